@@ -1,0 +1,22 @@
+# make play  — set up what is missing, build, open the game in a window
+# make test  — set up what is missing, build, run every test
+# make bench — set up what is missing, build, run every benchmark (JSON in build/bench-results.json)
+BUILD_DIR ?= build
+JOBS := $(shell nproc)
+
+.PHONY: setup play test bench clean
+
+setup:
+	@BUILD_DIR=$(BUILD_DIR) scripts/setup.sh
+
+play: setup
+	$(BUILD_DIR)/quillhaven
+
+test: setup
+	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
+
+bench: setup
+	scripts/bench.sh $(BUILD_DIR)
+
+clean:
+	rm -rf $(BUILD_DIR)

@@ -1,0 +1,150 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scene.h"
+
+namespace eng {
+
+static Engine* g_current = nullptr;
+
+Engine::Engine() : scheduler_(std::make_unique<Scheduler>(clock_)) {
+    previous_ = g_current;
+    g_current = this;
+    scenes_ = std::make_unique<SceneLoader>();
+}
+
+Engine::~Engine() {
+    scenes_->DestroyAll();
+    scenes_.reset();
+    scheduler_.reset();
+    g_current = previous_;
+}
+
+Engine& Engine::Current() { return *g_current; }
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::RemoveModule(EngineModule* m) {
+    modules_.erase(std::remove(modules_.begin(), modules_.end(), m), modules_.end());
+}
+
+template <class F>
+void Engine::ForEachLiveComponent(F&& f) {
+    for (Scene* s : {scenes_->Active(), &scenes_->Persistent()}) {
+        if (!s) continue;
+        auto& objs = s->Objects();
+        // Index loops: hooks may create objects and components (they are visited next frame
+        // only if they were created before this pass reached them).
+        for (size_t i = 0; i < objs.size(); ++i) {
+            GameObject* o = objs[i].get();
+            if (!o->ActiveInHierarchy() || o->IsDestroyed()) continue;
+            auto& comps = o->Components();
+            for (size_t j = 0; j < comps.size(); ++j) {
+                Component* c = comps[j].get();
+                if (c->enabled() && c->Started() && !c->IsDestroyed()) f(*c);
+                if (i >= objs.size() || objs[i].get() != o) break;  // the object moved scenes
+            }
+        }
+    }
+}
+
+void Engine::RunStarts() {
+    if (scenes_->Active()) scenes_->Active()->RunPendingStarts();
+    scenes_->Persistent().RunPendingStarts();
+}
+
+void Engine::Frame(float unscaledSeconds, double realSeconds) {
+    clock_.BeginFrame(unscaledSeconds, realSeconds < 0 ? unscaledSeconds : realSeconds);
+    for (auto* m : modules_) m->OnFrameBegin();
+
+    // Fixed physics steps due this frame.
+    while (clock_.NextPhysicsStep()) {
+        RunStarts();
+        ForEachLiveComponent([](Component& c) { c.OnPhysicsStep(); });
+        scheduler_->RunPhysicsStepWaits();
+        for (Scene* s : {scenes_->Active(), &scenes_->Persistent()})
+            if (s)
+                for (auto& [t, sys] : s->Systems()) sys->OnPhysicsStep(Clock::kFixedDeltaTime);
+    }
+    clock_.EndPhysicsSteps();
+
+    RunStarts();
+    ForEachLiveComponent([](Component& c) { c.OnUpdate(); });
+    scheduler_->RunFramePass();
+    ProcessDestroys(true);
+    ForEachLiveComponent([](Component& c) { c.OnLateUpdate(); });
+    for (Scene* s : {scenes_->Active(), &scenes_->Persistent()})
+        if (s)
+            for (auto& [t, sys] : s->Systems()) sys->OnAnimate(clock_.DeltaTime());
+
+    for (auto* m : modules_) m->OnRender();
+
+    ProcessDestroys(false);
+    if (scenes_->Active()) scenes_->Active()->Compact();
+    scenes_->Persistent().Compact();
+    scenes_->ProcessPending();
+    for (auto* m : modules_) m->OnFrameEnd();
+}
+
+void Engine::RunFor(double seconds, float frameSeconds) {
+    double end = clock_.UnscaledTime() + seconds - 1e-9;
+    while (clock_.UnscaledTime() < end && !quitRequested_) Frame(frameSeconds);
+}
+
+void Engine::SetFocus(bool focused) {
+    if (focused_ == focused) return;
+    focused_ = focused;
+    for (Scene* s : {scenes_->Active(), &scenes_->Persistent()}) {
+        if (!s) continue;
+        auto& objs = s->Objects();
+        for (size_t i = 0; i < objs.size(); ++i) {
+            GameObject* o = objs[i].get();
+            if (!o->ActiveInHierarchy()) continue;
+            for (size_t j = 0; j < o->Components().size(); ++j) {
+                Component* c = o->Components()[j].get();
+                if (c->enabled() && c->Created()) c->OnFocus(focused);
+            }
+        }
+    }
+    focusChanged.Emit(focused);
+}
+
+void Engine::RunDebugGui() {
+    ForEachLiveComponent([](Component& c) { c.OnDebugGui(); });
+}
+
+void Engine::RequestDestroy(GameObject* obj, float delay) {
+    if (delay <= 0) obj->destroyRequested_ = true;
+    destroys_.push_back({Ref<GameObject>(obj), {}, clock_.Time() + std::max(0.0f, delay)});
+}
+
+void Engine::RequestDestroy(Component* c, float delay) {
+    destroys_.push_back({{}, Ref<Component>(c), clock_.Time() + std::max(0.0f, delay)});
+}
+
+void Engine::ProcessDestroys(bool dueOnly) {
+    // dueOnly: promote delayed destructions whose time has come; otherwise destroy what is due.
+    if (destroys_.empty()) return;
+    double now = clock_.Time();
+    if (dueOnly) {
+        for (auto& d : destroys_)
+            if (d.due <= now && d.obj) d.obj->destroyRequested_ = true;
+        return;
+    }
+    auto pending = std::move(destroys_);
+    destroys_.clear();
+    for (auto& d : pending) {
+        if (d.due > now) {
+            destroys_.push_back(std::move(d));
+            continue;
+        }
+        if (d.obj) Lifecycle::DestroyNow(*d.obj);
+        else if (d.comp) Lifecycle::DestroyNow(*d.comp);
+    }
+}
+
+}  // namespace eng
