@@ -1,0 +1,28 @@
+#include "app/Options.h"
+
+#include <cstring>
+
+namespace app {
+
+// Minimal parser; the full one (validation, every option) replaces it.
+bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) { error = a + " needs a value"; return false; }
+            into = argv[++i];
+            return true;
+        };
+        if (a == "--help") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--scene") { if (!value(o.scene)) return false; }
+        else if (a == "--script") { if (!value(o.script)) return false; }
+        else { error = "unknown option " + a; return false; }
+    }
+    return true;
+}
+
+std::string UsageText() { return "usage: quillhaven [--headless] [--scene NAME] [--script FILE]\n"; }
+
+}  // namespace app

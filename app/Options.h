@@ -1,0 +1,31 @@
+#pragma once
+// The game binary's command-line options.
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool fullscreen = false;
+    std::string scene;          // --scene NAME: start in this scene instead of the splash
+    std::string script;         // --script FILE
+    std::string screenshot;     // --screenshot PATH
+    double screenshotAfter = 0; // --after SECONDS
+    std::string dataDir;        // --data-dir DIR
+    std::string platform = "phone";  // --platform phone|editor
+    std::string ads = "fill";   // --ads fill|none|fail
+    int deviceMemoryMb = -1;    // --device-memory-mb N
+    bool offline = false;       // --offline
+    int level = -1;             // --level N
+    int car = -1;               // --car K
+    bool autopilot = false;     // --autopilot
+    int width = 1280, height = 720;
+};
+
+// Fills `out`; on a bad option returns false with one clear message in `error`.
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
+std::string UsageText();
+
+}  // namespace app

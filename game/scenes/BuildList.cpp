@@ -1,0 +1,26 @@
+#include "game/scenes/BuildList.h"
+
+#include "engine/scene/Scene.h"
+
+namespace game {
+
+namespace {
+// Placeholder for scenes not built yet: an empty scene of the right name.
+void EmptyScene(eng::Scene&) {}
+}  // namespace
+
+void InstallBuildList(eng::SceneLoader& loader) {
+    loader.SetBuildList({
+        {"splash", EmptyScene},
+        {"loading", EmptyScene},
+        {"MainMenu", EmptyScene},
+        {"GamePlay", EmptyScene},
+        {"GamePlay_Multiplayer", EmptyScene},
+        {"GamePlay_FreeDrive", EmptyScene},
+        {"garage", EmptyScene},
+        {"Demo", EmptyScene},
+        {"TestTrack", EmptyScene},
+    });
+}
+
+}  // namespace game
