@@ -53,3 +53,18 @@ TEST(Math, ScalarHelpers) {
     for (int i = 0; i < 600; ++i) x = math::SmoothDamp(x, 10, v, 0.3f, 1.0f / 60);
     EXPECT_NEAR(x, 10, 1e-3);
 }
+
+#include "engine/math/Curve.h"
+
+TEST(Math, CurvesPassThroughTheirKeysAndClampOutside) {
+    Curve lin = Curve::Linear({{0, 0}, {1000, 100}, {2000, 50}});
+    EXPECT_FLOAT_EQ(lin.Evaluate(-5), 0);
+    EXPECT_NEAR(lin.Evaluate(500), 50, 1e-3);
+    EXPECT_NEAR(lin.Evaluate(1500), 75, 1e-3);
+    EXPECT_FLOAT_EQ(lin.Evaluate(9999), 50);
+    Curve smooth = Curve::Smooth({{0, 0}, {1, 10}, {2, 0}});
+    EXPECT_NEAR(smooth.Evaluate(1), 10, 1e-4);
+    EXPECT_GT(smooth.Evaluate(0.5f), 4);
+    Gradient g({{0, Color(0, 0, 0)}, {1, Color(1, 1, 1)}});
+    EXPECT_NEAR(g.Evaluate(0.25f).r, 0.25f, 1e-5);
+}

@@ -1,0 +1,68 @@
+// Engine core costs: a frame of many updating components, and copying a large template.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+
+using namespace eng;
+
+namespace {
+class Spinner : public Component {
+public:
+    float angle = 0;
+    void OnUpdate() override { angle += 0.5f; }
+};
+
+class Linked : public Component {
+public:
+    Ref<GameObject> target;
+    float value = 1;
+};
+}  // namespace
+
+// One frame with 10,000 components that each have a frame update.
+static void BM_Engine_Frame10k(benchmark::State& state) {
+    Log::SetConsoleLevel(LogLevel::Error);
+    Engine engine;
+    Scene& s = *engine.Scenes().Active();
+    for (int i = 0; i < 1000; ++i) {
+        GameObject* o = s.CreateObject("o");
+        for (int j = 0; j < 10; ++j) o->AddComponent<Spinner>();
+    }
+    engine.Frame(1 / 60.f);
+    for (auto _ : state) engine.Frame(1 / 60.f);
+    state.counters["components"] = 10000;
+}
+BENCHMARK(BM_Engine_Frame10k)->Unit(benchmark::kMicrosecond);
+
+// Copy of a 200-object template (a root, 19 branches of 10) with a component per object.
+static void BM_Engine_CopyTemplate200(benchmark::State& state) {
+    Log::SetConsoleLevel(LogLevel::Error);
+    Engine engine;
+    Scene& t = engine.Scenes().Templates();
+    GameObject* root = t.CreateObject("Root");
+    GameObject* last = root;
+    int count = 1;
+    for (int b = 0; count < 200; ++b) {
+        GameObject* branch = t.CreateObject("Branch", &root->transform());
+        ++count;
+        for (int i = 0; i < 9 && count < 200; ++i, ++count) {
+            GameObject* leaf = t.CreateObject("Leaf", &branch->transform());
+            leaf->AddComponent<Linked>()->target = last;
+            last = leaf;
+        }
+    }
+    for (auto _ : state) {
+        GameObject* copy = Instantiate(*root);
+        benchmark::DoNotOptimize(copy);
+        state.PauseTiming();
+        DestroyImmediate(copy);
+        engine.Scenes().Active()->Compact();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = count;
+}
+BENCHMARK(BM_Engine_CopyTemplate200)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

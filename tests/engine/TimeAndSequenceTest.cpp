@@ -1,0 +1,136 @@
+// Time scale, timed sequences and delayed calls by name.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+
+using namespace eng;
+
+namespace {
+class Waiter : public Component {
+public:
+    int scaledDone = 0, realDone = 0, physicsSteps = 0, calls = 0, chained = 0;
+    Sequence Scaled(float s) {
+        co_await Wait(s);
+        ++scaledDone;
+    }
+    Sequence Real(float s) {
+        co_await WaitRealtime(s);
+        ++realDone;
+    }
+    Sequence Physics(int n) {
+        for (int i = 0; i < n; ++i) {
+            co_await NextPhysicsStep();
+            ++physicsSteps;
+        }
+    }
+    static Sequence Doomed(int* out) {
+        co_await Wait(1.0f);
+        ++*out;
+    }
+    Sequence First() {
+        co_await NextFrame();
+        StartSequence(Second());  // a sequence starts the next as its last step
+    }
+    Sequence Second() {
+        co_await Wait(0.5f);
+        ++chained;
+    }
+    void Ping() { ++calls; }
+    static void Describe(ClassInfo<Waiter>& c) { c.Method("Ping", &Waiter::Ping); }
+};
+
+struct SequenceTest : ::testing::Test {
+    Engine engine;
+    Waiter* w = nullptr;
+    void SetUp() override { w = engine.Scenes().Active()->CreateObject("w")->AddComponent<Waiter>(); }
+};
+}  // namespace
+
+TEST_F(SequenceTest, TimeScaleZeroStopsScaledWaitsAndPhysicsButNotRealtime) {
+    w->StartSequence(w->Scaled(1.0f));
+    w->StartSequence(w->Real(1.0f));
+    w->StartSequence(w->Physics(1000));
+    engine.RunFor(0.5);
+    int stepsBefore = w->physicsSteps;
+    EXPECT_EQ(stepsBefore, 25);
+    Time::SetTimeScale(0);
+    engine.RunFor(2.0);
+    EXPECT_EQ(w->scaledDone, 0);
+    EXPECT_EQ(w->realDone, 1);
+    EXPECT_EQ(w->physicsSteps, stepsBefore);
+    EXPECT_DOUBLE_EQ(Time::Now(), engine.GetClock().Time());
+    Time::SetTimeScale(1);
+    engine.RunFor(0.55);
+    EXPECT_EQ(w->scaledDone, 1);
+    EXPECT_GT(w->physicsSteps, stepsBefore);
+}
+
+TEST_F(SequenceTest, ScaledTimeIsCappedPerFrame) {
+    engine.Frame(2.0f);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 2.0f);
+}
+
+TEST_F(SequenceTest, SequenceOfADestroyedOwnerNeverResumes) {
+    int resumed = 0, control = 0;
+    w->StartSequence(Waiter::Doomed(&resumed));
+    auto* other = engine.Scenes().Active()->CreateObject("other")->AddComponent<Waiter>();
+    other->StartSequence(Waiter::Doomed(&control));
+    engine.RunFor(0.5);
+    Destroy(&w->gameObject());
+    engine.RunFor(2.0);
+    EXPECT_EQ(engine.Scenes().Active()->Find("w"), nullptr);
+    EXPECT_EQ(resumed, 0);
+    EXPECT_EQ(control, 1) << "the same wait on a live owner does resume";
+}
+
+TEST_F(SequenceTest, HidingTheOwnerStopsItsSequencesForGood) {
+    w->StartSequence(w->Scaled(1.0f));
+    engine.RunFor(0.5);
+    w->gameObject().SetActive(false);
+    w->gameObject().SetActive(true);
+    engine.RunFor(2.0);
+    EXPECT_EQ(w->scaledDone, 0);
+    EXPECT_EQ(engine.Sequences().RunningCount(*w), 0);
+}
+
+TEST_F(SequenceTest, ASequenceCanStartAnotherAsItsLastStep) {
+    w->StartSequence(w->First());
+    engine.RunFor(0.4);
+    EXPECT_EQ(w->chained, 0);
+    engine.RunFor(0.3);
+    EXPECT_EQ(w->chained, 1);
+}
+
+TEST_F(SequenceTest, DelayedCallByNameRunsOnceAfterItsDelayAndCanBeCancelled) {
+    w->Invoke("Ping", 2.0f);
+    engine.RunFor(1.9);
+    EXPECT_EQ(w->calls, 0);
+    EXPECT_TRUE(w->IsInvoking("Ping"));
+    engine.RunFor(0.2);
+    EXPECT_EQ(w->calls, 1);
+    engine.RunFor(3.0);
+    EXPECT_EQ(w->calls, 1);
+
+    w->Invoke("Ping", 1.0f);
+    w->CancelInvoke("Ping");
+    engine.RunFor(2.0);
+    EXPECT_EQ(w->calls, 1);
+
+    LogCapture logs;
+    w->Invoke("NoSuchMethod", 0.1f);
+    EXPECT_TRUE(logs.Contains("NoSuchMethod"));
+}
+
+TEST_F(SequenceTest, DelayedCallsWaitInScaledTime) {
+    w->Invoke("Ping", 1.0f);
+    Time::SetTimeScale(0);
+    engine.RunFor(3.0);
+    EXPECT_EQ(w->calls, 0);
+    Time::SetTimeScale(1);
+    engine.RunFor(1.05);
+    EXPECT_EQ(w->calls, 1);
+}
