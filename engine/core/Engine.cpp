@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/DebugGui.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -114,6 +115,7 @@ void Engine::SetFocus(bool focused) {
 }
 
 void Engine::RunDebugGui() {
+    DebugGui::Clear();
     ForEachLiveComponent([](Component& c) { c.OnDebugGui(); });
 }
 
