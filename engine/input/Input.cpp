@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
 
 namespace eng {
 
@@ -54,7 +55,7 @@ bool Input::GetDrive(DriveControl c) { return M() && M()->GetDrive(c); }
 bool Input::GetDriveDown(DriveControl c) { return M() && M()->GetDriveDown(c); }
 float Input::DriveValue(DriveControl c) { return M() ? M()->DriveValue(c) : 0.0f; }
 
-Vec2 Input::ScreenSize() { return M() ? M()->ScreenSize() : Vec2(1280, 720); }
+Vec2 Input::ScreenSize() { return Vec2(float(Screen::Width()), float(Screen::Height())); }
 
 void Input::SetKey(Key k, bool down) { if (auto* m = Writer()) m->FeedKey(k, down); }
 void Input::TapKey(Key k) {

@@ -53,6 +53,7 @@ public:
     static bool GetDriveDown(DriveControl c);
     static float DriveValue(DriveControl c);
 
+    // The drawable area in pixels (eng::Screen).
     static Vec2 ScreenSize();
 
     // --- Injection (tests, scripts, on-screen controls). Seen from the next frame on. ---

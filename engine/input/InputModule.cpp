@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/input/sdl/SdlInput.h"
 
 namespace eng {
 
@@ -24,10 +25,14 @@ InputModule::InputModule(Engine& engine) : engine_(&engine) {
     engine_->AddModule(this);
     previous_ = g_current;
     g_current = this;
+    previousFeed_ = PointerFeed::Current();
+    PointerFeed::SetCurrent(this);
     SetBindings(DefaultBindings());
 }
 
 InputModule::~InputModule() {
+    sdl_.reset();
+    if (PointerFeed::Current() == this) PointerFeed::SetCurrent(previousFeed_);
     if (g_current == this) g_current = previous_;
     if (Engine::HasCurrent() && &Engine::Current() == engine_) engine_->RemoveModule(this);
 }
@@ -40,6 +45,19 @@ void InputModule::SetBindings(std::vector<InputBinding> table) {
 }
 
 void InputModule::OnFrameBegin() { Latch(engine_->GetClock().UnscaledDeltaTime()); }
+
+void InputModule::ConnectSdl() {
+    if (!sdl_) sdl_ = std::make_unique<SdlInput>(*this);
+}
+
+void InputModule::Poll(std::vector<PointerChange>& out) {
+    out.insert(out.end(), pointer_.begin(), pointer_.end());
+    pointer_.clear();
+}
+
+void InputModule::RecordPointer(int id, PointerPhase phase, const Vec2& p) {
+    rawPointer_.push_back({id, phase, p});
+}
 
 // --- Raw feed ---
 
@@ -54,13 +72,26 @@ void InputModule::FeedMouseButton(int b, bool down) {
     if (down && !rawMouse_[b]) rawMouseTapped_[b] = true;
     bool was = rawMouse_[b];
     rawMouse_[b] = down;
-    if (b == 0 && mouseAsTouch_ && was != down)
-        FeedTouch(kMouseFingerId, down ? TouchAction::Down : TouchAction::Up, rawMousePos_);
+    // The UI sees the mouse as one pointer: its left button presses and releases it.
+    if (b == 0 && was != down) {
+        RecordPointer(kMouseFingerId, down ? PointerPhase::Down : PointerPhase::Up, rawMousePos_);
+        if (mouseAsTouch_) {
+            feedingMouseTouch_ = true;
+            FeedTouch(kMouseFingerId, down ? TouchAction::Down : TouchAction::Up, rawMousePos_);
+            feedingMouseTouch_ = false;
+        }
+    }
 }
 
 void InputModule::FeedMousePosition(const Vec2& p) {
+    if (p == rawMousePos_) return;
     rawMousePos_ = p;
-    if (mouseAsTouch_ && rawMouse_[0]) FeedTouch(kMouseFingerId, TouchAction::Move, p);
+    RecordPointer(kMouseFingerId, PointerPhase::Move, p);
+    if (mouseAsTouch_ && rawMouse_[0]) {
+        feedingMouseTouch_ = true;
+        FeedTouch(kMouseFingerId, TouchAction::Move, p);
+        feedingMouseTouch_ = false;
+    }
 }
 
 void InputModule::FeedScroll(float steps) { rawScroll_ += steps; }
@@ -68,6 +99,12 @@ void InputModule::FeedScroll(float steps) { rawScroll_ += steps; }
 void InputModule::FeedTouch(int id, TouchAction action, const Vec2& p) {
     auto it = rawTouches_.find(id);
     bool live = it != rawTouches_.end() && !it->second.ended;
+    if (!feedingMouseTouch_) {
+        if (action == TouchAction::Down || action == TouchAction::Move)
+            RecordPointer(id, live ? PointerPhase::Move : PointerPhase::Down, p);
+        else if (live)
+            RecordPointer(id, action == TouchAction::Up ? PointerPhase::Up : PointerPhase::Cancel, p);
+    }
     switch (action) {
     case TouchAction::Down:
     case TouchAction::Move:
@@ -110,6 +147,9 @@ void InputModule::SetDrive(DriveControl c, bool held) {
 }
 
 void InputModule::ReleaseAll() {
+    for (auto& [id, t] : rawTouches_)
+        if (!t.fromMouse && !t.ended) RecordPointer(id, PointerPhase::Cancel, t.position);
+    if (rawMouse_[0]) RecordPointer(kMouseFingerId, PointerPhase::Up, rawMousePos_);
     rawKeys_.fill(false);
     rawTapped_.fill(false);
     rawMouse_.fill(false);
@@ -126,6 +166,12 @@ void InputModule::ReleaseAll() {
 // --- Latch ---
 
 void InputModule::Latch(float dt) {
+    // Pointer changes wait for the frame like everything else; an unread backlog stays bounded.
+    pointer_.insert(pointer_.end(), rawPointer_.begin(), rawPointer_.end());
+    rawPointer_.clear();
+    constexpr size_t kMaxBacklog = 4096;
+    if (pointer_.size() > kMaxBacklog) pointer_.erase(pointer_.begin(), pointer_.end() - kMaxBacklog);
+
     for (size_t k = 1; k < size_t(Key::Count); ++k) {
         bool now = rawKeys_[k] || rawTapped_[k];
         down_[k] = now && !held_[k];

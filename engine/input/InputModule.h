@@ -6,6 +6,7 @@
 // The newest live module is the one eng::Input reads.
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,15 +15,19 @@
 #include "engine/input/InputBinding.h"
 #include "engine/input/InputTypes.h"
 #include "engine/input/Key.h"
+#include "engine/ui/PointerFeed.h"
 
 namespace eng {
 
 enum class TouchAction { Down, Move, Up, Cancel };
+class SdlInput;
 
-class InputModule : public EngineModule {
+// Also the UI's pointer feed: the mouse (id kMouseFingerId) and every finger, changes delivered
+// in the frame after they happen, like every other input.
+class InputModule : public EngineModule, public PointerFeed {
 public:
     static constexpr int kMouseButtons = 5;
-    static constexpr int kMouseFingerId = 1000;  // the finger the mouse stands in for
+    static constexpr int kMouseFingerId = PointerFeed::kMouseId;  // the mouse as a finger
 
     InputModule();
     explicit InputModule(Engine& engine);
@@ -33,6 +38,10 @@ public:
     static InputModule* Current();
 
     void OnFrameBegin() override;
+    void Poll(std::vector<PointerChange>& out) override;
+    // Reads SDL's keyboard, mouse, finger and gamepad events from the SdlEventHub from now on
+    // (the window runner calls it once SDL's video is up).
+    void ConnectSdl();
     // Latches the raw state as one frame of `dt` seconds (axis smoothing uses dt).
     void Latch(float dt);
 
@@ -54,8 +63,6 @@ public:
     // The mouse's left button also reports as a touch (fingerId kMouseFingerId).
     void SetMouseAsTouch(bool on) { mouseAsTouch_ = on; }
     bool MouseAsTouch() const { return mouseAsTouch_; }
-    void SetScreenSize(const Vec2& size) { screenSize_ = size; }
-    const Vec2& ScreenSize() const { return screenSize_; }
 
     void SetBindings(std::vector<InputBinding> table);
     const std::vector<InputBinding>& Bindings() const { return bindings_; }
@@ -111,8 +118,14 @@ private:
     const AxisState* Find(const std::string& name) const;
     float Analog(const InputBinding& b) const;
 
+    void RecordPointer(int id, PointerPhase phase, const Vec2& p);
+
     Engine* engine_ = nullptr;
     InputModule* previous_ = nullptr;
+    PointerFeed* previousFeed_ = nullptr;
+    std::unique_ptr<SdlInput> sdl_;
+    std::vector<PointerChange> rawPointer_, pointer_;
+    bool feedingMouseTouch_ = false;
 
     // Raw state.
     KeyBits rawKeys_{}, rawTapped_{};
@@ -143,7 +156,6 @@ private:
     std::map<std::string, float> overrides_;
     mutable std::map<std::string, bool> warned_;
     bool mouseAsTouch_ = false;
-    Vec2 screenSize_{1280, 720};
 };
 
 }  // namespace eng

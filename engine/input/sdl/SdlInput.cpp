@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/Key.h"
+#include "engine/platform/SdlEventHub.h"
+#include "engine/render/Screen.h"
 
 namespace eng {
 
@@ -54,23 +56,31 @@ SdlInput::SdlInput(InputModule& module) : module_(module) {
     // Opening the subsystem also reports already connected pads as CONTROLLERDEVICEADDED.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) controllerSubsystem_ = true;
     else Log::Warning("Input: no gamepad support: ", SDL_GetError());
+    hubId_ = SdlEventHub::Subscribe([this](const SDL_Event& e) { Handle(e); });
 }
 
 SdlInput::~SdlInput() {
+    SdlEventHub::Unsubscribe(hubId_);
     for (auto& [id, p] : pads_)
         if (p.handle) SDL_GameControllerClose(p.handle);
     pads_.clear();
     if (controllerSubsystem_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-void SdlInput::SetWindowSize(int w, int h) {
-    width_ = w > 0 ? w : 1;
-    height_ = h > 0 ? h : 1;
-    module_.SetScreenSize(Vec2(float(width_), float(height_)));
+Vec2 SdlInput::ToPixels(unsigned windowId, float x, float y) const {
+    float sx = 1, sy = 1;
+    if (SDL_Window* w = SDL_GetWindowFromID(windowId)) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(w, &ww, &wh);
+        if (ww > 0 && wh > 0) {
+            sx = float(Screen::Width()) / float(ww);
+            sy = float(Screen::Height()) / float(wh);
+        }
+    }
+    return Vec2(x * sx, float(Screen::Height()) - y * sy);
 }
 
 void SdlInput::Handle(const SDL_Event& e) {
-    auto flip = [&](float x, float y) { return Vec2(x, float(height_) - y); };
     switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -79,13 +89,13 @@ void SdlInput::Handle(const SDL_Event& e) {
         break;
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // fingers arrive as finger events
-        module_.FeedMousePosition(flip(float(e.motion.x), float(e.motion.y)));
+        module_.FeedMousePosition(ToPixels(e.motion.windowID, float(e.motion.x), float(e.motion.y)));
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         if (e.button.which == SDL_TOUCH_MOUSEID) break;
         int b = MouseButtonOf(e.button.button);
-        module_.FeedMousePosition(flip(float(e.button.x), float(e.button.y)));
+        module_.FeedMousePosition(ToPixels(e.button.windowID, float(e.button.x), float(e.button.y)));
         if (b >= 0) module_.FeedMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
         break;
     }
@@ -96,7 +106,7 @@ void SdlInput::Handle(const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         // Finger coordinates are 0..1 over the window, y downward.
-        Vec2 p(e.tfinger.x * float(width_), (1.0f - e.tfinger.y) * float(height_));
+        Vec2 p(e.tfinger.x * float(Screen::Width()), (1.0f - e.tfinger.y) * float(Screen::Height()));
         TouchAction a = e.type == SDL_FINGERDOWN ? TouchAction::Down
                         : e.type == SDL_FINGERUP ? TouchAction::Up
                                                  : TouchAction::Move;

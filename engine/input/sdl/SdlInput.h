@@ -1,8 +1,7 @@
 #pragma once
-// SdlInput: turns SDL keyboard, mouse, wheel, finger and game-controller events into the input
-// module's raw feed. Only the window runner uses it; game code never sees SDL.
-//     eng::SdlInput sdlInput(inputModule);   // after SDL_Init(SDL_INIT_VIDEO)
-//     while (SDL_PollEvent(&e)) sdlInput.Handle(e);
+// SdlInput: turns SDL keyboard, mouse, wheel, finger and game-controller events (delivered by the
+// SdlEventHub) into the input module's raw feed. InputModule::ConnectSdl() makes one; game code
+// never sees SDL. Positions become drawable pixels with y growing upward.
 #include <map>
 
 #include "engine/input/InputTypes.h"
@@ -21,8 +20,6 @@ public:
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
 
-    // The window's size in the units of SDL's mouse events (y is flipped to grow upward).
-    void SetWindowSize(int width, int height);
     void Handle(const SDL_Event& e);
 
 private:
@@ -30,8 +27,11 @@ private:
     void CloseController(int instanceId);
     void FeedMergedPad();
 
+    // A position in window coordinates (SDL's, y down) as drawable pixels, y up.
+    Vec2 ToPixels(unsigned windowId, float x, float y) const;
+
     InputModule& module_;
-    int width_ = 1280, height_ = 720;
+    int hubId_ = 0;
     struct Pad {
         _SDL_GameController* handle = nullptr;
         float axes[int(GamepadAxis::Count)] = {};

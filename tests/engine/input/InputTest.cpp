@@ -240,3 +240,32 @@ TEST(InputWithoutModule, ReadsAreNeutral) {
     EXPECT_EQ(Input::TouchCount(), 0);
     EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);
 }
+
+TEST_F(InputTest, PointerFeedReportsMouseAndFingersInOrder) {
+    ASSERT_EQ(PointerFeed::Current(), &input);
+    Input::SetMousePosition({50, 60});
+    Input::SetMouseButton(0, true);
+    Input::SetTouch(5, TouchAction::Down, {700, 100});
+    Input::SetTouch(5, TouchAction::Move, {710, 100});
+    Input::SetTouch(5, TouchAction::Up, {710, 100});
+    Input::SetMouseButton(0, false);
+    std::vector<PointerChange> got;
+    input.Poll(got);
+    EXPECT_TRUE(got.empty()) << "changes are delivered in the next frame";
+    Frame();
+    input.Poll(got);
+    struct Want { int id; PointerPhase phase; Vec2 pos; };
+    std::vector<Want> want = {{1000, PointerPhase::Move, {50, 60}}, {1000, PointerPhase::Down, {50, 60}},
+                              {5, PointerPhase::Down, {700, 100}}, {5, PointerPhase::Move, {710, 100}},
+                              {5, PointerPhase::Up, {710, 100}}, {1000, PointerPhase::Up, {50, 60}}};
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got[i].id, want[i].id) << i;
+        EXPECT_EQ(got[i].phase, want[i].phase) << i;
+        EXPECT_EQ(got[i].position, want[i].pos) << i;
+    }
+    got.clear();
+    Frame();
+    input.Poll(got);
+    EXPECT_TRUE(got.empty()) << "each change is delivered once";
+}
