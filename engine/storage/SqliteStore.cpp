@@ -1,5 +1,6 @@
 #include "engine/storage/SqliteStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,6 +89,55 @@ std::string FileUri(const std::string& path, const char* query) {
     return uri + "?" + query;
 }
 
+// Makes an empty store at `path` in one step: it is built beside it and renamed into place, so a
+// crash never leaves a half-made (empty) store file behind.
+bool CreateEmptyStore(const std::string& path, std::string& reason) {
+    std::string tmp = path + ".new";
+    // A journal without its store would be replayed into the new one: it is set aside too.
+    if (::access((path + "-wal").c_str(), F_OK) == 0)
+        std::rename((path + "-wal").c_str(), (path + ".orphan-" + TimeStamp() + "-wal").c_str());
+    std::remove((path + "-shm").c_str());
+    std::remove(tmp.c_str());
+    std::remove((tmp + "-wal").c_str());
+    std::remove((tmp + "-shm").c_str());
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(tmp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) reason = Describe(db, rc);
+    // Closing the only connection folds the journal into the file and removes it.
+    if (sqlite3_close(db) != SQLITE_OK && rc == SQLITE_OK) {
+        rc = SQLITE_IOERR;
+        reason = "cannot close the new store";
+    }
+    if (rc == SQLITE_OK) {
+        int fd = ::open(tmp.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+        if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+            rc = SQLITE_CANTOPEN;
+            reason = std::string("cannot move the new store into place: ") + std::strerror(errno);
+        }
+    }
+    if (rc != SQLITE_OK) {
+        std::remove(tmp.c_str());
+        std::remove((tmp + "-wal").c_str());
+        std::remove((tmp + "-shm").c_str());
+        return false;
+    }
+    std::string dir = std::filesystem::path(path).parent_path().string();
+    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<SqliteStore> SqliteStore::InMemory() { return std::unique_ptr<SqliteStore>(new SqliteStore()); }
@@ -162,8 +212,8 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path) {
 }
 
 SqliteStore::OpenResult SqliteStore::OpenWritable(std::string& reason) {
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    if (::access(path_.c_str(), F_OK) != 0 && !CreateEmptyStore(path_, reason)) return OpenResult::Unavailable;
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db_, 1);
         if (Configure(reason, rc) && LoadAll(reason, rc)) {
@@ -195,8 +245,32 @@ bool SqliteStore::Configure(std::string& reason, int& rc) {
     }
     if (check != "ok") {
         rc = SQLITE_CORRUPT;
+        for (char& ch : check)
+            if (ch == '\n') ch = ' ';
         reason = "integrity check failed: " + check;
         return false;
+    }
+    // Another program's database is left exactly as it was: it is checked before anything is
+    // written to it.
+    std::string tables, ours;
+    if (!QueryText(db_, "SELECT count(*) FROM sqlite_schema", tables, rc) ||
+        !QueryText(db_, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", ours, rc)) {
+        reason = Describe(db_, rc);
+        return false;
+    }
+    if (ours == "0" && tables != "0") {
+        rc = SQLITE_NOTADB;
+        reason = "it holds another program's tables";
+        return false;
+    }
+    if (ours == "1") {
+        sqlite3_stmt* probe = nullptr;
+        rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &probe, nullptr);
+        sqlite3_finalize(probe);
+        if (rc != SQLITE_OK) {
+            reason = Describe(db_, rc);
+            return false;
+        }
     }
     if (!QueryText(db_, "PRAGMA journal_mode=WAL", mode, rc) || !Exec(db_, "PRAGMA synchronous=FULL", rc) ||
         !QueryText(db_, "PRAGMA synchronous", sync, rc) || !Exec(db_, kSchema, rc)) {
