@@ -16,7 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SqliteStore.h"
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 
 using eng::Prefs;
 namespace fs = std::filesystem;

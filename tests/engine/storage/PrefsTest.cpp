@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 
 using eng::Prefs;
 
