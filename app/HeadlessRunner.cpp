@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "app/StartScene.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputModule.h"
 
@@ -11,6 +13,8 @@ namespace app {
 int HeadlessRunner::Run() {
     eng::Engine engine;
     eng::InputModule input;
+    eng::AudioModule audio(eng::AudioBackendKind::Null);
+    eng::AudioLibrary::Preload();
     if (!StartScene(engine, options_)) return 2;
 
     double limit = options_.duration > 0 ? options_.duration : 1e300;
