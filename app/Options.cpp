@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace app {
@@ -18,11 +19,23 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--headless") o.headless = true;
         else if (a == "--scene") { if (!value(o.scene)) return false; }
         else if (a == "--script") { if (!value(o.script)) return false; }
+        else if (a == "--duration") {
+            std::string v;
+            if (!value(v)) return false;
+            char* end = nullptr;
+            o.duration = std::strtod(v.c_str(), &end);
+            if (v.empty() || *end != 0 || o.duration < 0) {
+                error = "--duration needs a number of seconds, not \"" + v + "\"";
+                return false;
+            }
+        }
         else { error = "unknown option " + a; return false; }
     }
     return true;
 }
 
-std::string UsageText() { return "usage: quillhaven [--headless] [--scene NAME] [--script FILE]\n"; }
+std::string UsageText() {
+    return "usage: quillhaven [--headless] [--scene NAME] [--script FILE] [--duration SECONDS]\n";
+}
 
 }  // namespace app

@@ -1,10 +1,8 @@
 // quillhaven: the game binary.
 #include <cstdio>
 
+#include "app/HeadlessRunner.h"
 #include "app/Options.h"
-#include "engine/core/Engine.h"
-#include "engine/scene/Scene.h"
-#include "game/scenes/BuildList.h"
 
 int main(int argc, char** argv) {
     app::Options opt;
@@ -16,14 +14,6 @@ int main(int argc, char** argv) {
     if (opt.help) { std::printf("%s", app::UsageText().c_str()); return 0; }
     if (opt.version) { std::printf("quillhaven %s\n", QH_VERSION); return 0; }
 
-    eng::Engine engine;
-    game::InstallBuildList(engine.Scenes());
-    if (!opt.scene.empty()) {
-        if (!engine.Scenes().LoadNow(opt.scene)) return 2;
-    } else {
-        engine.Scenes().LoadNow(0);
-    }
-    // Headless: a few seconds of the virtual clock. The window runner comes with the renderer.
-    engine.RunFor(1.0);
-    return 0;
+    // The window runner comes with the renderer; until then every run is headless.
+    return app::HeadlessRunner(opt).Run();
 }

@@ -1,0 +1,197 @@
+#include "vehiclekit/AIDriver.h"
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "vehiclekit/CarController.h"
+#include "vehiclekit/WaypointContainer.h"
+
+namespace vk {
+
+using eng::Vec3;
+namespace math = eng::math;
+
+namespace {
+Vec3 Flat(Vec3 v) {
+    v.y = 0;
+    return v;
+}
+// Nearest point on segment a-b to p, as a fraction along it.
+float SegmentFraction(const Vec3& a, const Vec3& b, const Vec3& p) {
+    Vec3 ab = Flat(b - a);
+    float len2 = glm::dot(ab, ab);
+    if (len2 < 1e-6f) return 1;
+    return glm::dot(Flat(p - a), ab) / len2;
+}
+}  // namespace
+
+CarController* AIDriver::Car() const { return GetComponent<CarController>(); }
+
+void AIDriver::OnCreate() {
+    if (auto* car = Car()) car->externalController = true;
+}
+
+void AIDriver::SetRoute(WaypointContainer* route) {
+    waypointContainer = route;
+    ResetRoute();
+}
+
+void AIDriver::ResetRoute() {
+    auto* route = waypointContainer.Get();
+    if (!route || route->Count() == 0) {
+        currentWaypoint = -1;
+        return;
+    }
+    const Vec3 p = transform().Position();
+    int n = route->Nearest(p);
+    // Aim at the nearest waypoint unless the car is already past it along the route.
+    int prev = route->Previous(n);
+    if (prev != n && SegmentFraction(route->PositionOf(prev), route->PositionOf(n), p) > 0.8f)
+        n = route->Next(n);
+    else if (glm::length(Flat(route->PositionOf(n) - p)) < reachRadius)
+        n = route->Next(n);
+    currentWaypoint = n;
+}
+
+DriveInputs AIDriver::Steer(const Vec3& position, const Vec3& forward, float speedKmh,
+                            const Vec3& aimPoint, float targetSpeedKmh, float maxSteerAngle) {
+    DriveInputs in;
+    Vec3 to = Flat(aimPoint - position);
+    Vec3 fwd = Flat(forward);
+    if (glm::length(to) > 1e-3f && glm::length(fwd) > 1e-3f) {
+        float angle = math::SignedAngle(fwd, to, math::kUp);
+        in.steer = math::Clamp(angle / std::max(5.0f, maxSteerAngle * 0.8f), -1.0f, 1.0f);
+    }
+    float err = targetSpeedKmh - speedKmh;
+    if (err > 0) {
+        in.gas = math::Clamp(err / 8.0f, 0.25f, 1.0f);
+    } else if (err < -4) {
+        in.brake = math::Clamp(-err / 20.0f, 0.2f, 1.0f);
+    }
+    return in;
+}
+
+float AIDriver::CornerSpeed(float turnDeg, float legIn, float legOut, float grip) {
+    if (turnDeg < 4) return 1e6f;
+    // The arc through the corner spans about half of each leg.
+    const float chord = std::max(1.0f, std::min(legIn, legOut));
+    const float radius = chord / (2 * std::sin(std::min(turnDeg, 170.0f) * math::kDeg2Rad / 2));
+    return std::sqrt(grip * 9.81f * radius) * 3.6f;
+}
+
+void AIDriver::Advance(const Vec3& position) {
+    auto* route = waypointContainer.Get();
+    for (int guard = 0; guard < route->Count(); ++guard) {
+        const int cur = currentWaypoint;
+        const int prev = route->Previous(cur);
+        const Vec3 target = route->PositionOf(cur);
+        bool passed = glm::length(Flat(target - position)) < reachRadius;
+        if (!passed && prev != cur)
+            passed = SegmentFraction(route->PositionOf(prev), target, position) >= 1;
+        if (!passed) return;
+        if (cur == 0) ++laps;
+        const int next = route->Next(cur);
+        if (next == cur) return;  // end of an open route
+        currentWaypoint = next;
+    }
+}
+
+Vec3 AIDriver::AimPoint(const Vec3& position, float ahead) const {
+    auto* route = waypointContainer.Get();
+    int cur = currentWaypoint;
+    int prev = route->Previous(cur);
+    Vec3 a = route->PositionOf(prev), b = route->PositionOf(cur);
+    // Start from the car's place on the current leg.
+    float t = math::Clamp01(SegmentFraction(a, b, position));
+    Vec3 from = a + (b - a) * t;
+    for (int guard = 0; guard < route->Count() + 1; ++guard) {
+        float leg = glm::length(Flat(b - from));
+        if (ahead <= leg || route->Next(cur) == cur) {
+            if (leg < 1e-4f) return b;
+            return from + (b - from) * std::min(1.0f, ahead / leg);
+        }
+        ahead -= leg;
+        from = b;
+        cur = route->Next(cur);
+        b = route->PositionOf(cur);
+    }
+    return b;
+}
+
+float AIDriver::TargetSpeed(const Vec3& position, float speedKmh) const {
+    auto* route = waypointContainer.Get();
+    float target = route->TargetSpeedOf(currentWaypoint) * speedFactor;
+    // Look along the route for turns close enough to need braking now.
+    float dist = glm::length(Flat(route->PositionOf(currentWaypoint) - position));
+    const float v = speedKmh / 3.6f;
+    const float horizon = v * v / (2 * brakingDecel) + 30;
+    int i = currentWaypoint;
+    for (int n = 0; n < route->Count() && dist < horizon; ++n) {
+        const int prev = route->Previous(i), next = route->Next(i);
+        const float legIn = glm::length(Flat(route->PositionOf(i) - route->PositionOf(prev)));
+        const float legOut = glm::length(Flat(route->PositionOf(next) - route->PositionOf(i)));
+        const float corner = CornerSpeed(route->TurnAngleAt(i), legIn, legOut, grip) / 3.6f;
+        // Speed now from which the driver can still slow to `corner` by the turn.
+        const float allowed = std::sqrt(corner * corner + 2 * brakingDecel * dist) * 3.6f;
+        target = std::min(target, allowed);
+        target = std::min(target, route->TargetSpeedOf(i) * speedFactor + dist * 1.5f);
+        if (next == i) break;
+        dist += legOut;
+        i = next;
+    }
+    return target;
+}
+
+void AIDriver::OnUpdate() {
+    auto* car = Car();
+    if (!car) return;
+    car->externalController = true;
+    DriveInputs in;
+    auto* route = waypointContainer.Get();
+    const bool drives = canDrive && car->engineRunning && car->canControl && route && route->Count() > 0;
+    if (!drives) {
+        in.brake = 1;
+        car->inputs = in;
+        return;
+    }
+    if (currentWaypoint < 0 || currentWaypoint >= route->Count()) ResetRoute();
+    const Vec3 pos = transform().Position();
+    Advance(pos);
+    const float speed = car->Speed();
+    const float ahead = lookAhead + lookAheadPerSpeed * speed / 3.6f;
+    const Vec3 aim = AimPoint(pos, ahead);
+    in = Steer(pos, transform().Forward(), speed, aim, TargetSpeed(pos, speed), car->maxSteerAngle);
+    if (useRays) AvoidObstacles(*car, in);
+
+    // Stuck against something: back out for a moment with the wheel turned the other way.
+    const float dt = eng::Time::DeltaTime();
+    if (reverseTimer_ > 0) {
+        reverseTimer_ -= dt;
+        in.gas = 0;
+        in.brake = 1;
+        in.steer = -in.steer;
+    } else if (in.gas > 0.2f && speed < 3) {
+        stuckTimer_ += dt;
+        if (stuckTimer_ > 2.5f) {
+            stuckTimer_ = 0;
+            reverseTimer_ = 1.5f;
+        }
+    } else {
+        stuckTimer_ = 0;
+    }
+    car->inputs = in;
+}
+
+void AIDriver::AvoidObstacles(CarController& car, DriveInputs& in) const {}
+
+void AIDriver::Describe(eng::ClassInfo<AIDriver>& c) {
+    c.Field("canDrive", &AIDriver::canDrive);
+    c.Field("useRays", &AIDriver::useRays);
+    c.Field("speedFactor", &AIDriver::speedFactor);
+    c.Field("currentWaypoint", &AIDriver::currentWaypoint);
+    c.Field("laps", &AIDriver::laps);
+    c.Field("waypointContainer", &AIDriver::waypointContainer);
+}
+
+}  // namespace vk

@@ -1,0 +1,126 @@
+#pragma once
+// The car: four wheel colliders on a rigid body, driven by gas, brake, steer, handbrake and boost.
+// An automatic gearbox (forward, neutral, reverse) and a torque curve turn the pedals into wheel
+// torque; steering narrows with speed; downforce, an anti-roll bar and a steering helper keep the
+// car planted and readable. The inputs come from the player (keyboard, gamepad, on-screen controls,
+// scripts) unless another controller (a computer driver) writes them.
+//
+// The game extends the car by subclassing: the hooks below run at fixed points of each frame and
+// physics step (see each hook).
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+#include "vehiclekit/DriveInputs.h"
+#include "vehiclekit/Gearbox.h"
+#include "vehiclekit/Nitro.h"
+
+namespace eng {
+class Rigidbody;
+class WheelCollider;
+}
+
+namespace vk {
+
+class CarAudio;
+
+enum class DriveWheels { Front = 0, Rear = 1, All = 2 };
+
+class CarController : public eng::Component {
+public:
+    // --- Handling (scene data) ---
+    float maxSpeed = 160;             // km/h; settable at run time
+    float engineTorque = 360;         // peak engine torque, N·m
+    float idleRpm = 900;
+    float maxRpm = 7000;
+    float peakTorqueRpm = 4200;
+    float finalDrive = 3.4f;
+    float brakeTorque = 2600;         // per wheel at full brake, N·m
+    float handbrakeTorque = 5000;     // rear wheels
+    float maxSteerAngle = 32;         // degrees at a standstill
+    float highSpeedSteerAngle = 9;    // degrees at maxSpeed
+    float steerRate = 5;              // how fast the wheels follow the input, 1/s
+    float downforce = 1.6f;           // N per (m/s)² of speed
+    float antiRoll = 9000;            // N per metre of suspension difference
+    float steerHelper = 0.35f;        // 0..1: turns the velocity along the heading on the ground
+    float tractionHelper = 0.25f;     // 0..1: trims wheel spin under full gas
+    float boostTorqueFactor = 1.0f;   // extra torque per unit of boost above 1
+    DriveWheels drive = DriveWheels::Rear;
+    bool useNitro = true;
+    Gearbox gearbox;
+    Nitro nitro;
+
+    // --- Control flags ---
+    bool canControl = true;           // may be controlled: false freezes the pedals at rest
+    bool externalController = false;  // another controller (a computer driver) writes the inputs
+    bool permanentGas = false;        // the gas stays fully pressed
+    bool engineRunning = true;
+
+    // --- Inputs of this frame ---
+    DriveInputs inputs;
+
+    // --- Wheels: 0 front left, 1 front right, 2 rear right, 3 rear left ---
+    std::vector<eng::Ref<eng::WheelCollider>> wheels;
+
+    // Readouts.
+    float Speed() const { return speedKmh_; }            // km/h, unsigned
+    float ForwardSpeed() const { return forwardSpeed_; }  // m/s along the car, signed
+    float EngineRpm() const { return engineRpm_; }
+    eng::Vec3 Velocity() const;
+    eng::Rigidbody* Body() const;
+    bool AnyWheelGrounded() const;
+    bool AllWheelsGrounded() const;
+    bool WheelGrounded(int index) const;
+    int Direction() const { return int(gearbox.GetDirection()); }  // 1 forward, 0 neutral, -1 reverse
+    // Boost in effect: the boost input while nitro is on and left, else 1.
+    float EffectiveBoost() const;
+
+    // Operations.
+    void StartEngine();
+    void KillEngine();
+    void SetEngine(bool on) { on ? StartEngine() : KillEngine(); }
+    void SetMaxSpeed(float kmh) { maxSpeed = kmh; }
+    // Switches every car sound (engine, engine off, nitro, reversing, idle) on or off.
+    void EnableSounds(bool on);
+    CarAudio* Audio() const;
+    // Finds the wheel colliders (children named "FL", "FR", "RR", "RL" under "Wheels") and body.
+    void FindParts();
+    // Reports to the listeners of vk::Vehicles.
+    void ReportGroundContact();
+    void ReportAirborneFiveSeconds();
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+    void OnPhysicsStep() override;
+
+    static void Describe(eng::ClassInfo<CarController>& c);
+
+protected:
+    // After the player's own inputs are read (not when another controller drives the car).
+    virtual void AfterPlayerInput() {}
+    // Every frame while the car may be controlled, after the inputs are final.
+    virtual void AfterControlStep() {}
+    // Every physics step while the car uses nitro; the default drains and refills the reserve.
+    virtual void NitroStep(float dt);
+    // Inputs written by another component for this frame, read by the player input step.
+    void ReadPlayerInput();
+
+private:
+    void ApplyDrive(float dt);
+    void ApplySteer(float dt);
+    void ApplyAids(float dt);
+    float EngineTorqueAt(float rpm) const;
+    void UpdateReadouts();
+
+    eng::Ref<eng::Rigidbody> body_;
+    eng::Ref<CarAudio> audio_;
+    float speedKmh_ = 0;
+    float forwardSpeed_ = 0;
+    float engineRpm_ = 900;
+    float steerAngle_ = 0;
+};
+
+}  // namespace vk

@@ -1,0 +1,91 @@
+#include "vehiclekit/ChaseCamera.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "vehiclekit/CarController.h"
+#include "vehiclekit/Vehicles.h"
+
+namespace vk {
+
+using eng::Vec3;
+namespace math = eng::math;
+
+ChaseCamera::Pose ChaseCamera::FollowPose(const Vec3& carPosition, float headingDeg, float distance,
+                                          float height, float sideAngle, float pitch, float lookHeight) {
+    const eng::Quat yaw = math::AngleAxis(headingDeg + sideAngle, math::kUp);
+    Pose p;
+    p.position = carPosition + yaw * Vec3(0, 0, -distance) + Vec3(0, height, 0);
+    const Vec3 look = carPosition + Vec3(0, lookHeight, 0) - p.position;
+    // Looking at the car, then tilted by the extra pitch (positive looks further down).
+    p.rotation = math::LookRotation(look, math::kUp);
+    if (pitch != 0) p.rotation = p.rotation * math::AngleAxis(-pitch, math::kRight);
+    return p;
+}
+
+void ChaseCamera::SetTarget(CarController* car) {
+    target = car;
+    snapped_ = false;
+}
+
+float ChaseCamera::TargetHeading() const {
+    auto* car = target.Get();
+    Vec3 fwd = car->transform().Forward();
+    // Moving clearly backward: keep looking along the car, not along the velocity.
+    Vec3 v = car->Velocity();
+    v.y = 0;
+    fwd.y = 0;
+    if (glm::length(v) > 4 && glm::dot(v, fwd) > 0) fwd = v;
+    if (glm::length(fwd) < 1e-4f) return heading_;
+    return std::atan2(fwd.x, fwd.z) * math::kRad2Deg;
+}
+
+void ChaseCamera::Snap() {
+    if (!target) return;
+    heading_ = TargetHeading();
+    auto p = FollowPose(target->transform().Position(), heading_, distance, height, sideAngle, pitch,
+                        lookHeight);
+    transform().SetPositionAndRotation(p.position, p.rotation);
+    snapped_ = true;
+}
+
+void ChaseCamera::OnEnable() { Vehicles::Register(this); }
+void ChaseCamera::OnDisable() { Vehicles::Unregister(this); }
+
+void ChaseCamera::OnLateUpdate() {
+    const float dt = eng::Time::DeltaTime();
+    auto* car = target.Get();
+    if (car && car->gameObject().ActiveInHierarchy()) {
+        if (!snapped_) {
+            Snap();
+        } else {
+            heading_ = math::LerpAngle(heading_, TargetHeading(), dt * headingSmoothing);
+            auto p = FollowPose(car->transform().Position(), heading_, distance, height, sideAngle,
+                                pitch, lookHeight);
+            Vec3 pos = math::Lerp(transform().Position(), p.position, dt * positionSmoothing);
+            // The look always points at the car, so fast motion never loses it off screen.
+            const Vec3 look = car->transform().Position() + Vec3(0, lookHeight, 0) - pos;
+            eng::Quat rot = math::LookRotation(look, math::kUp);
+            if (pitch != 0) rot = rot * math::AngleAxis(-pitch, math::kRight);
+            transform().SetPositionAndRotation(pos, rot);
+        }
+        const float t = math::Clamp01(car->Speed() / std::max(1.0f, fovSpeedKmh));
+        currentFov_ = math::Lerp(currentFov_, math::Lerp(minFov, maxFov, t), dt * 3);
+    }
+    ApplyFov();
+}
+
+void ChaseCamera::ApplyFov() {}
+
+void ChaseCamera::Describe(eng::ClassInfo<ChaseCamera>& c) {
+    c.Field("distance", &ChaseCamera::distance);
+    c.Field("height", &ChaseCamera::height);
+    c.Field("sideAngle", &ChaseCamera::sideAngle);
+    c.Field("pitch", &ChaseCamera::pitch);
+    c.Field("minFov", &ChaseCamera::minFov);
+    c.Field("maxFov", &ChaseCamera::maxFov);
+    c.Field("isPlayerCamera", &ChaseCamera::isPlayerCamera);
+    c.Field("target", &ChaseCamera::target);
+    c.Property("fov", [](const ChaseCamera& cam) { return cam.CurrentFov(); });
+}
+
+}  // namespace vk

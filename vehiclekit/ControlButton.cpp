@@ -1,0 +1,30 @@
+#include "vehiclekit/ControlButton.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+
+namespace vk {
+
+void ControlButton::SetResponds(bool on) {
+    responds = on;
+    if (!on) pointers_.clear();
+    RefreshLook();
+}
+
+void ControlButton::PointerDown(int id) {
+    if (!responds || HeldBy(id)) return;
+    pointers_.push_back(id);
+}
+
+void ControlButton::PointerUp(int id) { std::erase(pointers_, id); }
+
+bool ControlButton::HeldBy(int id) const {
+    return std::find(pointers_.begin(), pointers_.end(), id) != pointers_.end();
+}
+
+void ControlButton::RefreshLook() {
+    if (!responds) pointers_.clear();
+}
+
+}  // namespace vk

@@ -1,0 +1,41 @@
+#pragma once
+// One on-screen driving button. Pressed while a pointer (finger or mouse) that went down on it is
+// held; when `responds` is off it ignores presses, lets go, and is drawn greyed out.
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+
+namespace vk {
+
+class ControlButton : public eng::Component {
+public:
+    bool responds = true;
+    eng::Color normalColor{1, 1, 1, 0.85f};
+    eng::Color pressedColor{1, 1, 1, 1};
+    eng::Color disabledColor{0.45f, 0.45f, 0.45f, 0.5f};
+
+    bool Pressed() const { return responds && !pointers_.empty(); }
+    float Value() const { return Pressed() ? 1.0f : 0.0f; }
+    void SetResponds(bool on);
+
+    // Pointer events (from the on-screen controls' hit testing or a test).
+    void PointerDown(int pointerId);
+    void PointerUp(int pointerId);
+    bool HeldBy(int pointerId) const;
+    void ReleaseAll() { pointers_.clear(); }
+
+    void OnDisable() override { pointers_.clear(); }
+    void OnUpdate() override { RefreshLook(); }
+
+    static void Describe(eng::ClassInfo<ControlButton>& c) {
+        c.Field("responds", &ControlButton::responds);
+        c.Property("pressed", [](const ControlButton& b) { return b.Pressed(); });
+    }
+
+private:
+    void RefreshLook();
+    std::vector<int> pointers_;
+};
+
+}  // namespace vk

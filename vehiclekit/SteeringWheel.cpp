@@ -1,0 +1,42 @@
+#include "vehiclekit/SteeringWheel.h"
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+
+namespace vk {
+
+namespace math = eng::math;
+
+namespace {
+float PointerAngle(const eng::Vec2& p, const eng::Vec2& c) {
+    return std::atan2(p.y - c.y, p.x - c.x) * math::kRad2Deg;
+}
+}  // namespace
+
+void SteeringWheel::PointerDown(int id, const eng::Vec2& pos, const eng::Vec2& centre) {
+    if (!responds || pointer_ >= 0) return;
+    pointer_ = id;
+    lastPointerAngle_ = PointerAngle(pos, centre);
+}
+
+void SteeringWheel::PointerMove(int id, const eng::Vec2& pos, const eng::Vec2& centre) {
+    if (id != pointer_) return;
+    const float a = PointerAngle(pos, centre);
+    // Screen y is up, so a sweep anticlockwise is a positive angle: a turn to the left.
+    angle_ = math::Clamp(angle_ + math::DeltaAngle(lastPointerAngle_, a), -maxAngle, maxAngle);
+    lastPointerAngle_ = a;
+}
+
+void SteeringWheel::PointerUp(int id) {
+    if (id == pointer_) pointer_ = -1;
+}
+
+void SteeringWheel::OnUpdate() {
+    if (!responds) pointer_ = -1;
+    if (pointer_ < 0) angle_ = math::MoveTowards(angle_, 0, returnSpeed * eng::Time::UnscaledDeltaTime());
+    transform().SetLocalRotation(math::AngleAxis(angle_, math::kForward));
+}
+
+}  // namespace vk
