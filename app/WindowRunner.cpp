@@ -7,7 +7,11 @@
 #include <memory>
 #include <thread>
 
+#include "app/HeadlessRunner.h"
+#include "app/ScriptRunner.h"
 #include "app/StartScene.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputModule.h"
@@ -80,6 +84,9 @@ int WindowRunner::Run() {
     eng::Engine engine;
     eng::InputModule input;
     input.ConnectSdl();
+    // Sound through SDL in a visible window; the recording null backend when hidden.
+    eng::AudioModule audio(hidden ? eng::AudioBackendKind::Null : eng::AudioBackendKind::Sdl);
+    eng::AudioLibrary::Preload();
     auto updateSize = [&] {
         int w = 0, h = 0;
         SDL_GL_GetDrawableSize(win.window, &w, &h);
@@ -92,6 +99,16 @@ int WindowRunner::Run() {
         return 1;
     }
     eng::Renderer renderer(std::move(backend));
+    std::unique_ptr<ScriptRunner> script;
+    if (!options_.script.empty()) {
+        script = std::make_unique<ScriptRunner>(options_.script);
+        if (script->Finished()) return ReportScript(*script);
+        // A script's screenshot is the next frame drawn.
+        script->screenshot = [&renderer](const std::string& path, std::string&) {
+            renderer.RequestScreenshot(path);
+            return true;
+        };
+    }
     if (!StartScene(engine, options_)) return 2;
 
     bool screenshotAsked = false, screenshotDone = false, screenshotOk = false;
@@ -124,6 +141,7 @@ int WindowRunner::Run() {
             running = false;
             break;
         }
+        if (script && !script->Tick()) return ReportScript(*script);
         auto now = clock::now();
         double real = std::chrono::duration<double>(now - last).count();
         last = now;
@@ -143,6 +161,10 @@ int WindowRunner::Run() {
             double spent = std::chrono::duration<double>(clock::now() - now).count();
             if (spent < capSeconds) std::this_thread::sleep_for(std::chrono::duration<double>(capSeconds - spent));
         }
+    }
+    if (script) {
+        script->GameQuit();
+        return ReportScript(*script);
     }
     return exitCode;
 }
