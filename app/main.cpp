@@ -4,6 +4,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "app/Services.h"
+#include "app/WindowRunner.h"
 
 int main(int argc, char** argv) {
     app::Options opt;
@@ -19,8 +20,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quillhaven: %s\n", error.c_str());
         return 2;
     }
-    // The window runner comes with the renderer; until then every run is headless.
-    int code = app::HeadlessRunner(opt).Run();
+    // Headless without GL unless a screenshot is asked for (then a hidden GL window).
+    int code = opt.headless && opt.screenshot.empty() ? app::HeadlessRunner(opt).Run()
+                                                      : app::WindowRunner(opt).Run();
     app::StopServices();
     return code;
 }
