@@ -1,6 +1,7 @@
 #include "game/scenes/BuildList.h"
 
 #include "engine/scene/Scene.h"
+#include "game/scenes/DemoScene.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ void InstallBuildList(eng::SceneLoader& loader) {
         {"GamePlay_Multiplayer", EmptyScene},
         {"GamePlay_FreeDrive", EmptyScene},
         {"garage", EmptyScene},
-        {"Demo", EmptyScene},
+        {"Demo", BuildDemoScene},
         {"TestTrack", EmptyScene},
     });
 }
