@@ -2,15 +2,46 @@
 
 #include <cstdio>
 
+#include "app/ScriptRunner.h"
 #include "app/StartScene.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputModule.h"
 
 namespace app {
 
+int ReportScript(const ScriptRunner& script) {
+    if (script.ExitCode() == 0)
+        std::printf("%s: passed, %d expect%s held\n", script.Name().c_str(), script.ExpectsHeld(),
+                    script.ExpectsHeld() == 1 ? "" : "s");
+    else
+        std::fprintf(stderr, "%s%s\n", script.ExitCode() == 2 ? "malformed script: " : "script failed: ",
+                     script.Message().c_str());
+    return script.ExitCode();
+}
+
+void HeadlessRunner::Drive(eng::Engine& engine, ScriptRunner& script) {
+    while (script.Tick()) {
+        engine.Frame(kFrameSeconds);
+        if (engine.QuitRequested()) script.GameQuit();
+    }
+}
+
 int HeadlessRunner::Run() {
     eng::Engine engine;
     eng::InputModule input;
+    eng::AudioModule audio(eng::AudioBackendKind::Null);
+    eng::AudioLibrary::Preload();
+    if (!options_.script.empty()) {
+        // A malformed script stops before the game starts.
+        ScriptRunner script(options_.script);
+        if (script.Finished()) return ReportScript(script);
+        if (!StartScene(engine, options_)) return 2;
+        Drive(engine, script);
+        return ReportScript(script);
+    }
+
     if (!StartScene(engine, options_)) return 2;
 
     double limit = options_.duration > 0 ? options_.duration : 1e300;

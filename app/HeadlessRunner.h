@@ -4,7 +4,13 @@
 // drives the game; otherwise it runs until the game quits, or for --duration seconds.
 #include "app/Options.h"
 
+namespace eng {
+class Engine;
+}
+
 namespace app {
+
+class ScriptRunner;
 
 class HeadlessRunner {
 public:
@@ -13,9 +19,14 @@ public:
     explicit HeadlessRunner(const Options& options) : options_(options) {}
     // The process exit code: 0, or the script's 1 / 2, or 2 for a bad start scene.
     int Run();
+    // Plays the script on the virtual clock until it ends (or the game quits).
+    static void Drive(eng::Engine& engine, ScriptRunner& script);
 
 private:
     const Options& options_;
 };
+
+// Prints the script's outcome (stdout when it passed, stderr otherwise); returns its exit code.
+int ReportScript(const ScriptRunner& script);
 
 }  // namespace app

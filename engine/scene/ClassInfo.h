@@ -126,7 +126,15 @@ public:
             },
             [member](Component& c, const nlohmann::json& j) {
                 return FieldCodec<V>::Set(static_cast<T&>(c).*member, j);
-            }});
+            },
+            {}});
+        return *this;
+    }
+
+    // Names the values 0, 1, 2... of the enum field described just before, for scripts and
+    // debugging:  c.Field("_GameStatus", &GameManager::_GameStatus).Names({"GamePlay", "Pause"});
+    ClassInfo& Names(std::vector<std::string> names) {
+        if (!info_.fields.empty()) info_.fields.back().enumNames = std::move(names);
         return *this;
     }
 
@@ -139,7 +147,8 @@ public:
                 auto v = getter(static_cast<const T&>(c));
                 FieldCodec<decltype(v)>::Get(v, j);
             },
-            [](Component&, const nlohmann::json&) { return false; }});
+            [](Component&, const nlohmann::json&) { return false; },
+            {}});
         return *this;
     }
 

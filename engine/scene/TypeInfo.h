@@ -29,6 +29,8 @@ struct FieldInfo {
     std::function<void(const Component&, nlohmann::json&)> get;
     // Returns false when the value does not fit the field; the field is then unchanged.
     std::function<bool(Component&, const nlohmann::json&)> set;
+    // An enum field's value names, by number (ClassInfo::Names); empty for other fields.
+    std::vector<std::string> enumNames;
 };
 
 struct MethodInfo {

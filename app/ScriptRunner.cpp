@@ -1,0 +1,210 @@
+#include "app/ScriptRunner.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+
+namespace app {
+
+namespace {
+constexpr double kEpsilon = 1e-6;
+constexpr float kCanvasWidth = 1280, kCanvasHeight = 720;
+}  // namespace
+
+ScriptRunner::ScriptRunner(const std::string& path) : name_(path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Finish(2, path + ": cannot read the script");
+        return;
+    }
+    std::stringstream buf;
+    buf << in.rdbuf();
+    std::string error;
+    if (!ParseScript(buf.str(), script_, error)) Finish(2, path + ":" + error);
+}
+
+ScriptRunner::ScriptRunner(Script script, std::string name) : script_(std::move(script)), name_(std::move(name)) {}
+
+double ScriptRunner::Now() const { return eng::Engine::Current().GetClock().UnscaledTime(); }
+
+void ScriptRunner::Finish(int code, std::string message) {
+    finished_ = true;
+    exitCode_ = code;
+    message_ = std::move(message);
+}
+
+void ScriptRunner::Fail(const ScriptCommand& c, const std::string& what) {
+    Finish(1, name_ + ":" + std::to_string(c.line) + ": " + c.text + "\n  " + what);
+}
+
+void ScriptRunner::GameQuit() {
+    if (finished_) return;
+    busy_ = Busy::None;
+    // Only a quit that leaves commands undone is a failure.
+    while (pc_ < script_.commands.size() && script_.commands[pc_].kind == ScriptCommand::Kind::Quit) ++pc_;
+    if (pc_ < script_.commands.size()) Fail(script_.commands[pc_], "the game quit before this line ran");
+    else Finish(0, "");
+}
+
+bool ScriptRunner::CheckCondition(const ScriptCommand& c, bool timedOut, bool& held) {
+    const Condition& cond = c.condition;
+    SubjectValue actual;
+    std::string error;
+    held = false;
+    if (!ReadSubject(cond.subject, actual, error) ||
+        !CompareValues(actual, cond.op, cond.value, held, error)) {
+        // A wait-until keeps waiting for an object that has yet to appear.
+        if (c.kind == ScriptCommand::Kind::WaitUntil && !timedOut) return true;
+        Fail(c, error);
+        return false;
+    }
+    if (!held && (c.kind == ScriptCommand::Kind::Expect || timedOut)) {
+        std::string prefix = c.kind == ScriptCommand::Kind::WaitUntil
+                                 ? "timed out after " + ScriptValue::Number(c.seconds).Show() + " s: "
+                                 : "";
+        Fail(c, prefix + "expected " + OpText(cond.op) + " " + cond.value.Show() + ", actual " +
+                    ShowActual(actual));
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::Tick() {
+    while (!finished_) {
+        const ScriptCommand* c = pc_ < script_.commands.size() ? &script_.commands[pc_] : nullptr;
+        switch (busy_) {
+        case Busy::None: break;
+        case Busy::Wait:
+            if (Now() < until_ - kEpsilon) return true;
+            busy_ = Busy::None;
+            ++pc_;
+            continue;
+        case Busy::Hold:
+            if (Now() < until_ - kEpsilon) return true;
+            eng::Input::SetDrive(c->input, false);
+            busy_ = Busy::None;
+            ++pc_;
+            continue;
+        case Busy::Frames:
+            if (framesLeft_-- > 0) return true;
+            busy_ = Busy::None;
+            ++pc_;
+            continue;
+        case Busy::WaitUntil: {
+            bool held = false;
+            bool timedOut = Now() >= until_ - kEpsilon;
+            if (!CheckCondition(*c, timedOut, held)) return false;
+            if (!held) return true;
+            busy_ = Busy::None;
+            ++pc_;
+            continue;
+        }
+        }
+        if (!c) {
+            Finish(0, "");
+            break;
+        }
+        if (!Execute(*c)) break;
+        if (busy_ == Busy::None) ++pc_;
+    }
+    return false;
+}
+
+bool ScriptRunner::Execute(const ScriptCommand& c) {
+    using K = ScriptCommand::Kind;
+    switch (c.kind) {
+    case K::Wait:
+        busy_ = Busy::Wait;
+        until_ = Now() + c.seconds;
+        return true;
+    case K::WaitUntil:
+        busy_ = Busy::WaitUntil;
+        until_ = Now() + c.seconds;
+        return true;
+    case K::Expect: {
+        bool held = false;
+        if (!CheckCondition(c, false, held)) return false;
+        ++expectsHeld_;
+        return true;
+    }
+    case K::Click: {
+        eng::GameObject* o = FindScriptObject(c.object);
+        if (!o) {
+            Fail(c, "no object named \"" + c.object + "\"");
+            return false;
+        }
+        for (auto& comp : o->Components())
+            if (!comp->IsDestroyed() && comp->Type().Method("Click")) {
+                if (!o->ActiveInHierarchy()) eng::Log::Warning("script: ", c.object, " is hidden; the click does nothing");
+                comp->CallMethod("Click");
+                return true;
+            }
+        Fail(c, "\"" + c.object + "\" has nothing to click");
+        return false;
+    }
+    case K::KeyDown: eng::Input::SetKey(c.key, true); return true;
+    case K::KeyUp: eng::Input::SetKey(c.key, false); return true;
+    case K::KeyPress:
+        // Down for one frame; the release is seen the frame after.
+        eng::Input::TapKey(c.key);
+        busy_ = Busy::Frames;
+        framesLeft_ = 1;
+        return true;
+    case K::Press: eng::Input::SetDrive(c.input, true); return true;
+    case K::Release: eng::Input::SetDrive(c.input, false); return true;
+    case K::Hold:
+        eng::Input::SetDrive(c.input, true);
+        busy_ = Busy::Hold;
+        until_ = Now() + c.seconds;
+        return true;
+    case K::Touch: {
+        eng::Vec2 p(c.x * float(eng::Screen::Width()) / kCanvasWidth,
+                    c.y * float(eng::Screen::Height()) / kCanvasHeight);
+        eng::Input::SetTouch(c.touchId, c.touchAction, p);
+        return true;
+    }
+    case K::PrefSet: {
+        std::string error;
+        if (!SetPref(c, error)) {
+            Fail(c, error);
+            return false;
+        }
+        return true;
+    }
+    case K::Restart: {
+        std::string scene = eng::SceneManager::ActiveSceneName();
+        if (!eng::SceneManager::LoadScene(scene)) {
+            Fail(c, "cannot reload the scene \"" + scene + "\"");
+            return false;
+        }
+        busy_ = Busy::Frames;  // the load takes effect at the end of the next frame
+        framesLeft_ = 1;
+        return true;
+    }
+    case K::Screenshot: {
+        if (!screenshot) {
+            eng::Log::Info("script: screenshot ", c.path, " skipped (nothing is drawn in this run)");
+            return true;
+        }
+        std::string error;
+        if (!screenshot(c.path, error)) {
+            Fail(c, "screenshot failed: " + error);
+            return false;
+        }
+        return true;
+    }
+    case K::Quit:
+        eng::Engine::Current().RequestQuit();
+        Finish(0, "");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+// The one table of the key-value store's keys. Every place that reads or writes a saved value
+// builds its key here, so no key string is spelled twice in the game.
+#include <string>
+
+struct SaveKeys {
+    // "level" + i: 1 = level i is unlocked.
+    static std::string Level(int i) { return "level" + std::to_string(i); }
+    // "Star_level_" + i: best star count of level i (0-3).
+    static std::string StarLevel(int i) { return "Star_level_" + std::to_string(i); }
+    // "mode_" + m: 1 = mode m is unlocked.
+    static std::string Mode(int m) { return "mode_" + std::to_string(m); }
+    // "vehicle" + n: "Purchased" when car n is owned.
+    static std::string Vehicle(int n) { return "vehicle" + std::to_string(n); }
+    // "car" + V + kind + K: a styling option of car V. Kind is one of the constants below.
+    static std::string CarOption(int v, const std::string& kind, int k) {
+        return "car" + std::to_string(v) + kind + std::to_string(k);
+    }
+    // "tryForFree_UnlockedLevel" + i: present = level i was opened by a rewarded video.
+    static std::string TryForFreeUnlockedLevel(int i) {
+        return "tryForFree_UnlockedLevel" + std::to_string(i);
+    }
+
+    static inline const std::string TotalCash = "TotalCash";
+    static inline const std::string CurrentVehicle = "CurrentVehicle";
+    static inline const std::string Sound = "Sound";
+    static inline const std::string Music = "Music";
+    static inline const std::string GameComplete = "GameComplete";
+    static inline const std::string PrivacyPolicyAccepted = "PrivacyPolicyAccepted";
+    static inline const std::string ShowAvatar = "showAvatar";
+    static inline const std::string PlayerName = "player_name";
+    static inline const std::string PlayerAvatarIndex = "player_avatar_index";
+
+    // The value that marks an owned car.
+    static inline const std::string Purchased = "Purchased";
+
+    // Kinds of the styling keys.
+    static inline const std::string KindTexture = "_texture";
+    static inline const std::string KindColor = "_color";
+    static inline const std::string KindRim = "_rim";
+    static inline const std::string KindRimColor = "_rimcolor";
+    static inline const std::string KindSpoiler = "_spoiler";
+    static inline const std::string KindSmokeColor = "_smokeclr";
+    static inline const std::string KindGlassColor = "_glassclr";
+};

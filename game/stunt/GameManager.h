@@ -1,0 +1,166 @@
+#pragma once
+// The level controller of every gameplay scene. When its object is created it reads the
+// cross-scene state, builds the level, spawns the player's car and places the water; then it runs
+// the level: status, panels, clock and level name, checkpoints and respawn, completion and
+// rewards, failure, revive and the pause menu, and the in-level controls. Its operations are
+// split over GameManager_*.cpp by subject.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "game/stunt/CurrentGameStatus.h"
+
+namespace eng {
+class AudioSource;
+class Button;
+class Camera;
+class Image;
+class Material;
+class RectTransform;
+class Rigidbody;
+class Text;
+}  // namespace eng
+namespace vk {
+class CarController;
+class MobileControls;
+}  // namespace vk
+class start_Ani;
+
+class GameManager : public eng::Component {
+public:
+    // --- Cross-scene values ---
+    static inline eng::Ref<GameManager> Instance;
+    static inline int Current_Level = 0;
+    static inline int CheckPoints = 0;
+    static inline bool isMovingBack = false;
+
+    // --- Scene data, in declaration order ---
+    eng::Ref<eng::GameObject> CoinCanvas;
+    eng::Ref<eng::RectTransform> CoinEndPoint;
+    int coinsCount = 0;
+    eng::Ref<eng::Text> _coinsCount;
+    CurrentGameStatus _GameStatus = CurrentGameStatus::GamePlay;
+    eng::Ref<eng::Camera> PlayerCam;
+    eng::Ref<eng::GameObject> GamePlay_Panel, SteeringWheel_Panel, Complete_Panel, Fail_Panel,
+        Pasue_Panel, Revive_Panel, Loading_Panel;
+    eng::Ref<eng::GameObject> win, success, Star;
+    std::vector<eng::Ref<eng::GameObject>> newLevels;
+    std::vector<eng::Ref<eng::GameObject>> WaterPos;
+    std::vector<eng::Ref<eng::GameObject>> PlayerCars;
+    eng::Ref<eng::GameObject> Water;
+    eng::Vec3 TempPlayerPosition{0};
+    eng::Vec3 TempPlayerRotation{0};
+    bool isTest = false;
+    int _current_level_Test = 0;
+    int _current_Car = 0;
+    int Current_Car = 0;
+    int _chances = 4;
+    eng::Ref<eng::Image> ChngCtrlButton;
+    std::string ButtonSprite = "controls_buttons";
+    std::string SteeringSprite = "controls_wheel";
+    eng::Ref<eng::GameObject> BoostEffect;
+    std::string Reward_type;
+    std::vector<std::shared_ptr<eng::Material>> skyBox;
+    std::vector<eng::Ref<eng::GameObject>> weather;
+    eng::Ref<eng::Text> timeTxt, checkPointTxt, NoCrashTxt, totalTxt, starsText;
+    std::vector<eng::Ref<eng::GameObject>> starObjs;
+    int watchvideoCounter = 0;
+    eng::Ref<eng::Text> counterText;
+    float seconds = 0, minutes = 0, hours = 0;
+    float time = 0;
+    eng::Ref<eng::GameObject> FinishSound;
+    int ChkPoint_Count = 0;
+    std::vector<eng::Ref<eng::GameObject>> FourLives;
+    eng::Ref<eng::GameObject> NothanksButton;
+    eng::Ref<eng::GameObject> WaterSplash;
+    bool nearToComplete = false;
+    eng::Ref<eng::GameObject> Player;
+    eng::Ref<eng::GameObject> FreeCarGiftPanel;
+    std::vector<eng::Ref<eng::GameObject>> giftCars;
+    eng::Ref<eng::GameObject> FreeGiftCarObj;
+    eng::Ref<eng::Text> levelNumText;
+    eng::Ref<eng::GameObject> SteeringWheel, steeringNOS;
+    std::vector<eng::Ref<eng::AudioSource>> audioSources, anim_AudioSources;
+    float audioVolume = 0.5f;
+    eng::Ref<eng::Button> SpwanBtn, pauseBtn;
+    eng::Ref<eng::Camera> MainCamera;
+    bool enableSound = false;
+    eng::Ref<eng::GameObject> currentLevelObject;
+    eng::Ref<eng::GameObject> currentLevel;
+    bool isCheckPointCrossed = false;
+    eng::Ref<vk::MobileControls> mobileButtons;
+    eng::Ref<::start_Ani> start_Ani;  // the level-start cutscene controller, when the scene has one
+    bool DisableCutsceneObjects = true;
+
+    // --- Level (GameManager_Level.cpp) ---
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+    void PanelActivity(bool isGamePlay, bool isComplete, bool isPause, bool isFail, bool isRevive,
+                       bool isLoading);
+    void EnableMainCamera();
+    void ActivateBtn();
+    void DeactivateBtn();
+    void ShowBanner();
+    void CP(const std::string& Name);
+    // "Level : N" for a level index: each career counts 1-20, the races 1-10.
+    static std::string LevelName(int level);
+    // The clock text for a number of seconds of play: "hh:mm:ss".
+    static std::string ClockText(float seconds);
+
+    // --- Checkpoints and respawn (GameManager_Checkpoints.cpp) ---
+    void UpdatePlayerPosition();
+
+    // --- Completion (GameManager_Completion.cpp) ---
+    void GameComplete();
+    void OnBtn_ContinueCmplt();
+    void CheckForGiftCar();
+    void CloseGiftCarPanel();
+    void UpdateLevelData();
+    // The stars for a finished level: by lives left and rewarded revives.
+    static int StarsFor(int chances, int watchvideoCounter);
+    // The car given for winning a level (the menu's CurrentLevel), or 0 for none.
+    static int GiftCarFor(int level);
+
+    // --- Failure, revive and pause (GameManager_Failure.cpp) ---
+    void GameFail();
+    void Revive();
+    void WatchAdToRevive();
+    void CloseRevival();
+    void MultiplayerFailed();
+    void OnBtn_Pause();
+    void OnBtn_Resume();
+    void OnBtn_Restart();
+    void OnBtn_Home();
+    void OnBtn_Next();
+    void OnBtn_SkipLevel();
+    void SkipLevel_Success();
+
+    // --- In-level controls (GameManager_Controls.cpp) ---
+    void ChangeControl();
+    void SwapSprite();
+    void playerInAir(bool inAir);
+
+    // --- The player's car, for the parts above and the level's props ---
+    vk::CarController* PlayerVehicle() const;
+    eng::Rigidbody* PlayerBody() const;
+    void SetPlayerSounds(bool on);
+    void SetPlayerAutoControl(bool on);
+    void SetCameraFollow(bool follow);
+
+    static void Describe(eng::ClassInfo<GameManager>& c);
+
+private:
+    eng::Sequence CompletionPanelSequence();
+    eng::Sequence PlacePlayer(eng::Vec3 target);
+    eng::Sequence PauseNextFrame();
+    void NextLevelStep();
+    void SkipStep();
+    void SpawnLevelAndCar();
+    void ApplyVolume();
+    void PickSkyAndWeather();
+};

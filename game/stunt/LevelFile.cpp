@@ -1,0 +1,165 @@
+#include "game/stunt/LevelFile.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+using nlohmann::json;
+
+// Reading helpers: each sets `error` to "FILE: FIELD: expected ..." on a mismatch.
+struct Reader {
+    const std::string& path;
+    std::string& error;
+
+    bool Fail(const std::string& field, const std::string& expected) {
+        error = path + ": " + field + ": expected " + expected;
+        return false;
+    }
+    bool Number(const json& j, const std::string& field, float& out) {
+        if (!j.is_number()) return Fail(field, "a number");
+        out = j.get<float>();
+        return true;
+    }
+    bool Vec(const json& j, const std::string& field, eng::Vec3& out) {
+        if (!j.is_array() || j.size() != 3) return Fail(field, "an array of 3 numbers");
+        for (int i = 0; i < 3; ++i) {
+            if (!j[i].is_number()) return Fail(field, "an array of 3 numbers");
+            out[i] = j[i].get<float>();
+        }
+        return true;
+    }
+    bool OptVec(const json& obj, const char* key, const std::string& field, eng::Vec3& out) {
+        auto it = obj.find(key);
+        return it == obj.end() || Vec(*it, field, out);
+    }
+};
+
+}  // namespace
+
+bool LevelFile::Parse(const std::string& text, const std::string& path, LevelFile& out, std::string& error) {
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        error = path + ": not valid JSON (" + e.what() + ")";
+        return false;
+    }
+    Reader r{path, error};
+    if (!doc.is_object()) return r.Fail("(top level)", "an object");
+    LevelFile lf;
+    lf.path = path;
+
+    auto idx = doc.find("index");
+    if (idx == doc.end() || !idx->is_number_integer() || idx->get<int>() < 0 || idx->get<int>() > 49)
+        return r.Fail("index", "an integer level index from 0 to 49");
+    lf.index = idx->get<int>();
+    if (auto t = doc.find("title"); t != doc.end()) {
+        if (!t->is_string()) return r.Fail("title", "a string");
+        lf.title = t->get<std::string>();
+    }
+    auto water = doc.find("water");
+    if (water == doc.end()) return r.Fail("water", "a number (the water height)");
+    if (!r.Number(*water, "water", lf.waterHeight)) return false;
+    if (auto s = doc.find("sky"); s != doc.end()) {
+        if (!s->is_number_integer() || s->get<int>() < -1 || s->get<int>() > 2)
+            return r.Fail("sky", "an integer from -1 to 2");
+        lf.sky = s->get<int>();
+    }
+
+    auto start = doc.find("start");
+    if (start == doc.end() || !start->is_object()) return r.Fail("start", "an object with position and rotation");
+    auto sp = start->find("position");
+    if (sp == start->end()) return r.Fail("start.position", "an array of 3 numbers");
+    if (!r.Vec(*sp, "start.position", lf.startPosition)) return false;
+    if (!r.OptVec(*start, "rotation", "start.rotation", lf.startRotation)) return false;
+
+    auto objs = doc.find("objects");
+    if (objs == doc.end() || !objs->is_array()) return r.Fail("objects", "an array of objects");
+    for (size_t i = 0; i < objs->size(); ++i) {
+        const json& o = (*objs)[i];
+        const std::string f = "objects[" + std::to_string(i) + "]";
+        if (!o.is_object()) return r.Fail(f, "an object");
+        LevelPlacement p;
+        auto t = o.find("template");
+        if (t == o.end() || !t->is_string() || t->get<std::string>().empty())
+            return r.Fail(f + ".template", "a template name");
+        p.templateName = t->get<std::string>();
+        auto pos = o.find("position");
+        if (pos == o.end()) return r.Fail(f + ".position", "an array of 3 numbers");
+        if (!r.Vec(*pos, f + ".position", p.position)) return false;
+        if (!r.OptVec(o, "rotation", f + ".rotation", p.rotation)) return false;
+        if (!r.OptVec(o, "scale", f + ".scale", p.scale)) return false;
+        if (auto fl = o.find("fields"); fl != o.end()) {
+            if (!fl->is_object()) return r.Fail(f + ".fields", "an object of component names");
+            for (auto& [comp, vals] : fl->items())
+                if (!vals.is_object())
+                    return r.Fail(f + ".fields." + comp, "an object of field names and values");
+            p.fields = *fl;
+        }
+        lf.objects.push_back(std::move(p));
+    }
+
+    auto route = doc.find("route");
+    if (route == doc.end() || !route->is_array() || route->size() < 2)
+        return r.Fail("route", "an array of at least 2 points");
+    for (size_t i = 0; i < route->size(); ++i) {
+        const json& o = (*route)[i];
+        const std::string f = "route[" + std::to_string(i) + "]";
+        RoutePoint rp;
+        if (!o.is_object()) return r.Fail(f, "an object with position and speed");
+        auto pos = o.find("position");
+        if (pos == o.end()) return r.Fail(f + ".position", "an array of 3 numbers");
+        if (!r.Vec(*pos, f + ".position", rp.position)) return false;
+        if (auto s = o.find("speed"); s != o.end()) {
+            if (!r.Number(*s, f + ".speed", rp.speed)) return false;
+            if (rp.speed <= 0) return r.Fail(f + ".speed", "a speed above 0 (km/h)");
+        }
+        lf.route.push_back(rp);
+    }
+    out = std::move(lf);
+    return true;
+}
+
+bool LevelFile::Load(const std::string& path, LevelFile& out, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    if (!Parse(ss.str(), path, out, error)) return false;
+    // The file's own index must match its name, or two files could claim one level.
+    std::smatch m;
+    const std::string name = std::filesystem::path(path).filename().string();
+    static const std::regex pattern("level_([0-9]+)\\.json");
+    if (std::regex_match(name, m, pattern) && std::stoi(m[1]) != out.index) {
+        error = path + ": index: expected " + std::string(m[1]) + " (the number in the file name)";
+        return false;
+    }
+    return true;
+}
+
+std::string LevelFile::ContentDir() {
+    if (const char* dir = std::getenv("QH_CONTENT_DIR"); dir && *dir) return std::string(dir) + "/levels";
+    return std::string(QH_CONTENT_DIR) + "/levels";
+}
+
+std::string LevelFile::PathFor(int index) { return ContentDir() + "/level_" + std::to_string(index) + ".json"; }
+
+bool LevelFile::Exists(int index) {
+    std::error_code ec;
+    return index >= 0 && std::filesystem::is_regular_file(PathFor(index), ec);
+}
+
+std::vector<int> LevelFile::AvailableIndices() {
+    std::vector<int> out;
+    for (int i = 0; i < 50; ++i)
+        if (Exists(i)) out.push_back(i);
+    return out;
+}

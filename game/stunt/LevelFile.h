@@ -1,0 +1,47 @@
+#pragma once
+// A stunt level as stored in content/levels/level_N.json (docs/level-format.md): the objects by
+// template name with their poses and field values, the water height, the player's start pose and
+// the autopilot's route. Coordinates are the level's own (before the level root's 1.2 growth and
+// lowering); the scene builder maps them into the world.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+struct LevelPlacement {
+    std::string templateName;
+    eng::Vec3 position{0};
+    eng::Vec3 rotation{0};  // Euler angles, degrees
+    eng::Vec3 scale{1};
+    // Component name → { field name → value }, applied to the copy of the template.
+    nlohmann::json fields = nlohmann::json::object();
+};
+
+struct RoutePoint {
+    eng::Vec3 position{0};
+    float speed = 60;  // target speed there, km/h
+};
+
+struct LevelFile {
+    std::string path;       // where it was read from
+    int index = -1;         // the level index
+    std::string title;      // a designer's name for the course (not shown: the HUD shows "Level : N")
+    float waterHeight = -40;
+    eng::Vec3 startPosition{0};
+    eng::Vec3 startRotation{0};
+    int sky = -1;           // -1: the scene's default sky
+    std::vector<LevelPlacement> objects;
+    std::vector<RoutePoint> route;
+
+    // Reads and checks a file. On a bad file returns false with one message naming the file, the
+    // field and what was expected.
+    static bool Load(const std::string& path, LevelFile& out, std::string& error);
+    static bool Parse(const std::string& text, const std::string& path, LevelFile& out, std::string& error);
+
+    // The level files shipped with the game.
+    static std::string ContentDir();
+    static std::string PathFor(int index);
+    static bool Exists(int index);
+    static std::vector<int> AvailableIndices();
+};

@@ -1,0 +1,10 @@
+# Input scripts run by the real binary, headless.
+set(QH_RUN_SCRIPT ${CMAKE_COMMAND} -DBIN=$<TARGET_FILE:quillhaven> -DSCENE=Demo)
+set(QH_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/scripts)
+add_test(NAME script_scene_and_wait COMMAND ${QH_RUN_SCRIPT} -DSCRIPT=${QH_SCRIPTS}/scene_and_wait.txt
+         -DEXIT=0 -DMATCH=passed -P ${QH_SCRIPTS}/RunScript.cmake)
+add_test(NAME script_false_expect_exits_1 COMMAND ${QH_RUN_SCRIPT} -DSCRIPT=${QH_SCRIPTS}/false_expect.txt
+         -DEXIT=1 "-DMATCH=false_expect.txt:4: expect scene == \"MainMenu\"\n  expected == \"MainMenu\", actual \"Demo\""
+         -P ${QH_SCRIPTS}/RunScript.cmake)
+add_test(NAME script_malformed_exits_2 COMMAND ${QH_RUN_SCRIPT} -DSCRIPT=${QH_SCRIPTS}/malformed.txt
+         -DEXIT=2 "-DMATCH=malformed.txt:3: usage: hold INPUT SECONDS" -P ${QH_SCRIPTS}/RunScript.cmake)
