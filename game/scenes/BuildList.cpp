@@ -1,6 +1,7 @@
 #include "game/scenes/BuildList.h"
 
 #include "engine/scene/Scene.h"
+#include "game/scenes/PersistentObjects.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ void EmptyScene(eng::Scene&) {}
 }  // namespace
 
 void InstallBuildList(eng::SceneLoader& loader) {
-    loader.SetBuildList({
+    std::vector<eng::BuildEntry> scenes{
         {"splash", EmptyScene},
         {"loading", EmptyScene},
         {"MainMenu", EmptyScene},
@@ -20,7 +21,9 @@ void InstallBuildList(eng::SceneLoader& loader) {
         {"garage", EmptyScene},
         {"Demo", EmptyScene},
         {"TestTrack", EmptyScene},
-    });
+    };
+    for (auto& e : scenes) e.build = WithPersistentObjects(std::move(e.build));
+    loader.SetBuildList(std::move(scenes));
 }
 
 }  // namespace game
