@@ -29,13 +29,26 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
         }
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
+        else if (a == "--after") {
+            std::string v;
+            if (!value(v)) return false;
+            char* end = nullptr;
+            o.screenshotAfter = std::strtod(v.c_str(), &end);
+            if (v.empty() || *end != 0 || o.screenshotAfter < 0) {
+                error = "--after needs a number of seconds, not \"" + v + "\"";
+                return false;
+            }
+        }
         else { error = "unknown option " + a; return false; }
     }
     return true;
 }
 
 std::string UsageText() {
-    return "usage: quillhaven [--headless] [--scene NAME] [--script FILE] [--duration SECONDS]\n";
+    return "usage: quillhaven [--headless] [--scene NAME] [--script FILE] [--duration SECONDS]\n"
+           "       [--fullscreen] [--screenshot PATH [--after SECONDS]]\n";
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/WindowRunner.h"
 
 int main(int argc, char** argv) {
     app::Options opt;
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     if (opt.help) { std::printf("%s", app::UsageText().c_str()); return 0; }
     if (opt.version) { std::printf("quillhaven %s\n", QH_VERSION); return 0; }
 
-    // The window runner comes with the renderer; until then every run is headless.
-    return app::HeadlessRunner(opt).Run();
+    // Headless without GL unless a screenshot is asked for (then a hidden GL window).
+    if (opt.headless && opt.screenshot.empty()) return app::HeadlessRunner(opt).Run();
+    return app::WindowRunner(opt).Run();
 }

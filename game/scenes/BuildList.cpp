@@ -1,6 +1,7 @@
 #include "game/scenes/BuildList.h"
 
 #include "engine/scene/Scene.h"
+#include "game/scenes/DemoScene.h"
 #include "game/scenes/PersistentObjects.h"
 
 namespace game {
@@ -19,7 +20,7 @@ void InstallBuildList(eng::SceneLoader& loader) {
         {"GamePlay_Multiplayer", EmptyScene},
         {"GamePlay_FreeDrive", EmptyScene},
         {"garage", EmptyScene},
-        {"Demo", EmptyScene},
+        {"Demo", BuildDemoScene},
         {"TestTrack", EmptyScene},
     };
     for (auto& e : scenes) e.build = WithPersistentObjects(std::move(e.build));
