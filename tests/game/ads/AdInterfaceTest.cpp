@@ -4,7 +4,9 @@
 
 #include "AdsWorld.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "game/ads/Adsbghandler.h"
+#include "game/ads/CheckIfBannerAvailable.h"
 #include "game/ads/EnabelCompleteCPS.h"
 #include "game/ads/EnableNativeCPS.h"
 #include "game/ads/ShowToast.h"
@@ -102,4 +104,42 @@ TEST(ShowToast, TheLaterMessageWins) {
     EXPECT_EQ(shown, (std::vector<std::string>{"Video is not ready yet", "Video is not Ready yet"}));
     EXPECT_EQ(ShowToast::toastString, "Video is not Ready yet");
     eng::Platform::Reset();
+}
+
+TEST(CheckIfBannerAvailable, GoingOfflineHidesTheBannerAndRestoresTheViewsInOneFrame) {
+    AdsWorld w(2048, "offline");
+    w.engine.Scenes().AddToBuildList({"views", [](eng::Scene& s) {
+        auto* check = s.CreateObject("CheckIfBannerAvailable")->AddComponent<CheckIfBannerAvailable>();
+        for (const char* name : {"Main Camera", "Minimap Camera"}) {
+            auto* cam = s.CreateObject(name);
+            cam->AddComponent<eng::Camera>();
+            check->cameras.emplace_back(cam);
+        }
+    }});
+    eng::SceneManager::LoadScene("views");
+    w.Run(0.1);
+    auto* check = eng::Engine::Current().Scenes().Active()->FindObjectOfType<CheckIfBannerAvailable>();
+    ASSERT_TRUE(check);
+    auto rectOf = [&](int i) { return check->cameras[i]->GetComponent<eng::Camera>()->rect; };
+    EXPECT_EQ(rectOf(0), eng::Rect(0, 0, 1, 1));
+    adsManager::Instance->ShowSmartBanner();
+    w.Run(1.0);
+    ASSERT_EQ(w.ads.BannersOnScreen().size(), 1u);
+    for (int i : {0, 1}) EXPECT_EQ(rectOf(i), eng::Rect(0, -0.14f, 1, 1));
+
+    eng::Platform::SetOffline(true);
+    w.engine.Frame(1 / 60.f);
+    EXPECT_TRUE(check->JobDone);
+    EXPECT_TRUE(w.ads.BannersOnScreen().empty()) << "hidden in the same frame";
+    EXPECT_FALSE(adsManager::Instance->isGPBannerLoaded);
+    for (int i : {0, 1}) EXPECT_EQ(rectOf(i), eng::Rect(0, 0, 1, 1));
+
+    // Back online: nothing shows the banner again until a new request.
+    eng::Platform::SetOffline(false);
+    w.Run(1.0);
+    EXPECT_TRUE(w.ads.BannersOnScreen().empty());
+    adsManager::Instance->ShowSmartBanner();
+    w.Run(1.0);
+    EXPECT_EQ(w.ads.BannersOnScreen().size(), 1u);
+    EXPECT_EQ(rectOf(1), eng::Rect(0, -0.14f, 1, 1));
 }

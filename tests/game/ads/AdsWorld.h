@@ -25,6 +25,7 @@ struct AdsWorld {
         std::filesystem::remove_all(dataDir);
         eng::Platform::Reset();
         eng::Platform::SetDeviceMemoryMb(memoryMb);
+        ads.SetNetworkCheck([] { return eng::Platform::IsReachable(); });
         adsManager::Instance.Reset();
         adsManager::gameStartedLogged = false;
         adsManager::MenuRewardHandler = nullptr;
