@@ -1,10 +1,11 @@
 #pragma once
 // The properties an animation clip can drive, by name. The transform's own are built in:
 //   "localPosition.x|y|z", "localEulerAngles.x|y|z", "localScale.x|y|z", "active" (> 0.5 shown).
-// Other modules register theirs, named "Component.property[.part]", for example the UI's
-// "Image.color.a", "CanvasGroup.alpha", "Image.fillAmount", "RectTransform.anchoredPosition.x":
-//   AnimatedProperty::Register("CanvasGroup.alpha", [](GameObject& o, float v) {
-//       auto* g = o.GetComponent<CanvasGroup>(); if (!g) return false; g->alpha = v; return true; });
+// Every described field of a component is animatable as "Class.field", and one element of a
+// described vector or colour as "Class.field.x|y|z|w" or ".r|g|b|a": the UI's "Image.color.a",
+// "CanvasGroup.alpha", "Image.fillAmount", "RectTransform.anchoredPosition.x", or a game
+// component's own number. A property that needs more than setting a field registers a setter:
+//   AnimatedProperty::Register("Light.flicker", [](GameObject& o, float v) { ...; return true; });
 #include <functional>
 #include <string>
 

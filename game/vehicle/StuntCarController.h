@@ -50,5 +50,5 @@ private:
     eng::Sequence HideNitroHint();
 
     float ownMaxSpeed_ = 0;
-    bool nitroSound_ = false;
+    bool nitroSound_ = false;  // the nitro sound is on: a boost has begun and not yet ended
 };

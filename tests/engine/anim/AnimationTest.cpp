@@ -196,6 +196,52 @@ TEST_F(AnimationTest, CopiesHaveTheClipsButPlayNothingUntilStarted) {
     EXPECT_EQ(copy->GetComponent<EventCounter>()->hits, 1);
 }
 
+namespace {
+class Tinted : public Component {
+public:
+    Color color = Color::White();
+    Vec2 offset{1, 2};
+    float alpha = 1;
+    bool lit = false;
+    std::string label = "x";
+    static void Describe(ClassInfo<Tinted>& c) {
+        c.Field("color", &Tinted::color).Field("offset", &Tinted::offset).Field("alpha", &Tinted::alpha);
+        c.Field("lit", &Tinted::lit).Field("label", &Tinted::label);
+    }
+};
+}  // namespace
+
+TEST_F(AnimationTest, DescribedFieldsAreAnimatableByName) {
+    GameObject* o = Make();
+    auto* t = o->AddComponent<Tinted>();
+    struct Case {
+        const char* property;
+        float value;
+        bool applied;
+    };
+    for (auto c : std::vector<Case>{{"Tinted.alpha", 0.25f, true}, {"Tinted.color.a", 0.5f, true},
+                                    {"Tinted.color.g", 0.1f, true}, {"Tinted.offset.y", -3, true},
+                                    {"Tinted.lit", 1, true}, {"Tinted.offset.z", 1, false},
+                                    {"Tinted.label", 1, false}, {"Tinted.nothing", 1, false},
+                                    {"Missing.alpha", 1, false}}) {
+        EXPECT_EQ(AnimatedProperty::Apply(*o, c.property, c.value), c.applied) << c.property;
+    }
+    EXPECT_FLOAT_EQ(t->alpha, 0.25f);
+    EXPECT_EQ(t->color, Color(1, 0.1f, 1, 0.5f));
+    EXPECT_EQ(t->offset, Vec2(1, -3));
+    EXPECT_TRUE(t->lit);
+    EXPECT_EQ(t->label, "x");
+
+    // Through a clip: a fade out over half a second.
+    auto fade = std::make_shared<AnimationClip>("fade");
+    fade->SetCurve("", "Tinted.color.a", Curve::Linear({{0, 1}, {0.5f, 0}}));
+    auto* animator = o->AddComponent<Animator>();
+    animator->states = {fade};
+    animator->Play(0);
+    engine.RunFor(1.0);
+    EXPECT_FLOAT_EQ(t->color.a, 0.0f);
+}
+
 TEST(Playhead, StepsUnderEachWrapMode) {
     struct Case {
         const char* name;
