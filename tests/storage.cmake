@@ -16,3 +16,9 @@ qh_run_expect(storage.damaged-store-starts-fresh
   -DCODE=0 -DCLEAN=${QH_DAMAGED} -DGARBAGE=${QH_DAMAGED}/prefs.sqlite3
   "-DSTDERR=Prefs: the store .*prefs.sqlite3 was unusable \\(file is not a database.*\\); started a fresh store, the old file is kept as .*prefs.sqlite3.bad-[0-9]+-[0-9]+"
   -DSTDERR_LINES=1)
+
+# The persistent save-file utility answers the keyboard in any scene.
+set(QH_SAVE_DATA ${QH_STORE_DATA}/savefile)
+qh_run_expect(storage.save-file-keys
+  "-DCMD=${QH_BIN}%%--headless%%--scene%%Demo%%--data-dir%%${QH_SAVE_DATA}%%--script%%${CMAKE_CURRENT_SOURCE_DIR}/scripts/save_file_keys.txt"
+  -DCODE=0 -DCLEAN=${QH_SAVE_DATA} "-DSTDERR=10\n[^\n]*27\n" -DFILE=${QH_SAVE_DATA}/SaveData/${QH_PACKAGE_ID}MySave.txt)
