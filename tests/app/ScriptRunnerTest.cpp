@@ -13,7 +13,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 
 using namespace eng;
 
@@ -228,4 +230,30 @@ TEST(ScriptParser, ReadsEveryCommand) {
     EXPECT_FLOAT_EQ(s.commands[6].x, 10.5f);
     EXPECT_EQ(s.commands[7].prefValue.text, "A \"B\"");
     EXPECT_EQ(s.commands[8].path, "out.png");
+}
+
+TEST_F(ScriptRunnerTest, TouchesScaleFromCanvasUnitsToScreenPixels) {
+    struct Case {
+        int width, height;
+        bool canvas;
+        Vec2 expected;
+    };
+    // The screen canvas matches width and height half each; without one the reference stretches.
+    for (auto c : std::vector<Case>{{1280, 720, false, {640, 360}}, {1920, 1080, false, {960, 540}},
+                                    {1920, 1080, true, {960, 540}}, {2560, 720, false, {1280, 360}},
+                                    {2560, 720, true, {640 * 1.41421356f, 360 * 1.41421356f}}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << (c.canvas ? " canvas" : ""));
+        SetUp();
+        Screen::SetSize(c.width, c.height);
+        if (c.canvas) engine.Scenes().Active()->CreateObject("Canvas")->AddComponent<Canvas>();
+        app::ScriptRunner r = Run("touch 0 down 640 360\nwait 0.05\n");
+        EXPECT_EQ(r.ExitCode(), 0) << r.Message();
+        ASSERT_EQ(Input::TouchCount(), 1);
+        EXPECT_NEAR(Input::GetTouch(0).position.x, c.expected.x, 0.01f);
+        EXPECT_NEAR(Input::GetTouch(0).position.y, c.expected.y, 0.01f);
+        input.ReleaseAll();
+        engine.Frame(1 / 60.f);
+        engine.Frame(1 / 60.f);
+    }
+    Screen::SetSize(1280, 720);
 }
