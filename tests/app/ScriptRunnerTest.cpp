@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
 
 using namespace eng;
@@ -96,6 +97,7 @@ struct ScriptRunnerTest : ::testing::Test {
     InputModule input;
     AudioModule audio{AudioBackendKind::Null};
     void SetUp() override {
+        Prefs::OpenInMemory();
         Time::SetTimeScale(1);
         AudioBackend::ResetCounts();
         engine.Scenes().SetBuildList({{"Fixture", BuildFixture}, {"Other", [](Scene&) {}}});
@@ -148,6 +150,8 @@ TEST_F(ScriptRunnerTest, CommandsAndSubjects) {
         {"quit ends the script", "quit\nexpect scene == \"Other\"\n", 0, ""},
         {"game quitting early fails", "click QuitButton\nwait 1\nexpect scene == \"Fixture\"\n", 1, "t.txt:2: wait 1\n  the game quit before this line ran"},
         {"click a missing object", "click Nothing\n", 1, "no object named \"Nothing\""},
+        {"prefs written and read", "expect pref has Coins == false\npref set int Coins 5\npref set string Name \"Ann Lee\"\nexpect pref int Coins == 5\nexpect pref has Coins == true\nexpect pref string Name == \"Ann Lee\"\nexpect pref int Name == 0\n", 0, ""},
+        {"a false pref expect", "pref set int Coins 5\nexpect pref int Coins > 5\n", 1, "expected > 5, actual 5"},
         {"click a thing that is not clickable", "click DemoText\n", 1, "has nothing to click"},
     };
     for (auto& c : cases) {
