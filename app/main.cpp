@@ -3,19 +3,26 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/Services.h"
 #include "app/WindowRunner.h"
 
 int main(int argc, char** argv) {
     app::Options opt;
     std::string error;
     if (!app::ParseOptions(argc, argv, opt, error)) {
-        std::fprintf(stderr, "quillhaven: %s\n%s", error.c_str(), app::UsageText().c_str());
+        std::fprintf(stderr, "quillhaven: %s\n", error.c_str());
         return 2;
     }
     if (opt.help) { std::printf("%s", app::UsageText().c_str()); return 0; }
     if (opt.version) { std::printf("quillhaven %s\n", QH_VERSION); return 0; }
 
+    if (!app::StartServices(opt, error)) {
+        std::fprintf(stderr, "quillhaven: %s\n", error.c_str());
+        return 2;
+    }
     // Headless without GL unless a screenshot is asked for (then a hidden GL window).
-    if (opt.headless && opt.screenshot.empty()) return app::HeadlessRunner(opt).Run();
-    return app::WindowRunner(opt).Run();
+    int code = opt.headless && opt.screenshot.empty() ? app::HeadlessRunner(opt).Run()
+                                                      : app::WindowRunner(opt).Run();
+    app::StopServices();
+    return code;
 }
