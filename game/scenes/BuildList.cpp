@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/scenes/DemoScene.h"
+#include "game/scenes/PersistentObjects.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ void EmptyScene(eng::Scene&) {}
 }  // namespace
 
 void InstallBuildList(eng::SceneLoader& loader) {
-    loader.SetBuildList({
+    std::vector<eng::BuildEntry> scenes{
         {"splash", EmptyScene},
         {"loading", EmptyScene},
         {"MainMenu", EmptyScene},
@@ -21,7 +22,9 @@ void InstallBuildList(eng::SceneLoader& loader) {
         {"garage", EmptyScene},
         {"Demo", BuildDemoScene},
         {"TestTrack", EmptyScene},
-    });
+    };
+    for (auto& e : scenes) e.build = WithPersistentObjects(std::move(e.build));
+    loader.SetBuildList(std::move(scenes));
 }
 
 }  // namespace game
