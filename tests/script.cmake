@@ -8,3 +8,5 @@ add_test(NAME script_false_expect_exits_1 COMMAND ${QH_RUN_SCRIPT} -DSCRIPT=${QH
          -P ${QH_SCRIPTS}/RunScript.cmake)
 add_test(NAME script_malformed_exits_2 COMMAND ${QH_RUN_SCRIPT} -DSCRIPT=${QH_SCRIPTS}/malformed.txt
          -DEXIT=2 "-DMATCH=malformed.txt:3: usage: hold INPUT SECONDS" -P ${QH_SCRIPTS}/RunScript.cmake)
+add_test(NAME script_prefs COMMAND ${QH_RUN_SCRIPT} -DSCRIPT=${QH_SCRIPTS}/prefs.txt
+         -DEXIT=0 "-DMATCH=passed, 5 expects held" -P ${QH_SCRIPTS}/RunScript.cmake)

@@ -53,7 +53,14 @@ GameObject* UiFactory::Button(Transform& parent, const std::string& name, const 
     if (!label.empty()) {
         GameObject* t = Label(o->transform(), "Text", label, std::min(40.0f, size.y * 0.45f), {0.5f, 0.5f},
                               {icon.empty() ? 0.0f : size.y * 0.3f, 0}, size, Color::White());
-        t->GetComponent<RectTransform>()->Stretch(8);
+        auto* rt = t->GetComponent<RectTransform>();
+        rt->Stretch(8);
+        if (!icon.empty()) {
+            // The label takes the room right of the icon.
+            float side = std::min(size.x, size.y) * 0.62f;
+            rt->sizeDelta.x -= side + 6;
+            rt->anchoredPosition.x = (side + 6) * 0.5f;
+        }
     }
     return o;
 }

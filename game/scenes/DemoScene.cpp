@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/WorldLabel.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiFactory.h"
 #include "game/scenes/DemoController.h"
@@ -72,7 +75,26 @@ void BuildDemoSceneWithBoxes(eng::Scene& s, int extraBoxes) {
     }
     Solid(s, "Sphere", MeshFactory::Sphere(1.2f), Material::Lit({0.95f, 0.95f, 0.97f, 1}), {-3, 1.2f, 24});
     Solid(s, "Pillar", MeshFactory::Cylinder(1.0f, 10, 24), Material::Lit({0.75f, 0.75f, 0.78f, 1}), {6, -5, 10});
-    Solid(s, "Gate", MeshFactory::Ring(5.5f, 0.35f), Material::Glow({0.2f, 1.0f, 0.45f, 0.9f}), {0, 5, 30});
+    Solid(s, "Gate", MeshFactory::Ring(5.5f, 0.35f), Material::Glow({0.15f, 0.85f, 0.35f, 0.7f}), {0, 5, 30});
+
+    // A car-sized body hovering over the road: its shadow and its name tag.
+    GameObject* car = Solid(s, "Car", MeshFactory::Box({2, 1, 4}), Material::Lit({0.85f, 0.1f, 0.12f, 1}), {3, 3, 22},
+                            {0, -20, 0});
+    auto* shadow = car->AddComponent<BlobShadow>();
+    shadow->fallbackDrop = 3;
+    auto* tag = car->AddComponent<WorldLabel>();
+    tag->text = "Demo car";
+    tag->offset = {0, 1.6f, 0};
+    GameObject* sparks = s.CreateObject("Sparks");
+    sparks->transform().SetLocalPosition({0, 0.3f, 30});
+    sparks->transform().SetLocalEulerAngles({-90, 0, 0});
+    auto* ps = sparks->AddComponent<ParticleSystem>();
+    ps->startColor = {1.0f, 0.7f, 0.2f, 1};
+    ps->endColor = {1.0f, 0.2f, 0.05f, 0};
+    ps->startSpeed = 7;
+    ps->gravityModifier = 0.6f;
+    ps->rateOverTime = 60;
+    ps->startSize = 0.35f;
 
     auto grid = std::make_shared<Mesh>(*MeshFactory::Box({0.8f, 0.8f, 0.8f}));
     int side = int(std::ceil(std::sqrt(double(std::max(0, extraBoxes)))));
