@@ -96,3 +96,32 @@ TEST_F(SdlInputTest, MouseWheelAndFingers) {
     Frame();
     EXPECT_EQ(Input::MousePosition(), Vec2(100, 700));
 }
+
+TEST_F(SdlInputTest, OnTheDesktopTheMouseDragsLikeAFinger) {
+    auto button = [&](bool down) {
+        SDL_Event b{};
+        b.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        b.button.button = SDL_BUTTON_LEFT;
+        b.button.x = 200;
+        b.button.y = 300;
+        Send(b);
+    };
+    button(true);
+    Frame();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_TRUE(Input::GetTouch(0).fromMouse);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    SDL_Event m{};
+    m.type = SDL_MOUSEMOTION;
+    m.motion.x = 230;
+    m.motion.y = 300;
+    Send(m);
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vec2(30, 0));
+    button(false);
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Frame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+}

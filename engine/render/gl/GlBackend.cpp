@@ -4,6 +4,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/render/gl/GlShaders.h"
 
@@ -192,12 +194,13 @@ void GlBackend::Render(const FrameData& f) {
 }
 
 void GlBackend::DrawView(const FrameData& f, const CameraView& v) {
-    int x = int(v.pixelRect.x + 0.5f), y = int(v.pixelRect.y + 0.5f);
-    int w = int(v.pixelRect.w + 0.5f), h = int(v.pixelRect.h + 0.5f);
-    if (w <= 0 || h <= 0) return;
-    glViewport(x, y, w, h);
+    auto px = [](float f) { return int(std::floor(f + 0.5f)); };
+    int sx = px(v.visibleRect.x), sy = px(v.visibleRect.y), sw = px(v.visibleRect.w), sh = px(v.visibleRect.h);
+    if (sw <= 0 || sh <= 0) return;
+    // The viewport may start off screen; the scissor keeps drawing on it.
+    glViewport(px(v.pixelRect.x), px(v.pixelRect.y), px(v.pixelRect.w), px(v.pixelRect.h));
     glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
+    glScissor(sx, sy, sw, sh);
     glDepthMask(GL_TRUE);
     switch (v.clear) {
         case CameraClear::Skybox:
@@ -224,7 +227,7 @@ void GlBackend::DrawView(const FrameData& f, const CameraView& v) {
     Mat4 vp = v.projection * v.view;
     for (const UiDrawList* l : v.worldUi) {
         // The same list for every camera; the transform differs per camera.
-        DrawUi(f, *l, vp * l->canvasToWorld, &v.pixelRect, true);
+        DrawUi(f, *l, vp * l->canvasToWorld, &v.visibleRect, true);
     }
     glDisable(GL_SCISSOR_TEST);
 }

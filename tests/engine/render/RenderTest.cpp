@@ -218,3 +218,52 @@ TEST_F(RenderTest, ParticlesEmitWhilePlayingAndFinishAfterStop) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderTest, ViewLoweredUnderABannerKeepsItsProjection) {
+    // y -0.14, height 1: the view moves down by 14% of the screen; its top strip is left free.
+    Camera* cam = MakeCamera("Cam", {0, 0, 0}, {0, 0, 1});
+    cam->rect = {0, -0.14f, 1, 1};
+    EXPECT_FLOAT_EQ(cam->Aspect(), 1280.0f / 720.0f) << "the full rectangle's shape";
+    Vec3 centre = cam->WorldToScreenPoint({0, 0, 10});
+    EXPECT_NEAR(centre.y, 360 - 0.14f * 720, 0.05f);
+    Rect vis = cam->VisibleRect();
+    EXPECT_FLOAT_EQ(vis.y, 0);
+    EXPECT_NEAR(vis.YMax(), 0.86f * 720, 0.01f);
+}
+
+}  // namespace
+
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiFactory.h"
+
+namespace {
+
+TEST_F(RenderTest, WorldSpaceCanvasDrawsInEveryViewAtItsPlace) {
+    MakeCamera("Cam", {0, 0, -10}, {0, 0, 0});
+    GameObject* c = UiFactory::Canvas(*scene, "Sign");
+    c->GetComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    c->GetComponent<RectTransform>()->sizeDelta = {200, 100};
+    c->transform().SetLocalPosition({3, 2, 5});
+    c->transform().SetLocalScale(Vec3(0.01f));
+    UiFactory::Panel(c->transform(), "Board", {0.5f, 0.5f}, {0, 0}, {200, 100}, {1, 0, 0, 1}, "");
+    Renderer renderer(std::make_unique<NullBackend>());
+    FrameData f;
+    renderer.BuildFrame(f);
+    ASSERT_EQ(f.views.size(), 1u);
+    ASSERT_EQ(f.views[0].worldUi.size(), 1u);
+    const UiDrawList& l = *f.views[0].worldUi[0];
+    ASSERT_EQ(l.vertices.size(), 4u);
+    // The board's corners land 1 m by 0.5 m around the canvas's position.
+    Vec3 lo = Vec3(l.canvasToWorld * Vec4(l.vertices[0].position, 0, 1));
+    Vec3 hi = Vec3(l.canvasToWorld * Vec4(l.vertices[2].position, 0, 1));
+    EXPECT_NEAR(lo.x, 2, 1e-4f);
+    EXPECT_NEAR(lo.y, 1.5f, 1e-4f);
+    EXPECT_NEAR(hi.x, 4, 1e-4f);
+    EXPECT_NEAR(hi.y, 2.5f, 1e-4f);
+    EXPECT_TRUE(f.overlay.Empty()) << "nothing of it on the screen overlay";
+    EXPECT_EQ(EventSystem::Get().RaycastTarget({640, 360}), nullptr);
+}
+
+}  // namespace
