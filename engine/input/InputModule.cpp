@@ -47,7 +47,9 @@ void InputModule::SetBindings(std::vector<InputBinding> table) {
 void InputModule::OnFrameBegin() { Latch(engine_->GetClock().UnscaledDeltaTime()); }
 
 void InputModule::ConnectSdl() {
-    if (!sdl_) sdl_ = std::make_unique<SdlInput>(*this);
+    if (sdl_) return;
+    sdl_ = std::make_unique<SdlInput>(*this);
+    mouseAsTouch_ = true;
 }
 
 void InputModule::Poll(std::vector<PointerChange>& out) {

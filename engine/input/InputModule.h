@@ -40,7 +40,8 @@ public:
     void OnFrameBegin() override;
     void Poll(std::vector<PointerChange>& out) override;
     // Reads SDL's keyboard, mouse, finger and gamepad events from the SdlEventHub from now on
-    // (the window runner calls it once SDL's video is up).
+    // (the window runner calls it once SDL's video is up). On the desktop the mouse then also
+    // stands in for a finger, so the game's touch gestures (dragging the garage view) work.
     void ConnectSdl();
     // Latches the raw state as one frame of `dt` seconds (axis smoothing uses dt).
     void Latch(float dt);

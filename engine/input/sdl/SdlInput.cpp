@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/Key.h"
 #include "engine/platform/SdlEventHub.h"
 #include "engine/render/Screen.h"
+#include "engine/storage/DataPaths.h"
 
 namespace eng {
 
@@ -56,6 +58,14 @@ SdlInput::SdlInput(InputModule& module) : module_(module) {
     // Opening the subsystem also reports already connected pads as CONTROLLERDEVICEADDED.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) controllerSubsystem_ = true;
     else Log::Warning("Input: no gamepad support: ", SDL_GetError());
+    // SDL knows the common pads; a player's own mappings may sit in the data folder.
+    std::error_code ec;
+    std::string extra = DataPaths::Root() + "/gamecontrollerdb.txt";
+    if (controllerSubsystem_ && std::filesystem::is_regular_file(extra, ec)) {
+        int added = SDL_GameControllerAddMappingsFromFile(extra.c_str());
+        if (added < 0) Log::Warning("Input: ", extra, " is not a gamepad mapping file: ", SDL_GetError());
+        else Log::Info("Input: ", added, " gamepad mappings from ", extra);
+    }
     hubId_ = SdlEventHub::Subscribe([this](const SDL_Event& e) { Handle(e); });
 }
 
