@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/AdServices.h"
 #include "app/ScriptRunner.h"
 #include "app/StartScene.h"
 #include "engine/audio/AudioClip.h"
@@ -22,8 +23,11 @@ int ReportScript(const ScriptRunner& script) {
 }
 
 void HeadlessRunner::Drive(eng::Engine& engine, ScriptRunner& script) {
+    // Under a full-screen ad the game's frames stop, as on a phone; the ad goes on.
+    auto* ads = eng::AdService::Current();
     while (script.Tick()) {
-        engine.Frame(kFrameSeconds);
+        if (ads) ads->Step(kFrameSeconds);
+        else engine.Frame(kFrameSeconds);
         if (engine.QuitRequested()) script.GameQuit();
     }
 }
@@ -33,6 +37,7 @@ int HeadlessRunner::Run() {
     eng::InputModule input;
     eng::AudioModule audio(eng::AudioBackendKind::Null);
     eng::AudioLibrary::Preload();
+    AdServices adServices(engine, options_, eng::AdService::Viewer::Patient);
     if (!options_.script.empty()) {
         // A malformed script stops before the game starts.
         ScriptRunner script(options_.script);
@@ -46,7 +51,7 @@ int HeadlessRunner::Run() {
 
     double limit = options_.duration > 0 ? options_.duration : 1e300;
     double end = engine.GetClock().UnscaledTime() + limit;
-    while (!engine.QuitRequested() && engine.GetClock().UnscaledTime() < end) engine.Frame(kFrameSeconds);
+    while (!engine.QuitRequested() && engine.GetClock().UnscaledTime() < end) adServices.ads.Step(kFrameSeconds);
     return 0;
 }
 

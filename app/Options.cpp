@@ -1,41 +1,171 @@
 #include "app/Options.h"
 
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
-#include <cstring>
+#include <functional>
+#include <vector>
 
 namespace app {
 
-// Minimal parser; the full one (validation, every option) replaces it.
+namespace {
+
+// One command-line option: its name, the value it takes ("" for a flag), what it does, and how
+// its value is stored (false with a message for a bad value).
+struct OptionSpec {
+    const char* name;
+    const char* value;
+    const char* help;
+    std::function<bool(Options&, const std::string& v, std::string& error)> apply;
+};
+
+bool ParseInt(const std::string& opt, const std::string& v, long lo, long hi, int& out, std::string& error) {
+    errno = 0;
+    char* end = nullptr;
+    long n = std::strtol(v.c_str(), &end, 10);
+    if (v.empty() || *end != 0 || errno == ERANGE || n < lo || n > hi) {
+        error = opt + " needs a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
+                ", not \"" + v + "\"";
+        return false;
+    }
+    out = static_cast<int>(n);
+    return true;
+}
+
+bool ParseSeconds(const std::string& opt, const std::string& v, double& out, std::string& error) {
+    errno = 0;
+    char* end = nullptr;
+    double d = std::strtod(v.c_str(), &end);
+    if (v.empty() || *end != 0 || errno == ERANGE || !std::isfinite(d) || d < 0) {
+        error = opt + " needs a number of seconds (0 or more), not \"" + v + "\"";
+        return false;
+    }
+    out = d;
+    return true;
+}
+
+bool NonEmpty(const std::string& opt, const std::string& v, std::string& into, std::string& error) {
+    if (v.empty()) {
+        error = opt + " needs a non-empty value";
+        return false;
+    }
+    into = v;
+    return true;
+}
+
+auto Flag(bool Options::*member) {
+    return [member](Options& o, const std::string&, std::string&) { o.*member = true; return true; };
+}
+
+auto Text(const char* opt, std::string Options::*member) {
+    return [opt, member](Options& o, const std::string& v, std::string& e) { return NonEmpty(opt, v, o.*member, e); };
+}
+
+auto Int(const char* opt, int Options::*member, long lo, long hi) {
+    return [=](Options& o, const std::string& v, std::string& e) { return ParseInt(opt, v, lo, hi, o.*member, e); };
+}
+
+auto Seconds(const char* opt, double Options::*member) {
+    return [=](Options& o, const std::string& v, std::string& e) { return ParseSeconds(opt, v, o.*member, e); };
+}
+
+auto OneOf(const char* opt, std::string Options::*member, std::vector<std::string> allowed) {
+    return [=](Options& o, const std::string& v, std::string& e) {
+        for (auto& a : allowed)
+            if (v == a) {
+                o.*member = v;
+                return true;
+            }
+        std::string list;
+        for (size_t i = 0; i < allowed.size(); ++i) list += (i ? "|" : "") + allowed[i];
+        e = std::string(opt) + " needs one of " + list + ", not \"" + v + "\"";
+        return false;
+    };
+}
+
+const std::vector<OptionSpec>& Specs() {
+    static const std::vector<OptionSpec> specs = {
+        {"--help", "", "show this text and exit", Flag(&Options::help)},
+        {"--version", "", "print the version and exit", Flag(&Options::version)},
+        {"--headless", "", "run without a window (virtual 1/60 s clock, no sound device)", Flag(&Options::headless)},
+        {"--fullscreen", "", "open the window full screen", Flag(&Options::fullscreen)},
+        {"--width", "N", "window width in pixels (320-7680, default 1280)", Int("--width", &Options::width, 320, 7680)},
+        {"--height", "N", "window height in pixels (240-4320, default 720)",
+         Int("--height", &Options::height, 240, 4320)},
+        {"--scene", "NAME", "start in this scene instead of the splash", Text("--scene", &Options::scene)},
+        {"--script", "FILE", "drive the game with an input script", Text("--script", &Options::script)},
+        {"--screenshot", "PATH", "write a PNG of a rendered frame, then quit",
+         Text("--screenshot", &Options::screenshot)},
+        {"--after", "SECONDS", "when --screenshot is taken (game time, default 0)",
+         Seconds("--after", &Options::screenshotAfter)},
+        {"--duration", "SECONDS", "headless run length without a script (0: until the game quits)",
+         Seconds("--duration", &Options::duration)},
+        {"--data-dir", "DIR", "data folder (default $XDG_DATA_HOME/quillhaven or ~/.local/share/quillhaven)",
+         Text("--data-dir", &Options::dataDir)},
+        {"--platform", "phone|editor", "play as the phone build (default) or the editor",
+         OneOf("--platform", &Options::platform, {"phone", "editor"})},
+        {"--ads", "fill|none|fail", "what the local ad service does with requests (default fill)",
+         OneOf("--ads", &Options::ads, {"fill", "none", "fail"})},
+        {"--device-memory-mb", "N", "report this much device memory (1-1048576) instead of the machine's",
+         Int("--device-memory-mb", &Options::deviceMemoryMb, 1, 1048576)},
+        {"--offline", "", "report the network as unreachable", Flag(&Options::offline)},
+        {"--level", "N", "level index to play (0-49)", Int("--level", &Options::level, 0, 49)},
+        {"--car", "K", "car index to drive (0-1000)", Int("--car", &Options::car, 0, 1000)},
+        {"--autopilot", "", "let the computer drive the player's car", Flag(&Options::autopilot)},
+    };
+    return specs;
+}
+
+}  // namespace
+
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= argc) { error = a + " needs a value"; return false; }
-            into = argv[++i];
-            return true;
-        };
-        if (a == "--help") o.help = true;
-        else if (a == "--version") o.version = true;
-        else if (a == "--headless") o.headless = true;
-        else if (a == "--scene") { if (!value(o.scene)) return false; }
-        else if (a == "--script") { if (!value(o.script)) return false; }
-        else if (a == "--duration") {
-            std::string v;
-            if (!value(v)) return false;
-            char* end = nullptr;
-            o.duration = std::strtod(v.c_str(), &end);
-            if (v.empty() || *end != 0 || o.duration < 0) {
-                error = "--duration needs a number of seconds, not \"" + v + "\"";
+        std::string arg = argv[i];
+        std::string name = arg, value;
+        bool inlineValue = false;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+            inlineValue = true;
+        }
+        const OptionSpec* spec = nullptr;
+        for (auto& s : Specs())
+            if (name == s.name) spec = &s;
+        if (!spec) {
+            error = (arg.rfind("-", 0) == 0 ? "unknown option \"" : "unexpected argument \"") + arg +
+                    "\" (see --help)";
+            return false;
+        }
+        bool takesValue = spec->value[0] != 0;
+        if (!takesValue && inlineValue) {
+            error = name + " takes no value";
+            return false;
+        }
+        if (takesValue && !inlineValue) {
+            if (i + 1 >= argc) {
+                error = name + " needs a value: " + name + " " + spec->value;
                 return false;
             }
+            value = argv[++i];
         }
-        else { error = "unknown option " + a; return false; }
+        if (!spec->apply(o, value, error)) return false;
     }
     return true;
 }
 
 std::string UsageText() {
-    return "usage: quillhaven [--headless] [--scene NAME] [--script FILE] [--duration SECONDS]\n";
+    std::string text = "usage: quillhaven [OPTION]...\n"
+                       "Quillhaven, a stunt-driving game.\n\n"
+                       "options:\n";
+    for (auto& s : Specs()) {
+        std::string left = std::string("  ") + s.name + (s.value[0] ? std::string(" ") + s.value : "");
+        if (left.size() < 32) left.resize(32, ' ');
+        else left += "  ";
+        text += left + s.help + "\n";
+    }
+    text += "\nExit codes: 0 done, 1 a script expectation failed, 2 bad options or a malformed script.\n";
+    return text;
 }
 
 }  // namespace app

@@ -92,8 +92,9 @@ bool ParseCondition(const std::vector<Token>& t, size_t begin, size_t end, Condi
     else if (kind == "pref") { args = 2; }
     else if (kind == "scene") { s.kind = Subject::Kind::Scene; args = 0; }
     else if (kind == "played") { s.kind = Subject::Kind::Played; args = 1; }
+    else if (kind == "ad") { s.kind = Subject::Kind::Ad; args = 0; }
     else {
-        error = "unknown subject \"" + kind + "\" (text, shown, field, pref, scene, played)";
+        error = "unknown subject \"" + kind + "\" (text, shown, field, pref, scene, played, ad)";
         return false;
     }
     if (end - begin != 1 + args + 2) {
@@ -223,6 +224,13 @@ bool ParseLine(const std::vector<Token>& t, ScriptCommand& c, std::string& error
     }
     if (cmd == "restart") { c.kind = K::Restart; return want(1, "restart"); }
     if (cmd == "quit") { c.kind = K::Quit; return want(1, "quit"); }
+    if (cmd == "ad") {
+        if (!want(2, "ad watch|close")) return false;
+        if (t[1].text == "watch") c.kind = K::AdWatch;
+        else if (t[1].text == "close") c.kind = K::AdClose;
+        else { error = "ad wants watch or close, got \"" + t[1].text + "\""; return false; }
+        return true;
+    }
     if (cmd == "screenshot") {
         c.kind = K::Screenshot;
         if (!want(2, "screenshot PATH")) return false;

@@ -26,7 +26,7 @@ enum class CompareOp { Eq, Ne, Lt, Le, Gt, Ge };
 const char* OpText(CompareOp op);
 
 struct Subject {
-    enum class Kind { Text, Shown, Field, PrefInt, PrefString, PrefHas, Scene, Played } kind = Kind::Scene;
+    enum class Kind { Text, Shown, Field, PrefInt, PrefString, PrefHas, Scene, Played, Ad } kind = Kind::Scene;
     std::string object;     // text, shown, field
     std::string component;  // field
     std::string field;      // field
@@ -42,7 +42,7 @@ struct Condition {
 struct ScriptCommand {
     enum class Kind {
         Wait, WaitUntil, Click, KeyDown, KeyUp, KeyPress, Press, Release, Hold, Touch, PrefSet,
-        Restart, Expect, Screenshot, Quit
+        Restart, Expect, Screenshot, Quit, AdWatch, AdClose
     } kind = Kind::Wait;
     int line = 0;
     std::string text;          // the line as written, for messages

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/ads/AdService.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -96,6 +97,15 @@ bool ScriptRunner::Tick() {
             busy_ = Busy::None;
             ++pc_;
             continue;
+        case Busy::AdWatch:
+        case Busy::AdClose: {
+            bool done = false;
+            if (!TickAd(*c, done)) return false;
+            if (!done) return true;
+            busy_ = Busy::None;
+            ++pc_;
+            continue;
+        }
         case Busy::WaitUntil: {
             bool held = false;
             bool timedOut = Now() >= until_ - kEpsilon;
@@ -199,9 +209,45 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         }
         return true;
     }
+    case K::AdWatch:
+    case K::AdClose:
+        busy_ = c.kind == K::AdWatch ? Busy::AdWatch : Busy::AdClose;
+        until_ = Now() + kDefaultWaitUntilTimeout;
+        adSeen_ = false;
+        adGoneFrame_ = false;
+        return true;
     case K::Quit:
         eng::Engine::Current().RequestQuit();
         Finish(0, "");
+        return false;
+    }
+    return true;
+}
+
+// ad watch: waits for a full-screen ad, lets it play until its close button shows, closes it and
+// goes on once it is gone (a rewarded video is watched to its reward). ad close: waits for a
+// full-screen ad and closes it at once (a video closed early gives no reward). Both go on after
+// the first frame without the ad, so its events have reached the game. Both fail when no
+// ad comes up within the default time-out of game time.
+bool ScriptRunner::TickAd(const ScriptCommand& c, bool& done) {
+    done = false;
+    auto* ads = eng::AdService::Current();
+    auto view = ads ? ads->FullScreen() : std::nullopt;
+    if (view) {
+        adSeen_ = true;
+        // Closed here: the frame that runs next delivers its events.
+        if (busy_ == Busy::AdClose) adGoneFrame_ = ads->CloseFullScreen(true);
+        else if (view->closeVisible) adGoneFrame_ = ads->CloseFullScreen();
+        return true;
+    }
+    if (adSeen_) {
+        // Gone: one frame more, so the game has received the ad's events (reward, closed).
+        done = adGoneFrame_;
+        adGoneFrame_ = true;
+        return true;
+    }
+    if (Now() >= until_ - kEpsilon) {
+        Fail(c, "no full-screen ad came up within " + ScriptValue::Number(kDefaultWaitUntilTimeout).Show() + " s");
         return false;
     }
     return true;

@@ -35,7 +35,7 @@ public:
     const std::string& Name() const { return name_; }
 
 private:
-    enum class Busy { None, Wait, WaitUntil, Hold, Frames };
+    enum class Busy { None, Wait, WaitUntil, Hold, Frames, AdWatch, AdClose };
 
     // Runs one command; false when it ended the script.
     bool Execute(const ScriptCommand& c);
@@ -43,6 +43,8 @@ private:
     void Finish(int code, std::string message);
     void Fail(const ScriptCommand& c, const std::string& what);
     double Now() const;
+    // ad watch / ad close before a frame; false when the script failed.
+    bool TickAd(const ScriptCommand& c, bool& done);
 
     Script script_;
     std::string name_;
@@ -50,6 +52,8 @@ private:
     Busy busy_ = Busy::None;
     double until_ = 0;
     int framesLeft_ = 0;
+    bool adSeen_ = false;      // ad watch / close: the ad came up
+    bool adGoneFrame_ = false; // and a frame has run since it went
     bool finished_ = false;
     int exitCode_ = 0;
     std::string message_;

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/ads/AdService.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #if __has_include("engine/storage/Prefs.h")
@@ -97,6 +98,13 @@ bool ReadSubject(const Subject& s, SubjectValue& out, std::string& error) {
     case K::Played:
         out.value = ScriptValue::Number(eng::AudioBackend::PlayCount(s.key));
         return true;
+    case K::Ad: {
+        // The full-screen ad on screen: "none", "interstitial" or "rewarded".
+        auto* ads = eng::AdService::Current();
+        auto view = ads ? ads->FullScreen() : std::nullopt;
+        out.value = ScriptValue::String(!view ? "none" : view->format == eng::AdFormat::Rewarded ? "rewarded" : "interstitial");
+        return true;
+    }
     case K::Shown: {
         eng::GameObject* o = FindScriptObject(s.object);
         out.value = ScriptValue::Bool(o && o->ActiveInHierarchy());  // a missing object is not shown

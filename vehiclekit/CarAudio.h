@@ -1,10 +1,15 @@
 #pragma once
-// The car's sounds: high engine, high engine off (lift-off), nitro, reversing, idle, and a set of
-// blow-off clips. Pitch and volume follow the engine; EnableAll switches every source at once.
-#include <string>
+// The car's sounds, on the car's "All Audio Sources" object: the high engine (under throttle), the
+// high engine off (lifting at revs), the idle, the nitro, the reversing beep, and a set of
+// blow-off clips. Pitch and volume follow the engine speed and the throttle. EnableAll switches
+// every source on or off at once (panels in front of the level mute the car this way).
 #include <vector>
 
 #include "engine/scene/Component.h"
+
+namespace eng {
+class AudioSource;
+}
 
 namespace vk {
 
@@ -12,26 +17,30 @@ class CarController;
 
 class CarAudio : public eng::Component {
 public:
-    float minPitch = 0.6f, maxPitch = 1.8f;
-    float volume = 0.7f;
+    eng::Ref<eng::AudioSource> highEngine, highEngineOff, idle, nitro, reversing;
+    std::vector<eng::Ref<eng::AudioSource>> blowOffs;
+    float minPitch = 0.55f, maxPitch = 1.75f;
+    float volume = 0.8f;
     bool soundsOn = true;
 
+    // Creates the sources as children of this object (for car builders).
+    void CreateSources();
     void EnableAll(bool on);
     void OnEngineStart();
-    // The nitro sound (playing while the boost is on).
     bool NitroPlaying() const;
     void PlayNitro();
     void StopNitro();
     // One of the blow-off clips, picked at random.
     void PlayBlowOff();
-    int BlowOffCount() const;
 
+    void OnCreate() override;
     void OnUpdate() override;
 
-    static void Describe(eng::ClassInfo<CarAudio>& c) { c.Field("soundsOn", &CarAudio::soundsOn); }
+    static void Describe(eng::ClassInfo<CarAudio>& c);
 
 private:
-    bool nitroPlaying_ = false;
+    CarController* Car() const;
+    int lastUpShifts_ = 0;
 };
 
 }  // namespace vk

@@ -21,6 +21,17 @@ namespace math = eng::math;
 
 #if VK_HAS_PHYSICS
 
+namespace {
+// 0 with the spring fully out (or the wheel in the air) .. 1 fully compressed.
+float SpringCompression(const eng::WheelCollider& w) {
+    eng::WheelHit hit;
+    if (!w.GetGroundHit(hit)) return 0;
+    const Vec3 mount = w.transform().TransformPoint(w.center);
+    const float length = glm::dot(mount - hit.point, w.transform().Up()) - w.radius;
+    return math::Clamp01(1 - length / std::max(0.01f, w.suspensionDistance));
+}
+}  // namespace
+
 eng::Rigidbody* CarController::Body() const { return body_.Get(); }
 
 Vec3 CarController::Velocity() const {
@@ -157,7 +168,7 @@ void CarController::ApplyAids(float dt) {
             auto* l = wheels.size() > 3 ? wheels[axle == 0 ? 0 : 3].Get() : nullptr;
             auto* r = wheels.size() > 3 ? wheels[axle == 0 ? 1 : 2].Get() : nullptr;
             if (!l || !r) continue;
-            const float cl = l->Compression(), cr = r->Compression();
+            const float cl = SpringCompression(*l), cr = SpringCompression(*r);
             const float f = (cl - cr) * antiRoll;
             if (l->IsGrounded()) body->AddForceAtPosition(up * f, l->transform().Position(), eng::ForceMode::Force);
             if (r->IsGrounded()) body->AddForceAtPosition(-up * f, r->transform().Position(), eng::ForceMode::Force);

@@ -1,6 +1,7 @@
 #include "vehiclekit/ChaseCamera.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/Vehicles.h"
@@ -45,6 +46,7 @@ void ChaseCamera::Snap() {
     auto p = FollowPose(target->transform().Position(), heading_, distance, height, sideAngle, pitch,
                         lookHeight);
     transform().SetPositionAndRotation(p.position, p.rotation);
+    currentFov_ = minFov;
     snapped_ = true;
 }
 
@@ -74,7 +76,15 @@ void ChaseCamera::OnLateUpdate() {
     ApplyFov();
 }
 
-void ChaseCamera::ApplyFov() {}
+void ChaseCamera::ApplyFov() {
+    // The camera is this rig's child (or on the rig itself).
+    auto* cam = static_cast<eng::Camera*>(camera_.Get());
+    if (!cam) {
+        cam = gameObject().GetComponentInChildren<eng::Camera>(true);
+        camera_ = cam;
+    }
+    if (cam) cam->fieldOfView = currentFov_;
+}
 
 void ChaseCamera::Describe(eng::ClassInfo<ChaseCamera>& c) {
     c.Field("distance", &ChaseCamera::distance);

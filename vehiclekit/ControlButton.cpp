@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
 
 namespace vk {
 
@@ -25,6 +26,11 @@ bool ControlButton::HeldBy(int id) const {
 
 void ControlButton::RefreshLook() {
     if (!responds) pointers_.clear();
+    // The button's own picture shows its state: greyed out when it does not respond.
+    if (auto* g = GetComponent<eng::Graphic>()) {
+        g->color = !responds ? disabledColor : Pressed() ? pressedColor : normalColor;
+        g->tint = Pressed() ? eng::Color(1.15f, 1.15f, 1.15f, 1) : eng::Color::White();
+    }
 }
 
 }  // namespace vk

@@ -5,10 +5,11 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/PointerHandler.h"
 
 namespace vk {
 
-class ControlButton : public eng::Component {
+class ControlButton : public eng::Component, public eng::PointerHandler {
 public:
     bool responds = true;
     eng::Color normalColor{1, 1, 1, 0.85f};
@@ -24,6 +25,13 @@ public:
     void PointerUp(int pointerId);
     bool HeldBy(int pointerId) const;
     void ReleaseAll() { pointers_.clear(); }
+
+    // From the event system: a finger or the mouse went down on the button, lifted, or slid off
+    // and back onto it while held.
+    void OnPointerDown(const eng::PointerEventData& e) override { PointerDown(e.pointerId); }
+    void OnPointerUp(const eng::PointerEventData& e) override { PointerUp(e.pointerId); }
+    void OnPointerEnter(const eng::PointerEventData& e) override { PointerDown(e.pointerId); }
+    void OnPointerExit(const eng::PointerEventData& e) override { PointerUp(e.pointerId); }
 
     void OnDisable() override { pointers_.clear(); }
     void OnUpdate() override { RefreshLook(); }

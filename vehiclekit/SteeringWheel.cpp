@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace vk {
 
@@ -32,6 +33,17 @@ void SteeringWheel::PointerMove(int id, const eng::Vec2& pos, const eng::Vec2& c
 void SteeringWheel::PointerUp(int id) {
     if (id == pointer_) pointer_ = -1;
 }
+
+eng::Vec2 SteeringWheel::ScreenCentre() const {
+    auto* rt = GetComponent<eng::RectTransform>();
+    return rt ? rt->ScreenRect().Center() : eng::Vec2(0);
+}
+
+void SteeringWheel::OnPointerDown(const eng::PointerEventData& e) {
+    PointerDown(e.pointerId, e.position, ScreenCentre());
+}
+
+void SteeringWheel::OnDrag(const eng::PointerEventData& e) { PointerMove(e.pointerId, e.position, ScreenCentre()); }
 
 void SteeringWheel::OnUpdate() {
     if (!responds) pointer_ = -1;

@@ -3,10 +3,11 @@
 // around the wheel's centre, up to `maxAngle` either way; let go, it springs back to the middle.
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/PointerHandler.h"
 
 namespace vk {
 
-class SteeringWheel : public eng::Component {
+class SteeringWheel : public eng::Component, public eng::PointerHandler {
 public:
     float maxAngle = 200;       // degrees of wheel turn for full lock
     float returnSpeed = 540;    // degrees per second back to the middle once released
@@ -23,6 +24,13 @@ public:
     void PointerUp(int pointerId);
     bool HeldBy(int pointerId) const { return pointer_ == pointerId; }
 
+    // From the event system; the centre is the wheel's rectangle's centre on screen.
+    bool WantsDrag() const override { return true; }
+    void OnPointerDown(const eng::PointerEventData& e) override;
+    void OnDrag(const eng::PointerEventData& e) override;
+    void OnPointerUp(const eng::PointerEventData& e) override { PointerUp(e.pointerId); }
+    void OnEndDrag(const eng::PointerEventData& e) override { PointerUp(e.pointerId); }
+
     void OnDisable() override { pointer_ = -1; }
     void OnUpdate() override;
 
@@ -33,6 +41,7 @@ public:
     }
 
 private:
+    eng::Vec2 ScreenCentre() const;
     int pointer_ = -1;
     float angle_ = 0;
     float lastPointerAngle_ = 0;

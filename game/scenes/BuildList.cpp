@@ -1,6 +1,8 @@
 #include "game/scenes/BuildList.h"
 
 #include "engine/scene/Scene.h"
+#include "game/scenes/DemoScene.h"
+#include "game/scenes/PersistentObjects.h"
 
 namespace game {
 
@@ -10,7 +12,7 @@ void EmptyScene(eng::Scene&) {}
 }  // namespace
 
 void InstallBuildList(eng::SceneLoader& loader) {
-    loader.SetBuildList({
+    std::vector<eng::BuildEntry> scenes{
         {"splash", EmptyScene},
         {"loading", EmptyScene},
         {"MainMenu", EmptyScene},
@@ -18,9 +20,11 @@ void InstallBuildList(eng::SceneLoader& loader) {
         {"GamePlay_Multiplayer", EmptyScene},
         {"GamePlay_FreeDrive", EmptyScene},
         {"garage", EmptyScene},
-        {"Demo", EmptyScene},
+        {"Demo", BuildDemoScene},
         {"TestTrack", EmptyScene},
-    });
+    };
+    for (auto& e : scenes) e.build = WithPersistentObjects(std::move(e.build));
+    loader.SetBuildList(std::move(scenes));
 }
 
 }  // namespace game

@@ -164,14 +164,19 @@ void AdService::Dispatch() {
 
 void AdService::OnFrameBegin() {
     double real = engine_.GetClock().RealTime();
-    Pump(real - lastEngineReal_);
+    Pump(real - lastEngineReal_ - owedReal_);
+    owedReal_ = 0;
     lastEngineReal_ = real;
     Dispatch();
 }
 
 void AdService::Step(float seconds) {
-    if (FullScreenShown()) Pump(seconds);
-    else engine_.Frame(seconds);
+    if (FullScreenShown()) {
+        Pump(seconds);
+        owedReal_ += seconds;  // real time goes on under the ad; the game hears of it next frame
+    } else {
+        engine_.Frame(seconds, seconds + owedReal_);
+    }
 }
 
 void AdService::RunFor(double seconds, float step) {

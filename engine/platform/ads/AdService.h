@@ -83,7 +83,8 @@ public:
     double Now() const { return now_; }
 
     // One iteration of a runner's loop: a frame of the game, or, under a full-screen ad, the ad
-    // alone.
+    // alone. The real time spent under the ad reaches the engine's real clock with the next frame
+    // (real-time waits of the game then see it, as on a phone).
     void Step(float seconds);
     // Steps for `seconds` of real time (the ad's time counts, the game's frames may not).
     void RunFor(double seconds, float step = 1.0f / 60.0f);
@@ -133,6 +134,7 @@ private:
     Viewer viewer_ = Viewer::Patient;
     double now_ = 0;
     double lastEngineReal_ = 0;
+    double owedReal_ = 0;  // real time spent under a full-screen ad, not yet in the engine's clock
     int loadRequests_[3] = {0, 0, 0};
 
     std::vector<AdUnit*> units_;          // every live unit, in creation order

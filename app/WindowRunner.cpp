@@ -1,0 +1,172 @@
+#include "app/WindowRunner.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "app/HeadlessRunner.h"
+#include "app/ScriptRunner.h"
+#include "app/StartScene.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputModule.h"
+#include "engine/platform/SdlEventHub.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/GlBackend.h"
+
+namespace app {
+
+namespace {
+
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool gles = false;
+    ~Window() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
+bool MakeWindow(Window& w, const Options& o, bool hidden) {
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (hidden) flags |= SDL_WINDOW_HIDDEN;
+    if (o.fullscreen && !hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Desktop GL 3.3 core first, then GLES 3.0 (the same shaders compile as both).
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        bool gles = attempt == 1;
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        w.window = SDL_CreateWindow("Quillhaven", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                    o.height, flags);
+        if (!w.window) continue;
+        w.context = SDL_GL_CreateContext(w.window);
+        if (w.context) {
+            w.gles = gles;
+            return true;
+        }
+        SDL_DestroyWindow(w.window);
+        w.window = nullptr;
+    }
+    return false;
+}
+
+}  // namespace
+
+int WindowRunner::Run() {
+    bool hidden = options_.headless;
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+        std::fprintf(stderr, "quillhaven: cannot open a window (%s); run with --headless, or under xvfb-run\n",
+                     SDL_GetError());
+        return 1;
+    }
+    Window win;
+    if (!MakeWindow(win, options_, hidden)) {
+        std::fprintf(stderr, "quillhaven: no OpenGL 3.3 or GLES 3 context (%s)\n", SDL_GetError());
+        return 1;
+    }
+    SDL_DisableScreenSaver();
+    bool vsync = SDL_GL_SetSwapInterval(1) == 0;
+    // Without vsync (or under a virtual display) the cap keeps the loop from spinning.
+    const double capSeconds = vsync ? 1.0 / 144.0 : 1.0 / 60.0;
+
+    eng::Engine engine;
+    eng::InputModule input;
+    input.ConnectSdl();
+    // Sound through SDL in a visible window; the recording null backend when hidden.
+    eng::AudioModule audio(hidden ? eng::AudioBackendKind::Null : eng::AudioBackendKind::Sdl);
+    eng::AudioLibrary::Preload();
+    auto updateSize = [&] {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(win.window, &w, &h);
+        eng::Screen::SetSize(w, h);
+    };
+    updateSize();
+    auto backend = std::make_unique<eng::GlBackend>(win.gles);
+    if (!backend->Ok()) {
+        std::fprintf(stderr, "quillhaven: the renderer's shaders did not build (see the log)\n");
+        return 1;
+    }
+    eng::Renderer renderer(std::move(backend));
+    std::unique_ptr<ScriptRunner> script;
+    if (!options_.script.empty()) {
+        script = std::make_unique<ScriptRunner>(options_.script);
+        if (script->Finished()) return ReportScript(*script);
+        // A script's screenshot is the next frame drawn.
+        script->screenshot = [&renderer](const std::string& path, std::string&) {
+            renderer.RequestScreenshot(path);
+            return true;
+        };
+    }
+    if (!StartScene(engine, options_)) return 2;
+
+    bool screenshotAsked = false, screenshotDone = false, screenshotOk = false;
+    bool running = true;
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    while (running && !engine.QuitRequested()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            eng::SdlEventHub::Dispatch(e);
+            if (e.type == SDL_QUIT) running = false;
+            if (e.type == SDL_WINDOWEVENT) {
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        if (!hidden) engine.SetFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                        engine.SetFocus(true);
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED: updateSize(); break;
+                    default: break;
+                }
+            }
+        }
+        if (!running) break;
+        if (beforeFrame && !beforeFrame(engine)) {
+            running = false;
+            break;
+        }
+        if (script && !script->Tick()) return ReportScript(*script);
+        auto now = clock::now();
+        double real = std::chrono::duration<double>(now - last).count();
+        last = now;
+        if (!options_.screenshot.empty() && !screenshotAsked &&
+            engine.GetClock().UnscaledTime() >= options_.screenshotAfter) {
+            screenshotAsked = true;
+            renderer.RequestScreenshot(options_.screenshot, [&](const std::string&, bool ok) {
+                screenshotDone = true;
+                screenshotOk = ok;
+            });
+        }
+        // Hidden (headless with GL): the virtual clock, so a run repeats exactly.
+        engine.Frame(hidden ? 1.0f / 60.0f : float(real), hidden ? 1.0 / 60.0 : real);
+        SDL_GL_SwapWindow(win.window);
+        if (screenshotDone) return screenshotOk ? 0 : 1;
+        if (!hidden) {
+            double spent = std::chrono::duration<double>(clock::now() - now).count();
+            if (spent < capSeconds) std::this_thread::sleep_for(std::chrono::duration<double>(capSeconds - spent));
+        }
+    }
+    if (script) {
+        script->GameQuit();
+        return ReportScript(*script);
+    }
+    return exitCode;
+}
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#pragma once
+// MeshCollider: a triangle mesh (static or kinematic ground: roads, ramps, loops) or, with
+// `convex`, the convex hull of the vertices (what a fast car body uses). Vertices are in the
+// object's local space; triangles are index triples. Ray hits on a triangle mesh report a normal
+// smoothed across neighbouring triangles that meet at less than 60 degrees, so wheel rays roll
+// over the seams of a curved road instead of jolting at every triangle.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+
+namespace eng {
+
+class MeshCollider : public Collider {
+public:
+    MeshCollider() = default;
+    MeshCollider(const MeshCollider& o);
+
+    bool convex = false;
+
+    void SetTriangles(std::vector<Vec3> vertices, std::vector<uint32_t> indices);
+    // Only points: the collider is a convex hull.
+    void SetPoints(std::vector<Vec3> points);
+    const std::vector<Vec3>& Vertices() const { return vertices_; }
+    const std::vector<uint32_t>& Indices() const { return indices_; }
+    int TriangleCount() const { return int(indices_.size() / 3); }
+    // The smoothed normal of triangle `tri` at a local point on it.
+    Vec3 SmoothNormal(int tri, const Vec3& localPoint) const;
+
+    btCollisionShape* CreateShape(const Vec3& scale) const override;
+    ColliderShapeKey ShapeKey() const override {
+        return {float(version_), convex ? 1.0f : 0.0f, 0, 0, 0, 0, 0, 0, 0, 3};
+    }
+    bool IsConvex() const override { return convex || indices_.empty(); }
+
+    static void Describe(ClassInfo<MeshCollider>& c);
+
+private:
+    void ComputeCornerNormals();
+
+    std::vector<Vec3> vertices_;
+    std::vector<uint32_t> indices_;
+    std::vector<Vec3> cornerNormals_;  // three per triangle
+    unsigned version_ = 0;
+};
+
+}  // namespace eng

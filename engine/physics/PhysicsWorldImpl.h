@@ -1,0 +1,142 @@
+#pragma once
+// The Bullet side of a PhysicsWorld (engine/physics only): collision objects for every body,
+// static collider and trigger, with a tag that maps Bullet's objects back to components.
+#include <btBulletDynamicsCommon.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Ref.h"
+
+namespace eng {
+
+class Collider;
+class Rigidbody;
+class WheelCollider;
+
+// Collision groups: triggers meet bodies only; static things meet moving bodies only.
+enum PhysicsGroup : int {
+    kGroupStatic = 1,
+    kGroupDynamic = 2,
+    kGroupKinematic = 4,
+    kGroupTriggerStatic = 8,   // trigger volumes on static objects
+    kGroupTriggerMoving = 16,  // trigger volumes carried by a body
+};
+
+// userPointer of every collision object.
+struct ObjectTag {
+    Rigidbody* body = nullptr;
+    unsigned serial = 0;
+    Collider* single = nullptr;            // the object's only collider
+    std::vector<Collider*> children;       // compound child index -> collider
+    Collider* ColliderAt(int index) const {
+        if (single) return single;
+        if (index >= 0 && index < int(children.size())) return children[index];
+        return children.empty() ? nullptr : children[0];
+    }
+};
+
+inline ObjectTag* TagOf(const btCollisionObject* o) {
+    return o ? static_cast<ObjectTag*>(o->getUserPointer()) : nullptr;
+}
+
+struct ColliderEntry {
+    Collider* collider = nullptr;
+    unsigned serial = 0;
+    Rigidbody* owner = nullptr;     // the body it joined (solid colliders only)
+    Rigidbody* attached = nullptr;  // the body above it (triggers ride along)
+    bool trigger = false;
+    ColliderShapeKey key{};
+    Vec3 scale{1};
+    std::unique_ptr<btCollisionShape> shape;
+    // Static colliders and triggers are collision objects of their own.
+    std::unique_ptr<btCollisionObject> object;
+    ObjectTag tag;
+    Vec3 lastPos{0};
+    Quat lastRot{1, 0, 0, 0};
+    bool built = false;
+};
+
+struct BodyEntry {
+    Rigidbody* rb = nullptr;
+    unsigned serial = 0;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btCollisionShape> ownShape;  // a baked hull or an empty shape
+    btCollisionShape* shape = nullptr;           // what the body uses
+    std::vector<Collider*> children;
+    ObjectTag tag;
+    bool dirty = true;
+    bool inWorld = false;
+    // Applied settings, to notice changes made through fields.
+    float mass = -1;
+    bool kinematic = false;
+    bool gravity = true;
+    unsigned constraints = 0;
+    Vec3 com{0};
+    btTransform written;  // the pose last exchanged with the Transform
+    Vec3 preStepVelocity{0};
+};
+
+class WheelAction;
+
+struct PairKey {
+    unsigned a, b;  // serials: trigger (or first) side, other side
+    bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
+};
+
+struct PhysicsWorldImpl {
+    PhysicsWorldImpl();
+    ~PhysicsWorldImpl();
+
+    PhysicsWorld* owner = nullptr;
+    std::unique_ptr<btDefaultCollisionConfiguration> config;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btBroadphaseInterface> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+    std::unique_ptr<WheelAction> wheelAction;
+
+    std::vector<std::unique_ptr<BodyEntry>> bodies;
+    std::vector<std::unique_ptr<ColliderEntry>> colliders;
+    std::vector<WheelCollider*> wheels;
+    std::unordered_map<const Rigidbody*, BodyEntry*> bodyOf;
+    std::unordered_map<const Collider*, ColliderEntry*> colliderOf;
+    std::unordered_map<unsigned, Collider*> colliderBySerial;
+    unsigned nextSerial = 1;
+    bool structureDirty = true;
+    bool stepping = false;  // inside Bullet's step: no structure changes
+    long long steps = 0;
+    Vec3 gravity{0, -9.81f, 0};
+
+    // Touching pairs of the last step.
+    std::set<PairKey> triggerPairs;
+    std::set<PairKey> contactPairs;
+
+    BodyEntry* Find(const Rigidbody* rb) const {
+        auto it = bodyOf.find(rb);
+        return it == bodyOf.end() ? nullptr : it->second;
+    }
+    ColliderEntry* Find(const Collider* c) const {
+        auto it = colliderOf.find(c);
+        return it == colliderOf.end() ? nullptr : it->second;
+    }
+    Rigidbody* OwnerOf(const Collider& c) const;
+    void BuildBody(BodyEntry& e);
+    void ApplySettings(BodyEntry& e);
+    void RemoveFromWorld(BodyEntry& e);
+    void AddToWorld(BodyEntry& e);
+    void BuildColliderObject(ColliderEntry& e);
+    void DropColliderObject(ColliderEntry& e);
+    void PreStep(float dt);
+    void PostStep();
+    void ReportContacts();
+};
+
+}  // namespace eng

@@ -1,0 +1,93 @@
+#pragma once
+// WheelCollider: a raycast wheel on the Rigidbody above it. Each physics step it casts a ray from
+// its mount point (its object's position plus `center`) down the car's up axis, skipping its own
+// car and trigger volumes; the suspension spring and damper push the body up, and the tyre's
+// forward and sideways friction curves act on the velocity relative to the ground body (so a
+// moving platform carries the car). The ray reaches further than the suspension by the distance
+// the car falls in one step, which cushions landings from any height. Torques in newton metres,
+// steer angle in degrees about the car's up axis (positive turns right), rpm of the wheel.
+#include "engine/math/Math.h"
+#include "engine/physics/WheelFrictionCurve.h"
+#include "engine/scene/Component.h"
+
+class btRigidBody;
+class btVector3;
+
+namespace eng {
+
+class Collider;
+class PhysicsWorld;
+class Rigidbody;
+
+struct WheelHit {
+    Vec3 point{0};
+    Vec3 normal{0};
+    Vec3 forwardDir{0};
+    Vec3 sidewaysDir{0};
+    float force = 0;          // suspension load, newtons
+    float forwardSlip = 0;
+    float sidewaysSlip = 0;
+    Collider* collider = nullptr;
+};
+
+class WheelCollider : public Component {
+public:
+    WheelCollider() = default;
+    WheelCollider(const WheelCollider& o);
+    ~WheelCollider() override;
+
+    Vec3 center{0};
+    float radius = 0.35f;
+    float mass = 20.0f;
+    float suspensionDistance = 0.3f;
+    float spring = 35000.0f;
+    float damper = 4500.0f;
+    float wheelDampingRate = 0.25f;
+    WheelFrictionCurve forwardFriction{0.4f, 1.0f, 0.8f, 0.5f, 1.0f};
+    WheelFrictionCurve sidewaysFriction{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
+    float motorTorque = 0;
+    float brakeTorque = 0;
+    float steerAngle = 0;
+
+    float Rpm() const { return angularVelocity_ * 60.0f / (2.0f * math::kPi); }
+    bool IsGrounded() const { return grounded_; }
+    bool GetGroundHit(WheelHit& hit) const;
+    // Where the visible wheel goes: on the suspension, steered and spun.
+    void GetWorldPose(Vec3& position, Quat& rotation) const;
+    Rigidbody* AttachedRigidbody() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static void Describe(ClassInfo<WheelCollider>& c);
+
+    // For the physics world, inside its step: every wheel's suspension first, then every
+    // wheel's tyre friction (so the friction sees the whole car's suspension push).
+    void SuspensionStepInternal(PhysicsWorld& world, float dt);
+    void FrictionStepInternal(float dt);
+    void ResetInternal();
+
+private:
+    void Push(const btVector3& impulse, const btVector3& at);
+    struct StepState {
+        btRigidBody* body = nullptr;
+        btRigidBody* ground = nullptr;
+        Vec3 up{0, 1, 0};
+        Vec3 forward{0, 0, 1};
+        bool asleep = false;
+    };
+
+    PhysicsWorld* world_ = nullptr;
+    StepState step_;
+    Quat poseBase_{1, 0, 0, 0};
+    bool grounded_ = false;
+    float compression_ = 0;      // metres from full extension
+    float angularVelocity_ = 0;  // rad/s, positive rolls forward
+    float spinAngle_ = 0;        // degrees
+    WheelHit hit_;
+    Vec3 poseCenter_{0};
+    Quat poseRotation_{1, 0, 0, 0};
+    bool poseValid_ = false;
+};
+
+}  // namespace eng

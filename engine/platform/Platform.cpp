@@ -1,0 +1,154 @@
+#include "engine/platform/Platform.h"
+
+#include <SDL.h>
+
+#include <cctype>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/NetworkProbe.h"
+
+namespace eng {
+
+namespace {
+
+struct State {
+    int memoryOverride = -1;
+    int machineMemory = -2;  // -2: not read yet
+    bool offline = false;
+    PlatformKind kind = PlatformKind::Phone;
+    Platform::ToastHandler toast;
+    Platform::UrlOpener opener;
+    std::string lastOpened, lastShared, lastSharedTitle;
+    // Reachability is re-read at most twice a second: menus ask for it every frame.
+    std::chrono::steady_clock::time_point reachChecked {};
+    bool reachable = false;
+    bool reachValid = false;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+bool VideoUp() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+
+bool StartsWithNoCase(const std::string& s, const char* prefix) {
+    size_t n = std::char_traits<char>::length(prefix);
+    if (s.size() < n) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+int Platform::DeviceMemoryMb() {
+    State& s = S();
+    if (s.memoryOverride >= 0) return s.memoryOverride;
+    if (s.machineMemory == -2) {
+        std::ifstream in("/proc/meminfo");
+        std::stringstream text;
+        text << in.rdbuf();
+        s.machineMemory = NetworkProbe::ParseMemTotalMb(text.str());
+        if (s.machineMemory < 0) {
+            Log::Warning("Platform: cannot read the machine's memory size from /proc/meminfo; reporting 0 MB");
+            s.machineMemory = 0;
+        }
+    }
+    return s.machineMemory;
+}
+
+void Platform::SetDeviceMemoryMb(int mb) { S().memoryOverride = mb < 0 ? -1 : mb; }
+
+bool Platform::IsReachable() {
+    State& s = S();
+    if (s.offline) return false;
+    auto now = std::chrono::steady_clock::now();
+    if (!s.reachValid || now - s.reachChecked > std::chrono::milliseconds(500)) {
+        s.reachable = NetworkProbe::MachineIsOnline();
+        s.reachChecked = now;
+        s.reachValid = true;
+    }
+    return s.reachable;
+}
+
+void Platform::SetOffline(bool offline) { S().offline = offline; }
+
+bool Platform::IsOpenableUrl(const std::string& url) {
+    size_t hostStart;
+    if (StartsWithNoCase(url, "https://")) hostStart = 8;
+    else if (StartsWithNoCase(url, "http://")) hostStart = 7;
+    else return false;
+    if (url.size() > 2048 || hostStart >= url.size()) return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7f || c == '"' || c == '\\' || c == '`') return false;
+    char first = url[hostStart];
+    return first != '/' && first != '?' && first != '#' && first != '@' && first != ':';
+}
+
+bool Platform::OpenURL(const std::string& url) {
+    State& s = S();
+    if (!IsOpenableUrl(url)) {
+        Log::Warning("Platform: refused to open \"", url, "\": only http and https addresses are opened");
+        return false;
+    }
+    s.lastOpened = url;
+    if (s.opener) return s.opener(url);
+    if (!VideoUp()) {
+        Log::Info("Platform: open ", url, " (no window: not handed to the desktop)");
+        return true;
+    }
+    // SDL starts the desktop's opener directly with the address as one argument: no shell.
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Warning("Platform: could not open ", url, ": ", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void Platform::Share(const std::string& url, const std::string& title) {
+    State& s = S();
+    s.lastShared = url;
+    s.lastSharedTitle = title;
+    if (VideoUp() && SDL_SetClipboardText(url.c_str()) != 0)
+        Log::Warning("Platform: could not copy ", url, " to the clipboard: ", SDL_GetError());
+    Log::Info("Platform: share \"", title, "\" ", url);
+    ShowToast(kShareToast);
+}
+
+void Platform::ShowToast(const std::string& message) {
+    State& s = S();
+    if (s.toast) s.toast(message);
+    else Log::Info("Toast: ", message);
+}
+
+void Platform::SetToastHandler(ToastHandler handler) { S().toast = std::move(handler); }
+
+void Platform::Quit() {
+    if (Engine::HasCurrent()) Engine::Current().RequestQuit();
+}
+
+bool Platform::IsPhone() { return S().kind == PlatformKind::Phone; }
+bool Platform::IsEditor() { return S().kind == PlatformKind::Editor; }
+void Platform::SetPlatform(PlatformKind kind) { S().kind = kind; }
+PlatformKind Platform::GetPlatform() { return S().kind; }
+
+bool Platform::ParsePlatform(const std::string& name, PlatformKind& kind) {
+    if (name == "phone") kind = PlatformKind::Phone;
+    else if (name == "editor") kind = PlatformKind::Editor;
+    else return false;
+    return true;
+}
+
+void Platform::SetUrlOpener(UrlOpener opener) { S().opener = std::move(opener); }
+const std::string& Platform::LastOpenedUrl() { return S().lastOpened; }
+const std::string& Platform::LastSharedUrl() { return S().lastShared; }
+const std::string& Platform::LastSharedTitle() { return S().lastSharedTitle; }
+
+void Platform::Reset() { S() = State(); }
+
+}  // namespace eng

@@ -1,0 +1,435 @@
+#include "engine/render/gl/GlBackend.h"
+
+#include <epoxy/gl.h>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/gl/GlShaders.h"
+
+namespace eng {
+
+namespace {
+
+unsigned CompileStage(GLenum type, const std::string& src, const char* name) {
+    unsigned s = glCreateShader(type);
+    const char* p = src.c_str();
+    glShaderSource(s, 1, &p, nullptr);
+    glCompileShader(s);
+    int ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        Log::Error("shader ", name, (type == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)"), ": ", log);
+    }
+    return s;
+}
+
+}  // namespace
+
+int GlBackend::Uniform(unsigned prog, const char* name) {
+    std::string key = std::to_string(prog) + ":" + name;
+    auto it = uniforms_.find(key);
+    if (it != uniforms_.end()) return it->second;
+    int loc = glGetUniformLocation(prog, name);
+    uniforms_[key] = loc;
+    return loc;
+}
+
+unsigned GlBackend::Compile(const char* vs, const char* fs, const char* name) {
+    std::string head = gles_ ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                             : "#version 330 core\n";
+    unsigned v = CompileStage(GL_VERTEX_SHADER, head + vs, name);
+    unsigned f = CompileStage(GL_FRAGMENT_SHADER, head + fs, name);
+    unsigned p = glCreateProgram();
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    int ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        Log::Error("shader ", name, " link: ", log);
+        ok_ = false;
+    }
+    glDeleteShader(v);
+    glDeleteShader(f);
+    return p;
+}
+
+GlBackend::GlBackend(bool gles) : gles_(gles) {
+    ok_ = true;
+    lit_ = Compile(glsl::kLitVertex, glsl::kLitFragment, "lit");
+    sky_ = Compile(glsl::kSkyVertex, glsl::kSkyFragment, "sky");
+    ui_ = Compile(glsl::kUiVertex, glsl::kUiFragment, "ui");
+    particle_ = Compile(glsl::kParticleVertex, glsl::kParticleFragment, "particle");
+    glGenVertexArrays(1, &emptyVao_);
+
+    glGenVertexArrays(1, &uiVao_);
+    glGenBuffers(1, &uiVbo_);
+    glGenBuffers(1, &uiEbo_);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiEbo_);
+    GLsizei us = sizeof(UiVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, us, (void*)offsetof(UiVertex, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, us, (void*)offsetof(UiVertex, uv));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, us, (void*)offsetof(UiVertex, color));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, us, (void*)offsetof(UiVertex, threshold));
+
+    glGenVertexArrays(1, &pVao_);
+    glGenBuffers(1, &pVbo_);
+    glGenBuffers(1, &pEbo_);
+    glBindVertexArray(pVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, pVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, pEbo_);
+    GLsizei ps = sizeof(ParticleVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, ps, (void*)offsetof(ParticleVertex, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, ps, (void*)offsetof(ParticleVertex, uv));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, ps, (void*)offsetof(ParticleVertex, color));
+    glBindVertexArray(0);
+
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    uint8_t px[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+GlBackend::~GlBackend() {
+    for (auto& [id, m] : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ebo);
+    }
+    for (auto& [id, t] : textures_) glDeleteTextures(1, &t.tex);
+    glDeleteTextures(1, &white_);
+    for (unsigned p : {lit_, sky_, ui_, particle_}) glDeleteProgram(p);
+    for (unsigned v : {emptyVao_, uiVao_, pVao_}) glDeleteVertexArrays(1, &v);
+    for (unsigned b : {uiVbo_, uiEbo_, pVbo_, pEbo_}) glDeleteBuffers(1, &b);
+}
+
+GlBackend::GpuMesh& GlBackend::Upload(const Mesh& m) {
+    GpuMesh& g = meshes_[m.Id()];
+    g.lastUsed = frame_;
+    if (g.version == m.Version() && g.vao) return g;
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ebo);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+        GLsizei s = sizeof(Vertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, s, (void*)offsetof(Vertex, position));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, s, (void*)offsetof(Vertex, normal));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, s, (void*)offsetof(Vertex, uv));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, s, (void*)offsetof(Vertex, color));
+    } else {
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    }
+    glBufferData(GL_ARRAY_BUFFER, m.vertices.size() * sizeof(Vertex), m.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, m.indices.size() * sizeof(uint32_t), m.indices.data(), GL_STATIC_DRAW);
+    g.version = m.Version();
+    return g;
+}
+
+unsigned GlBackend::TextureFor(const Texture* t) {
+    if (!t) return white_;
+    GpuTexture& g = textures_[t->Id()];
+    g.lastUsed = frame_;
+    if (g.tex && g.version == t->Version()) return g.tex;
+    if (!g.tex) glGenTextures(1, &g.tex);
+    glBindTexture(GL_TEXTURE_2D, g.tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    bool r8 = t->GetFormat() == Texture::Format::R8;
+    glTexImage2D(GL_TEXTURE_2D, 0, r8 ? GL_R8 : GL_RGBA8, t->Width(), t->Height(), 0, r8 ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, t->Pixels().data());
+    GLint wrap = t->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (t->smooth && !r8) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t->smooth || r8 ? GL_LINEAR : GL_NEAREST);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t->smooth || r8 ? GL_LINEAR : GL_NEAREST);
+    g.version = t->Version();
+    return g.tex;
+}
+
+void GlBackend::Render(const FrameData& f) {
+    ++frame_;
+    drawCalls_ = 0;
+    width_ = f.width;
+    height_ = f.height;
+    glViewport(0, 0, f.width, f.height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (auto& v : f.views) DrawView(f, v);
+    glViewport(0, 0, f.width, f.height);
+    DrawUi(f, f.overlay, f.overlay.transform, nullptr, false);
+    if (frame_ % 120 == 0) CollectGarbage();
+}
+
+void GlBackend::DrawView(const FrameData& f, const CameraView& v) {
+    int x = int(v.pixelRect.x + 0.5f), y = int(v.pixelRect.y + 0.5f);
+    int w = int(v.pixelRect.w + 0.5f), h = int(v.pixelRect.h + 0.5f);
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    glDepthMask(GL_TRUE);
+    switch (v.clear) {
+        case CameraClear::Skybox:
+            if (f.sky) {
+                glClear(GL_DEPTH_BUFFER_BIT);
+                DrawSky(f, v);
+            } else {
+                glClearColor(f.fogColor.r, f.fogColor.g, f.fogColor.b, 1);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            }
+            break;
+        case CameraClear::SolidColor:
+            glClearColor(v.background.r, v.background.g, v.background.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case CameraClear::Nothing: break;
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    DrawItems(f, v, v.opaque, false);
+    DrawItems(f, v, v.transparent, true);
+    DrawParticles(v);
+    Mat4 vp = v.projection * v.view;
+    for (const UiDrawList* l : v.worldUi) {
+        // The same list for every camera; the transform differs per camera.
+        DrawUi(f, *l, vp * l->canvasToWorld, &v.pixelRect, true);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlBackend::DrawSky(const FrameData& f, const CameraView& v) {
+    const Material& m = *f.sky;
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glUseProgram(sky_);
+    Mat4 inv = glm::inverse(v.projection * v.view);
+    glUniformMatrix4fv(Uniform(sky_, "uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
+    glUniform3fv(Uniform(sky_, "uCamPos"), 1, glm::value_ptr(v.position));
+    auto col = [&](const char* u, const char* prop, Color def) {
+        Color c = m.GetColor(prop, def);
+        glUniform3f(Uniform(sky_, u), c.r, c.g, c.b);
+    };
+    col("uTop", "_SkyTint", m.color);
+    col("uHorizon", "_HorizonColor", f.fogColor);
+    col("uGround", "_GroundColor", {0.2f, 0.3f, 0.4f, 1});
+    Vec3 toSun = f.hasSun ? f.toSun : Vec3(0, 1, 0);
+    glUniform3fv(Uniform(sky_, "uToSun"), 1, glm::value_ptr(toSun));
+    glUniform3f(Uniform(sky_, "uSunColor"), f.hasSun ? f.sunColor.r : 0, f.hasSun ? f.sunColor.g : 0,
+                f.hasSun ? f.sunColor.b : 0);
+    glUniform1f(Uniform(sky_, "uRotation"), m.GetFloat("_Rotation", 0));
+    glUniform1f(Uniform(sky_, "uClouds"), m.GetFloat("_CloudAmount", 0.5f));
+    glUniform1f(Uniform(sky_, "uSunSize"), m.GetFloat("_SunSize", 0.04f) * 25.0f);
+    glUniform4f(Uniform(sky_, "uFog"), f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fog ? 1.0f : 0.0f);
+    glUniform1f(Uniform(sky_, "uTime"), f.time);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
+    glDepthMask(GL_TRUE);
+}
+
+void GlBackend::DrawItems(const FrameData& f, const CameraView& v, const std::vector<DrawItem>& items,
+                          bool transparent) {
+    if (items.empty()) return;
+    glUseProgram(lit_);
+    Mat4 vp = v.projection * v.view;
+    glUniformMatrix4fv(Uniform(lit_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(vp));
+    glUniform3fv(Uniform(lit_, "uCamPos"), 1, glm::value_ptr(v.position));
+    Vec3 toSun = f.hasSun ? glm::normalize(f.toSun) : Vec3(0, 1, 0);
+    glUniform3fv(Uniform(lit_, "uToSun"), 1, glm::value_ptr(toSun));
+    Color sc = f.hasSun ? f.sunColor : Color::Black();
+    glUniform3f(Uniform(lit_, "uSunColor"), sc.r, sc.g, sc.b);
+    glUniform3f(Uniform(lit_, "uAmbient"), f.ambient.r, f.ambient.g, f.ambient.b);
+    glUniform4f(Uniform(lit_, "uFog"), f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fog ? f.fogDensity : 0.0f);
+    glUniform1f(Uniform(lit_, "uTime"), f.time);
+    Color top = f.sky ? f.sky->GetColor("_SkyTint", f.sky->color) : f.fogColor;
+    Color hor = f.sky ? f.sky->GetColor("_HorizonColor", f.fogColor) : f.fogColor;
+    glUniform3f(Uniform(lit_, "uSkyTop"), top.r, top.g, top.b);
+    glUniform3f(Uniform(lit_, "uSkyHorizon"), hor.r, hor.g, hor.b);
+    glUniform1i(Uniform(lit_, "uTex"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glFrontFace(GL_CW);
+    glDepthMask(transparent ? GL_FALSE : GL_TRUE);
+    int locModel = Uniform(lit_, "uModel"), locNormal = Uniform(lit_, "uNormalMat");
+    const Material* current = nullptr;
+    for (const DrawItem& it : items) {
+        const Material& m = *it.material;
+        if (&m != current) {
+            current = &m;
+            int mode = m.shader == ShaderKind::Unlit ? 1 : m.shader == ShaderKind::Water ? 2
+                     : m.shader == ShaderKind::Glow ? 3 : 0;
+            glUniform1i(Uniform(lit_, "uMode"), mode);
+            glUniform4f(Uniform(lit_, "uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
+            glUniform3f(Uniform(lit_, "uEmission"), m.emission.r, m.emission.g, m.emission.b);
+            glUniform2f(Uniform(lit_, "uTiling"), m.tiling.x, m.tiling.y);
+            glUniform1f(Uniform(lit_, "uSpecular"), m.specular);
+            glUniform1f(Uniform(lit_, "uWaveHeight"), m.GetFloat("_WaveHeight", 0.6f));
+            glUniform1f(Uniform(lit_, "uWaveSpeed"), m.GetFloat("_WaveSpeed", 1.0f));
+            glUniform1f(Uniform(lit_, "uPulse"), m.GetFloat("_PulseSpeed", 3.0f));
+            glBindTexture(GL_TEXTURE_2D, TextureFor(m.texture.get()));
+            if (m.doubleSided) glDisable(GL_CULL_FACE);
+            else {
+                glEnable(GL_CULL_FACE);
+                glCullFace(GL_BACK);
+            }
+            if (m.blend == BlendMode::Opaque) glDisable(GL_BLEND);
+            else {
+                glEnable(GL_BLEND);
+                if (m.blend == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+                else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            }
+        }
+        GpuMesh& g = Upload(*it.mesh);
+        SubMesh sm = it.mesh->GetSubMesh(it.subMesh);
+        if (sm.indexCount == 0) continue;
+        glUniformMatrix4fv(locModel, 1, GL_FALSE, glm::value_ptr(it.model));
+        Mat3 nm = glm::transpose(glm::inverse(Mat3(it.model)));
+        glUniformMatrix3fv(locNormal, 1, GL_FALSE, glm::value_ptr(nm));
+        glBindVertexArray(g.vao);
+        glDrawElements(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
+                       (void*)(uintptr_t(sm.firstIndex) * sizeof(uint32_t)));
+        ++drawCalls_;
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+void GlBackend::DrawParticles(const CameraView& v) {
+    if (v.particles.empty()) return;
+    glUseProgram(particle_);
+    Mat4 vp = v.projection * v.view;
+    glUniformMatrix4fv(Uniform(particle_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(vp));
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(pVao_);
+    std::vector<uint32_t> idx;
+    for (auto& b : v.particles) {
+        if (b.vertices.empty()) continue;
+        if (b.blend == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        size_t quads = b.vertices.size() / 4;
+        idx.clear();
+        for (uint32_t q = 0; q < quads; ++q)
+            idx.insert(idx.end(), {q * 4, q * 4 + 1, q * 4 + 2, q * 4, q * 4 + 2, q * 4 + 3});
+        glBindBuffer(GL_ARRAY_BUFFER, pVbo_);
+        glBufferData(GL_ARRAY_BUFFER, b.vertices.size() * sizeof(ParticleVertex), b.vertices.data(), GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, pEbo_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, idx.size() * sizeof(uint32_t), idx.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, GLsizei(idx.size()), GL_UNSIGNED_INT, nullptr);
+        ++drawCalls_;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void GlBackend::DrawUi(const FrameData& f, const UiDrawList& list, const Mat4& transform, const Rect* viewport,
+                       bool depthTest) {
+    if (list.Empty()) return;
+    glUseProgram(ui_);
+    glUniformMatrix4fv(Uniform(ui_, "uTransform"), 1, GL_FALSE, glm::value_ptr(transform));
+    glUniform1i(Uniform(ui_, "uAtlas"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, TextureFor(f.uiAtlas));
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    if (depthTest) glEnable(GL_DEPTH_TEST);
+    else glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof(UiVertex), list.vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiEbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.indices.size() * sizeof(uint32_t), list.indices.data(), GL_STREAM_DRAW);
+    for (auto& c : list.commands) {
+        if (c.indexCount == 0) continue;
+        if (c.clip.w >= 0 && !list.worldSpace) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(int(c.clip.x), int(c.clip.y), int(std::max(0.0f, c.clip.w)), int(std::max(0.0f, c.clip.h)));
+        } else if (viewport) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(int(viewport->x), int(viewport->y), int(viewport->w), int(viewport->h));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glDrawElements(GL_TRIANGLES, GLsizei(c.indexCount), GL_UNSIGNED_INT,
+                       (void*)(uintptr_t(c.firstIndex) * sizeof(uint32_t)));
+        ++drawCalls_;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+bool GlBackend::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) {
+    width = width_;
+    height = height_;
+    if (width <= 0 || height <= 0) return false;
+    std::vector<uint8_t> raw(size_t(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    rgba.resize(raw.size());
+    // GL rows run bottom first; PNG rows top first.
+    size_t row = size_t(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy(raw.begin() + y * row, raw.begin() + (y + 1) * row, rgba.begin() + (height - 1 - y) * row);
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    return true;
+}
+
+void GlBackend::CollectGarbage() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (frame_ - it->second.lastUsed > 600) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ebo);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame_ - it->second.lastUsed > 600) {
+            glDeleteTextures(1, &it->second.tex);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,41 @@
+#pragma once
+// Prefs: the game's saved progress and settings — a persistent map from string keys to ints and
+// strings. Missing keys read as the default (0, ""); reading a key of the other type reads the
+// default too. Reads come from memory; each write is durable when it returns (see SqliteStore).
+// Before Open or OpenInMemory the game runs on an empty in-memory store.
+#include <string>
+
+namespace eng {
+
+class SqliteStore;
+
+class Prefs {
+public:
+    static constexpr const char* kFileName = "prefs.sqlite3";
+
+    static int GetInt(const std::string& key, int def = 0);
+    static std::string GetString(const std::string& key, const std::string& def = "");
+    static void SetInt(const std::string& key, int v);
+    static void SetString(const std::string& key, const std::string& v);
+    static bool HasKey(const std::string& key);
+    static void DeleteAll();
+
+    // Tests: a fresh empty store with no file.
+    static void OpenInMemory();
+    // The SQLite store kFileName in `dataDir` (created when missing).
+    static void Open(const std::string& dataDir);
+    // Closes the file (its journal folded in) and leaves an empty in-memory store.
+    static void Close();
+
+    // "" for an in-memory store.
+    static std::string StorePath();
+    // false when writes cannot reach the file in this run (they are refused with a log line).
+    static bool Writable();
+    // Whether the last write (or erase) reached the store.
+    static bool LastWriteSucceeded();
+
+    // The store itself, for tools and tests.
+    static SqliteStore& Store();
+};
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+// Graphic: a widget that draws into its RectTransform's rectangle (Image, Text). A raycast
+// target also catches pointers: the topmost one under a pointer receives it, and it passes the
+// pointer to the nearest pointer handler at or above it.
+#include "engine/math/Math.h"
+#include "engine/render/Rect.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace eng {
+
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+
+    // Appends the widget's triangles for rectangle `r` (in the list's units); `unit` is list
+    // units per canvas unit; `alpha` the fade of the groups above.
+    virtual void Populate(UiDrawList& list, const Rect& r, float unit, float alpha) const = 0;
+
+    // Transition tint of a button or toggle on this graphic (pressed, disabled).
+    Color tint = Color::White();
+    Color EffectiveColor(float alpha) const {
+        return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * alpha};
+    }
+
+    static void Describe(ClassInfo<Graphic>& c) {
+        c.Field("color", &Graphic::color);
+        c.Field("raycastTarget", &Graphic::raycastTarget);
+    }
+};
+
+}  // namespace eng

@@ -1,0 +1,100 @@
+#include "engine/ui/UiPass.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+
+namespace {
+
+struct Walk {
+    UiDrawList* draw;
+    std::vector<UiHit>* hits;
+    float unit;   // list units per canvas unit
+    bool screen;
+};
+
+struct NodeState {
+    Vec2 offset{0}, scale{1};  // parent space to canvas units
+    Rect parentRect;           // in parent space
+    float alpha = 1;
+    bool blocks = true;
+    Rect clip{0, 0, -1, -1};   // list units
+};
+
+Rect ToList(const Rect& canvasRect, float unit) {
+    return {canvasRect.x * unit, canvasRect.y * unit, canvasRect.w * unit, canvasRect.h * unit};
+}
+
+void Visit(const Walk& w, GameObject& obj, const NodeState& in, bool isRoot, const Rect& rootRect) {
+    auto* rt = obj.GetComponent<RectTransform>();
+    Rect local = isRoot ? rootRect : rt ? rt->LocalRect(in.parentRect) : in.parentRect;
+    Vec2 k = (isRoot || !rt) ? Vec2(1) : Vec2(obj.transform().LocalScale());
+    Vec2 pivot = rt ? rt->pivot : Vec2(0.5f);
+    Vec2 pivotPos = local.Min() + local.Size() * pivot;
+    NodeState out;
+    out.offset = in.offset + in.scale * pivotPos * (Vec2(1) - k);
+    out.scale = in.scale * k;
+    out.parentRect = local;
+    Rect canvasRect{out.offset.x + out.scale.x * local.x, out.offset.y + out.scale.y * local.y,
+                    out.scale.x * local.w, out.scale.y * local.h};
+    Rect r = ToList(canvasRect, w.unit);
+    out.alpha = in.alpha;
+    out.blocks = in.blocks;
+    out.clip = in.clip;
+    for (auto& c : obj.Components()) {
+        Component* comp = c.get();
+        if (!comp->enabled() || comp->IsDestroyed()) continue;
+        if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
+            out.alpha *= g->alpha;
+            if (!g->blocksRaycasts) out.blocks = false;
+        }
+    }
+    if (out.alpha <= 0.001f && !w.hits) return;
+    for (auto& c : obj.Components()) {
+        Component* comp = c.get();
+        if (!comp->enabled() || comp->IsDestroyed()) continue;
+        auto* g = dynamic_cast<Graphic*>(comp);
+        if (!g) continue;
+        if (w.draw && out.alpha > 0.001f) {
+            w.draw->SetClip(out.clip);
+            g->Populate(*w.draw, r, w.unit, out.alpha);
+        }
+        if (w.hits && g->raycastTarget && w.screen)
+            w.hits->push_back({&obj, r, out.clip, out.blocks, w.unit});
+    }
+    if (obj.GetComponent<RectMask>()) {
+        Rect nc = out.clip.w < 0 ? r : out.clip.Intersect(r);
+        out.clip = nc;
+    }
+    for (auto* child : obj.transform().Children()) {
+        GameObject& co = child->gameObject();
+        if (!co.ActiveSelf() || co.IsDestroyed()) continue;
+        Visit(w, co, out, false, rootRect);
+    }
+}
+
+}  // namespace
+
+void UiPass::Run(Canvas& canvas, UiDrawList* draw, std::vector<UiHit>* hits) {
+    GameObject& root = canvas.gameObject();
+    if (!root.ActiveInHierarchy()) return;
+    bool screen = canvas.renderMode == RenderMode::ScreenSpaceOverlay;
+    Walk w{draw, hits, screen ? canvas.ScaleFactor() : 1.0f, screen};
+    Vec2 size = canvas.Size();
+    Rect rootRect{0, 0, size.x, size.y};
+    if (!screen) {
+        auto* rt = root.GetComponent<RectTransform>();
+        Vec2 p = rt ? rt->pivot : Vec2(0.5f);
+        rootRect = {-p.x * size.x, -p.y * size.y, size.x, size.y};
+    }
+    NodeState s;
+    s.parentRect = rootRect;
+    Visit(w, root, s, true, rootRect);
+}
+
+}  // namespace eng

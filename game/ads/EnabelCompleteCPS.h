@@ -1,0 +1,28 @@
+#pragma once
+// EnabelCompleteCPS: once the success or stars panel is on screen, shows the completion "CP"
+// panel (and leaves it shown); disabling the component hides it.
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+
+class EnabelCompleteCPS : public eng::Component {
+public:
+    eng::Ref<eng::GameObject> successPanel;
+    eng::Ref<eng::GameObject> starsPanel;
+    eng::Ref<eng::GameObject> completeCP;
+
+    void OnUpdate() override {
+        bool watched = (successPanel && successPanel->ActiveInHierarchy()) ||
+                       (starsPanel && starsPanel->ActiveInHierarchy());
+        if (watched && completeCP) completeCP->SetActive(true);
+    }
+    void OnDisable() override {
+        if (completeCP) completeCP->SetActive(false);
+    }
+
+    static void Describe(eng::ClassInfo<EnabelCompleteCPS>& c) {
+        c.Field("successPanel", &EnabelCompleteCPS::successPanel)
+            .Field("starsPanel", &EnabelCompleteCPS::starsPanel)
+            .Field("completeCP", &EnabelCompleteCPS::completeCP);
+    }
+};

@@ -1,0 +1,14 @@
+#include "game/ads/ShowToast.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+
+void ShowToast::showToastMessage(const std::string& toastMsg) {
+    toastString = toastMsg;
+    showToast();
+}
+
+void ShowToast::showToast() {
+    eng::Log::Info("Running on UI thread");
+    eng::Platform::ShowToast(toastString);
+}

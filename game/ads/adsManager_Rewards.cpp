@@ -1,0 +1,13 @@
+// adsManager: the reward dispatch of a watched rewarded video, by the active scene.
+#include "engine/scene/SceneManager.h"
+#include "game/ads/adsManager.h"
+
+void adsManager::GrantReward() {
+    const std::string scene = eng::SceneManager::ActiveSceneName();
+    if (scene == "GamePlay" || scene == "GamePlay_Multiplayer") {
+        GrantGameplayReward();
+    } else if (scene == "MainMenu") {
+        if (MenuRewardHandler) MenuRewardHandler();
+    }
+    // Any other scene ("GamePlay_FreeDrive", "garage", ...) grants nothing.
+}

@@ -1,0 +1,85 @@
+#include "game/scenes/DrivingControls.h"
+
+#include <string>
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "vehiclekit/ControlButton.h"
+#include "vehiclekit/MobileControls.h"
+#include "vehiclekit/SteeringWheel.h"
+
+namespace game {
+
+using eng::Color;
+using eng::GameObject;
+using eng::Vec2;
+
+namespace {
+
+GameObject* Panel(eng::Scene& s, const std::string& name, eng::Transform* parent) {
+    GameObject* o = s.CreateObject(name, parent);
+    o->AddComponent<eng::RectTransform>()->Stretch();
+    return o;
+}
+
+vk::ControlButton* Pedal(eng::Scene& s, const std::string& name, eng::Transform* parent, Vec2 anchor,
+                         Vec2 pos, Vec2 size, Color color, const std::string& label, float fontSize = 34) {
+    GameObject* o = s.CreateObject(name, parent);
+    o->AddComponent<eng::RectTransform>()->Place(anchor, pos, size);
+    auto* img = o->AddComponent<eng::Image>(color, "rounded");
+    img->type = eng::ImageType::Sliced;
+    img->cornerRadius = std::min(size.x, size.y) * 0.3f;
+    GameObject* t = s.CreateObject("Label", &o->transform());
+    t->AddComponent<eng::RectTransform>()->Stretch();
+    auto* text = t->AddComponent<eng::Text>(label, fontSize);
+    text->outline = true;
+    text->color = Color(1, 1, 1, 0.95f);
+    auto* b = o->AddComponent<vk::ControlButton>();
+    b->normalColor = color;
+    return b;
+}
+
+}  // namespace
+
+vk::MobileControls* CreateDrivingHud(eng::Scene& s, eng::Transform* parent) {
+    if (!parent) {
+        GameObject* canvasObj = s.CreateObject("DrivingHud");
+        canvasObj->AddComponent<eng::Canvas>()->sortingOrder = 5;
+        canvasObj->AddComponent<eng::RectTransform>();
+        parent = &canvasObj->transform();
+    }
+    GameObject* root = Panel(s, "mobileButtons", parent);
+    auto* controls = root->AddComponent<vk::MobileControls>();
+
+    GameObject* buttons = Panel(s, "ButtonsLayout", &root->transform());
+    const Color steerColor{0.15f, 0.2f, 0.3f, 0.7f};
+    controls->leftButton = Pedal(s, "Left", &buttons->transform(), {0, 0}, {40, 40}, {150, 150}, steerColor, "\xE2\x97\x80", 60);
+    controls->rightButton = Pedal(s, "Right", &buttons->transform(), {0, 0}, {210, 40}, {150, 150}, steerColor, "\xE2\x96\xB6", 60);
+    // The pedals and the handbrake serve both layouts.
+    controls->brakeButton = Pedal(s, "Brake", &root->transform(), {1, 0}, {-380, 40}, {150, 150}, {0.85f, 0.2f, 0.2f, 0.75f}, "BRAKE", 30);
+    controls->gasButton = Pedal(s, "Gas", &root->transform(), {1, 0}, {-200, 40}, {160, 190}, {0.15f, 0.75f, 0.3f, 0.8f}, "GAS");
+    controls->nitroButton = Pedal(s, "Nitro", &buttons->transform(), {1, 0}, {-200, 250}, {160, 110}, {0.2f, 0.5f, 1.0f, 0.8f}, "NOS");
+    controls->handbrakeButton = Pedal(s, "Handbrake", &root->transform(), {1, 0}, {-380, 210}, {150, 90}, {0.95f, 0.6f, 0.1f, 0.75f}, "HAND", 26);
+    controls->buttonsLayout = buttons;
+
+    GameObject* wheelLayout = Panel(s, "SteeringWheel_Layout", &root->transform());
+    GameObject* wheelObj = s.CreateObject("SteeringWheel", &wheelLayout->transform());
+    wheelObj->AddComponent<eng::RectTransform>()->Place({0, 0}, {50, 40}, {260, 260});
+    wheelObj->AddComponent<eng::Image>(Color(0.12f, 0.14f, 0.18f, 0.85f), "circle");
+    GameObject* spoke = s.CreateObject("Spoke", &wheelObj->transform());
+    spoke->AddComponent<eng::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {230, 26});
+    spoke->AddComponent<eng::Image>(Color(0.9f, 0.9f, 0.95f, 0.9f))->raycastTarget = false;
+    GameObject* top = s.CreateObject("TopMark", &wheelObj->transform());
+    top->AddComponent<eng::RectTransform>()->Place({0.5f, 1}, {0, -22}, {26, 40});
+    top->AddComponent<eng::Image>(Color(1, 0.55f, 0.1f, 1))->raycastTarget = false;
+    controls->steeringWheel = wheelObj->AddComponent<vk::SteeringWheel>();
+    controls->wheelNitroButton = Pedal(s, "steeringNOS", &wheelLayout->transform(), {1, 0}, {-200, 250}, {160, 110}, {0.2f, 0.5f, 1.0f, 0.8f}, "NOS");
+    controls->wheelLayout = wheelLayout;
+    controls->ApplyScheme();
+    return controls;
+}
+
+}  // namespace game

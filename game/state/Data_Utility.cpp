@@ -1,0 +1,31 @@
+#include "game/state/Data_Utility.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "game/state/DataManager.h"
+
+void Data_Utility::OnCreate() {
+    if (Instance && Instance != this) {
+        eng::Destroy(&gameObject());
+        return;
+    }
+    Instance = this;
+    eng::MakePersistent(&gameObject());
+}
+
+void Data_Utility::OnUpdate() {
+    if (Instance != this) return;
+    if (eng::Input::GetKeyDown(eng::Key::S)) DataManager::Save(GD);
+    if (eng::Input::GetKeyDown(eng::Key::L)) {
+        GD = DataManager::Load(GD);
+        if (GD) {
+            eng::Log::Info(GD->is1st);
+            eng::Log::Info(GD->PlayerAge);
+        }
+    }
+}
+
+void Data_Utility::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}

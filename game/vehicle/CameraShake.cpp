@@ -1,0 +1,32 @@
+#include "game/vehicle/CameraShake.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+
+namespace math = eng::math;
+
+void CameraShake::OnStart() {
+    instance = this;
+    StartSequence(Shake());
+}
+
+eng::Sequence CameraShake::Shake() {
+    _originalPos = transform().LocalPosition();
+    for (;;) {
+        if (!isShake) {
+            transform().SetLocalPosition(_originalPos);
+            co_return;
+        }
+        const float amount = instance ? instance->ShakeAmount : 0.0f;
+        y = eng::Random::Range(-0.5f, 0.5f) * amount;
+        x = eng::Random::Range(-0.5f, 0.5f) * amount;
+        co_await eng::Wait(0.05f);
+    }
+}
+
+void CameraShake::OnUpdate() {
+    const float step = 2 * eng::Time::DeltaTime();
+    transform().SetLocalPosition({math::MoveTowards(_originalPos.x, x, step),
+                                  math::MoveTowards(_originalPos.y, y, step), _originalPos.z});
+}

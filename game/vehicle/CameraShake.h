@@ -1,0 +1,30 @@
+#pragma once
+// Shakes the chase camera's camera by a small random offset that follows the car's speed (the
+// cars write ShakeAmount). Off when isShake is false.
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+
+class CameraShake : public eng::Component {
+public:
+    bool isShake = true;
+    eng::Vec3 _originalPos{0};
+    float ShakeAmount = 0;
+    float y = 0, x = 0;
+    static inline eng::Ref<CameraShake> instance;
+
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroy() override {
+        if (instance.Get() == this) instance.Reset();
+    }
+
+    static void Describe(eng::ClassInfo<CameraShake>& c) {
+        c.Field("isShake", &CameraShake::isShake);
+        c.Field("ShakeAmount", &CameraShake::ShakeAmount);
+        c.Field("x", &CameraShake::x);
+        c.Field("y", &CameraShake::y);
+    }
+
+private:
+    eng::Sequence Shake();
+};

@@ -1,0 +1,172 @@
+// Bodies under gravity, damping, freezing, forces and explosions; fast bodies against thin floors.
+#include <gtest/gtest.h>
+
+#include "PhysicsScene.h"
+#include "engine/physics/SphereCollider.h"
+
+using namespace eng;
+using namespace qhtest;
+
+namespace {
+struct RigidbodyTest : ::testing::Test {
+    Engine engine;
+    Scene& scene() { return *engine.Scenes().Active(); }
+    PhysicsWorld& world() { return scene().System<PhysicsWorld>(); }
+};
+}  // namespace
+
+TEST_F(RigidbodyTest, FastBoxNeverFallsThroughATwoTriangleFloor) {
+    for (float speed : {30.0f, 60.0f, 120.0f}) {
+        Engine local;
+        Scene& s = *local.Scenes().Active();
+        MakeTriangleFloor(s, 20);
+        GameObject* box = MakeBox(s, "box", {0.3f, 6, -0.2f}, Vec3(1), 10);
+        auto* rb = box->GetComponent<Rigidbody>();
+        rb->SetVelocity({0, -speed, 0});
+        local.RunFor(3.0);
+        EXPECT_GT(box->transform().Position().y, 0.3f) << "speed " << speed;
+        EXPECT_LT(box->transform().Position().y, 0.7f) << "speed " << speed;
+    }
+}
+
+TEST_F(RigidbodyTest, DragDampsEachStepByTheGameRule) {
+    struct Case { float drag, angularDrag; };
+    for (Case c : {Case{0, 0}, Case{0.1f, 0.05f}, Case{2, 5}}) {
+        Engine local;
+        Scene& s = *local.Scenes().Active();
+        GameObject* g = MakeBox(s, "b", {0, 0, 0}, Vec3(1), 1);
+        auto* rb = g->GetComponent<Rigidbody>();
+        rb->SetUseGravity(false);
+        rb->SetDrag(c.drag);
+        rb->SetAngularDrag(c.angularDrag);
+        rb->SetVelocity({10, 0, 0});
+        rb->SetAngularVelocity({0, 2, 0});
+        s.System<PhysicsWorld>().Step(0.02f);
+        EXPECT_NEAR(rb->Velocity().x, 10 / (1 + 0.02f * c.drag), 1e-4f);
+        EXPECT_NEAR(rb->AngularVelocity().y, 2 / (1 + 0.02f * c.angularDrag), 1e-4f);
+    }
+}
+
+TEST_F(RigidbodyTest, FreezeAllHoldsABodyExactlyStillUnderGravityAndForces) {
+    GameObject* g = MakeBox(scene(), "frozen", {1, 5, 2}, Vec3(1), 3);
+    g->transform().SetRotation(math::Euler(10, 20, 30));
+    auto* rb = g->GetComponent<Rigidbody>();
+    engine.RunFor(0.1);
+    rb->SetConstraints(RigidbodyConstraints::FreezeAll);
+    Vec3 pos = g->transform().Position();
+    Quat rot = g->transform().Rotation();
+    for (int i = 0; i < 50; ++i) {
+        rb->AddForce({100, 50, -30});
+        rb->AddTorque({5, 5, 5});
+        rb->AddForceAtPosition({0, 40, 0}, pos + Vec3(1, 0, 0), ForceMode::Impulse);
+        engine.Frame(1 / 60.f);
+    }
+    EXPECT_EQ(g->transform().Position(), pos);
+    EXPECT_EQ(g->transform().Rotation(), rot);
+    rb->SetConstraints(RigidbodyConstraints::None);
+    engine.RunFor(0.5);
+    EXPECT_LT(g->transform().Position().y, pos.y - 0.5f);
+}
+
+TEST_F(RigidbodyTest, FrozenAxesStayWhileOthersMove) {
+    GameObject* g = MakeBox(scene(), "b", {0, 10, 0}, Vec3(1), 1);
+    auto* rb = g->GetComponent<Rigidbody>();
+    rb->SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
+    rb->SetVelocity({2, 5, 0});
+    engine.RunFor(1.0);
+    EXPECT_FLOAT_EQ(g->transform().Position().y, 10);
+    EXPECT_NEAR(g->transform().Position().x, 2, 0.1f);
+}
+
+TEST_F(RigidbodyTest, ForceModesChangeVelocityByTheirRule) {
+    struct Case { ForceMode mode; float expected; };  // 2 kg body, 10 N along x, one 0.02 s step
+    for (Case c : {Case{ForceMode::Force, 10 / 2.f * 0.02f}, Case{ForceMode::Acceleration, 10 * 0.02f},
+                   Case{ForceMode::Impulse, 10 / 2.f}, Case{ForceMode::VelocityChange, 10}}) {
+        Engine local;
+        Scene& s = *local.Scenes().Active();
+        auto* rb = MakeBox(s, "b", {0, 0, 0}, Vec3(1), 2)->GetComponent<Rigidbody>();
+        rb->SetUseGravity(false);
+        rb->AddForce({10, 0, 0}, c.mode);
+        s.System<PhysicsWorld>().Step(0.02f);
+        EXPECT_NEAR(rb->Velocity().x, c.expected, 1e-4f) << int(c.mode);
+    }
+}
+
+TEST_F(RigidbodyTest, RelativeForceFollowsTheBodysRotation) {
+    GameObject* g = MakeBox(scene(), "b", {0, 0, 0}, Vec3(1), 1);
+    g->transform().SetRotation(math::Euler(0, 90, 0));
+    auto* rb = g->GetComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    rb->AddRelativeForce({0, 0, 3}, ForceMode::VelocityChange);
+    EXPECT_NEAR(rb->Velocity().x, 3, 1e-4f);
+    EXPECT_NEAR(rb->Velocity().z, 0, 1e-4f);
+}
+
+TEST_F(RigidbodyTest, ExplosionFallsOffWithDistanceAndLiftsByTheUpwardModifier) {
+    struct Case { float distance; float expectedSpeed; };
+    for (Case c : {Case{0.5f, 10 * 0.95f}, Case{5, 5}, Case{9, 1}, Case{12, 0}}) {
+        Engine local;
+        Scene& s = *local.Scenes().Active();
+        auto* rb = MakeBox(s, "b", {c.distance, 0, 0}, Vec3(0.2f), 1)->GetComponent<Rigidbody>();
+        rb->SetUseGravity(false);
+        rb->AddExplosionForce(10, Vec3(0), 10, 0, ForceMode::VelocityChange);
+        EXPECT_NEAR(glm::length(rb->Velocity()), c.expectedSpeed, 1e-3f) << c.distance;
+    }
+    Engine local;
+    Scene& s = *local.Scenes().Active();
+    auto* rb = MakeBox(s, "b", {5, 0, 0}, Vec3(0.2f), 1)->GetComponent<Rigidbody>();
+    rb->AddExplosionForce(10, Vec3(0), 100, 5, ForceMode::VelocityChange);
+    EXPECT_NEAR(rb->Velocity().x, rb->Velocity().y, 1e-3f);  // from 5 below: 45 degrees up
+}
+
+TEST_F(RigidbodyTest, ExplosionPushesTheRootBodyWhenAChildColliderWasHit) {
+    // A blast ball that pushes the root body of whatever it hits.
+    struct Blast : Component {
+        int hits = 0;
+        void OnCollisionEnter(const Collision& c) override {
+            ++hits;
+            GameObject& root = c.collider->RootObject();
+            if (auto* rb = root.GetComponent<Rigidbody>())
+                rb->AddExplosionForce(150, transform().Position(), 35, 100, ForceMode::Impulse);
+        }
+    };
+    Car car = MakeCar(scene(), {0, 0, 0});
+    car.body->SetUseGravity(false);
+    GameObject* bumper = scene().CreateObject("bumper", &car.root->transform());
+    bumper->transform().SetLocalPosition({0, 0.7f, 2.4f});
+    bumper->AddComponent<BoxCollider>()->size = {1.6f, 0.4f, 0.4f};
+    GameObject* ball = scene().CreateObject("ball");
+    ball->transform().SetPosition({0, 0.7f, 4});
+    ball->AddComponent<SphereCollider>()->radius = 0.3f;
+    auto* blast = ball->AddComponent<Blast>();
+    auto* ballBody = ball->AddComponent<Rigidbody>();
+    ballBody->SetUseGravity(false);
+    ballBody->SetVelocity({0, 0, -20});
+    engine.RunFor(0.3);
+    ASSERT_GE(blast->hits, 1);
+    EXPECT_GT(car.body->Velocity().y, 0.05f);
+}
+
+TEST_F(RigidbodyTest, CodeMovingTheTransformTeleportsTheBody) {
+    GameObject* g = MakeBox(scene(), "b", {0, 0, 0}, Vec3(1), 1);
+    auto* rb = g->GetComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    rb->SetVelocity({1, 0, 0});
+    engine.RunFor(0.5);
+    g->transform().SetPosition({50, 3, 0});
+    engine.RunFor(0.5);
+    EXPECT_NEAR(g->transform().Position().x, 50.5f, 0.05f);
+    EXPECT_NEAR(g->transform().Position().y, 3, 1e-4f);
+    EXPECT_NEAR(rb->Velocity().x, 1, 1e-4f);
+}
+
+TEST_F(RigidbodyTest, KinematicBodyIgnoresGravityAndFollowsItsObject) {
+    GameObject* g = MakeBox(scene(), "k", {0, 2, 0}, Vec3(1), 1);
+    auto* rb = g->GetComponent<Rigidbody>();
+    rb->SetKinematic(true);
+    engine.RunFor(1.0);
+    EXPECT_EQ(g->transform().Position(), Vec3(0, 2, 0));
+    rb->SetKinematic(false);
+    engine.RunFor(0.5);
+    EXPECT_LT(g->transform().Position().y, 1.5f);
+}

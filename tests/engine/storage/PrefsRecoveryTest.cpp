@@ -1,0 +1,231 @@
+// A store that cannot be trusted or cannot be written must never stop the game or lose what
+// was saved: bad files are moved aside and a fresh store starts; failed writes keep the old value.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/SqliteStore.h"
+#include "tests/support/TempDir.h"
+
+using eng::Prefs;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A healthy store with enough keys to span several pages.
+void WriteHealthyStore(const std::string& dir, int keys) {
+    Prefs::Open(dir);
+    for (int i = 0; i < keys; ++i) Prefs::SetString("key" + std::to_string(i), std::string(200, 'a' + i % 26));
+    Prefs::Close();
+}
+
+struct BadStore {
+    const char* name;
+    std::function<void(const std::string& dir, const std::string& file)> make;
+};
+
+}  // namespace
+
+TEST(PrefsRecovery, BadStoreStartsFreshKeepsTheOldFileAndLogsOneLine) {
+    const BadStore cases[] = {
+        {"garbage bytes", [](const std::string&, const std::string& f) {
+             std::vector<char> junk(5000);
+             for (size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>((i * 7919 + 13) % 251);
+             testutil::WriteBytes(f, junk);
+         }},
+        {"zero length", [](const std::string&, const std::string& f) { testutil::WriteBytes(f, {}); }},
+        {"truncated to its first half", [](const std::string& d, const std::string& f) {
+             WriteHealthyStore(d, 200);
+             fs::resize_file(f, fs::file_size(f) / 2);
+         }},
+        {"truncated inside the header", [](const std::string& d, const std::string& f) {
+             WriteHealthyStore(d, 5);
+             fs::resize_file(f, 60);
+         }},
+        {"pages overwritten in the middle", [](const std::string& d, const std::string& f) {
+             WriteHealthyStore(d, 200);
+             auto bytes = testutil::ReadBytes(f);
+             for (size_t i = 4096 * 3; i < 4096 * 5 && i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5);
+             testutil::WriteBytes(f, bytes);
+         }},
+        {"a SQLite file of another program", [](const std::string&, const std::string& f) {
+             sqlite3* db = nullptr;
+             sqlite3_open(f.c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, amount REAL); INSERT INTO prefs VALUES('x', 1.5)",
+                          nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         }},
+        {"a folder in its place", [](const std::string&, const std::string& f) { fs::create_directory(f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testutil::TempDir dir;
+        std::string file = dir / Prefs::kFileName;
+        c.make(dir.Path(), file);
+        bool wasDir = fs::is_directory(file);
+        auto badBytes = wasDir ? std::vector<char>() : testutil::ReadBytes(file);
+
+        eng::LogCapture log;
+        Prefs::Open(dir.Path());
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find("fresh store"), std::string::npos) << log.Lines()[0];
+        EXPECT_FALSE(Prefs::HasKey("key0"));
+        EXPECT_TRUE(Prefs::Writable());
+
+        auto kept = testutil::FilesStartingWith(dir.Path(), std::string(Prefs::kFileName) + ".bad-");
+        ASSERT_EQ(kept.size(), 1u) << "the bad file stays beside the new store";
+        EXPECT_NE(log.Lines()[0].find(kept[0]), std::string::npos) << "the log line names the kept file";
+        if (!wasDir) {
+            EXPECT_EQ(testutil::ReadBytes(dir / kept[0]), badBytes) << "kept byte for byte";
+        }
+
+        Prefs::SetInt("level0", 1);
+        Prefs::Close();
+        log.Clear();
+        Prefs::Open(dir.Path());
+        EXPECT_EQ(Prefs::GetInt("level0"), 1) << "the fresh store keeps what is written to it";
+        EXPECT_TRUE(log.Lines().empty());
+        Prefs::Close();
+    }
+}
+
+TEST(PrefsRecovery, ABadStoreFoundTwiceInOneSecondKeepsBothOldFiles) {
+    testutil::TempDir dir;
+    std::string file = dir / Prefs::kFileName;
+    for (int round = 0; round < 2; ++round) {
+        Prefs::Close();
+        testutil::WriteBytes(file, std::vector<char>(100, 'x'));
+        Prefs::Open(dir.Path());
+    }
+    Prefs::Close();
+    EXPECT_EQ(testutil::FilesStartingWith(dir.Path(), std::string(Prefs::kFileName) + ".bad-").size(), 2u);
+}
+
+namespace {
+
+// Runs `body` in a child process, as an unprivileged user when the tests run as root (root
+// writes through any permission bits). The child's exit code comes back; -1 if it crashed.
+int RunUnprivileged(const std::function<int()>& body) {
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+TEST(PrefsRecovery, ReadOnlyDataFolderKeepsEveryValueAndRefusesWritesCleanly) {
+    testutil::TempDir base;
+    fs::permissions(base.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+    std::string dir = base / "data";
+    Prefs::Open(dir);
+    Prefs::SetInt("TotalCash", 350);
+    Prefs::SetString("vehicle1", "Purchased");
+    Prefs::Close();
+    auto before = testutil::ReadBytes(dir + "/" + Prefs::kFileName);
+    fs::permissions(dir + "/" + Prefs::kFileName, fs::perms::all);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+
+    // Codes from the child: 0 all held; 10+ which check failed.
+    int code = RunUnprivileged([&] {
+        eng::LogCapture log;
+        Prefs::Open(dir);
+        if (log.Lines().size() != 1) return 10;  // one line: the store is read-only
+        if (Prefs::GetInt("TotalCash") != 350 || Prefs::GetString("vehicle1") != "Purchased") return 11;
+        if (Prefs::Writable()) return 12;
+        log.Clear();
+        Prefs::SetInt("TotalCash", 999);
+        if (Prefs::LastWriteSucceeded() || log.Lines().size() != 1) return 13;
+        if (Prefs::GetInt("TotalCash") != 350) return 14;  // the old value stays
+        Prefs::SetString("player_name", "ANNA");
+        Prefs::DeleteAll();
+        if (Prefs::HasKey("player_name") || Prefs::GetInt("TotalCash") != 350) return 15;
+        Prefs::Close();
+        return 0;
+    });
+    EXPECT_EQ(code, 0);
+
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_EQ(testutil::ReadBytes(dir + "/" + Prefs::kFileName), before) << "the store file is untouched";
+    EXPECT_TRUE(testutil::FilesStartingWith(dir, std::string(Prefs::kFileName) + ".bad-").empty())
+        << "a store that is only unwritable is never moved aside";
+    Prefs::Open(dir);
+    EXPECT_EQ(Prefs::GetInt("TotalCash"), 350);
+    Prefs::Close();
+}
+
+TEST(PrefsRecovery, ReadOnlyDataFolderWithoutAStoreRunsOnAnEmptyOne) {
+    testutil::TempDir base;
+    fs::permissions(base.Path(), fs::perms::all);
+    std::string dir = base / "data";
+    fs::create_directory(dir);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
+    int code = RunUnprivileged([&] {
+        eng::LogCapture log;
+        Prefs::Open(dir);
+        if (log.Lines().size() != 1) return 10;
+        Prefs::SetInt("level0", 1);
+        if (Prefs::LastWriteSucceeded() || Prefs::HasKey("level0")) return 11;
+        return 0;
+    });
+    EXPECT_EQ(code, 0);
+}
+
+TEST(PrefsRecovery, FullDiskFailsTheWriteKeepsTheOldValueAndTheStoreStaysSound) {
+    testutil::TempDir dir;
+    Prefs::Open(dir.Path());
+    Prefs::SetString("player_name", "ANNA");
+    Prefs::SetInt("TotalCash", 100);
+
+    // A file-size limit makes every write past it fail, as a full disk does.
+    rlimit old {};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    std::error_code ec;
+    uintmax_t biggest = std::max(fs::file_size(dir / Prefs::kFileName, ec),
+                                 fs::file_size(dir / (std::string(Prefs::kFileName) + "-wal"), ec));
+    rlimit tight = old;
+    tight.rlim_cur = biggest + 1024;
+    setrlimit(RLIMIT_FSIZE, &tight);
+
+    eng::LogCapture log;
+    Prefs::SetString("player_name", std::string(256 * 1024, 'Z'));
+    bool failed = !Prefs::LastWriteSucceeded();
+    std::string nameAfter = Prefs::GetString("player_name");
+
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(nameAfter, "ANNA");
+    EXPECT_EQ(log.Count("could not save \"player_name\""), 1) << (log.Lines().empty() ? "" : log.Lines()[0]);
+    Prefs::SetInt("TotalCash", 200);  // the game goes on once there is room again
+    EXPECT_TRUE(Prefs::LastWriteSucceeded());
+
+    Prefs::Close();
+    log.Clear();
+    Prefs::Open(dir.Path());
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0];
+    EXPECT_EQ(Prefs::GetString("player_name"), "ANNA");
+    EXPECT_EQ(Prefs::GetInt("TotalCash"), 200);
+    Prefs::Close();
+}

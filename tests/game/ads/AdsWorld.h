@@ -1,0 +1,59 @@
+#pragma once
+// A small world for the ad manager's tests: an engine with the local ad and analytics services,
+// a device of a given memory size, and scenes named like the game's whose first one holds the
+// manager (as the splash does).
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/ads/AdService.h"
+#include "engine/platform/analytics/AnalyticsService.h"
+#include "engine/scene/Scene.h"
+#include "game/ads/adsManager.h"
+
+struct AdsWorld {
+    std::filesystem::path dataDir;
+    eng::Engine engine;
+    eng::AdService ads{engine};
+    eng::AnalyticsService analytics;
+
+    explicit AdsWorld(int memoryMb, const std::string& tag = "ads")
+        : dataDir(std::filesystem::path(::testing::TempDir()) / ("qh-" + tag)),
+          analytics(engine, dataDir.string()) {
+        std::filesystem::remove_all(dataDir);
+        eng::Platform::Reset();
+        eng::Platform::SetDeviceMemoryMb(memoryMb);
+        ads.SetNetworkCheck([] { return eng::Platform::IsReachable(); });
+        adsManager::Instance.Reset();
+        adsManager::gameStartedLogged = false;
+        adsManager::MenuRewardHandler = nullptr;
+        auto withManager = [](eng::Scene& s) {
+            auto* o = s.CreateObject("adsManager");
+            o->AddComponent<adsManager>()->ShowDebugLogs = true;
+        };
+        auto empty = [](eng::Scene&) {};
+        engine.Scenes().SetBuildList({{"splash", withManager},
+                                      {"MainMenu", withManager},
+                                      {"GamePlay", empty},
+                                      {"GamePlay_Multiplayer", empty},
+                                      {"GamePlay_FreeDrive", empty},
+                                      {"garage", empty}});
+        engine.Scenes().LoadNow("splash");
+    }
+    ~AdsWorld() {
+        eng::Platform::Reset();
+        adsManager::MenuRewardHandler = nullptr;
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+    adsManager& Manager() { return *adsManager::Instance; }
+    // Seconds of the game with the frame loop suspended under full-screen ads, as on a phone.
+    void Run(double seconds) { ads.RunFor(seconds); }
+    int Logged(const std::string& event) const {
+        int n = 0;
+        for (auto& e : analytics.Logged()) n += e == event;
+        return n;
+    }
+};

@@ -1,0 +1,35 @@
+# The game binary's command line: --help, --version, bad options and the data folder.
+# Runs through cmake/RunAndExpect.cmake; lists inside its -D values are joined with %%.
+set(QH_BIN $<TARGET_FILE:quillhaven>)
+set(QH_OPT_DATA ${CMAKE_BINARY_DIR}/testdata/options)
+
+function(qh_run_expect name)
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} ${ARGN} -P ${CMAKE_SOURCE_DIR}/cmake/RunAndExpect.cmake)
+endfunction()
+
+qh_run_expect(options.help "-DCMD=${QH_BIN}%%--help" -DCODE=0
+  "-DSTDOUT=^usage: quillhaven%%--help%%--version%%--headless%%--fullscreen%%--width N%%--height N%%--scene NAME%%--script FILE%%--screenshot PATH%%--after SECONDS%%--duration SECONDS%%--data-dir DIR%%--platform phone\\|editor%%--ads fill\\|none\\|fail%%--device-memory-mb N%%--offline%%--level N%%--car K%%--autopilot")
+qh_run_expect(options.version "-DCMD=${QH_BIN}%%--version" -DCODE=0 "-DSTDOUT=^quillhaven ${PROJECT_VERSION}\n$")
+
+# Each bad command line: one line on stderr naming what is wrong, exit code 2.
+# qh_bad_option(NAME "EXPECTED STDERR REGEX" ARG...)
+function(qh_bad_option name expected)
+  string(REPLACE ";" "%%" args "${ARGN}")
+  qh_run_expect(options.bad.${name} "-DCMD=${QH_BIN}%%${args}" -DCODE=2
+    "-DSTDERR=^quillhaven: ${expected}" -DSTDERR_LINES=1)
+endfunction()
+qh_bad_option(unknown "unknown option \"--fly\"" --fly)
+qh_bad_option(stray-argument "unexpected argument \"level3\"" level3)
+qh_bad_option(missing-value "--scene needs a value" --scene)
+qh_bad_option(not-a-number "--level needs a whole number" --level three)
+qh_bad_option(level-out-of-range "--level needs a whole number from 0 to 49" --level 50)
+qh_bad_option(trailing-junk "--device-memory-mb needs a whole number" --device-memory-mb 512MB)
+qh_bad_option(negative-seconds "--duration needs a number of seconds" --duration -1)
+qh_bad_option(bad-platform "--platform needs one of phone\\|editor" --platform tablet)
+qh_bad_option(bad-ads "--ads needs one of fill\\|none\\|fail" --ads=sometimes)
+qh_bad_option(flag-with-value "--offline takes no value" --offline=yes)
+qh_bad_option(data-dir-is-a-file "--data-dir: .*is not a folder" --data-dir ${CMAKE_SOURCE_DIR}/CMakeLists.txt)
+
+qh_run_expect(options.data-dir-holds-the-store
+  "-DCMD=${QH_BIN}%%--headless%%--duration=0.2%%--offline%%--platform%%editor%%--device-memory-mb%%700%%--data-dir%%${QH_OPT_DATA}/nested"
+  -DCODE=0 -DFILE=${QH_OPT_DATA}/nested/prefs.sqlite3 -DCLEAN=${QH_OPT_DATA})

@@ -1,0 +1,14 @@
+# Window test: the demo scene's screenshot under a virtual X display, checked by a small program.
+add_executable(screenshot_check ${CMAKE_CURRENT_SOURCE_DIR}/window/ScreenshotCheck.cpp)
+target_link_libraries(screenshot_check PRIVATE game qh_stb)
+find_program(QH_XVFB_RUN xvfb-run)
+if(QH_XVFB_RUN)
+  add_test(NAME window_demo_screenshot
+    COMMAND ${QH_XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:quillhaven> --scene Demo
+            --screenshot ${CMAKE_BINARY_DIR}/window_demo.png --after 0.5)
+  set_tests_properties(window_demo_screenshot PROPERTIES FIXTURES_SETUP window_demo_png TIMEOUT 120)
+  add_test(NAME window_demo_check COMMAND screenshot_check ${CMAKE_BINARY_DIR}/window_demo.png 1280 720)
+  set_tests_properties(window_demo_check PROPERTIES FIXTURES_REQUIRED window_demo_png)
+else()
+  message(STATUS "xvfb-run not found: the window test is skipped")
+endif()

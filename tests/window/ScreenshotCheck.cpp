@@ -1,0 +1,104 @@
+// Checks a window screenshot of the demo scene: the PNG has the window's size, is not one
+// colour, shows sky at the top, and shows the demo panel exactly where its RectTransform puts
+// it (the scene is built again here, headless, to ask the panel for its screen rectangle).
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/scenes/BuildList.h"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+namespace {
+
+int failures = 0;
+void Check(bool ok, const std::string& what) {
+    std::printf("%s: %s\n", ok ? "ok" : "FAILED", what.c_str());
+    if (!ok) ++failures;
+}
+
+struct Pixels {
+    int w = 0, h = 0;
+    unsigned char* data = nullptr;
+    // x right, y up from the bottom row (the UI's frame).
+    eng::Color At(int x, int yUp) const {
+        int row = h - 1 - yUp;
+        const unsigned char* p = data + (size_t(row) * w + x) * 4;
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+    }
+};
+
+float Distance(const eng::Color& a, const eng::Color& b) {
+    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: screenshot_check PNG [WIDTH HEIGHT]\n");
+        return 2;
+    }
+    int expectW = argc >= 4 ? std::atoi(argv[2]) : 1280, expectH = argc >= 4 ? std::atoi(argv[3]) : 720;
+    Pixels img;
+    int n = 0;
+    img.data = stbi_load(argv[1], &img.w, &img.h, &n, 4);
+    if (!img.data) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 1;
+    }
+    Check(img.w == expectW && img.h == expectH,
+          "size " + std::to_string(img.w) + "x" + std::to_string(img.h) + " is the window's");
+
+    // Not uniform: many distinct colours.
+    int distinct = 0;
+    eng::Color first = img.At(0, 0);
+    for (int y = 0; y < img.h; y += 16)
+        for (int x = 0; x < img.w; x += 16)
+            if (Distance(img.At(x, y), first) > 0.1f) ++distinct;
+    Check(distinct > 100, "the frame is not one colour");
+
+    // Sky at the top: blue above red, bright enough, across the row.
+    bool sky = true;
+    for (int x = 20; x < img.w; x += 200) {
+        eng::Color c = img.At(x, img.h - 4);
+        if (!(c.b > c.r + 0.15f && c.b > 0.5f)) sky = false;
+    }
+    Check(sky, "the top row is sky blue");
+
+    // The panel, from the scene's own layout at this size.
+    eng::Engine engine;
+    eng::Screen::SetSize(img.w, img.h);
+    game::InstallBuildList(engine.Scenes());
+    engine.Scenes().LoadNow("Demo");
+    eng::GameObject* panel = engine.Scenes().Active()->Find("DemoPanel");
+    Check(panel != nullptr, "the demo scene has DemoPanel");
+    if (panel) {
+        eng::Rect r = panel->GetComponent<eng::RectTransform>()->ScreenRect();
+        eng::Color want = panel->GetComponent<eng::Image>()->color;
+        // Inside: a point left of the button and below the title; just outside: each side.
+        int ix = int(r.x + 25), iy = int(r.y + r.h * 0.5f);
+        Check(Distance(img.At(ix, iy), want) < 0.08f, "panel colour inside its rectangle");
+        int inside = 0, outside = 0;
+        for (int k = 0; k < 5; ++k) {
+            int y = int(r.y + r.h * (0.3f + 0.1f * k));
+            if (Distance(img.At(int(r.x + 6 + k), y), want) < 0.08f) ++inside;
+            if (Distance(img.At(int(r.XMax() + 6 + k), y), want) < 0.08f) ++outside;
+        }
+        Check(inside == 5, "the panel's left edge is where its rectangle starts");
+        Check(outside == 0, "nothing of the panel right of its rectangle");
+        int above = 0;
+        for (int x = int(r.x + 40); x < int(r.XMax() - 40); x += 20)
+            if (Distance(img.At(x, int(r.YMax() + 6)), want) < 0.08f) ++above;
+        Check(above == 0, "nothing of the panel above its rectangle");
+    }
+    stbi_image_free(img.data);
+    return failures == 0 ? 0 : 1;
+}
