@@ -1,6 +1,7 @@
 #include "game/scenes/BuildList.h"
 
 #include "engine/scene/Scene.h"
+#include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/PersistentObjects.h"
 
@@ -16,7 +17,7 @@ void InstallBuildList(eng::SceneLoader& loader) {
         {"splash", EmptyScene},
         {"loading", EmptyScene},
         {"MainMenu", EmptyScene},
-        {"GamePlay", EmptyScene},
+        {"GamePlay", BuildGamePlayScene},
         {"GamePlay_Multiplayer", EmptyScene},
         {"GamePlay_FreeDrive", EmptyScene},
         {"garage", EmptyScene},

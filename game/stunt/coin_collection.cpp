@@ -1,0 +1,28 @@
+#include "game/stunt/coin_collection.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/stunt/GameManager.h"
+#include "game/stunt/MoveDiamond.h"
+
+void coin_collection::OnTriggerEnter(eng::Collider& other) {
+    if (isTrigger) return;
+    if (!other.transform().Root()->gameObject().CompareTag("Player")) return;
+    isTrigger = true;
+    if (audio) audio->SetEnabled(true);
+    if (Coin) Coin->SetActive(false);
+    if (Effect) Effect->SetActive(false);
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm || !gm->PlayerCam || !gm->CoinEndPoint || !DiamondTemplate) return;
+    const eng::Vec3 screen = gm->PlayerCam->WorldToScreenPoint(transform().Position());
+    eng::GameObject* icon = eng::Instantiate(*DiamondTemplate, eng::Vec3(screen.x, screen.y, 0), eng::Quat(1, 0, 0, 0));
+    if (!icon) return;
+    temp = icon;
+    icon->transform().SetParent(&gm->CoinEndPoint->transform(), true);
+    if (auto* md = icon->GetComponent<MoveDiamond>()) {
+        md->EndPosition = gm->CoinEndPoint->anchoredPosition;
+        md->canMove = true;
+    }
+}
