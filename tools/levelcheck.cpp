@@ -1,5 +1,5 @@
 // quillhaven-levelcheck [INDEX...]: plays each stunt level headless with the autopilot at the
-// wheel and prints one row per level. Exit 0 when every level was finished.
+// wheel and prints one row per level. Exit 0 when every level was finished. -v traces the car.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,6 +9,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputModule.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
@@ -16,8 +19,21 @@
 #include "game/scenes/GamePlayLaunch.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/LevelFile.h"
+#include "vehiclekit/CarController.h"
 
 namespace {
+
+// Traces what the car runs into (with -v).
+class CollisionTrace : public eng::Component {
+public:
+    void OnCollisionEnter(const eng::Collision& c) override {
+        const eng::Vec3 p = transform().Position();
+        std::printf("  hit %s at (%.1f %.1f %.1f)\n", c.gameObject ? c.gameObject->Name().c_str() : "?", p.x, p.y, p.z);
+        for (auto& k : c.contacts)
+            std::printf("    contact (%.2f %.2f %.2f) normal (%.2f %.2f %.2f) sep %.3f\n", k.point.x, k.point.y, k.point.z,
+                        k.normal.x, k.normal.y, k.normal.z, k.separation);
+    }
+};
 
 struct Row {
     int index;
@@ -27,6 +43,9 @@ struct Row {
     int lives;
     std::string note;
 };
+
+bool verbose = false;
+double verboseFrom = 1e9;  // a 4-s window traced finely
 
 Row Play(int index, double limitSeconds) {
     Row row{index, false, 0, 0, 0, ""};
@@ -43,6 +62,16 @@ Row Play(int index, double limitSeconds) {
     }
     engine.Scenes().LoadNow("GamePlay");
     const float dt = 1.0f / 60.0f;
+    if (verbose && std::getenv("QH_PROBE")) {
+        engine.Frame(dt);
+        for (float z = 80; z < 130; z += 1) {
+            eng::RaycastHit hit;
+            if (eng::Physics::Raycast({0, 60, z}, {0, -1, 0}, hit, 100))
+                std::printf("  probe z=%.0f y=%.3f %s\n", z, hit.point.y, hit.collider ? hit.collider->gameObject().Name().c_str() : "");
+        }
+    }
+    if (verbose)
+        if (GameManager* gm = GameManager::Instance.Get(); gm && gm->Player) gm->Player->AddComponent<CollisionTrace>();
     for (double t = 0; t < limitSeconds; t += dt) {
         engine.Frame(dt);
         GameManager* gm = GameManager::Instance.Get();
@@ -51,6 +80,12 @@ Row Play(int index, double limitSeconds) {
             break;
         }
         row.time = gm->time;
+        if (verbose && gm->Player && (int(t * 60) % (t > verboseFrom && t < verboseFrom + 4 ? 6 : 30)) == 0) {
+            const eng::Vec3 p = gm->Player->transform().Position();
+            vk::CarController* car = gm->PlayerVehicle();
+            std::printf("  t=%5.1f pos=(%7.1f %6.1f %7.1f) speed=%5.1f gas=%.2f brake=%.2f cp=%d lives=%d status=%d\n", t, p.x, p.y, p.z,
+                        car ? car->Speed() : 0.0f, car ? car->inputs.gas : 0.0f, car ? car->inputs.brake : 0.0f, GameManager::CheckPoints, gm->_chances, int(gm->_GameStatus));
+        }
         row.checkpoints = GameManager::CheckPoints;
         row.lives = gm->_chances;
         if (gm->_GameStatus == CurrentGameStatus::Complete) {
@@ -71,6 +106,14 @@ Row Play(int index, double limitSeconds) {
 int main(int argc, char** argv) {
     std::vector<int> indices;
     for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "-v") {
+            verbose = true;
+            continue;
+        }
+        if (std::string(argv[i]).rfind("-t", 0) == 0) {
+            verboseFrom = std::atof(argv[i] + 2);
+            continue;
+        }
         char* end = nullptr;
         long v = std::strtol(argv[i], &end, 10);
         if (!end || *end || v < 0 || v > 49) {

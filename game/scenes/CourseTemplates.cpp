@@ -22,7 +22,10 @@
 #include "game/stunt/GasInput.h"
 #include "game/stunt/MountainBoundry.h"
 #include "game/stunt/Reset_Bridge.h"
+#include "game/stunt/MoveDiamond.h"
 #include "game/stunt/coin_collection.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/stunt/enableReset.h"
 
 namespace game {
@@ -95,15 +98,35 @@ GameObject* MakeNarrowBridge() {
     return o;
 }
 
-// A wedge 10 wide and 20 long rising to 4 (or falling, for a landing ramp), with a slab under it.
+// A kicker 10 wide and 20 long: its surface curves up from flat at the back end to 4 high at the
+// front (the lip, about 22 degrees), so cars roll onto it smoothly and leave it flying. A landing
+// ramp is the same curve the other way: steep at its top, flat where it meets the road.
+std::shared_ptr<eng::Mesh> KickerMesh(bool falling) {
+    std::vector<eng::PathFrame> frames;
+    const int n = 16;
+    for (int i = 0; i <= n; ++i) {
+        const float t = float(i) / n;
+        const float z = -10 + 20 * t;
+        const float y = falling ? 4 * (1 - t) * (1 - t) : 4 * t * t;
+        const float slope = falling ? -8 * (1 - t) / 20 : 8 * t / 20;  // dy/dz
+        eng::PathFrame f;
+        f.position = {0, y, z};
+        f.right = {1, 0, 0};
+        f.up = glm::normalize(Vec3(0, 1, -slope));
+        f.distance = 20 * t;
+        frames.push_back(f);
+    }
+    return MeshFactory::Extrude(frames, 10, 0.5f, 0.0f, 0.3f, 8);
+}
+
 GameObject* MakeRamp(const std::string& name, bool falling) {
     GameObject* o = NewTemplate(name);
-    GameObject* w = Holder().CreateObject("Wedge", &o->transform());
-    if (falling) w->transform().SetLocalEulerAngles({0, 180, 0});
-    AddSolid(*w, MeshFactory::Wedge({10, 4, 20}), P().ramp);
-    GameObject* base = Holder().CreateObject("Base", &o->transform());
-    base->transform().SetLocalPosition({0, -0.5f, 0});
-    AddSolidBox(*base, {10, 1, 20}, P().asphalt);
+    GameObject* w = Holder().CreateObject("Kicker", &o->transform());
+    AddSolid(*w, KickerMesh(falling), P().ramp);
+    // A filled body under the curve, so the ramp reads as solid from the side.
+    GameObject* fill = AddBoxModel(o->transform(), "Fill", {0, falling ? 0.9f : 0.9f, falling ? -5.0f : 5.0f},
+                                   {9.4f, 1.8f, 10}, P().pillar);
+    (void)fill;
     return o;
 }
 
@@ -130,6 +153,17 @@ GameObject* MakeCheckPoint() {
     return o;
 }
 
+// The coin icon that flies from a picked-up coin to the HUD counter.
+GameObject* CoinIconTemplate() {
+    if (eng::Transform* t = Container()->transform().Find("CoinIcon")) return &t->gameObject();
+    GameObject* icon = NewTemplate("CoinIcon");
+    auto* rt = icon->AddComponent<eng::RectTransform>();
+    rt->sizeDelta = {48, 48};
+    icon->AddComponent<eng::Image>(Color{1, 0.82f, 0.15f, 1}, "coin");
+    icon->AddComponent<MoveDiamond>();
+    return icon;
+}
+
 GameObject* MakeCoin() {
     GameObject* o = NewTemplate("Coin");
     GameObject* coin = Holder().CreateObject("CoinModel", &o->transform());
@@ -138,6 +172,7 @@ GameObject* MakeCoin() {
     coin->AddComponent<Spinner>();
     auto* c = o->AddComponent<coin_collection>();
     c->Coin = coin;
+    c->DiamondTemplate = CoinIconTemplate();
     AddTriggerBox(*o, {0, 0, 0}, {2, 2, 2});
     return o;
 }

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
+#include "game/scenes/CarTemplates.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/StuntProps.h"
 #include "game/stunt/Boundary.h"
@@ -85,15 +86,8 @@ void BuildEnvironment(eng::Scene& scene, GameManager& gm, const LevelFile* lf) {
 }
 
 eng::Camera* BuildCameraRig(eng::Scene& scene) {
-    eng::GameObject* rig = scene.CreateObject("CameraRig");
-    auto* chase = rig->AddComponent<vk::ChaseCamera>();
-    chase->distance = 7.5f;
-    chase->height = 3.2f;
-    chase->minFov = 60;
-    chase->maxFov = 78;
-    eng::GameObject* camObj = scene.CreateObject("MainCamera", &rig->transform());
-    camObj->SetTag("MainCamera");
-    auto* cam = camObj->AddComponent<eng::Camera>();
+    vk::ChaseCamera* chase = CreateChaseCamera(scene);
+    eng::Camera* cam = chase->gameObject().GetComponentInChildren<eng::Camera>(true);
     cam->farClipPlane = 1500;
     return cam;
 }

@@ -50,7 +50,15 @@ void BuildHud(eng::Scene& scene, GameManager& gm) {
 
     // Top right: coins picked up, then pause.
     UiFactory::Panel(h, "CoinPlate", {1, 1}, {-120, -20}, {190, 64}, kPanel);
+    // Anchored by its anchors alone (no offset), so its own anchored position is its centre.
     eng::GameObject* coinIcon = UiFactory::Widget(h, "CoinEndPoint", {1, 1}, {-256, -26}, {52, 52});
+    {
+        auto* rt = coinIcon->GetComponent<eng::RectTransform>();
+        const Vec2 at{1 - 282.0f / 1280, 1 - 52.0f / 720};
+        rt->anchorMin = rt->anchorMax = at;
+        rt->pivot = {0.5f, 0.5f};
+        rt->anchoredPosition = {0, 0};
+    }
     coinIcon->AddComponent<eng::Image>(Color{1, 0.82f, 0.15f, 1}, "coin");
     gm.CoinEndPoint = coinIcon->GetComponent<eng::RectTransform>();
     gm._coinsCount = Outlined(UiFactory::Label(h, "_coinsCount", "0", 34, {1, 1}, {-136, -26}, {100, 52},

@@ -6,10 +6,7 @@
 #include "engine/render/Camera.h"
 #include "vehiclekit/CarController.h"
 #include "engine/scene/Scene.h"
-#if __has_include("game/scenes/CarTemplates.h")
 #include "game/scenes/CarTemplates.h"
-#define QH_HAVE_CARS 1
-#endif
 #include "game/scenes/GamePlayBuild.h"
 #include "game/stunt/Autopilot.h"
 #include "game/stunt/GameManager.h"
@@ -42,11 +39,7 @@ void BuildGamePlayScene(eng::Scene& scene) {
     }
 
     // The roster's car templates, standing at this level's start.
-#ifdef QH_HAVE_CARS
     const std::vector<eng::GameObject*> cars = PlayerCarTemplates();
-#else
-    const std::vector<eng::GameObject*> cars;
-#endif
     for (eng::GameObject* car : cars) {
         if (car && haveLevel) {
             car->transform().SetPosition(LevelToWorld(level, lf.startPosition));

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/MoveDiamond.h"
@@ -21,6 +22,14 @@ void coin_collection::OnTriggerEnter(eng::Collider& other) {
     if (!icon) return;
     temp = icon;
     icon->transform().SetParent(&gm->CoinEndPoint->transform(), true);
+    // Keep its place on screen: the same screen point, relative to the counter's centre.
+    if (auto* rt = icon->GetComponent<eng::RectTransform>()) {
+        const eng::Rect r = gm->CoinEndPoint->ScreenRect();
+        const eng::Canvas* canvas = gm->CoinEndPoint->GetCanvas();
+        const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+        rt->anchorMin = rt->anchorMax = eng::Vec2(0.5f);
+        rt->anchoredPosition = (eng::Vec2(screen.x, screen.y) - eng::Vec2(r.x + r.w / 2, r.y + r.h / 2)) / scale;
+    }
     if (auto* md = icon->GetComponent<MoveDiamond>()) {
         md->EndPosition = gm->CoinEndPoint->anchoredPosition;
         md->canMove = true;

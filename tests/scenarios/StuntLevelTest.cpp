@@ -119,11 +119,10 @@ TEST(StuntLevel, ALossDuringPauseDoesNothing) {
 TEST(StuntLevel, FourLivesThenTheReviveOfferOrTheFailurePanel) {
     for (bool videoLoaded : {false, true}) {
         StuntLevel lv(0);
-        adsManager* ads = nullptr;
-        if (videoLoaded) {
-            ads = lv.engine.Scenes().Active()->CreateObject("adsManager")->AddComponent<adsManager>();
-            adsManager::Instance = ads;
-        }
+        // The run's ad manager, with no ad service behind it: nothing loads unless we say so.
+        adsManager* ads = adsManager::Instance.Get();
+        ASSERT_NE(ads, nullptr);
+        ads->isRewardedVideoAdLoaded = false;
         for (int lives = 4; lives >= 1; --lives) {
             lv.gm->GameFail();
             EXPECT_EQ(lv.gm->_GameStatus, CurrentGameStatus::Fail);
@@ -133,7 +132,7 @@ TEST(StuntLevel, FourLivesThenTheReviveOfferOrTheFailurePanel) {
             EXPECT_EQ(lv.gm->_GameStatus, CurrentGameStatus::GamePlay);
             EXPECT_TRUE(lv.Shown(lv.gm->GamePlay_Panel));
         }
-        if (ads) ads->isRewardedVideoAdLoaded = true;
+        ads->isRewardedVideoAdLoaded = videoLoaded;
         lv.gm->GameFail();
         lv.Run(1.1);
         EXPECT_EQ(lv.gm->_GameStatus, CurrentGameStatus::Fail);
@@ -147,7 +146,6 @@ TEST(StuntLevel, FourLivesThenTheReviveOfferOrTheFailurePanel) {
             EXPECT_TRUE(lv.Shown(lv.gm->Fail_Panel));
             EXPECT_FALSE(lv.Shown(lv.gm->Revive_Panel));
         }
-        adsManager::Instance.Reset();
     }
 }
 
@@ -178,7 +176,7 @@ TEST(StuntLevel, CompletionScoresStarsCoinsAndUnlocks) {
         EXPECT_EQ(Prefs::GetInt(SaveKeys::TotalCash), 100 + total);
         EXPECT_EQ(Prefs::GetInt(SaveKeys::StarLevel(0)), c.starsStored);
         int shown = 0;
-        for (auto& s : lv.gm->starObjs) shown += lv.Shown(s) ? 1 : 0;
+        for (auto& s : lv.gm->starObjs) shown += s->ActiveSelf() ? 1 : 0;
         EXPECT_EQ(shown, c.starsShown);
         EXPECT_EQ(lv.gm->starsText->GetText(),
                   c.starsShown == 1 ? std::string("You Got 1 Star") : "You Got " + std::to_string(c.starsShown) + " Stars");
@@ -298,7 +296,7 @@ TEST(StuntLevel, ACoinCountsOnce) {
     for (int i = 0; i < 3; ++i) {
         lv.Teleport(coin->transform().Position() - eng::Vec3(0, 1.0f, 0));
         lv.Run(0.2);
-        lv.Teleport(coin->transform().Position() + eng::Vec3(0, 0, 30));
+        lv.Teleport(coin->transform().Position() + eng::Vec3(40, 0, 0));
         lv.Run(0.2);
     }
     EXPECT_TRUE(coin->GetComponent<coin_collection>()->isTrigger);
