@@ -10,6 +10,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 
 namespace app {
 
@@ -174,9 +175,15 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         until_ = Now() + c.seconds;
         return true;
     case K::Touch: {
-        eng::Vec2 p(c.x * float(eng::Screen::Width()) / kCanvasWidth,
-                    c.y * float(eng::Screen::Height()) / kCanvasHeight);
-        eng::Input::SetTouch(c.touchId, c.touchAction, p);
+        // Canvas units to screen pixels as the interface scales them (the first screen canvas),
+        // else the reference stretched over the screen.
+        eng::Vec2 scale(float(eng::Screen::Width()) / kCanvasWidth, float(eng::Screen::Height()) / kCanvasHeight);
+        for (eng::Canvas* canvas : eng::Canvas::AllCanvases())
+            if (canvas->renderMode == eng::RenderMode::ScreenSpaceOverlay) {
+                scale = eng::Vec2(canvas->ScaleFactor());
+                break;
+            }
+        eng::Input::SetTouch(c.touchId, c.touchAction, eng::Vec2(c.x, c.y) * scale);
         return true;
     }
     case K::PrefSet: {

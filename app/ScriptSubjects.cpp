@@ -8,10 +8,7 @@
 #include "engine/platform/ads/AdService.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#if __has_include("engine/storage/Prefs.h")
 #include "engine/storage/Prefs.h"
-#define QH_HAVE_PREFS 1
-#endif
 
 namespace app {
 
@@ -64,12 +61,6 @@ bool FromJson(const nlohmann::json& j, ScriptValue& v) {
     return true;
 }
 
-#ifndef QH_HAVE_PREFS
-bool NoStore(std::string& error) {
-    error = "the key-value store is not part of this build";
-    return false;
-}
-#endif
 }  // namespace
 
 eng::GameObject* FindScriptObject(const std::string& nameOrPath) {
@@ -136,28 +127,22 @@ bool ReadSubject(const Subject& s, SubjectValue& out, std::string& error) {
         out.enumNames = f->enumNames;
         return FromJson(j, out.value);
     }
-#ifdef QH_HAVE_PREFS
     case K::PrefInt: out.value = ScriptValue::Number(eng::Prefs::GetInt(s.key)); return true;
     case K::PrefString: out.value = ScriptValue::String(eng::Prefs::GetString(s.key)); return true;
     case K::PrefHas: out.value = ScriptValue::Bool(eng::Prefs::HasKey(s.key)); return true;
-#else
-    case K::PrefInt:
-    case K::PrefString:
-    case K::PrefHas: return NoStore(error);
-#endif
     }
     error = "unknown subject";
     return false;
 }
 
 bool SetPref(const ScriptCommand& c, std::string& error) {
-#ifdef QH_HAVE_PREFS
     if (c.prefIsInt) eng::Prefs::SetInt(c.prefKey, int(c.prefValue.number));
     else eng::Prefs::SetString(c.prefKey, c.prefValue.text);
+    if (!eng::Prefs::LastWriteSucceeded()) {
+        error = "the store refused the write (see the log)";
+        return false;
+    }
     return true;
-#else
-    return NoStore(error);
-#endif
 }
 
 std::string ShowActual(const SubjectValue& a) {

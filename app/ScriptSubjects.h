@@ -34,7 +34,7 @@ bool CompareValues(const SubjectValue& actual, CompareOp op, const ScriptValue& 
 // The actual value as a message shows it (an enum field by name and number).
 std::string ShowActual(const SubjectValue& actual);
 
-// Sets a stored key; false with `error` when the store is not available.
+// Sets a stored key; false with `error` when the write did not reach the store.
 bool SetPref(const ScriptCommand& c, std::string& error);
 
 }  // namespace app

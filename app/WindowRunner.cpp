@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <thread>
 
+#include "app/AdServices.h"
 #include "app/HeadlessRunner.h"
 #include "app/ScriptRunner.h"
 #include "app/StartScene.h"
@@ -15,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputModule.h"
+#include "engine/platform/ads/AdOverlay.h"
 #include "engine/platform/SdlEventHub.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -109,7 +112,30 @@ int WindowRunner::Run() {
             return true;
         };
     }
+    // A player closes full-screen ads with their close button; scripts and hidden runs watch them.
+    AdServices adServices(engine, options_,
+                          script || hidden ? eng::AdService::Viewer::Patient : eng::AdService::Viewer::Player);
+    eng::AdService& ads = adServices.ads;
     if (!StartScene(engine, options_)) return 2;
+    eng::AdOverlay* adOverlay = eng::AdOverlay::Create(engine.Scenes().Persistent());
+    // A press on an ad goes to the ad, not the game (under a full-screen ad every press does).
+    auto pressOnAd = [&](const SDL_Event& e) {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(win.window, &ww, &wh);
+        float fx = 0, fy = 0;
+        if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
+            fx = float(e.button.x) / float(std::max(ww, 1));
+            fy = float(e.button.y) / float(std::max(wh, 1));
+        } else if (e.type == SDL_FINGERDOWN) {
+            fx = e.tfinger.x;
+            fy = e.tfinger.y;
+        } else {
+            bool pointer = e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERUP ||
+                           e.type == SDL_FINGERMOTION || e.type == SDL_MOUSEWHEEL;
+            return pointer && ads.FullScreenShown();
+        }
+        return ads.Click(fx * eng::AdService::kCanvasWidth, fy * eng::AdService::kCanvasHeight);
+    };
 
     bool screenshotAsked = false, screenshotDone = false, screenshotOk = false;
     bool running = true;
@@ -118,6 +144,7 @@ int WindowRunner::Run() {
     while (running && !engine.QuitRequested()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            if (pressOnAd(e)) continue;
             eng::SdlEventHub::Dispatch(e);
             if (e.type == SDL_QUIT) running = false;
             if (e.type == SDL_WINDOWEVENT) {
@@ -154,7 +181,14 @@ int WindowRunner::Run() {
             });
         }
         // Hidden (headless with GL): the virtual clock, so a run repeats exactly.
-        engine.Frame(hidden ? 1.0f / 60.0f : float(real), hidden ? 1.0 / 60.0 : real);
+        // Under a full-screen ad the game's frames stop, as on a phone; the ad plays and is drawn
+        // over the last scene.
+        bool suspended = ads.FullScreenShown();
+        ads.Step(hidden ? 1.0f / 60.0f : float(real));
+        if (suspended) {
+            adOverlay->Refresh();
+            renderer.OnRender();
+        }
         SDL_GL_SwapWindow(win.window);
         if (screenshotDone) return screenshotOk ? 0 : 1;
         if (!hidden) {

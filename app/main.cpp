@@ -5,6 +5,8 @@
 #include "app/Options.h"
 #include "app/Services.h"
 #include "app/WindowRunner.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Toast.h"
 
 int main(int argc, char** argv) {
     app::Options opt;
@@ -20,6 +22,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quillhaven: %s\n", error.c_str());
         return 2;
     }
+    // The platform's toasts show in game, over every scene.
+    eng::Platform::SetToastHandler([](const std::string& m) { eng::Toast::Show(m); });
     // Headless without GL unless a screenshot is asked for (then a hidden GL window).
     int code = opt.headless && opt.screenshot.empty() ? app::HeadlessRunner(opt).Run()
                                                       : app::WindowRunner(opt).Run();

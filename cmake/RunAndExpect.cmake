@@ -1,12 +1,16 @@
 # Runs a program and checks its exit code and output; used by tests that run the game binary.
 #   cmake -DCMD="prog%%arg1%%arg2" -DCODE=2 [-DSTDOUT="re1%%re2"] [-DSTDERR="re"] [-DSTDERR_LINES=1]
-#         [-DFILE=path-that-must-exist] [-DCLEAN=dir-removed-first] -P RunAndExpect.cmake
+#         [-DFILE=path-that-must-exist] [-DCLEAN=dir-removed-first]
+#         [-DGARBAGE=file-filled-with-junk-first] -P RunAndExpect.cmake
 # Lists are joined with %% (a plain ; would split the argument on its way through CTest).
 foreach(var CMD STDOUT STDERR)
   string(REPLACE "%%" ";" ${var} "${${var}}")
 endforeach()
 if(CLEAN)
   file(REMOVE_RECURSE "${CLEAN}")
+endif()
+if(GARBAGE)
+  file(WRITE "${GARBAGE}" "this is not a database, it is a note left by someone\n")
 endif()
 execute_process(COMMAND ${CMD} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 set(problems "")

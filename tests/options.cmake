@@ -1,11 +1,5 @@
 # The game binary's command line: --help, --version, bad options and the data folder.
-# Runs through cmake/RunAndExpect.cmake; lists inside its -D values are joined with %%.
-set(QH_BIN $<TARGET_FILE:quillhaven>)
 set(QH_OPT_DATA ${CMAKE_BINARY_DIR}/testdata/options)
-
-function(qh_run_expect name)
-  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} ${ARGN} -P ${CMAKE_SOURCE_DIR}/cmake/RunAndExpect.cmake)
-endfunction()
 
 qh_run_expect(options.help "-DCMD=${QH_BIN}%%--help" -DCODE=0
   "-DSTDOUT=^usage: quillhaven%%--help%%--version%%--headless%%--fullscreen%%--width N%%--height N%%--scene NAME%%--script FILE%%--screenshot PATH%%--after SECONDS%%--duration SECONDS%%--data-dir DIR%%--platform phone\\|editor%%--ads fill\\|none\\|fail%%--device-memory-mb N%%--offline%%--level N%%--car K%%--autopilot")

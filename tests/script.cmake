@@ -8,3 +8,8 @@ add_test(NAME script_false_expect_exits_1 COMMAND ${QH_RUN_SCRIPT} -DSCRIPT=${QH
          -P ${QH_SCRIPTS}/RunScript.cmake)
 add_test(NAME script_malformed_exits_2 COMMAND ${QH_RUN_SCRIPT} -DSCRIPT=${QH_SCRIPTS}/malformed.txt
          -DEXIT=2 "-DMATCH=malformed.txt:3: usage: hold INPUT SECONDS" -P ${QH_SCRIPTS}/RunScript.cmake)
+add_test(NAME script_prefs COMMAND ${QH_RUN_SCRIPT} -DSCRIPT=${QH_SCRIPTS}/prefs.txt
+         -DEXIT=0 "-DMATCH=passed, 5 expects held" -P ${QH_SCRIPTS}/RunScript.cmake)
+# A scripted finger reaches the demo button through the input module and the interface's events.
+add_test(NAME script_demo_touch COMMAND ${QH_RUN_SCRIPT} -DSCRIPT=${QH_SCRIPTS}/demo_touch.txt
+         -DEXIT=0 "-DMATCH=passed, 2 expects held" -P ${QH_SCRIPTS}/RunScript.cmake)

@@ -53,6 +53,13 @@ void Engine::ForEachLiveComponent(F&& f) {
     }
 }
 
+// By index: a system's hook may make the scene's first system of another kind (a trigger
+// handler showing an animated panel), which grows the list; the new one runs in this pass too.
+template <class F>
+static void RunSystems(Scene& scene, F&& f) {
+    for (size_t i = 0; i < scene.Systems().size(); ++i) f(*scene.Systems()[i].second);
+}
+
 void Engine::RunStarts() {
     if (scenes_->Active()) scenes_->Active()->RunPendingStarts();
     scenes_->Persistent().RunPendingStarts();
@@ -68,8 +75,7 @@ void Engine::Frame(float unscaledSeconds, double realSeconds) {
         ForEachLiveComponent([](Component& c) { c.OnPhysicsStep(); });
         scheduler_->RunPhysicsStepWaits();
         for (Scene* s : {scenes_->Active(), &scenes_->Persistent()})
-            if (s)
-                for (auto& [t, sys] : s->Systems()) sys->OnPhysicsStep(Clock::kFixedDeltaTime);
+            if (s) RunSystems(*s, [](SceneSystem& sys) { sys.OnPhysicsStep(Clock::kFixedDeltaTime); });
     }
     clock_.EndPhysicsSteps();
 
@@ -79,8 +85,7 @@ void Engine::Frame(float unscaledSeconds, double realSeconds) {
     ProcessDestroys(true);
     ForEachLiveComponent([](Component& c) { c.OnLateUpdate(); });
     for (Scene* s : {scenes_->Active(), &scenes_->Persistent()})
-        if (s)
-            for (auto& [t, sys] : s->Systems()) sys->OnAnimate(clock_.DeltaTime());
+        if (s) RunSystems(*s, [this](SceneSystem& sys) { sys.OnAnimate(clock_.DeltaTime()); });
 
     for (auto* m : modules_) m->OnRender();
 

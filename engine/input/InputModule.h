@@ -40,7 +40,8 @@ public:
     void OnFrameBegin() override;
     void Poll(std::vector<PointerChange>& out) override;
     // Reads SDL's keyboard, mouse, finger and gamepad events from the SdlEventHub from now on
-    // (the window runner calls it once SDL's video is up).
+    // (the window runner calls it once SDL's video is up). On the desktop the mouse then also
+    // stands in for a finger, so the game's touch gestures (dragging the garage view) work.
     void ConnectSdl();
     // Latches the raw state as one frame of `dt` seconds (axis smoothing uses dt).
     void Latch(float dt);
@@ -51,7 +52,7 @@ public:
     void FeedMousePosition(const Vec2& screenPos);
     void FeedScroll(float steps);
     void FeedTouch(int fingerId, TouchAction action, const Vec2& screenPos);
-    void FeedGamepadAxis(GamepadAxis axis, float value);   // sticks -1..1, triggers 0..1
+    void FeedGamepadAxis(GamepadAxis axis, float value);  // sticks -1..1, triggers 0..1
     void FeedGamepadButton(GamepadButton button, bool down);
     void FeedGamepadConnected(int count) { gamepadCount_ = count; }
     void SetDrive(DriveControl c, bool held);
@@ -104,13 +105,13 @@ private:
     struct RawTouch {
         Vec2 position{0, 0};
         long long order = 0;
-        bool began = false;   // not yet reported as Began
+        bool began = false;  // not yet reported as Began
         bool ended = false;
         bool canceled = false;
         bool fromMouse = false;
     };
     struct AxisState {
-        float value = 0;      // smoothed digital part
+        float value = 0;  // smoothed digital part
         float raw = 0;
         float analog = 0;
         bool held = false, down = false, up = false;

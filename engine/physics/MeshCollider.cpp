@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/physics/BulletMath.h"
+#include "engine/render/Mesh.h"
 
 namespace eng {
 
@@ -61,6 +62,8 @@ void MeshCollider::SetTriangles(std::vector<Vec3> vertices, std::vector<uint32_t
     ComputeCornerNormals();
     ++version_;
 }
+
+void MeshCollider::SetMesh(const Mesh& mesh) { SetTriangles(mesh.Positions(), mesh.indices); }
 
 void MeshCollider::SetPoints(std::vector<Vec3> points) {
     vertices_ = std::move(points);

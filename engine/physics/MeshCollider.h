@@ -12,6 +12,8 @@
 
 namespace eng {
 
+class Mesh;
+
 class MeshCollider : public Collider {
 public:
     MeshCollider() = default;
@@ -20,6 +22,8 @@ public:
     bool convex = false;
 
     void SetTriangles(std::vector<Vec3> vertices, std::vector<uint32_t> indices);
+    // The triangles of a render mesh (all its sub-meshes).
+    void SetMesh(const Mesh& mesh);
     // Only points: the collider is a convex hull.
     void SetPoints(std::vector<Vec3> points);
     const std::vector<Vec3>& Vertices() const { return vertices_; }

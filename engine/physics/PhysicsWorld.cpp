@@ -413,11 +413,10 @@ void PhysicsWorldImpl::ApplySettings(BodyEntry& e) {
         float r = std::max(0.02f, std::min({ext.x(), ext.y(), ext.z()}));
         if (e.shape->getShapeType() == EMPTY_SHAPE_PROXYTYPE) r = 0;
         body.setCcdMotionThreshold(r * 0.5f);
-        // The swept sphere sits at the centre of mass and must stay inside the shape: a car with
-        // a low centre of mass would otherwise sweep a sphere that pokes out under its floor and
-        // catch on every seam of the road it rides on.
-        const float inside = std::min({-mn.x(), -mn.y(), -mn.z(), mx.x(), mx.y(), mx.z()});
-        body.setCcdSweptSphereRadius(std::max(0.01f, std::min(r, inside)) * 0.8f);
+        // The swept sphere sits at the centre of mass: keep it inside the shape's box, or a low
+        // centre of mass (a car's) lets it reach the ground and snag the body at speed.
+        float inner = std::min({-mn.x(), mx.x(), -mn.y(), mx.y(), -mn.z(), mx.z()});
+        body.setCcdSweptSphereRadius(std::max(0.02f, std::min(r * 0.8f, inner * 0.9f)));
     }
     if (e.gravity && !e.kinematic) {
         body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);

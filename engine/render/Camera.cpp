@@ -11,10 +11,11 @@ namespace eng {
 
 Rect Camera::PixelRect() const {
     float w = float(Screen::Width()), h = float(Screen::Height());
-    Rect r{math::Clamp01(rect.x), math::Clamp01(rect.y), 0, 0};
-    r.w = math::Clamp(rect.w, 0.0f, 1.0f - r.x);
-    r.h = math::Clamp(rect.h, 0.0f, 1.0f - r.y);
-    return {r.x * w, r.y * h, r.w * w, r.h * h};
+    return {rect.x * w, rect.y * h, std::max(0.0f, rect.w) * w, std::max(0.0f, rect.h) * h};
+}
+
+Rect Camera::VisibleRect() const {
+    return PixelRect().Intersect({0, 0, float(Screen::Width()), float(Screen::Height())});
 }
 
 float Camera::Aspect() const {

@@ -30,8 +30,11 @@ public:
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
     int cullingMask = ~0;       // layers drawn (bit per GameObject layer)
 
-    // Viewport in pixels of the current screen.
+    // Viewport in pixels of the current screen. It may reach past the screen's edges (a view
+    // lowered under a banner): the projection covers the whole rectangle and only the part on
+    // the screen is drawn (VisibleRect).
     Rect PixelRect() const;
+    Rect VisibleRect() const;
     float Aspect() const;
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;

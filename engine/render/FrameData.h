@@ -35,7 +35,8 @@ struct ParticleBatch {
 struct CameraView {
     Mat4 view{1}, projection{1};
     Vec3 position{0};
-    Rect pixelRect;
+    Rect pixelRect;    // the projection's rectangle, maybe past the screen's edges
+    Rect visibleRect;  // the part on the screen
     CameraClear clear = CameraClear::Skybox;
     Color background;
     float farClip = 1000;

@@ -102,17 +102,23 @@ std::shared_ptr<Mesh> MeshFactory::Sphere(float radius, int slices, int stacks) 
         for (int i = 0; i <= slices; ++i) {
             float u = float(i) / slices, th = 2 * math::kPi * u;
             Vec3 n{std::sin(phi) * std::sin(th), -std::cos(phi), std::sin(phi) * std::cos(th)};
+            if (j == 0 || j == stacks) n = {0, j == 0 ? -1.0f : 1.0f, 0};  // exact poles
             m->AddVertex(n * radius, n, {u, v});
         }
     }
+    // A triangle wound to face `out`.
+    auto tri = [&](uint32_t a, uint32_t b, uint32_t c) {
+        const Vec3 &pa = m->vertices[a].position, &pb = m->vertices[b].position, &pc = m->vertices[c].position;
+        Vec3 out = m->vertices[a].normal + m->vertices[b].normal + m->vertices[c].normal;
+        if (glm::dot(glm::cross(pb - pa, pc - pa), out) < 0) m->AddTriangle(a, c, b);
+        else m->AddTriangle(a, b, c);
+    };
     for (int j = 0; j < stacks; ++j)
         for (int i = 0; i < slices; ++i) {
             uint32_t a = j * (slices + 1) + i, b = a + slices + 1, c = b + 1, d = a + 1;
-            Vec3 out = m->vertices[a].normal + m->vertices[c].normal;
-            Vec3 n = glm::cross(m->vertices[b].position - m->vertices[a].position,
-                                m->vertices[c].position - m->vertices[a].position);
-            if (glm::dot(n, out) < 0) m->AddQuad(a, d, c, b);
-            else m->AddQuad(a, b, c, d);
+            // Rows touching a pole have one real triangle per cell.
+            if (j != 0) tri(a, b, d);
+            if (j != stacks - 1) tri(b, c, d);
         }
     m->MarkChanged();
     return m;

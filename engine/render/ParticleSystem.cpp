@@ -7,9 +7,11 @@
 
 namespace eng {
 
-void ParticleSystem::OnCreate() {
-    rng_.seed(seed);
-    if (playOnAwake) Play();
+void ParticleSystem::OnCreate() { rng_.seed(seed); }
+
+void ParticleSystem::OnStart() {
+    // At the first frame rather than at creation, so builders can set the flag after adding.
+    if (playOnAwake && !playing_ && particles_.empty()) Play();
 }
 
 void ParticleSystem::Play() {

@@ -51,6 +51,7 @@ public:
     const std::vector<Particle>& Particles() const { return particles_; }
 
     void OnCreate() override;
+    void OnStart() override;
     void OnUpdate() override;
     void Simulate(float dt);
 

@@ -91,7 +91,7 @@ void RenderExtras::CollectLabels(FrameData& f) {
         Vec3 at = l.transform().Position() + l.offset;
         for (Camera* cam : cams) {
             Vec3 sp = cam->WorldToScreenPoint(at);
-            Rect pr = cam->PixelRect();
+            Rect pr = cam->VisibleRect();
             if (sp.z <= cam->nearClipPlane || sp.z > l.maxDistance || !pr.Contains(Vec2(sp))) continue;
             f.overlay.SetClip(pr);
             DrawString(f.overlay, l.text, {sp.x, sp.y}, l.fontSize * scale, l.color, l.outline, 1);

@@ -19,6 +19,10 @@ public:
 
     static void Reset();
     static std::shared_ptr<Material> DefaultSky();
+    // Sky variants for levels: a clear day, a warm evening, a grey overcast sky.
+    static std::shared_ptr<Material> SkyClearDay();
+    static std::shared_ptr<Material> SkySunset();
+    static std::shared_ptr<Material> SkyOvercast();
 };
 
 }  // namespace eng

@@ -102,6 +102,7 @@ void Renderer::CollectView(CameraView& v, const Camera& cam, FrameData& f) {
     v.projection = cam.ProjectionMatrix();
     v.position = cam.transform().Position();
     v.pixelRect = cam.PixelRect();
+    v.visibleRect = cam.VisibleRect();
     v.clear = cam.clearFlags;
     v.background = cam.backgroundColor;
     v.farClip = cam.farClipPlane;

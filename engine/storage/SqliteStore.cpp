@@ -253,8 +253,8 @@ bool SqliteStore::Configure(std::string& reason, int& rc) {
     // Another program's database is left exactly as it was: it is checked before anything is
     // written to it.
     std::string tables, ours;
-    if (!QueryText(db_, "SELECT count(*) FROM sqlite_schema", tables, rc) ||
-        !QueryText(db_, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", ours, rc)) {
+    if (!QueryText(db_, "SELECT count(*) FROM sqlite_master", tables, rc) ||
+        !QueryText(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", ours, rc)) {
         reason = Describe(db_, rc);
         return false;
     }

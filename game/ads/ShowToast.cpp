@@ -1,7 +1,7 @@
 #include "game/ads/ShowToast.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
+#include "engine/ui/Toast.h"
 
 void ShowToast::showToastMessage(const std::string& toastMsg) {
     toastString = toastMsg;
@@ -10,5 +10,5 @@ void ShowToast::showToastMessage(const std::string& toastMsg) {
 
 void ShowToast::showToast() {
     eng::Log::Info("Running on UI thread");
-    eng::Platform::ShowToast(toastString);
+    eng::Toast::Show(toastString);
 }

@@ -4,6 +4,7 @@
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/PersistentObjects.h"
+#include "game/scenes/TestTrack.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ void InstallBuildList(eng::SceneLoader& loader) {
         {"GamePlay_FreeDrive", EmptyScene},
         {"garage", EmptyScene},
         {"Demo", BuildDemoScene},
-        {"TestTrack", EmptyScene},
+        {"TestTrack", TestTrack::Build},
     };
     for (auto& e : scenes) e.build = WithPersistentObjects(std::move(e.build));
     loader.SetBuildList(std::move(scenes));

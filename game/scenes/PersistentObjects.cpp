@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/ads/adsManager.h"
+#include "game/state/Data_Utility.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ void AddPersistentObjects(eng::Scene& scene) {
         ads->IsShowTestAds = true;  // this build has only the ad service's test units
         ads->ShowDebugLogs = true;
     }
+    if (!Data_Utility::Instance) scene.CreateObject("Data_Utility")->AddComponent<Data_Utility>();
 }
 
 eng::SceneBuilder WithPersistentObjects(eng::SceneBuilder build) {

@@ -13,7 +13,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Canvas.h"
 
 using namespace eng;
 
@@ -94,6 +97,7 @@ struct ScriptRunnerTest : ::testing::Test {
     InputModule input;
     AudioModule audio{AudioBackendKind::Null};
     void SetUp() override {
+        Prefs::OpenInMemory();
         Time::SetTimeScale(1);
         AudioBackend::ResetCounts();
         engine.Scenes().SetBuildList({{"Fixture", BuildFixture}, {"Other", [](Scene&) {}}});
@@ -146,6 +150,8 @@ TEST_F(ScriptRunnerTest, CommandsAndSubjects) {
         {"quit ends the script", "quit\nexpect scene == \"Other\"\n", 0, ""},
         {"game quitting early fails", "click QuitButton\nwait 1\nexpect scene == \"Fixture\"\n", 1, "t.txt:2: wait 1\n  the game quit before this line ran"},
         {"click a missing object", "click Nothing\n", 1, "no object named \"Nothing\""},
+        {"prefs written and read", "expect pref has Coins == false\npref set int Coins 5\npref set string Name \"Ann Lee\"\nexpect pref int Coins == 5\nexpect pref has Coins == true\nexpect pref string Name == \"Ann Lee\"\nexpect pref int Name == 0\n", 0, ""},
+        {"a false pref expect", "pref set int Coins 5\nexpect pref int Coins > 5\n", 1, "expected > 5, actual 5"},
         {"click a thing that is not clickable", "click DemoText\n", 1, "has nothing to click"},
     };
     for (auto& c : cases) {
@@ -228,4 +234,30 @@ TEST(ScriptParser, ReadsEveryCommand) {
     EXPECT_FLOAT_EQ(s.commands[6].x, 10.5f);
     EXPECT_EQ(s.commands[7].prefValue.text, "A \"B\"");
     EXPECT_EQ(s.commands[8].path, "out.png");
+}
+
+TEST_F(ScriptRunnerTest, TouchesScaleFromCanvasUnitsToScreenPixels) {
+    struct Case {
+        int width, height;
+        bool canvas;
+        Vec2 expected;
+    };
+    // The screen canvas matches width and height half each; without one the reference stretches.
+    for (auto c : std::vector<Case>{{1280, 720, false, {640, 360}}, {1920, 1080, false, {960, 540}},
+                                    {1920, 1080, true, {960, 540}}, {2560, 720, false, {1280, 360}},
+                                    {2560, 720, true, {640 * 1.41421356f, 360 * 1.41421356f}}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << (c.canvas ? " canvas" : ""));
+        SetUp();
+        Screen::SetSize(c.width, c.height);
+        if (c.canvas) engine.Scenes().Active()->CreateObject("Canvas")->AddComponent<Canvas>();
+        app::ScriptRunner r = Run("touch 0 down 640 360\nwait 0.05\n");
+        EXPECT_EQ(r.ExitCode(), 0) << r.Message();
+        ASSERT_EQ(Input::TouchCount(), 1);
+        EXPECT_NEAR(Input::GetTouch(0).position.x, c.expected.x, 0.01f);
+        EXPECT_NEAR(Input::GetTouch(0).position.y, c.expected.y, 0.01f);
+        input.ReleaseAll();
+        engine.Frame(1 / 60.f);
+        engine.Frame(1 / 60.f);
+    }
+    Screen::SetSize(1280, 720);
 }

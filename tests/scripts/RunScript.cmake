@@ -1,6 +1,11 @@
-# Runs the game binary headless on one script and checks its exit code and output.
+# Runs the game binary headless on one script and checks its exit code and output. Each script
+# gets a fresh data folder of its own, so tests never touch the player's saved progress.
 #   cmake -DBIN=... -DSCENE=... -DSCRIPT=... -DEXIT=N [-DMATCH=regex] -P RunScript.cmake
-execute_process(COMMAND ${BIN} --headless --scene ${SCENE} --script ${SCRIPT}
+get_filename_component(name ${SCRIPT} NAME_WE)
+set(data ${CMAKE_CURRENT_BINARY_DIR}/script-data/${name})
+file(REMOVE_RECURSE ${data})
+file(MAKE_DIRECTORY ${data})
+execute_process(COMMAND ${BIN} --headless --data-dir ${data} --scene ${SCENE} --script ${SCRIPT}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
 message("${out}${err}")
 if(NOT rc STREQUAL "${EXIT}")

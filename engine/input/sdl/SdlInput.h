@@ -1,7 +1,8 @@
 #pragma once
 // SdlInput: turns SDL keyboard, mouse, wheel, finger and game-controller events (delivered by the
 // SdlEventHub) into the input module's raw feed. InputModule::ConnectSdl() makes one; game code
-// never sees SDL. Positions become drawable pixels with y growing upward.
+// never sees SDL. Positions become drawable pixels with y growing upward. Gamepads go through
+// SDL's controller database, plus the mappings of DATA/gamecontrollerdb.txt when that file exists.
 #include <map>
 
 #include "engine/input/InputTypes.h"

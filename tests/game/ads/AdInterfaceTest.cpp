@@ -9,6 +9,7 @@
 #include "game/ads/CheckIfBannerAvailable.h"
 #include "game/ads/EnabelCompleteCPS.h"
 #include "game/ads/EnableNativeCPS.h"
+#include "engine/ui/Toast.h"
 #include "game/ads/ShowToast.h"
 
 namespace {
@@ -96,14 +97,14 @@ TEST(AdPanels, CompleteCPStaysUntilTheComponentIsDisabled) {
 }
 
 TEST(ShowToast, TheLaterMessageWins) {
-    std::vector<std::string> shown;
-    eng::Platform::Reset();
-    eng::Platform::SetToastHandler([&](const std::string& m) { shown.push_back(m); });
+    eng::Engine engine;
     ShowToast::showToastMessage("Video is not ready yet");
+    EXPECT_EQ(eng::Toast::Current(), "Video is not ready yet");
     ShowToast::showToastMessage("Video is not Ready yet");
-    EXPECT_EQ(shown, (std::vector<std::string>{"Video is not ready yet", "Video is not Ready yet"}));
+    EXPECT_EQ(eng::Toast::Current(), "Video is not Ready yet");
     EXPECT_EQ(ShowToast::toastString, "Video is not Ready yet");
-    eng::Platform::Reset();
+    engine.RunFor(eng::Toast::kSeconds + 0.5);
+    EXPECT_EQ(eng::Toast::Current(), "") << "a short message";
 }
 
 TEST(CheckIfBannerAvailable, GoingOfflineHidesTheBannerAndRestoresTheViewsInOneFrame) {

@@ -1,0 +1,269 @@
+// Cameras, procedural meshes, frame collection and particles, on the null backend (no GL).
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+
+using namespace eng;
+
+namespace {
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen::SetSize(1280, 720);
+        engine.Scenes().SetBuildList({{"r", [](Scene&) {}}});
+        engine.Scenes().LoadNow(0);
+        scene = engine.Scenes().Active();
+    }
+    Camera* MakeCamera(const std::string& name, Vec3 pos, Vec3 lookAt) {
+        GameObject* o = scene->CreateObject(name);
+        o->transform().SetLocalPosition(pos);
+        o->transform().LookAt(lookAt);
+        return o->AddComponent<Camera>();
+    }
+    GameObject* MakeBox(const std::string& name, Vec3 pos, std::shared_ptr<Material> m) {
+        GameObject* o = scene->CreateObject(name);
+        o->transform().SetLocalPosition(pos);
+        o->AddComponent<MeshRenderer>(MeshFactory::Box(), std::move(m));
+        return o;
+    }
+    Engine engine;
+    Scene* scene = nullptr;
+};
+
+struct ProjectCase {
+    Vec3 world;
+    Vec2 screen;  // expected pixels; NaN x: behind the camera
+};
+
+TEST_F(RenderTest, WorldToScreenIsLeftHandedWithTheOriginBottomLeft) {
+    // At the origin looking north (+z), 90 degrees of vertical view on a 1280x720 screen.
+    Camera* cam = MakeCamera("Cam", {0, 0, 0}, {0, 0, 1});
+    cam->fieldOfView = 90;
+    float aspect = 1280.0f / 720.0f;
+    const ProjectCase cases[] = {
+        {{0, 0, 10}, {640, 360}},
+        {{10, 0, 10}, {640 + 640 / aspect, 360}},  // east is to the right
+        {{0, 10, 10}, {640, 720}},                 // up is up: the top edge at 45 degrees
+        {{0, -5, 10}, {640, 180}},
+    };
+    for (auto& c : cases) {
+        Vec3 s = cam->WorldToScreenPoint(c.world);
+        EXPECT_NEAR(s.x, c.screen.x, 0.05f);
+        EXPECT_NEAR(s.y, c.screen.y, 0.05f);
+        EXPECT_NEAR(s.z, c.world.z, 1e-3f) << "z is the distance in front";
+    }
+    EXPECT_LT(cam->WorldToScreenPoint({0, 0, -5}).z, 0) << "behind the camera";
+    // The ray through a screen point comes back through the same world point.
+    Ray r = cam->ScreenPointToRay({640 + 640 / aspect, 360});
+    EXPECT_NEAR(glm::dot(r.direction, glm::normalize(Vec3(10, 0, 10))), 1, 1e-4f);
+}
+
+TEST_F(RenderTest, ViewportRectPlacesTheCameraOnItsPartOfTheScreen) {
+    Camera* right = MakeCamera("Right", {0, 0, 0}, {0, 0, 1});
+    right->rect = {0.5f, 0, 0.5f, 1};
+    Vec3 s = right->WorldToScreenPoint({0, 0, 10});
+    EXPECT_NEAR(s.x, 960, 0.05f);
+    EXPECT_NEAR(s.y, 360, 0.05f);
+    EXPECT_FLOAT_EQ(right->Aspect(), 640.0f / 720.0f);
+}
+
+TEST_F(RenderTest, FrameHasCamerasByDepthAndCullsWhatIsOutOfView) {
+    Camera* b = MakeCamera("B", {0, 0, -10}, {0, 0, 0});
+    b->depth = 2;
+    Camera* a = MakeCamera("A", {0, 0, -10}, {0, 0, 0});
+    a->depth = -1;
+    a->farClipPlane = 50;
+    auto opaque = Material::Lit({1, 0, 0, 1});
+    auto glass = Material::Transparent({1, 1, 1, 0.5f});
+    MakeBox("Front", {0, 0, 0}, opaque);
+    MakeBox("Behind", {0, 0, -30}, opaque);
+    MakeBox("Far", {0, 0, 100}, opaque);
+    MakeBox("GlassNear", {1, 0, 0}, glass);
+    MakeBox("GlassFar", {1, 0, 20}, glass);
+    GameObject* hidden = MakeBox("Hidden", {0, 1, 0}, opaque);
+    hidden->SetActive(false);
+    Renderer renderer(std::make_unique<NullBackend>());
+    FrameData f;
+    renderer.BuildFrame(f);
+    ASSERT_EQ(f.views.size(), 2u);
+    EXPECT_EQ(f.views[0].farClip, 50) << "the lower depth draws first";
+    EXPECT_EQ(f.views[0].opaque.size(), 1u) << "only the box in front within 50 m";
+    EXPECT_EQ(f.views[1].opaque.size(), 2u) << "the far camera also sees the box at 100 m";
+    ASSERT_EQ(f.views[1].transparent.size(), 2u);
+    EXPECT_GT(f.views[1].transparent[0].distance, f.views[1].transparent[1].distance) << "back to front";
+}
+
+TEST_F(RenderTest, SunAndScreenshotOnTheNullBackend) {
+    GameObject* sun = scene->CreateObject("Sun");
+    sun->transform().SetLocalEulerAngles({90, 0, 0});  // shining straight down
+    sun->AddComponent<Light>()->intensity = 2;
+    Renderer renderer(std::make_unique<NullBackend>());
+    bool called = false, ok = true;
+    renderer.RequestScreenshot("/nonexistent/x.png", [&](const std::string&, bool good) {
+        called = true;
+        ok = good;
+    });
+    engine.Frame(1 / 60.f);
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(ok) << "the null backend keeps no pixels";
+    const FrameData& f = renderer.LastFrame();
+    ASSERT_TRUE(f.hasSun);
+    EXPECT_NEAR(f.toSun.y, 1, 1e-4f);
+    EXPECT_FLOAT_EQ(f.sunColor.r, sun->GetComponent<Light>()->color.r * 2);
+    sun->GetComponent<Light>()->SetEnabled(false);
+    engine.Frame(1 / 60.f);
+    EXPECT_FALSE(renderer.LastFrame().hasSun);
+}
+
+// Every triangle of a closed mesh faces out: its winding normal agrees with its vertex normals,
+// and the enclosed volume is positive. A flipped face would be culled away on screen.
+void ExpectOutwardAndClosed(const Mesh& m, const std::string& name, bool closed) {
+    double volume = 0;
+    int flipped = 0;
+    for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        const Vertex &a = m.vertices[m.indices[i]], &b = m.vertices[m.indices[i + 1]], &c = m.vertices[m.indices[i + 2]];
+        Vec3 n = glm::cross(b.position - a.position, c.position - a.position);
+        if (glm::length(n) < 1e-9f) continue;
+        if (glm::dot(n, a.normal + b.normal + c.normal) <= 0) ++flipped;
+        volume += glm::dot(a.position, glm::cross(b.position, c.position)) / 6.0;
+    }
+    EXPECT_EQ(flipped, 0) << name;
+    if (closed) {
+        EXPECT_GT(volume, 0) << name;
+    }
+}
+
+TEST(MeshFactoryTest, ProceduralMeshesFaceOutward) {
+    ExpectOutwardAndClosed(*MeshFactory::Box({2, 3, 4}), "box", true);
+    ExpectOutwardAndClosed(*MeshFactory::Wedge({2, 1, 4}), "wedge", true);
+    ExpectOutwardAndClosed(*MeshFactory::Cylinder(1, 2, 16), "cylinder", true);
+    ExpectOutwardAndClosed(*MeshFactory::Sphere(1, 16, 12), "sphere", true);
+    ExpectOutwardAndClosed(*MeshFactory::Ring(3, 0.3f), "ring", true);
+    ExpectOutwardAndClosed(*MeshFactory::Plane({4, 4}, 3), "plane", false);
+    RoadShape bend;
+    bend.turnDegrees = 90;
+    bend.climb = 3;
+    ExpectOutwardAndClosed(*MeshFactory::CurvedRoad(bend), "road", false);
+    ExpectOutwardAndClosed(*MeshFactory::Loop({}), "loop", false);
+}
+
+TEST(MeshFactoryTest, BoxVolumeAndRoadEnd) {
+    auto box = MeshFactory::Box({2, 3, 4});
+    EXPECT_EQ(box->BoundsMin(), Vec3(-1, -1.5f, -2));
+    EXPECT_EQ(box->BoundsMax(), Vec3(1, 1.5f, 2));
+    // A quarter turn right of length L ends at (R, climb, R) with R = L / (pi / 2), heading east.
+    RoadShape s;
+    s.length = 31.4159265f;
+    s.turnDegrees = 90;
+    s.climb = 2;
+    s.segments = 64;
+    PathFrame end;
+    auto road = MeshFactory::CurvedRoad(s, &end);
+    EXPECT_NEAR(end.position.x, 20, 0.05f);
+    EXPECT_NEAR(end.position.z, 20, 0.05f);
+    EXPECT_NEAR(end.position.y, 2, 1e-4f);
+    EXPECT_NEAR(end.right.z, -1, 1e-3f) << "heading east, the right side points south";
+    EXPECT_EQ(road->SubMeshCount(), 2) << "surface and rails";
+    // The loop comes back down to its entry height, shifted sideways.
+    PathFrame loopEnd;
+    LoopShape ls;
+    MeshFactory::Loop(ls, &loopEnd);
+    EXPECT_NEAR(loopEnd.position.y, 0, 1e-3f);
+    EXPECT_NEAR(loopEnd.position.x, ls.sideShift, 1e-3f);
+    EXPECT_NEAR(loopEnd.up.y, 1, 1e-3f);
+}
+
+TEST_F(RenderTest, ParticlesEmitWhilePlayingAndFinishAfterStop) {
+    GameObject* o = scene->CreateObject("Smoke");
+    auto* ps = o->AddComponent<ParticleSystem>();
+    ps->rateOverTime = 30;
+    ps->startLifetime = 1;
+    ps->playOnAwake = false;
+    engine.RunFor(0.5);
+    EXPECT_EQ(ps->ParticleCount(), 0);
+    ps->Play();
+    engine.RunFor(0.5);
+    EXPECT_TRUE(ps->IsPlaying());
+    EXPECT_NEAR(ps->ParticleCount(), 15, 1);
+    ps->SetEmission(false);
+    int before = ps->ParticleCount();
+    engine.RunFor(0.2);
+    EXPECT_LE(ps->ParticleCount(), before) << "emission off adds none";
+    ps->SetEmission(true);
+    ps->Stop();
+    EXPECT_FALSE(ps->IsPlaying());
+    EXPECT_TRUE(ps->IsAlive());
+    engine.RunFor(1.5);
+    EXPECT_EQ(ps->ParticleCount(), 0);
+    EXPECT_FALSE(ps->IsAlive());
+    // The renderer draws live particles as camera-facing quads.
+    MakeCamera("Cam", {0, 0, -10}, {0, 0, 0});
+    ps->Play();
+    engine.RunFor(0.3);
+    Renderer renderer(std::make_unique<NullBackend>());
+    FrameData f;
+    renderer.BuildFrame(f);
+    size_t verts = 0;
+    for (auto& b : f.views[0].particles) verts += b.vertices.size();
+    EXPECT_EQ(verts, size_t(ps->ParticleCount()) * 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderTest, ViewLoweredUnderABannerKeepsItsProjection) {
+    // y -0.14, height 1: the view moves down by 14% of the screen; its top strip is left free.
+    Camera* cam = MakeCamera("Cam", {0, 0, 0}, {0, 0, 1});
+    cam->rect = {0, -0.14f, 1, 1};
+    EXPECT_FLOAT_EQ(cam->Aspect(), 1280.0f / 720.0f) << "the full rectangle's shape";
+    Vec3 centre = cam->WorldToScreenPoint({0, 0, 10});
+    EXPECT_NEAR(centre.y, 360 - 0.14f * 720, 0.05f);
+    Rect vis = cam->VisibleRect();
+    EXPECT_FLOAT_EQ(vis.y, 0);
+    EXPECT_NEAR(vis.YMax(), 0.86f * 720, 0.01f);
+}
+
+}  // namespace
+
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiFactory.h"
+
+namespace {
+
+TEST_F(RenderTest, WorldSpaceCanvasDrawsInEveryViewAtItsPlace) {
+    MakeCamera("Cam", {0, 0, -10}, {0, 0, 0});
+    GameObject* c = UiFactory::Canvas(*scene, "Sign");
+    c->GetComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    c->GetComponent<RectTransform>()->sizeDelta = {200, 100};
+    c->transform().SetLocalPosition({3, 2, 5});
+    c->transform().SetLocalScale(Vec3(0.01f));
+    UiFactory::Panel(c->transform(), "Board", {0.5f, 0.5f}, {0, 0}, {200, 100}, {1, 0, 0, 1}, "");
+    Renderer renderer(std::make_unique<NullBackend>());
+    FrameData f;
+    renderer.BuildFrame(f);
+    ASSERT_EQ(f.views.size(), 1u);
+    ASSERT_EQ(f.views[0].worldUi.size(), 1u);
+    const UiDrawList& l = *f.views[0].worldUi[0];
+    ASSERT_EQ(l.vertices.size(), 4u);
+    // The board's corners land 1 m by 0.5 m around the canvas's position.
+    Vec3 lo = Vec3(l.canvasToWorld * Vec4(l.vertices[0].position, 0, 1));
+    Vec3 hi = Vec3(l.canvasToWorld * Vec4(l.vertices[2].position, 0, 1));
+    EXPECT_NEAR(lo.x, 2, 1e-4f);
+    EXPECT_NEAR(lo.y, 1.5f, 1e-4f);
+    EXPECT_NEAR(hi.x, 4, 1e-4f);
+    EXPECT_NEAR(hi.y, 2.5f, 1e-4f);
+    EXPECT_TRUE(f.overlay.Empty()) << "nothing of it on the screen overlay";
+    EXPECT_EQ(EventSystem::Get().RaycastTarget({640, 360}), nullptr);
+}
+
+}  // namespace
