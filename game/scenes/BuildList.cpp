@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/PersistentObjects.h"
+#include "game/scenes/TestTrack.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void InstallBuildList(eng::SceneLoader& loader) {
         {"GamePlay_FreeDrive", EmptyScene},
         {"garage", EmptyScene},
         {"Demo", BuildDemoScene},
-        {"TestTrack", EmptyScene},
+        {"TestTrack", TestTrack::Build},
     };
     for (auto& e : scenes) e.build = WithPersistentObjects(std::move(e.build));
     loader.SetBuildList(std::move(scenes));
