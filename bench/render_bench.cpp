@@ -40,6 +40,8 @@ void RenderFrames(benchmark::State& state, int boxes) {
             ctx->Finish();
         }
         state.counters["draw_calls"] = gl->DrawCalls();
+        state.counters["gles"] = ctx->IsGles() ? 1 : 0;
+        if (!gl->Ok()) state.SkipWithError("shaders did not build");
         state.counters["items"] = double(renderer.LastFrame().views.empty() ? 0 : renderer.LastFrame().views[0].opaque.size());
     }
 }

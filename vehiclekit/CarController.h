@@ -44,8 +44,9 @@ public:
     float downforce = 1.6f;           // N per (m/s)² of speed
     float antiRoll = 9000;            // N per metre of suspension difference
     float steerHelper = 0.35f;        // 0..1: turns the velocity along the heading on the ground
-    float tractionHelper = 0.25f;     // 0..1: trims wheel spin under full gas
-    float boostTorqueFactor = 1.0f;   // extra torque per unit of boost above 1
+    float tractionHelper = 1.0f;      // 0..1: holds the drive torque to what the tyres carry
+    float yawStability = 6;           // 1/s: how fast a turn dies out once the wheel is centred
+    float boostAcceleration = 5.0f;   // m/s² of nitro push at full boost
     DriveWheels drive = DriveWheels::Rear;
     bool useNitro = true;
     Gearbox gearbox;
@@ -121,6 +122,8 @@ private:
     float forwardSpeed_ = 0;
     float engineRpm_ = 900;
     float steerAngle_ = 0;
+    bool holdingHeading_ = false;
+    float heldHeading_ = 0;
 };
 
 }  // namespace vk

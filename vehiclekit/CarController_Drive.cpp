@@ -6,20 +6,13 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 
-#if __has_include("engine/physics/WheelCollider.h")
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
-#define VK_HAS_PHYSICS 1
-#else
-#define VK_HAS_PHYSICS 0
-#endif
 
 namespace vk {
 
 using eng::Vec3;
 namespace math = eng::math;
-
-#if VK_HAS_PHYSICS
 
 namespace {
 // 0 with the spring fully out (or the wheel in the air) .. 1 fully compressed.
@@ -94,29 +87,26 @@ void CarController::ApplySteer(float dt) {
 void CarController::ApplyDrive(float dt) {
     float gas = inputs.gas, brake = inputs.brake;
     if (!canControl) gas = brake = 0;
-
-    // Engine speed follows the driven wheels through the engaged gear.
-    float wheelRpm = 0;
+    const bool grounded = AnyWheelGrounded();
+    auto isDriven = [&](int i) { return drive == DriveWheels::All || (drive == DriveWheels::Front) == (i < 2); };
     int driven = 0;
-    for (int i = 0; i < int(wheels.size()); ++i) {
-        const bool front = i < 2;
-        if (!wheels[i]) continue;
-        if (drive == DriveWheels::All || (drive == DriveWheels::Front) == front) {
-            wheelRpm += std::fabs(wheels[i]->Rpm());
+    float radius = 0.35f;
+    for (int i = 0; i < int(wheels.size()); ++i)
+        if (wheels[i] && isDriven(i)) {
             ++driven;
+            radius = wheels[i]->radius;
         }
-    }
-    if (driven) wheelRpm /= driven;
+
+    // Engine speed follows the car's road speed through the engaged gear (not the wheels' spin,
+    // so a spinning tyre never makes the gearbox hunt); in the air or in neutral it follows the pedal.
     if (engineRunning) gearbox.Update(gas, brake, forwardSpeed_, engineRpm_, dt);
     const float ratio = gearbox.EngagedRatio();
-    float targetRpm = idleRpm;
-    if (!engineRunning)
-        targetRpm = 0;
-    else if (ratio == 0 || gearbox.Shifting())
-        targetRpm = idleRpm + gas * (maxRpm - idleRpm) * 0.6f;
-    else
-        targetRpm = std::max(idleRpm, wheelRpm * std::fabs(ratio) * finalDrive);
-    engineRpm_ = math::Lerp(engineRpm_, std::min(targetRpm, maxRpm + 300), dt * 12);
+    const float roadRpm = std::fabs(forwardSpeed_) / (2 * math::kPi * radius) * 60;
+    float targetRpm;
+    if (!engineRunning) targetRpm = 0;
+    else if (ratio == 0 || !grounded) targetRpm = idleRpm + gas * (maxRpm - idleRpm) * 0.7f;
+    else targetRpm = std::max(idleRpm, roadRpm * std::fabs(ratio) * finalDrive);
+    engineRpm_ = math::Lerp(engineRpm_, std::min(targetRpm, maxRpm), dt * (gearbox.Shifting() ? 8.0f : 15.0f));
 
     // Pedals by direction: in reverse the brake pedal drives and the gas pedal brakes.
     float throttle = 0, braking = 0;
@@ -126,19 +116,12 @@ void CarController::ApplyDrive(float dt) {
     case Gearbox::Direction::Neutral: braking = brake; break;
     }
     if (!engineRunning) throttle = 0;
-    const float cap = gearbox.GetDirection() == Gearbox::Direction::Reverse ? std::min(maxSpeed, 35.0f) : maxSpeed;
-    if (speedKmh_ >= cap || engineRpm_ >= maxRpm) throttle = 0;
+    const bool reverse = gearbox.GetDirection() == Gearbox::Direction::Reverse;
+    const float cap = reverse ? std::min(maxSpeed, 35.0f) : maxSpeed;
+    if (speedKmh_ >= cap) throttle = 0;
 
     const float boost = EffectiveBoost();
-    float wheelTorque = EngineTorqueAt(engineRpm_) * gearbox.Ratio() * finalDrive * throttle *
-                        (1 + (boost - 1) * boostTorqueFactor);
-    // Traction helper: less torque while the driven wheels spin far faster than the car moves.
-    if (tractionHelper > 0 && driven && wheels[drive == DriveWheels::Front ? 0 : 2]) {
-        auto* w = wheels[drive == DriveWheels::Front ? 0 : 2].Get();
-        const float wheelSpeed = std::fabs(w->Rpm()) * 2 * math::kPi * w->radius / 60;
-        const float slip = wheelSpeed - std::fabs(forwardSpeed_);
-        if (slip > 3) wheelTorque *= 1 - tractionHelper * math::Clamp01((slip - 3) / 6);
-    }
+    const float wheelTorque = EngineTorqueAt(engineRpm_) * gearbox.Ratio() * finalDrive * throttle;
     const float perWheel = driven ? wheelTorque / driven : 0;
 
     // Rolling resistance of an idle engine, so a car with no pedal slows down and holds on slopes.
@@ -146,12 +129,24 @@ void CarController::ApplyDrive(float dt) {
     for (int i = 0; i < int(wheels.size()); ++i) {
         auto* w = wheels[i].Get();
         if (!w) continue;
-        const bool front = i < 2;
-        const bool isDriven = drive == DriveWheels::All || (drive == DriveWheels::Front) == front;
-        w->motorTorque = isDriven ? perWheel : 0;
+        float t = isDriven(i) ? perWheel : 0;
+        // Traction help: no more torque than the tyre's grip carries on this wheel's load.
+        eng::WheelHit hit;
+        if (tractionHelper > 0 && t != 0 && w->GetGroundHit(hit)) {
+            const float grip = w->forwardFriction.extremumValue * w->forwardFriction.stiffness;
+            const float limit = hit.force * grip * w->radius * (1.0f + 2.0f * (1.0f - tractionHelper)) * 0.95f;
+            t = math::Clamp(t, -limit, limit);
+        }
+        w->motorTorque = t;
         float b = braking * brakeTorque + coast;
-        if (!front && inputs.handbrake > 0) b = std::max(b, inputs.handbrake * handbrakeTorque);
+        if (i >= 2 && inputs.handbrake > 0) b = std::max(b, inputs.handbrake * handbrakeTorque);
         w->brakeTorque = b;
+    }
+
+    // Nitro pushes the car on, beyond what the tyres carry: the boost everyone can feel.
+    if (boost > 1 && throttle > 0 && speedKmh_ < cap && body_) {
+        const float push = boostAcceleration * (boost - 1) / 1.5f;
+        body_->AddForce(transform().Forward() * push * (reverse ? -1.0f : 1.0f), eng::ForceMode::Acceleration);
     }
 }
 
@@ -161,6 +156,7 @@ void CarController::ApplyAids(float dt) {
     const bool grounded = AnyWheelGrounded();
     const Vec3 v = body->Velocity();
     const Vec3 up = transform().Up();
+    if (!grounded) holdingHeading_ = false;
     if (grounded) {
         body->AddForce(-up * downforce * glm::dot(v, v), eng::ForceMode::Force);
         // Anti-roll bars: push down the wheel whose spring is less compressed on each axle.
@@ -173,6 +169,22 @@ void CarController::ApplyAids(float dt) {
             if (l->IsGrounded()) body->AddForceAtPosition(up * f, l->transform().Position(), eng::ForceMode::Force);
             if (r->IsGrounded()) body->AddForceAtPosition(-up * f, r->transform().Position(), eng::ForceMode::Force);
         }
+        // Straight-line stability: with the wheel centred the car holds the heading it had when
+        // the wheel came back to the middle.
+        const Vec3 fwd = transform().Forward();
+        const float heading = std::atan2(fwd.x, fwd.z) * math::kRad2Deg;
+        if (std::fabs(inputs.steer) < 0.05f && yawStability > 0 && speedKmh_ > 5) {
+            if (!holdingHeading_) {
+                holdingHeading_ = true;
+                heldHeading_ = heading;
+            }
+            const Vec3 w = body->AngularVelocity();
+            const float want = math::DeltaAngle(heading, heldHeading_) * math::kDeg2Rad * yawStability * 0.5f;
+            const float now = glm::dot(w, up);
+            body->SetAngularVelocity(w + up * ((want - now) * std::min(1.0f, yawStability * dt)));
+        } else {
+            holdingHeading_ = false;
+        }
         // Steering helper: carry part of the body's turn into its velocity, so the car goes where
         // it points instead of sliding wide.
         if (steerHelper > 0 && AllWheelsGrounded()) {
@@ -183,22 +195,5 @@ void CarController::ApplyAids(float dt) {
     }
 }
 
-#else  // no physics in this build yet: the car stands still
-
-eng::Rigidbody* CarController::Body() const { return nullptr; }
-Vec3 CarController::Velocity() const { return Vec3(0); }
-void CarController::FindParts() {}
-bool CarController::WheelGrounded(int) const { return false; }
-bool CarController::AnyWheelGrounded() const { return false; }
-bool CarController::AllWheelsGrounded() const { return false; }
-void CarController::UpdateReadouts() {}
-void CarController::OnPhysicsStep() {
-    if (useNitro) NitroStep(eng::Time::DeltaTime());
-}
-void CarController::ApplySteer(float) {}
-void CarController::ApplyDrive(float) {}
-void CarController::ApplyAids(float) {}
-
-#endif
 
 }  // namespace vk

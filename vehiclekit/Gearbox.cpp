@@ -56,7 +56,9 @@ void Gearbox::Update(float gas, float brake, float forwardSpeed, float engineRpm
         ++gear_;
         ++upShifts_;
         shiftTimer_ = shiftTime;
-    } else if (engineRpm < shiftDownRpm && gear_ > 1) {
+    } else if (engineRpm < shiftDownRpm && gear_ > 1 &&
+               engineRpm * ratios[gear_ - 2] / ratios[gear_ - 1] < shiftUpRpm - 600) {
+        // Down only when the lower gear would not be shifted straight back up.
         --gear_;
         shiftTimer_ = shiftTime * 0.5f;
     }

@@ -9,7 +9,7 @@ class Gearbox {
 public:
     enum class Direction { Reverse = -1, Neutral = 0, Forward = 1 };
 
-    std::vector<float> ratios{3.1f, 2.0f, 1.45f, 1.1f, 0.88f, 0.72f};  // forward gears 1..n
+    std::vector<float> ratios{3.6f, 2.4f, 1.75f, 1.35f, 1.08f, 0.88f};  // forward gears 1..n
     float reverseRatio = 3.0f;
     float shiftUpRpm = 6200;
     float shiftDownRpm = 3000;

@@ -8,7 +8,11 @@ namespace eng {
 
 // A copy has the same clips and states, none of them playing.
 Animation::Animation(const Animation& o)
-    : Component(o), AnimatedComponent(), clip(o.clip), playAutomatically(o.playAutomatically), states_(o.states_) {
+    : Component(o),
+      AnimatedComponent(),
+      clip(o.clip),
+      playAutomatically(o.playAutomatically),
+      states_(o.states_) {
     for (auto& s : states_) {
         s.enabled = false;
         s.time = 0;
@@ -65,7 +69,8 @@ bool Animation::Play(const std::string& name) {
         if (&s == target) {
             // Playing again from its end (or, backwards, from its start) starts over.
             float len = s.Length();
-            if (s.clip->wrapMode == WrapMode::Once && ((s.speed >= 0 && s.time >= len) || (s.speed < 0 && s.time <= 0)) && len > 0)
+            if (s.clip->wrapMode == WrapMode::Once &&
+                ((s.speed >= 0 && s.time >= len) || (s.speed < 0 && s.time <= 0)) && len > 0)
                 s.time = s.speed >= 0 ? 0 : len;
             if (!s.enabled) fresh_[i] = true;
             s.enabled = true;
@@ -135,7 +140,8 @@ void Animation::Animate(float scaledDt, float) {
     for (size_t i = 0; i < states_.size(); ++i) {
         if (!states_[i].enabled || !states_[i].clip) continue;
         ClipPtr c = states_[i].clip;  // kept alive through the events
-        PlayStep step = AdvancePlayhead(*c, states_[i].time, scaledDt * states_[i].speed, fresh_[i]);
+        PlayStep step =
+            AdvancePlayhead(*c, states_[i].time, scaledDt * states_[i].speed, fresh_[i]);
         fresh_[i] = false;
         states_[i].time = step.time;
         c->Sample(gameObject(), step.sampleTime);

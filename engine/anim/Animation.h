@@ -26,7 +26,7 @@ struct AnimationState {
 
 class Animation : public Component, public AnimatedComponent {
 public:
-    ClipPtr clip;                 // the default clip
+    ClipPtr clip;  // the default clip
     bool playAutomatically = true;
 
     Animation() = default;
@@ -38,7 +38,7 @@ public:
     // Plays the default clip's state / the named state; false when there is none.
     bool Play();
     bool Play(const std::string& name);
-    void Stop();                  // every state; times rewind to 0
+    void Stop();  // every state; times rewind to 0
     void Stop(const std::string& name);
     bool IsPlaying() const;
     bool IsPlaying(const std::string& name) const;

@@ -9,7 +9,8 @@
 
 namespace eng {
 
-AnimationClip& AnimationClip::SetCurve(const std::string& path, const std::string& property, Curve curve) {
+AnimationClip& AnimationClip::SetCurve(const std::string& path, const std::string& property,
+                                       Curve curve) {
     for (auto& b : bindings_)
         if (b.path == path && b.property == property) {
             b.curve = std::move(curve);
@@ -21,8 +22,9 @@ AnimationClip& AnimationClip::SetCurve(const std::string& path, const std::strin
 
 AnimationClip& AnimationClip::AddEvent(float time, const std::string& method, MethodArg arg) {
     events_.push_back({time, method, std::move(arg)});
-    std::stable_sort(events_.begin(), events_.end(),
-                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    std::stable_sort(
+        events_.begin(), events_.end(),
+        [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     return *this;
 }
 
@@ -44,10 +46,17 @@ struct PendingPose {
 // Writes component `axis` ('x', 'y', 'z') of v.
 bool SetAxis(Vec3& v, char axis, float value) {
     switch (axis) {
-    case 'x': v.x = value; return true;
-    case 'y': v.y = value; return true;
-    case 'z': v.z = value; return true;
-    default: return false;
+        case 'x':
+            v.x = value;
+            return true;
+        case 'y':
+            v.y = value;
+            return true;
+        case 'z':
+            v.z = value;
+            return true;
+        default:
+            return false;
     }
 }
 }  // namespace
@@ -77,8 +86,10 @@ void AnimationClip::Sample(GameObject& root, float time) const {
             p.scale = tf.LocalScale();
         }
         char axis = b.property.back();
-        if (b.property.rfind("localPosition.", 0) == 0) p.pos |= SetAxis(p.position, axis, v);
-        else if (b.property.rfind("localScale.", 0) == 0) p.scl |= SetAxis(p.scale, axis, v);
+        if (b.property.rfind("localPosition.", 0) == 0)
+            p.pos |= SetAxis(p.position, axis, v);
+        else if (b.property.rfind("localScale.", 0) == 0)
+            p.scl |= SetAxis(p.scale, axis, v);
         else {
             if (!p.rot) p.euler = target->transform().LocalEulerAngles();
             p.rot |= SetAxis(p.euler, axis, v);
@@ -101,7 +112,8 @@ void AnimationClip::Fire(GameObject& root, const AnimationEvent& e) {
         c->CallMethod(e.method, e.arg);
         handled = true;
     }
-    if (!handled) Log::Warning("Animation: no component of ", root.Name(), " has a method ", e.method);
+    if (!handled)
+        Log::Warning("Animation: no component of ", root.Name(), " has a method ", e.method);
 }
 
 }  // namespace eng

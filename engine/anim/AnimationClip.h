@@ -37,7 +37,8 @@ struct AnimationBinding {
 class AnimationClip {
 public:
     AnimationClip() = default;
-    explicit AnimationClip(std::string n, WrapMode mode = WrapMode::Once) : name(std::move(n)), wrapMode(mode) {}
+    explicit AnimationClip(std::string n, WrapMode mode = WrapMode::Once)
+        : name(std::move(n)), wrapMode(mode) {}
 
     std::string name;
     WrapMode wrapMode = WrapMode::Once;

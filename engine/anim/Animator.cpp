@@ -7,7 +7,11 @@
 namespace eng {
 
 Animator::Animator(const Animator& o)
-    : Component(o), AnimatedComponent(), states(o.states), speed(o.speed), unscaledTime(o.unscaledTime) {}
+    : Component(o),
+      AnimatedComponent(),
+      states(o.states),
+      speed(o.speed),
+      unscaledTime(o.unscaledTime) {}
 
 void Animator::Describe(ClassInfo<Animator>& c) {
     c.Field("speed", &Animator::speed)
@@ -61,7 +65,8 @@ void Animator::OnDisable() {
 void Animator::OnLateUpdate() { Register(); }
 
 void Animator::Animate(float scaledDt, float unscaledDt) {
-    if (!playing_ || current_ < 0 || current_ >= int(states.size()) || !states[size_t(current_)]) return;
+    if (!playing_ || current_ < 0 || current_ >= int(states.size()) || !states[size_t(current_)])
+        return;
     ClipPtr c = states[size_t(current_)];
     float dt = (unscaledTime ? unscaledDt : scaledDt) * speed;
     PlayStep step = AdvancePlayhead(*c, time_, dt, fresh_);

@@ -12,9 +12,9 @@ namespace eng {
 
 class Animator : public Component, public AnimatedComponent {
 public:
-    std::vector<ClipPtr> states;    // states[0] is the default
+    std::vector<ClipPtr> states;  // states[0] is the default
     float speed = 1;
-    bool unscaledTime = false;      // runs on in slow motion and pause
+    bool unscaledTime = false;  // runs on in slow motion and pause
 
     Animator() = default;
     Animator(const Animator& o);

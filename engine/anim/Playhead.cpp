@@ -9,9 +9,12 @@ float WrapTime(const AnimationClip& clip, float time) {
     float len = clip.Length();
     if (len <= 0) return 0;
     switch (clip.wrapMode) {
-    case WrapMode::Loop: return math::Repeat(time, len);
-    case WrapMode::PingPong: return math::PingPong(time, len);
-    default: return std::clamp(time, 0.0f, len);
+        case WrapMode::Loop:
+            return math::Repeat(time, len);
+        case WrapMode::PingPong:
+            return math::PingPong(time, len);
+        default:
+            return std::clamp(time, 0.0f, len);
     }
 }
 
@@ -34,8 +37,7 @@ PlayStep AdvancePlayhead(const AnimationClip& clip, float time, float delta, boo
         for (auto& e : clip.Events())
             if (InRange(e.time, from, to, forward, includeStart)) s.events.push_back(&e);
         if (!forward) std::reverse(s.events.begin(), s.events.end());
-        if (clip.wrapMode == WrapMode::Once)
-            s.finished = forward ? to >= len : to <= 0;
+        if (clip.wrapMode == WrapMode::Once) s.finished = forward ? to >= len : to <= 0;
         s.time = to;
         s.sampleTime = to;
         return s;
@@ -46,12 +48,14 @@ PlayStep AdvancePlayhead(const AnimationClip& clip, float time, float delta, boo
     std::vector<std::pair<float, const AnimationEvent*>> instants;
     for (auto& e : clip.Events()) {
         instants.emplace_back(e.time, &e);
-        if (clip.wrapMode == WrapMode::PingPong && e.time < len) instants.emplace_back(2 * len - e.time, &e);
+        if (clip.wrapMode == WrapMode::PingPong && e.time < len)
+            instants.emplace_back(2 * len - e.time, &e);
     }
     std::sort(instants.begin(), instants.end(), [](auto& a, auto& b) { return a.first < b.first; });
     if (!instants.empty()) {
         constexpr int kMaxCycles = 1000;  // a tiny clip under a huge step fires a bounded number
-        int k0 = int(std::floor(std::min(from, to) / period)), k1 = int(std::floor(std::max(from, to) / period));
+        int k0 = int(std::floor(std::min(from, to) / period)),
+            k1 = int(std::floor(std::max(from, to) / period));
         k0 = std::max(k0, k1 - kMaxCycles);
         std::vector<std::pair<float, const AnimationEvent*>> hits;
         for (int k = k0; k <= k1; ++k)

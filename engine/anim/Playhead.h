@@ -8,9 +8,9 @@
 namespace eng {
 
 struct PlayStep {
-    float time = 0;          // the new time (unbounded for Loop and PingPong)
-    float sampleTime = 0;    // where in the clip the pose is
-    bool finished = false;   // a Once clip reached its end (or its start, playing backwards)
+    float time = 0;         // the new time (unbounded for Loop and PingPong)
+    float sampleTime = 0;   // where in the clip the pose is
+    bool finished = false;  // a Once clip reached its end (or its start, playing backwards)
     std::vector<const AnimationEvent*> events;  // in the order they were passed
 };
 

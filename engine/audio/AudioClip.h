@@ -14,7 +14,9 @@ struct AudioClip {
     std::string name;
     int sampleRate = 22050;
     std::vector<float> samples;  // -1..1
-    float Length() const { return sampleRate > 0 ? float(samples.size()) / float(sampleRate) : 0.0f; }
+    float Length() const {
+        return sampleRate > 0 ? float(samples.size()) / float(sampleRate) : 0.0f;
+    }
 };
 
 // Every synthesised clip, by name: "engine", "idle", "nitro", "blowoff", "reverse", "click",
@@ -31,10 +33,16 @@ public:
 template <>
 struct FieldCodec<const AudioClip*> {
     static void Get(const AudioClip* const& c, nlohmann::json& j) {
-        if (c) j = c->name; else j = nullptr;
+        if (c)
+            j = c->name;
+        else
+            j = nullptr;
     }
     static bool Set(const AudioClip*& c, const nlohmann::json& j) {
-        if (j.is_null()) { c = nullptr; return true; }
+        if (j.is_null()) {
+            c = nullptr;
+            return true;
+        }
         if (!j.is_string()) return false;
         const AudioClip* found = AudioLibrary::Get(j.get<std::string>());
         if (!found) return false;

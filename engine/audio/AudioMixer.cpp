@@ -53,8 +53,12 @@ void AudioMixer::Advance(double seconds) {
         double len = double(v.clip->samples.size());
         v.position += seconds * v.clip->sampleRate * std::max(0.0f, v.params.pitch);
         if (v.position >= len) {
-            if (v.params.loop) v.position = std::fmod(v.position, len);
-            else { it = voices_.erase(it); continue; }
+            if (v.params.loop)
+                v.position = std::fmod(v.position, len);
+            else {
+                it = voices_.erase(it);
+                continue;
+            }
         }
         ++it;
     }
@@ -74,7 +78,10 @@ void AudioMixer::Mix(float* out, int frames, int deviceRate) {
         for (int f = 0; f < frames; ++f) {
             size_t i = size_t(v.position);
             if (i >= s.size()) {
-                if (!v.params.loop) { done = true; break; }
+                if (!v.params.loop) {
+                    done = true;
+                    break;
+                }
                 v.position = std::fmod(v.position, double(s.size()));
                 i = size_t(v.position);
             }
@@ -85,8 +92,10 @@ void AudioMixer::Mix(float* out, int frames, int deviceRate) {
             out[2 * f + 1] += x * gr;
             v.position += step;
         }
-        if (done) it = voices_.erase(it);
-        else ++it;
+        if (done)
+            it = voices_.erase(it);
+        else
+            ++it;
     }
     for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }

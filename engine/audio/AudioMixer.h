@@ -13,8 +13,8 @@ namespace eng {
 
 struct VoiceParams {
     float volume = 1;
-    float pan = 0;     // -1 left .. 1 right
-    float pitch = 1;   // playback rate
+    float pan = 0;    // -1 left .. 1 right
+    float pitch = 1;  // playback rate
     bool loop = false;
     bool mute = false;
 };

@@ -31,7 +31,9 @@ void AudioModule::OnFrameEnd() {
         AudioMixer::Instance().Advance(engine_->GetClock().UnscaledDeltaTime());
 }
 
-int AudioBackend::PlayCount(const std::string& clip) { return AudioMixer::Instance().PlayCount(clip); }
+int AudioBackend::PlayCount(const std::string& clip) {
+    return AudioMixer::Instance().PlayCount(clip);
+}
 int AudioBackend::TotalPlays() { return AudioMixer::Instance().TotalPlays(); }
 void AudioBackend::ResetCounts() { AudioMixer::Instance().ResetCounts(); }
 AudioBackendKind AudioBackend::Current() {

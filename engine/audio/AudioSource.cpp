@@ -10,8 +10,14 @@ namespace eng {
 
 // A copy plays nothing yet.
 AudioSource::AudioSource(const AudioSource& o)
-    : Component(o), clip(o.clip), volume(o.volume), pan(o.pan), pitch(o.pitch), loop(o.loop),
-      mute(o.mute), playOnAwake(o.playOnAwake) {}
+    : Component(o),
+      clip(o.clip),
+      volume(o.volume),
+      pan(o.pan),
+      pitch(o.pitch),
+      loop(o.loop),
+      mute(o.mute),
+      playOnAwake(o.playOnAwake) {}
 
 void AudioSource::Describe(ClassInfo<AudioSource>& c) {
     c.Field("clip", &AudioSource::clip)
@@ -55,7 +61,8 @@ void AudioSource::Stop() {
 bool AudioSource::IsPlaying() const {
     auto& m = AudioMixer::Instance();
     if (mainVoice_ && m.IsPlaying(mainVoice_)) return true;
-    return std::any_of(oneShots_.begin(), oneShots_.end(), [&](const OneShot& o) { return m.IsPlaying(o.voice); });
+    return std::any_of(oneShots_.begin(), oneShots_.end(),
+                       [&](const OneShot& o) { return m.IsPlaying(o.voice); });
 }
 
 void AudioSource::OnEnable() {
@@ -71,11 +78,14 @@ void AudioSource::OnLateUpdate() { Push(); }
 void AudioSource::Push() {
     auto& m = AudioMixer::Instance();
     if (mainVoice_) {
-        if (!m.IsPlaying(mainVoice_)) mainVoice_ = 0;
-        else m.Set(mainVoice_, VoiceParams{volume, pan, pitch, loop, mute});
+        if (!m.IsPlaying(mainVoice_))
+            mainVoice_ = 0;
+        else
+            m.Set(mainVoice_, VoiceParams{volume, pan, pitch, loop, mute});
     }
     std::erase_if(oneShots_, [&](const OneShot& o) { return !m.IsPlaying(o.voice); });
-    for (auto& o : oneShots_) m.Set(o.voice, VoiceParams{volume * o.scale, pan, pitch, false, mute});
+    for (auto& o : oneShots_)
+        m.Set(o.voice, VoiceParams{volume * o.scale, pan, pitch, false, mute});
 }
 
 void AudioListener::SetVolume(float v) { AudioMixer::Instance().SetListenerVolume(v); }

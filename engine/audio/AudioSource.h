@@ -14,7 +14,7 @@ class AudioSource : public Component {
 public:
     const AudioClip* clip = nullptr;
     float volume = 1;
-    float pan = 0;       // -1 left .. 1 right
+    float pan = 0;  // -1 left .. 1 right
     float pitch = 1;
     bool loop = false;
     bool mute = false;

@@ -26,7 +26,8 @@ float Tri(float phase) { return 4.0f * std::fabs(phase - std::floor(phase + 0.5f
 
 std::vector<float> Render(float seconds, const std::function<float(float t, int i)>& f) {
     std::vector<float> s(size_t(seconds * kRate));
-    for (size_t i = 0; i < s.size(); ++i) s[i] = std::clamp(f(float(i) / kRate, int(i)), -1.0f, 1.0f);
+    for (size_t i = 0; i < s.size(); ++i)
+        s[i] = std::clamp(f(float(i) / kRate, int(i)), -1.0f, 1.0f);
     return s;
 }
 
@@ -75,26 +76,63 @@ struct Recipe {
 const std::vector<Recipe>& Recipes() {
     static const std::vector<Recipe> r = {
         // Loops: whole cycles of every partial in one second.
-        {"engine", [] { return Render(1.0f, [](float t, int) {
-             return 0.45f * Saw(55 * t) + 0.25f * Saw(110 * t) + 0.12f * Sine(165 * t); }); }},
-        {"idle", [] { return Render(1.0f, [](float t, int) {
-             float throb = 0.6f + 0.4f * Sine(8 * t);
-             return throb * (0.4f * Saw(30 * t) + 0.2f * Sine(60 * t)); }); }},
-        {"nitro", [] { return FilteredNoise(1.5f, [](float t) { return 0.15f + 0.35f * t / 1.5f; },
-             [](float t) { return std::min(1.0f, t * 8) * std::min(1.0f, (1.5f - t) * 4); }); }},
-        {"blowoff", [] { return FilteredNoise(0.4f, [](float t) { return 0.6f - t; },
-             [](float t) { return std::exp(-t * 8); }); }},
-        {"reverse", [] { return Render(1.0f, [](float t, int) {
-             return t < 0.5f ? 0.5f * Sine(1000 * t) : 0.0f; }); }},
-        {"click", [] { return Render(0.05f, [](float t, int) {
-             return 0.6f * Sine(1200 * t) * std::exp(-t * 90); }); }},
-        {"countdown", [] { return Render(0.3f, [](float t, int) {
-             return 0.5f * Sine(880 * t) * std::min(1.0f, (0.3f - t) * 20); }); }},
-        {"countdown_go", [] { return Render(0.6f, [](float t, int) {
-             return 0.5f * (Sine(1320 * t) + 0.3f * Sine(2640 * t)) * std::min(1.0f, (0.6f - t) * 8); }); }},
-        {"music_menu", [] { return Music(0.5f, {{0, 4, 7}, {-3, 0, 4}, {5, 9, 12}, {7, 11, 14}}, 0.7f); }},
-        {"music_game", [] { return Music(0.375f, {{-3, 0, 4}, {5, 9, 12}, {0, 4, 7}, {7, 11, 14}}, 1.0f); }},
-        {"cheer", [] {
+        {"engine",
+         [] {
+             return Render(1.0f, [](float t, int) {
+                 return 0.45f * Saw(55 * t) + 0.25f * Saw(110 * t) + 0.12f * Sine(165 * t);
+             });
+         }},
+        {"idle",
+         [] {
+             return Render(1.0f, [](float t, int) {
+                 float throb = 0.6f + 0.4f * Sine(8 * t);
+                 return throb * (0.4f * Saw(30 * t) + 0.2f * Sine(60 * t));
+             });
+         }},
+        {"nitro",
+         [] {
+             return FilteredNoise(
+                 1.5f, [](float t) { return 0.15f + 0.35f * t / 1.5f; },
+                 [](float t) { return std::min(1.0f, t * 8) * std::min(1.0f, (1.5f - t) * 4); });
+         }},
+        {"blowoff",
+         [] {
+             return FilteredNoise(
+                 0.4f, [](float t) { return 0.6f - t; }, [](float t) { return std::exp(-t * 8); });
+         }},
+        {"reverse",
+         [] {
+             return Render(1.0f,
+                           [](float t, int) { return t < 0.5f ? 0.5f * Sine(1000 * t) : 0.0f; });
+         }},
+        {"click",
+         [] {
+             return Render(0.05f,
+                           [](float t, int) { return 0.6f * Sine(1200 * t) * std::exp(-t * 90); });
+         }},
+        {"countdown",
+         [] {
+             return Render(0.3f, [](float t, int) {
+                 return 0.5f * Sine(880 * t) * std::min(1.0f, (0.3f - t) * 20);
+             });
+         }},
+        {"countdown_go",
+         [] {
+             return Render(0.6f, [](float t, int) {
+                 return 0.5f * (Sine(1320 * t) + 0.3f * Sine(2640 * t)) *
+                        std::min(1.0f, (0.6f - t) * 8);
+             });
+         }},
+        {"music_menu",
+         [] {
+             return Music(0.5f, {{0, 4, 7}, {-3, 0, 4}, {5, 9, 12}, {7, 11, 14}}, 0.7f);
+         }},
+        {"music_game",
+         [] {
+             return Music(0.375f, {{-3, 0, 4}, {5, 9, 12}, {0, 4, 7}, {7, 11, 14}}, 1.0f);
+         }},
+        {"cheer",
+         [] {
              Noise n;
              float y = 0;
              return Render(2.0f, [&](float t, int) {
@@ -102,7 +140,8 @@ const std::vector<Recipe>& Recipes() {
                  float voices = 0.6f + 0.4f * Sine(3.1f * t) * Sine(5.3f * t);
                  float env = std::min(1.0f, t * 4) * std::min(1.0f, (2.0f - t) * 2);
                  return y * voices * env * 1.4f;
-             }); }},
+             });
+         }},
     };
     return r;
 }

@@ -57,20 +57,38 @@ float Input::DriveValue(DriveControl c) { return M() ? M()->DriveValue(c) : 0.0f
 
 Vec2 Input::ScreenSize() { return Vec2(float(Screen::Width()), float(Screen::Height())); }
 
-void Input::SetKey(Key k, bool down) { if (auto* m = Writer()) m->FeedKey(k, down); }
+void Input::SetKey(Key k, bool down) {
+    if (auto* m = Writer()) m->FeedKey(k, down);
+}
 void Input::TapKey(Key k) {
     if (auto* m = Writer()) {
         m->FeedKey(k, true);
         m->FeedKey(k, false);
     }
 }
-void Input::SetMouseButton(int b, bool down) { if (auto* m = Writer()) m->FeedMouseButton(b, down); }
-void Input::SetMousePosition(const Vec2& p) { if (auto* m = Writer()) m->FeedMousePosition(p); }
-void Input::AddScroll(float s) { if (auto* m = Writer()) m->FeedScroll(s); }
-void Input::SetTouch(int id, TouchAction a, const Vec2& p) { if (auto* m = Writer()) m->FeedTouch(id, a, p); }
-void Input::SetDrive(DriveControl c, bool held) { if (auto* m = Writer()) m->SetDrive(c, held); }
-void Input::SetAxisOverride(const std::string& n, float v) { if (auto* m = Writer()) m->SetAxisOverride(n, v); }
-void Input::ClearAxisOverride(const std::string& n) { if (auto* m = Writer()) m->ClearAxisOverride(n); }
-void Input::ReleaseAll() { if (auto* m = Writer()) m->ReleaseAll(); }
+void Input::SetMouseButton(int b, bool down) {
+    if (auto* m = Writer()) m->FeedMouseButton(b, down);
+}
+void Input::SetMousePosition(const Vec2& p) {
+    if (auto* m = Writer()) m->FeedMousePosition(p);
+}
+void Input::AddScroll(float s) {
+    if (auto* m = Writer()) m->FeedScroll(s);
+}
+void Input::SetTouch(int id, TouchAction a, const Vec2& p) {
+    if (auto* m = Writer()) m->FeedTouch(id, a, p);
+}
+void Input::SetDrive(DriveControl c, bool held) {
+    if (auto* m = Writer()) m->SetDrive(c, held);
+}
+void Input::SetAxisOverride(const std::string& n, float v) {
+    if (auto* m = Writer()) m->SetAxisOverride(n, v);
+}
+void Input::ClearAxisOverride(const std::string& n) {
+    if (auto* m = Writer()) m->ClearAxisOverride(n);
+}
+void Input::ReleaseAll() {
+    if (auto* m = Writer()) m->ReleaseAll();
+}
 
 }  // namespace eng

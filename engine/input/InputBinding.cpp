@@ -37,7 +37,8 @@ std::vector<InputBinding> DefaultBindings() {
     t.push_back(v);
 
     for (auto [name, axis] : std::array<std::pair<const char*, MouseAxis>, 3>{
-             {{"Mouse X", MouseAxis::DeltaX}, {"Mouse Y", MouseAxis::DeltaY},
+             {{"Mouse X", MouseAxis::DeltaX},
+              {"Mouse Y", MouseAxis::DeltaY},
               {"Mouse ScrollWheel", MouseAxis::Scroll}}}) {
         InputBinding m = Entry(name);
         m.mouse = axis;
@@ -72,9 +73,10 @@ std::vector<InputBinding> DefaultBindings() {
     drive("Brake", {Key::Down, Key::S}, {}, GamepadAxis::TriggerLeft);
     drive("Left", {Key::Left, Key::A}, {GamepadButton::DpadLeft}, GamepadAxis::None);
     drive("Right", {Key::Right, Key::D}, {GamepadButton::DpadRight}, GamepadAxis::None);
-    drive("Nitro", {Key::LeftShift, Key::RightShift}, {GamepadButton::RightShoulder, GamepadButton::X},
+    drive("Nitro", {Key::LeftShift, Key::RightShift},
+          {GamepadButton::RightShoulder, GamepadButton::X}, GamepadAxis::None);
+    drive("Handbrake", {Key::Space}, {GamepadButton::A, GamepadButton::LeftShoulder},
           GamepadAxis::None);
-    drive("Handbrake", {Key::Space}, {GamepadButton::A, GamepadButton::LeftShoulder}, GamepadAxis::None);
     return t;
 }
 

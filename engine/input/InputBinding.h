@@ -18,15 +18,15 @@ struct InputBinding {
     std::vector<GamepadButton> positiveButtons, negativeButtons;
     std::vector<DriveControl> positiveDrive, negativeDrive;
     GamepadAxis gamepadAxis = GamepadAxis::None;
-    bool invertAxis = false;    // SDL's stick y grows downward; "Vertical" wants up positive
+    bool invertAxis = false;  // SDL's stick y grows downward; "Vertical" wants up positive
     MouseAxis mouse = MouseAxis::None;
-    float mouseScale = 0.1f;    // axis units per pixel (per scroll step for Scroll)
+    float mouseScale = 0.1f;  // axis units per pixel (per scroll step for Scroll)
     // Digital smoothing, in axis units per second: toward the pressed direction at sensitivity,
     // back to 0 at gravity; snap jumps to 0 first when the opposite direction is pressed.
     float sensitivity = 3.0f;
     float gravity = 3.0f;
     bool snap = true;
-    float deadZone = 0.19f;     // analog values below this read as 0
+    float deadZone = 0.19f;  // analog values below this read as 0
 };
 
 // Horizontal, Vertical, Mouse X, Mouse Y, Mouse ScrollWheel, Jump, Reverse, and one entry per

@@ -105,30 +105,31 @@ void InputModule::FeedTouch(int id, TouchAction action, const Vec2& p) {
         if (action == TouchAction::Down || action == TouchAction::Move)
             RecordPointer(id, live ? PointerPhase::Move : PointerPhase::Down, p);
         else if (live)
-            RecordPointer(id, action == TouchAction::Up ? PointerPhase::Up : PointerPhase::Cancel, p);
+            RecordPointer(id, action == TouchAction::Up ? PointerPhase::Up : PointerPhase::Cancel,
+                          p);
     }
     switch (action) {
-    case TouchAction::Down:
-    case TouchAction::Move:
-        if (live) {
-            it->second.position = p;
-        } else {
-            RawTouch t;
-            t.position = p;
-            t.order = ++touchOrder_;
-            t.began = true;
-            t.fromMouse = id == kMouseFingerId;
-            rawTouches_[id] = t;
-        }
-        break;
-    case TouchAction::Up:
-    case TouchAction::Cancel:
-        if (live) {
-            it->second.position = p;
-            it->second.ended = true;
-            it->second.canceled = action == TouchAction::Cancel;
-        }
-        break;
+        case TouchAction::Down:
+        case TouchAction::Move:
+            if (live) {
+                it->second.position = p;
+            } else {
+                RawTouch t;
+                t.position = p;
+                t.order = ++touchOrder_;
+                t.began = true;
+                t.fromMouse = id == kMouseFingerId;
+                rawTouches_[id] = t;
+            }
+            break;
+        case TouchAction::Up:
+        case TouchAction::Cancel:
+            if (live) {
+                it->second.position = p;
+                it->second.ended = true;
+                it->second.canceled = action == TouchAction::Cancel;
+            }
+            break;
     }
 }
 
@@ -172,7 +173,8 @@ void InputModule::Latch(float dt) {
     pointer_.insert(pointer_.end(), rawPointer_.begin(), rawPointer_.end());
     rawPointer_.clear();
     constexpr size_t kMaxBacklog = 4096;
-    if (pointer_.size() > kMaxBacklog) pointer_.erase(pointer_.begin(), pointer_.end() - kMaxBacklog);
+    if (pointer_.size() > kMaxBacklog)
+        pointer_.erase(pointer_.begin(), pointer_.end() - kMaxBacklog);
 
     for (size_t k = 1; k < size_t(Key::Count); ++k) {
         bool now = rawKeys_[k] || rawTapped_[k];
@@ -211,9 +213,12 @@ void InputModule::Latch(float dt) {
             rt.began = false;
         } else {
             t.deltaPosition = rt.position - touchLast_[id];
-            if (rt.ended) t.phase = rt.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
-            else t.phase = (t.deltaPosition.x != 0 || t.deltaPosition.y != 0) ? TouchPhase::Moved
-                                                                              : TouchPhase::Stationary;
+            if (rt.ended)
+                t.phase = rt.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+            else
+                t.phase = (t.deltaPosition.x != 0 || t.deltaPosition.y != 0)
+                              ? TouchPhase::Moved
+                              : TouchPhase::Stationary;
         }
         touchLast_[id] = rt.position;
         touches_.push_back(t);
@@ -226,7 +231,8 @@ void InputModule::Latch(float dt) {
 
     padAxes_ = rawPadAxes_;
     padButtons_ = rawPadButtons_;
-    for (size_t c = 0; c < size_t(DriveControl::Count); ++c) drive_[c] = rawDrive_[c] || rawDriveTapped_[c];
+    for (size_t c = 0; c < size_t(DriveControl::Count); ++c)
+        drive_[c] = rawDrive_[c] || rawDriveTapped_[c];
     rawDriveTapped_.fill(false);
 
     for (size_t i = 0; i < bindings_.size(); ++i) {
@@ -236,10 +242,12 @@ void InputModule::Latch(float dt) {
             return std::any_of(ks.begin(), ks.end(), [&](Key k) { return GetKey(k); });
         };
         auto anyPad = [&](const std::vector<GamepadButton>& bs) {
-            return std::any_of(bs.begin(), bs.end(), [&](GamepadButton x) { return GamepadButtonHeld(x); });
+            return std::any_of(bs.begin(), bs.end(),
+                               [&](GamepadButton x) { return GamepadButtonHeld(x); });
         };
         auto anyDrive = [&](const std::vector<DriveControl>& ds) {
-            return std::any_of(ds.begin(), ds.end(), [&](DriveControl d) { return drive_[size_t(d)]; });
+            return std::any_of(ds.begin(), ds.end(),
+                               [&](DriveControl d) { return drive_[size_t(d)]; });
         };
         bool pos = anyKey(b.positiveKeys) || anyPad(b.positiveButtons) || anyDrive(b.positiveDrive);
         bool neg = anyKey(b.negativeKeys) || anyPad(b.negativeButtons) || anyDrive(b.negativeDrive);
@@ -272,18 +280,25 @@ float InputModule::Analog(const InputBinding& b) const {
         if (b.invertAxis) v = -v;
     }
     switch (b.mouse) {
-    case MouseAxis::None: break;
-    case MouseAxis::Scroll: v = scroll_ * b.mouseScale; break;
-    case MouseAxis::DeltaX:
-    case MouseAxis::DeltaY: {
-        // On a phone the first finger drives the mouse axes; here the mouse does, else that finger.
-        Vec2 d = mouseDelta_;
-        if (d.x == 0 && d.y == 0)
-            for (auto& t : touches_)
-                if (!t.fromMouse) { d = t.deltaPosition; break; }
-        v = (b.mouse == MouseAxis::DeltaX ? d.x : d.y) * b.mouseScale;
-        break;
-    }
+        case MouseAxis::None:
+            break;
+        case MouseAxis::Scroll:
+            v = scroll_ * b.mouseScale;
+            break;
+        case MouseAxis::DeltaX:
+        case MouseAxis::DeltaY: {
+            // On a phone the first finger drives the mouse axes; here the mouse does, else that
+            // finger.
+            Vec2 d = mouseDelta_;
+            if (d.x == 0 && d.y == 0)
+                for (auto& t : touches_)
+                    if (!t.fromMouse) {
+                        d = t.deltaPosition;
+                        break;
+                    }
+            v = (b.mouse == MouseAxis::DeltaX ? d.x : d.y) * b.mouseScale;
+            break;
+        }
     }
     return v;
 }
@@ -372,8 +387,9 @@ bool DriveControlFromName(const std::string& name, DriveControl& out) {
     for (int i = 0; i < int(DriveControl::Count); ++i) {
         std::string n = kDriveNames[i];
         if (n.size() == name.size() &&
-            std::equal(n.begin(), n.end(), name.begin(),
-                       [](char a, char b) { return std::tolower((unsigned char)a) == std::tolower((unsigned char)b); })) {
+            std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
+                return std::tolower((unsigned char)a) == std::tolower((unsigned char)b);
+            })) {
             out = DriveControl(i);
             return true;
         }

@@ -52,7 +52,7 @@ public:
     void FeedMousePosition(const Vec2& screenPos);
     void FeedScroll(float steps);
     void FeedTouch(int fingerId, TouchAction action, const Vec2& screenPos);
-    void FeedGamepadAxis(GamepadAxis axis, float value);   // sticks -1..1, triggers 0..1
+    void FeedGamepadAxis(GamepadAxis axis, float value);  // sticks -1..1, triggers 0..1
     void FeedGamepadButton(GamepadButton button, bool down);
     void FeedGamepadConnected(int count) { gamepadCount_ = count; }
     void SetDrive(DriveControl c, bool held);
@@ -105,13 +105,13 @@ private:
     struct RawTouch {
         Vec2 position{0, 0};
         long long order = 0;
-        bool began = false;   // not yet reported as Began
+        bool began = false;  // not yet reported as Began
         bool ended = false;
         bool canceled = false;
         bool fromMouse = false;
     };
     struct AxisState {
-        float value = 0;      // smoothed digital part
+        float value = 0;  // smoothed digital part
         float raw = 0;
         float analog = 0;
         bool held = false, down = false, up = false;

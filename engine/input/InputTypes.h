@@ -15,14 +15,38 @@ struct Touch {
     Vec2 position{0, 0};
     Vec2 deltaPosition{0, 0};  // movement since the previous frame
     TouchPhase phase = TouchPhase::Began;
-    bool fromMouse = false;    // the mouse standing in for a finger (see Input::SetMouseAsTouch)
+    bool fromMouse = false;  // the mouse standing in for a finger (see Input::SetMouseAsTouch)
 };
 
 // Gamepad controls as SDL's GameController API names them (layout of an Xbox pad).
-enum class GamepadAxis { None = -1, LeftX = 0, LeftY, RightX, RightY, TriggerLeft, TriggerRight, Count };
+enum class GamepadAxis {
+    None = -1,
+    LeftX = 0,
+    LeftY,
+    RightX,
+    RightY,
+    TriggerLeft,
+    TriggerRight,
+    Count
+};
 enum class GamepadButton {
-    None = -1, A = 0, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder,
-    RightShoulder, DpadUp, DpadDown, DpadLeft, DpadRight, Count
+    None = -1,
+    A = 0,
+    B,
+    X,
+    Y,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+    Count
 };
 
 // The driving inputs the vehicle package reads: held by the on-screen controls, the keyboard or

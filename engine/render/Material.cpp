@@ -44,7 +44,8 @@ std::shared_ptr<Material> Material::Transparent(const Color& c) {
 
 std::shared_ptr<Material> Material::Glow(const Color& c) {
     auto m = std::make_shared<Material>("Glow", ShaderKind::Glow, c);
-    m->blend = BlendMode::Additive;
+    // Blended rather than added: a gate stays green against a bright sky.
+    m->blend = BlendMode::Transparent;
     m->doubleSided = true;
     m->SetFloat("_PulseSpeed", 3.0f);
     return m;

@@ -1,8 +1,10 @@
 #include "game/scenes/BuildList.h"
 
 #include "engine/scene/Scene.h"
+#include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/PersistentObjects.h"
+#include "game/scenes/TestTrack.h"
 
 namespace game {
 
@@ -16,12 +18,12 @@ void InstallBuildList(eng::SceneLoader& loader) {
         {"splash", EmptyScene},
         {"loading", EmptyScene},
         {"MainMenu", EmptyScene},
-        {"GamePlay", EmptyScene},
+        {"GamePlay", BuildGamePlayScene},
         {"GamePlay_Multiplayer", EmptyScene},
         {"GamePlay_FreeDrive", EmptyScene},
         {"garage", EmptyScene},
         {"Demo", BuildDemoScene},
-        {"TestTrack", EmptyScene},
+        {"TestTrack", TestTrack::Build},
     };
     for (auto& e : scenes) e.build = WithPersistentObjects(std::move(e.build));
     loader.SetBuildList(std::move(scenes));

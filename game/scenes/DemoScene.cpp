@@ -47,7 +47,7 @@ void BuildDemoSceneWithBoxes(eng::Scene& s, int extraBoxes) {
     auto* cam = camObj->AddComponent<Camera>();
     cam->farClipPlane = 1500;
 
-    Solid(s, "Water", MeshFactory::WaterPlane(3000, 200), Material::Water({0.05f, 0.32f, 0.5f, 1}), {0, -6, 0});
+    Solid(s, "Water", MeshFactory::WaterPlane(3000, 120), Material::Water({0.05f, 0.32f, 0.5f, 1}), {0, -6, 0});
     auto road = Material::Lit(Color::White(), Texture::Road());
     auto rails = Material::Lit({0.95f, 0.85f, 0.2f, 1}, Texture::Stripes(64, {0.95f, 0.8f, 0.1f, 1}, {0.12f, 0.12f, 0.14f, 1}));
     RoadShape shape;
@@ -97,10 +97,12 @@ void BuildDemoSceneWithBoxes(eng::Scene& s, int extraBoxes) {
     ps->startSize = 0.35f;
 
     auto grid = std::make_shared<Mesh>(*MeshFactory::Box({0.8f, 0.8f, 0.8f}));
+    std::shared_ptr<Material> gridMats[4];
+    for (int k = 0; k < 4; ++k) gridMats[k] = Material::Lit(boxColors[k]);
     int side = int(std::ceil(std::sqrt(double(std::max(0, extraBoxes)))));
     for (int i = 0; i < extraBoxes; ++i) {
         float x = (i % side - side * 0.5f) * 2.0f, z = 70.0f + (i / side) * 2.0f;
-        Solid(s, "GridBox", grid, Material::Lit(boxColors[i % 4]), {x, 0.4f + (i % 7) * 0.3f, z});
+        Solid(s, "GridBox", grid, gridMats[i % 4], {x, 0.4f + (i % 7) * 0.3f, z});
     }
 
     GameObject* canvas = UiFactory::Canvas(s, "Canvas");

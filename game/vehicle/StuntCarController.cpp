@@ -8,16 +8,12 @@
 #include "game/vehicle/CameraShake.h"
 #include "game/vehicle/StuntLevelLink.h"
 #include "vehiclekit/CarAudio.h"
+#include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/MobileControls.h"
 #include "vehiclekit/Vehicles.h"
 
-#if __has_include("engine/physics/Rigidbody.h")
 #include "engine/physics/Rigidbody.h"
-#define QH_HAS_PHYSICS 1
-#else
-#define QH_HAS_PHYSICS 0
-#endif
 
 namespace math = eng::math;
 using eng::Vec3;
@@ -50,7 +46,7 @@ eng::Sequence StuntCarController::HideNitroHint() {
 // Input-step additions: the boost key, anti-roll-back, permanent gas, then the top speed that the
 // on-screen controls set.
 void StuntCarController::AfterPlayerInput() {
-    [[maybe_unused]] const float dt = eng::Time::DeltaTime();
+    const float dt = eng::Time::DeltaTime();
     const bool boostKey = eng::Input::GetDrive(eng::DriveControl::Nitro);
     inputs.boost = (boostKey && !IsAutoControl) ? 2.5f : 1.0f;
     // Gas zones and finish lines take the throttle over.
@@ -62,10 +58,8 @@ void StuntCarController::AfterPlayerInput() {
         const float forward = ForwardSpeed();
         if (inputs.gas > 0 && forward < -0.1f) {
             inputs.handbrake = 1;
-#if QH_HAS_PHYSICS
             if (auto* body = Body(); body && SmoothFactor != 0)
                 body->SetVelocity(Vec3(0, 0, RequireSpeed / SmoothFactor * dt));
-#endif
         }
         if (inputs.brake > 0 && forward > 5) inputs.handbrake = 1;
     }
@@ -99,20 +93,12 @@ void StuntCarController::StuntStep(float dt) {
         else if (isForward) transform().Rotate({0, 0, deg});
         else if (isUp) transform().Rotate({0, deg, 0});
     }
-#if QH_HAS_PHYSICS
     auto* body = Body();
-#endif
     auto setDrag = [&](float d) {
-#if QH_HAS_PHYSICS
         if (body) body->SetDrag(d);
-#endif
-        (void)d;
     };
     auto setAngularDrag = [&](float d) {
-#if QH_HAS_PHYSICS
         if (body) body->SetAngularDrag(d);
-#endif
-        (void)d;
     };
     const bool grounded = AnyWheelGrounded();
     // 2. Handbrake drag.

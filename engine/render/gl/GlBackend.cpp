@@ -100,6 +100,7 @@ GlBackend::GlBackend(bool gles) : gles_(gles) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, ps, (void*)offsetof(ParticleVertex, color));
     glBindVertexArray(0);
 
+    glGenBuffers(1, &instanceVbo_);
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
     uint8_t px[4] = {255, 255, 255, 255};
@@ -118,7 +119,7 @@ GlBackend::~GlBackend() {
     glDeleteTextures(1, &white_);
     for (unsigned p : {lit_, sky_, ui_, particle_}) glDeleteProgram(p);
     for (unsigned v : {emptyVao_, uiVao_, pVao_}) glDeleteVertexArrays(1, &v);
-    for (unsigned b : {uiVbo_, uiEbo_, pVbo_, pEbo_}) glDeleteBuffers(1, &b);
+    for (unsigned b : {uiVbo_, uiEbo_, pVbo_, pEbo_, instanceVbo_}) glDeleteBuffers(1, &b);
 }
 
 GlBackend::GpuMesh& GlBackend::Upload(const Mesh& m) {
@@ -141,6 +142,10 @@ GlBackend::GpuMesh& GlBackend::Upload(const Mesh& m) {
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, s, (void*)offsetof(Vertex, uv));
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, s, (void*)offsetof(Vertex, color));
+        for (int c = 0; c < 4; ++c) {
+            glEnableVertexAttribArray(4 + c);
+            glVertexAttribDivisor(4 + c, 1);
+        }
     } else {
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
@@ -199,8 +204,14 @@ void GlBackend::DrawView(const FrameData& f, const CameraView& v) {
     if (sw <= 0 || sh <= 0) return;
     // The viewport may start off screen; the scissor keeps drawing on it.
     glViewport(px(v.pixelRect.x), px(v.pixelRect.y), px(v.pixelRect.w), px(v.pixelRect.h));
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(sx, sy, sw, sh);
+    // No scissor for a view over the whole screen: after a resize some drivers clip the
+    // scissor box to the old size.
+    if (sx <= 0 && sy <= 0 && sw >= f.width && sh >= f.height) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(sx, sy, sw, sh);
+    }
     glDepthMask(GL_TRUE);
     switch (v.clear) {
         case CameraClear::Skybox:
@@ -286,9 +297,20 @@ void GlBackend::DrawItems(const FrameData& f, const CameraView& v, const std::ve
     glActiveTexture(GL_TEXTURE0);
     glFrontFace(GL_CW);
     glDepthMask(transparent ? GL_FALSE : GL_TRUE);
-    int locModel = Uniform(lit_, "uModel"), locNormal = Uniform(lit_, "uNormalMat");
+    // Every model matrix of the pass in one buffer; runs of the same mesh and material draw
+    // as one instanced call.
+    std::vector<Mat4> models;
+    models.reserve(items.size());
+    for (const DrawItem& it : items) models.push_back(it.model);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, models.size() * sizeof(Mat4), models.data(), GL_STREAM_DRAW);
     const Material* current = nullptr;
-    for (const DrawItem& it : items) {
+    for (size_t i = 0; i < items.size();) {
+        const DrawItem& it = items[i];
+        size_t run = 1;
+        while (i + run < items.size() && items[i + run].material == it.material && items[i + run].mesh == it.mesh &&
+               items[i + run].subMesh == it.subMesh)
+            ++run;
         const Material& m = *it.material;
         if (&m != current) {
             current = &m;
@@ -317,14 +339,17 @@ void GlBackend::DrawItems(const FrameData& f, const CameraView& v, const std::ve
         }
         GpuMesh& g = Upload(*it.mesh);
         SubMesh sm = it.mesh->GetSubMesh(it.subMesh);
-        if (sm.indexCount == 0) continue;
-        glUniformMatrix4fv(locModel, 1, GL_FALSE, glm::value_ptr(it.model));
-        Mat3 nm = glm::transpose(glm::inverse(Mat3(it.model)));
-        glUniformMatrix3fv(locNormal, 1, GL_FALSE, glm::value_ptr(nm));
-        glBindVertexArray(g.vao);
-        glDrawElements(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
-                       (void*)(uintptr_t(sm.firstIndex) * sizeof(uint32_t)));
-        ++drawCalls_;
+        if (sm.indexCount > 0) {
+            glBindVertexArray(g.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+            for (int c = 0; c < 4; ++c)
+                glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                                      (void*)(i * sizeof(Mat4) + c * sizeof(Vec4)));
+            glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sm.indexCount), GL_UNSIGNED_INT,
+                                    (void*)(uintptr_t(sm.firstIndex) * sizeof(uint32_t)), GLsizei(run));
+            ++drawCalls_;
+        }
+        i += run;
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);

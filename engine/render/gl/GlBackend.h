@@ -50,6 +50,7 @@ private:
     unsigned lit_ = 0, sky_ = 0, ui_ = 0, particle_ = 0;
     unsigned emptyVao_ = 0, uiVao_ = 0, uiVbo_ = 0, uiEbo_ = 0, pVao_ = 0, pVbo_ = 0, pEbo_ = 0;
     unsigned white_ = 0;
+    unsigned instanceVbo_ = 0;  // the model matrices of one pass, in drawing order
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::unordered_map<uint64_t, GpuTexture> textures_;
     std::unordered_map<std::string, int> uniforms_;

@@ -14,8 +14,10 @@ std::unique_ptr<GlContext> GlContext::CreateHidden(int width, int height, std::s
         return nullptr;
     }
     std::unique_ptr<GlContext> ctx(new GlContext());
+    // QH_GLES=1 asks for GLES 3 first (to check the shaders as GLSL ES).
+    bool esFirst = std::getenv("QH_GLES") && std::string(std::getenv("QH_GLES")) == "1";
     for (int attempt = 0; attempt < 2; ++attempt) {
-        bool gles = attempt == 1;
+        bool gles = (attempt == 1) != esFirst;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);

@@ -1,6 +1,7 @@
 #pragma once
 // GlContext: an OpenGL 3.3 context on a hidden window, for benchmarks and tools that draw off
 // screen. It uses the X display when there is one and SDL's offscreen (EGL) driver otherwise.
+// QH_GLES=1 in the environment asks for a GLES 3 context first.
 #include <memory>
 #include <string>
 

@@ -8,9 +8,8 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
+layout(location = 4) in mat4 aModel;  // per instance
 uniform mat4 uViewProj;
-uniform mat3 uNormalMat;
 uniform vec2 uTiling;
 uniform int uMode;
 uniform float uTime;
@@ -21,8 +20,12 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    vec4 w = uModel * vec4(aPos, 1.0);
-    vec3 n = normalize(uNormalMat * aNormal);
+    vec4 w = aModel * vec4(aPos, 1.0);
+    // Normals by the cofactor matrix (the inverse transpose up to its determinant).
+    mat3 m = mat3(aModel);
+    mat3 cof = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    float det = dot(m[0], cof[0]);
+    vec3 n = normalize(cof * aNormal) * (det < 0.0 ? -1.0 : 1.0);
     if (uMode == 2) {
         float t = uTime * uWaveSpeed;
         // Three travelling waves; the normal comes from their slopes.

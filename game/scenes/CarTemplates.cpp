@@ -1,0 +1,270 @@
+#include "game/scenes/CarTemplates.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/vehicle/CameraShake.h"
+#include "game/vehicle/StuntCarController.h"
+#include "vehiclekit/AIDriver.h"
+#include "vehiclekit/CarAudio.h"
+#include "vehiclekit/ChaseCamera.h"
+#include "vehiclekit/WheelVisuals.h"
+
+namespace game {
+
+using eng::Color;
+using eng::GameObject;
+using eng::Vec3;
+namespace math = eng::math;
+
+const std::vector<CarModel>& CarRoster() {
+    // From the starter hatch to the hypercar: each one faster, stronger and grippier.
+    static const std::vector<CarModel> roster = {
+        {"Car0_Pebble", "Pebble", {1.0f, 0.55f, 0.1f}, {0.15f, 0.15f, 0.18f}, {1.76f, 0.55f, 3.8f},
+         2.0f, 0.55f, -0.25f, 0.34f, 1050, 140, 250, 34, 0, 1.00f},
+        {"Car1_Marlin", "Marlin", {0.15f, 0.45f, 0.95f}, {0.9f, 0.9f, 0.95f}, {1.80f, 0.52f, 4.3f},
+         2.1f, 0.50f, -0.15f, 0.35f, 1200, 155, 320, 33, 1, 1.02f},
+        {"Car2_Bramble", "Bramble", {0.30f, 0.72f, 0.28f}, {0.2f, 0.2f, 0.2f}, {1.92f, 0.72f, 4.6f},
+         1.5f, 0.62f, 0.65f, 0.42f, 1500, 160, 430, 31, 2, 1.05f},
+        {"Car3_Vesper", "Vesper", {0.88f, 0.10f, 0.14f}, {0.1f, 0.1f, 0.1f}, {1.82f, 0.50f, 4.2f},
+         1.7f, 0.44f, -0.30f, 0.35f, 1250, 175, 390, 32, 1, 1.08f},
+        {"Car4_Tusk", "Tusk", {1.0f, 0.82f, 0.08f}, {0.08f, 0.08f, 0.08f}, {1.94f, 0.56f, 4.7f},
+         1.8f, 0.46f, -0.55f, 0.37f, 1450, 190, 480, 30, 1, 1.08f},
+        {"Car5_Halcyon", "Halcyon", {0.10f, 0.80f, 0.80f}, {0.95f, 0.95f, 0.95f}, {1.90f, 0.48f, 4.5f},
+         1.6f, 0.42f, -0.40f, 0.36f, 1350, 210, 530, 31, 2, 1.12f},
+        {"Car6_Comet", "Comet", {0.58f, 0.20f, 0.92f}, {1.0f, 0.6f, 0.1f}, {2.00f, 0.42f, 4.6f},
+         1.4f, 0.36f, -0.20f, 0.36f, 1300, 235, 610, 30, 2, 1.18f},
+    };
+    return roster;
+}
+
+int CarCount() { return int(CarRoster().size()); }
+
+namespace {
+
+std::shared_ptr<eng::Material> Lit(const Color& c, float specular = 0.3f) {
+    auto m = eng::Material::Lit(c);
+    m->specular = specular;
+    return m;
+}
+
+GameObject* Part(eng::Scene& s, const std::string& name, GameObject* parent, const Vec3& pos,
+                 std::shared_ptr<eng::Mesh> mesh = nullptr, std::shared_ptr<eng::Material> mat = nullptr) {
+    GameObject* o = s.CreateObject(name, &parent->transform());
+    o->transform().SetLocalPosition(pos);
+    if (mesh) o->AddComponent<eng::MeshRenderer>(std::move(mesh), std::move(mat));
+    return o;
+}
+
+// The floating label over a racing car: the parts RankingUI reaches by name.
+void AddRaceLabel(eng::Scene& s, GameObject* root, const CarModel& m) {
+    GameObject* canvasObj = Part(s, "canvas", root, {0, 2.4f, 0});
+    auto* canvas = canvasObj->AddComponent<eng::Canvas>();
+    canvas->renderMode = eng::RenderMode::WorldSpace;
+    canvasObj->transform().SetLocalScale(Vec3(0.01f));
+    auto* rt = canvasObj->AddComponent<eng::RectTransform>();
+    rt->sizeDelta = {260, 110};
+    auto widget = [&](const std::string& name, const eng::Vec2& pos, const eng::Vec2& size) {
+        GameObject* o = s.CreateObject(name, &canvasObj->transform());
+        auto* r = o->AddComponent<eng::RectTransform>();
+        r->anchoredPosition = pos;
+        r->sizeDelta = size;
+        return o;
+    };
+    GameObject* bg = widget("bG", {0, 10}, {250, 70});
+    bg->AddComponent<eng::Image>()->color = Color(0, 0, 0, 0.55f);
+    bg->SetActive(false);  // shown when the race starts
+    GameObject* name = widget("name", {0, 22}, {240, 40});
+    auto* nameText = name->AddComponent<eng::Text>(m.displayName, 30);
+    nameText->outline = true;
+    name->AddComponent<eng::CanvasGroup>()->alpha = 0;
+    GameObject* rank = widget("rank", {0, -8}, {240, 34});
+    auto* rankText = rank->AddComponent<eng::Text>("", 26);
+    rankText->outline = true;
+    GameObject* arrow = widget("arrowImage", {0, -45}, {36, 28});
+    auto* arrowImg = arrow->AddComponent<eng::Image>();
+    arrowImg->sprite = "arrow_down";
+}
+
+eng::GameObject* BuildCar(eng::Scene& s, const CarModel& m, bool computer) {
+    GameObject* root = s.CreateObject(computer ? "AI_" + m.key : m.key);
+    root->SetTag(computer ? "AI_Car" : "Player");
+    const float halfW = m.size.x / 2, chassisH = m.size.y, halfL = m.size.z / 2;
+    const float floor = 0.32f;  // ground clearance of the chassis
+    const float axle = halfL - m.wheelRadius - 0.25f;
+    const float track = halfW - 0.12f;
+
+    auto* body = root->AddComponent<eng::Rigidbody>();
+    body->SetMass(m.mass);
+    body->SetDrag(0.01f);
+    body->SetAngularDrag(0.1f);
+    body->SetCenterOfMass({0, floor + 0.12f, 0.05f});
+
+    // The body's collision hull: chassis and cabin corners.
+    auto* hull = root->AddComponent<eng::MeshCollider>();
+    hull->convex = true;
+    std::vector<Vec3> pts;
+    for (float x : {-halfW, halfW})
+        for (float z : {-halfL, halfL})
+            for (float y : {floor, floor + chassisH}) pts.push_back({x, y, z});
+    const float cz = m.cabinOffset, cl = m.cabinLength / 2, top = floor + chassisH + m.cabinHeight;
+    for (float x : {-halfW * 0.8f, halfW * 0.8f})
+        for (float z : {cz - cl, cz + cl}) pts.push_back({x, top, z});
+    hull->SetPoints(pts);
+
+    // Looks.
+    auto bodyMat = Lit(m.body, 0.55f);
+    auto accentMat = Lit(m.accent, 0.2f);
+    auto glassMat = Lit({0.12f, 0.16f, 0.22f}, 0.8f);
+    Part(s, "Body", root, {0, floor + chassisH / 2, 0}, eng::MeshFactory::Box({m.size.x, chassisH, m.size.z}), bodyMat);
+    Part(s, "Cabin", root, {0, floor + chassisH + m.cabinHeight / 2, cz},
+         eng::MeshFactory::Box({m.size.x * 0.8f, m.cabinHeight, m.cabinLength}), glassMat);
+    Part(s, "Stripe", root, {0, floor + chassisH + 0.01f, halfL * 0.55f},
+         eng::MeshFactory::Box({0.35f, 0.03f, halfL * 0.8f}), accentMat);
+    Part(s, "Bumper", root, {0, floor + 0.12f, halfL + 0.04f}, eng::MeshFactory::Box({m.size.x * 0.95f, 0.22f, 0.1f}), accentMat);
+    auto headMat = eng::Material::Glow({1, 0.97f, 0.8f});
+    auto tailMat = eng::Material::Glow({1, 0.1f, 0.08f});
+    for (float x : {-halfW + 0.3f, halfW - 0.3f}) {
+        Part(s, "Headlight", root, {x, floor + chassisH * 0.7f, halfL + 0.01f}, eng::MeshFactory::Box({0.34f, 0.12f, 0.04f}), headMat);
+        Part(s, "Taillight", root, {x, floor + chassisH * 0.7f, -halfL - 0.01f}, eng::MeshFactory::Box({0.34f, 0.1f, 0.04f}), tailMat);
+    }
+    // Spoiler options: 0 a lip, 1 a low wing, 2 a high wing, 3 a wide race wing.
+    GameObject* spoilers = Part(s, "Spoilers", root, {0, floor + chassisH, -halfL + 0.2f});
+    const float wings[4][3] = {{0.05f, 0.12f, m.size.x * 0.9f}, {0.25f, 0.1f, m.size.x * 0.9f},
+                               {0.45f, 0.12f, m.size.x * 0.95f}, {0.5f, 0.14f, m.size.x * 1.05f}};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* sp = Part(s, "Spoiler" + std::to_string(i), spoilers, {0, wings[i][0], 0},
+                              eng::MeshFactory::Box({wings[i][2], 0.06f, 0.38f}), i == 0 ? bodyMat : accentMat);
+        if (i > 0) {
+            for (float x : {-m.size.x * 0.3f, m.size.x * 0.3f})
+                Part(s, "Strut", sp, {x, -wings[i][0] / 2, 0}, eng::MeshFactory::Box({0.06f, wings[i][0], 0.12f}), accentMat);
+        }
+        sp->SetActive(i == 0);
+    }
+
+    // Wheel colliders, in the order front left, front right, rear right, rear left.
+    GameObject* wheelsObj = Part(s, "Wheels", root, {0, 0, 0});
+    const Vec3 mounts[4] = {{-track, 0.62f, axle}, {track, 0.62f, axle}, {track, 0.62f, -axle}, {-track, 0.62f, -axle}};
+    const char* names[4] = {"FL", "FR", "RR", "RL"};
+    auto* car = computer ? root->AddComponent<StuntCarController>() : root->AddComponent<StuntCarController>();
+    auto* visuals = root->AddComponent<vk::WheelVisuals>();
+    for (int i = 0; i < 4; ++i) {
+        GameObject* w = Part(s, names[i], wheelsObj, mounts[i]);
+        if (!computer) w->SetTag("PlayerWheel");
+        auto* wc = w->AddComponent<eng::WheelCollider>();
+        wc->radius = m.wheelRadius;
+        wc->suspensionDistance = 0.28f;
+        wc->spring = m.mass * 30;
+        wc->damper = m.mass * 3.2f;
+        wc->forwardFriction.stiffness = 1.1f * m.grip;
+        wc->sidewaysFriction.stiffness = 1.25f * m.grip;
+        car->wheels.emplace_back(wc);
+        visuals->colliders.emplace_back(wc);
+    }
+    // Rim sets: each a group of four visible wheels; set 0 is shown.
+    GameObject* rims = Part(s, "Rims", root, {0, 0, 0});
+    auto tyreMat = Lit({0.08f, 0.08f, 0.09f}, 0.05f);
+    const Color rimColors[3] = {{0.8f, 0.8f, 0.82f}, {0.15f, 0.15f, 0.15f}, m.accent};
+    for (int set = 0; set < 3; ++set) {
+        GameObject* rimSet = Part(s, "Rim" + std::to_string(set), rims, {0, 0, 0});
+        auto rimMat = Lit(rimColors[set], 0.7f);
+        for (int i = 0; i < 4; ++i) {
+            GameObject* pose = Part(s, names[i], rimSet, mounts[i]);
+            GameObject* tyre = Part(s, "Tyre", pose, {0, 0, 0}, eng::MeshFactory::Cylinder(m.wheelRadius, 0.26f, 18), tyreMat);
+            tyre->transform().SetLocalRotation(math::Euler(0, 0, 90));
+            GameObject* rim = Part(s, "Rim", tyre, {0, (i == 0 || i == 3) ? -0.14f : 0.14f, 0},
+                                   eng::MeshFactory::Cylinder(m.wheelRadius * (0.5f + 0.12f * set), 0.03f, 8 + 2 * set), rimMat);
+            (void)rim;
+            visuals->meshes.emplace_back(pose);
+        }
+        rimSet->SetActive(set == 0);
+    }
+
+    // Tyre smoke behind the rear wheels, the boost flame, the nitro hint.
+    GameObject* smoke = Part(s, "Smoke", root, {0, 0, 0});
+    Part(s, "Smoke_RR", smoke, {track, 0.1f, -axle});
+    Part(s, "Smoke_RL", smoke, {-track, 0.1f, -axle});
+    GameObject* boost = Part(s, "BoostEffect", root, {0, floor + 0.2f, -halfL - 0.35f},
+                             eng::MeshFactory::Box({0.5f, 0.22f, 0.7f}), eng::Material::Glow({0.3f, 0.6f, 1.0f}));
+    boost->SetActive(false);
+    GameObject* hint = Part(s, "UseNitroObj", root, {0, 0, 0});
+    hint->SetActive(false);
+    Part(s, "mass", root, body->CenterOfMass());
+
+    // Sounds.
+    GameObject* audioObj = Part(s, "All Audio Sources", root, {0, 0.5f, 0});
+    auto* audio = audioObj->AddComponent<vk::CarAudio>();
+    (void)audio;
+
+    if (!computer) AddRaceLabel(s, root, m);
+    else AddRaceLabel(s, root, m);
+
+    car->maxSpeed = m.maxSpeed;
+    car->engineTorque = m.engineTorque;
+    car->maxSteerAngle = m.maxSteerAngle;
+    car->drive = vk::DriveWheels(m.drive);
+    car->BoostEffect = boost;
+    car->UseNitroObj = hint;
+    car->RequireSpeed = 12;
+    car->SmoothFactor = 1;
+    if (computer) {
+        car->externalController = true;
+        auto* driver = root->AddComponent<vk::AIDriver>();
+        driver->canDrive = false;
+        driver->speedFactor = 0.9f + 0.02f * float(&m - &CarRoster()[0]);
+    }
+    return root;
+}
+
+GameObject* TemplateAt(int index, bool computer) {
+    const auto& roster = CarRoster();
+    if (index < 0 || index >= int(roster.size())) return nullptr;
+    eng::Scene& templates = eng::SceneManager::Templates();
+    const std::string name = (computer ? "AI_" : "") + roster[index].key;
+    for (auto* o : templates.RootObjects())
+        if (o->Name() == name) return o;
+    return BuildCar(templates, roster[index], computer);
+}
+
+}  // namespace
+
+GameObject* PlayerCarTemplate(int index) { return TemplateAt(index, false); }
+GameObject* AICarTemplate(int index) { return TemplateAt(index, true); }
+
+std::vector<GameObject*> PlayerCarTemplates() {
+    std::vector<GameObject*> out;
+    for (int i = 0; i < CarCount(); ++i) out.push_back(PlayerCarTemplate(i));
+    return out;
+}
+
+std::vector<GameObject*> AICarTemplates() {
+    std::vector<GameObject*> out;
+    for (int i = 0; i < CarCount(); ++i) out.push_back(AICarTemplate(i));
+    return out;
+}
+
+vk::ChaseCamera* CreateChaseCamera(eng::Scene& scene) {
+    GameObject* rig = scene.CreateObject("ChaseCamera");
+    auto* chase = rig->AddComponent<vk::ChaseCamera>();
+    GameObject* camObj = scene.CreateObject("Main Camera", &rig->transform());
+    camObj->SetTag("MainCamera");
+    auto* cam = camObj->AddComponent<eng::Camera>();
+    cam->fieldOfView = chase->minFov;
+    cam->farClipPlane = 1500;
+    camObj->AddComponent<CameraShake>();
+    return chase;
+}
+
+}  // namespace game

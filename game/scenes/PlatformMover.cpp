@@ -1,0 +1,19 @@
+#include "game/scenes/PlatformMover.h"
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+
+namespace game {
+
+void PlatformMover::OnPhysicsStep() {
+    time_ += eng::Time::DeltaTime();
+    const float s = std::sin(float(time_) * 2 * eng::math::kPi / std::max(0.1f, period));
+    const eng::Vec3 p = origin_ + axis * (amplitude * s);
+    if (auto* body = GetComponent<eng::Rigidbody>()) body->MovePosition(p);
+    else transform().SetPosition(p);
+}
+
+}  // namespace game
