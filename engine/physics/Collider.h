@@ -44,6 +44,7 @@ public:
     virtual Vec3 ShapeCenter() const { return Vec3(0); }
     virtual bool IsConvex() const { return true; }
     PhysicsWorld* World() const { return world_; }
+    void DetachWorldInternal() { world_ = nullptr; }
 
 protected:
     bool isTrigger_ = false;

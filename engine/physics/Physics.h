@@ -35,8 +35,10 @@ public:
     // Colliders touching the sphere.
     static std::vector<Collider*> OverlapSphere(const Vec3& center, float radius,
                                                 int layerMask = kAllLayers, bool hitTriggers = false);
+    // The active world's gravity; setting it also sets what new worlds start with.
     static Vec3 Gravity();
     static void SetGravity(const Vec3& g);
+    static Vec3 DefaultGravity();
     // The active scene's world (made on first use); null without an engine or scene.
     static PhysicsWorld* ActiveWorld();
 };

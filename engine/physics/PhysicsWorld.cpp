@@ -35,7 +35,7 @@ private:
     PhysicsWorldImpl& impl_;
 };
 
-PhysicsWorldImpl::PhysicsWorldImpl() {
+PhysicsWorldImpl::PhysicsWorldImpl() : gravity(Physics::DefaultGravity()) {
     config = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
@@ -66,6 +66,8 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<PhysicsWorldImpl>()) {
 PhysicsWorld::~PhysicsWorld() {
     // Components that outlive the world (persistent objects) forget it.
     for (auto& b : impl_->bodies) b->rb->SetBodyInternal(nullptr, nullptr);
+    for (auto& c : impl_->colliders) c->collider->DetachWorldInternal();
+    for (auto* w : impl_->wheels) w->DetachWorldInternal();
 }
 
 PhysicsWorld& PhysicsWorld::Of(const GameObject& obj) { return obj.GetScene()->System<PhysicsWorld>(); }
@@ -232,7 +234,7 @@ void PhysicsWorldImpl::BuildColliderObject(ColliderEntry& e) {
     e.object->setCollisionShape(e.shape.get());
     e.object->setWorldTransform(ToBt(pos + centre, rot));
     e.object->setInterpolationWorldTransform(e.object->getWorldTransform());
-    e.object->setFriction(0.6f);
+    e.object->setFriction(kSurfaceFriction);
     e.object->setRestitution(0);
     e.tag = ObjectTag{};
     e.tag.single = &c;
@@ -360,7 +362,7 @@ void PhysicsWorldImpl::BuildBody(BodyEntry& e) {
     e.body->setUserPointer(&e.tag);
     e.body->setWorldTransform(start);
     e.body->setInterpolationWorldTransform(start);
-    e.body->setFriction(0.6f);
+    e.body->setFriction(kSurfaceFriction);
     e.body->setRestitution(0);
     e.body->setDamping(0, 0);
     e.body->setSleepingThresholds(0.2f, 0.2f);
@@ -382,7 +384,10 @@ void PhysicsWorldImpl::ApplySettings(BodyEntry& e) {
     btRigidBody& body = *e.body;
     bool wasIn = e.inWorld;
     bool kinematicChanged = e.kinematic != rb.IsKinematic() || e.mass < 0;
-    if (kinematicChanged) RemoveFromWorld(e);
+    if (kinematicChanged) {
+        RemoveFromWorld(e);
+        e.kinematicHistory.clear();
+    }
     e.mass = rb.Mass();
     e.kinematic = rb.IsKinematic();
     e.gravity = rb.UseGravity();

@@ -46,6 +46,9 @@ inline ObjectTag* TagOf(const btCollisionObject* o) {
     return o ? static_cast<ObjectTag*>(o->getUserPointer()) : nullptr;
 }
 
+// Bullet multiplies the two sides' friction; this gives two ordinary surfaces a combined 0.6.
+constexpr float kSurfaceFriction = 0.7745967f;
+
 struct ColliderEntry {
     Collider* collider = nullptr;
     unsigned serial = 0;
@@ -82,6 +85,7 @@ struct BodyEntry {
     Vec3 com{0};
     btTransform written;  // the pose last exchanged with the Transform
     Vec3 preStepVelocity{0};
+    std::vector<btTransform> kinematicHistory;  // a kinematic body's last poses, one per step
 };
 
 class WheelAction;
@@ -134,6 +138,8 @@ struct PhysicsWorldImpl {
     void AddToWorld(BodyEntry& e);
     void BuildColliderObject(ColliderEntry& e);
     void DropColliderObject(ColliderEntry& e);
+    static constexpr int kKinematicWindow = 5;  // steps: 0.1 s, six frames at 60 a second
+    void SetKinematicVelocity(BodyEntry& e, float dt);
     void PreStep(float dt);
     void PostStep();
     void ReportContacts();

@@ -129,11 +129,13 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float rad
 // --- Physics (static front) ---
 
 namespace {
-Vec3& DefaultGravity() {
+Vec3& GravityForNewWorlds() {
     static Vec3 g{0, -9.81f, 0};
     return g;
 }
 }  // namespace
+
+Vec3 Physics::DefaultGravity() { return GravityForNewWorlds(); }
 
 PhysicsWorld* Physics::ActiveWorld() {
     if (!Engine::HasCurrent()) return nullptr;
@@ -161,11 +163,11 @@ std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius, 
 
 Vec3 Physics::Gravity() {
     PhysicsWorld* w = ActiveWorld();
-    return w ? w->Gravity() : DefaultGravity();
+    return w ? w->Gravity() : GravityForNewWorlds();
 }
 
 void Physics::SetGravity(const Vec3& g) {
-    DefaultGravity() = g;
+    GravityForNewWorlds() = g;
     if (PhysicsWorld* w = ActiveWorld()) w->SetGravity(g);
 }
 

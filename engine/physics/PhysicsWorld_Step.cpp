@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <map>
 
+#include <LinearMath/btTransformUtil.h>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -34,9 +36,8 @@ void PhysicsWorldImpl::PreStep(float dt) {
             Quat rot = t.Rotation();
             btTransform pose = ToBt(t.Position() + rot * e.com, rot);
             if (!(pose == e.written)) {
+                // A dynamic body is teleported; a kinematic one moves there (below).
                 body.setWorldTransform(pose);
-                // A kinematic body moves there with the matching velocity (computed by Bullet
-                // from the last pose); a dynamic one is teleported.
                 if (!e.kinematic) body.setInterpolationWorldTransform(pose);
                 e.written = pose;
                 body.activate(true);
@@ -44,7 +45,10 @@ void PhysicsWorldImpl::PreStep(float dt) {
             }
             t.ClearChanged();
         }
-        if (e.kinematic) continue;
+        if (e.kinematic) {
+            SetKinematicVelocity(e, dt);
+            continue;
+        }
         if (body.isActive()) {
             // Damping with the game meaning; Bullet's own damping is off.
             float lin = 1.0f / (1.0f + dt * e.rb->Drag());
@@ -73,6 +77,26 @@ void PhysicsWorldImpl::PreStep(float dt) {
     // Static colliders share objects' change flags, so clear them once every collider has looked.
     for (auto& cp : colliders)
         if (cp->object && !cp->attached) cp->collider->transform().ClearChanged();
+}
+
+void PhysicsWorldImpl::SetKinematicVelocity(BodyEntry& e, float dt) {
+    // Code usually moves platforms once per frame, and frames do not line up with the fixed
+    // steps (60 against 50 a second): one step sees one frame's move, the next two. What stands
+    // on the platform is carried with the platform's velocity over the last few steps instead,
+    // which is steady; Bullet derives the body's velocity from the previous pose, so that pose
+    // is set to where the steady velocity would have come from.
+    btRigidBody& body = *e.body;
+    const btTransform& now = body.getWorldTransform();
+    e.kinematicHistory.push_back(now);
+    if (int(e.kinematicHistory.size()) > kKinematicWindow + 1)
+        e.kinematicHistory.erase(e.kinematicHistory.begin());
+    const btTransform& old = e.kinematicHistory.front();
+    float span = dt * float(e.kinematicHistory.size() - 1);
+    btVector3 lin(0, 0, 0), ang(0, 0, 0);
+    if (span > 0) btTransformUtil::calculateVelocity(old, now, span, lin, ang);
+    btTransform previous;
+    btTransformUtil::integrateTransform(now, lin, ang, -dt, previous);
+    body.setInterpolationWorldTransform(previous);
 }
 
 void PhysicsWorldImpl::PostStep() {

@@ -27,6 +27,8 @@ void Rigidbody::Describe(ClassInfo<Rigidbody>& c) {
     c.Field("angularDrag", &Rigidbody::angularDrag_);
     c.Field("useGravity", &Rigidbody::useGravity_);
     c.Field("isKinematic", &Rigidbody::isKinematic_);
+    c.Field("constraints", &Rigidbody::constraints_);
+    c.Field("centerOfMass", &Rigidbody::centerOfMass_);
 }
 
 void Rigidbody::OnEnable() {
@@ -106,7 +108,8 @@ Vec3 Rigidbody::GetPointVelocity(const Vec3& p) const {
 }
 
 void Rigidbody::AddForce(const Vec3& f, ForceMode mode) {
-    if (!body_ || isKinematic_) return;
+    // A zero push (a car's downforce at rest) leaves a sleeping body asleep.
+    if (!body_ || isKinematic_ || f == Vec3(0)) return;
     body_->activate(true);
     switch (mode) {
         case ForceMode::Force: body_->applyCentralForce(ToBt(f)); break;

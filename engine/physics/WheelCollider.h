@@ -66,6 +66,7 @@ public:
     void SuspensionStepInternal(PhysicsWorld& world, float dt);
     void FrictionStepInternal(float dt);
     void ResetInternal();
+    void DetachWorldInternal() { world_ = nullptr; }
 
 private:
     void Push(const btVector3& impulse, const btVector3& at);

@@ -145,3 +145,31 @@ TEST(AudioMixing, VolumePanAndListenerShapeTheOutput) {
     EXPECT_TRUE(m.IsPlaying(loop));
     m.StopAll();
 }
+
+TEST_F(AudioTest, PlayingSoundsFollowTheSourcesCurrentVolumeAndPan) {
+    AudioClip dc;
+    dc.name = "dc";
+    dc.sampleRate = 100;
+    dc.samples.assign(1000, 0.5f);
+    AudioSource* src = Source("click");
+    src->PlayOneShot(&dc);
+    src->PlayOneShot(&dc, 0.5f);
+    auto mixOne = [] {
+        std::vector<float> out(2);
+        AudioMixer::Instance().Mix(out.data(), 1, 100);
+        return out;
+    };
+    auto out = mixOne();
+    EXPECT_NEAR(out[0], 0.5f + 0.25f, 1e-5);
+    src->volume = 0.2f;
+    src->pan = -1;
+    engine.Frame(1 / 60.f);
+    out = mixOne();
+    EXPECT_NEAR(out[0], 0.1f + 0.05f, 1e-5) << "both sounds at the source's new volume";
+    EXPECT_NEAR(out[1], 0.0f, 1e-5) << "and its new pan";
+    src->mute = true;
+    engine.Frame(1 / 60.f);
+    out = mixOne();
+    EXPECT_NEAR(out[0], 0.0f, 1e-5);
+    EXPECT_EQ(AudioBackend::PlayCount("dc"), 2);
+}

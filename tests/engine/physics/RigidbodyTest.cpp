@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsScene.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 
 using namespace eng;
@@ -169,4 +170,41 @@ TEST_F(RigidbodyTest, KinematicBodyIgnoresGravityAndFollowsItsObject) {
     rb->SetKinematic(false);
     engine.RunFor(0.5);
     EXPECT_LT(g->transform().Position().y, 1.5f);
+}
+
+TEST_F(RigidbodyTest, KinematicPlatformCarriesABoxRestingOnIt) {
+    GameObject* platform = MakeBox(scene(), "platform", {0, 0, 0}, {8, 0.5f, 8}, 1);
+    platform->GetComponent<Rigidbody>()->SetKinematic(true);
+    GameObject* crate = MakeBox(scene(), "crate", {0, 0.75f, 0}, Vec3(1), 20);
+    engine.RunFor(1.0);
+    Vec3 start = crate->transform().Position();
+    // 3 m over 3 s, eased, moved by code every frame.
+    for (int f = 1; f <= 180; ++f) {
+        float t = f / 180.0f;
+        platform->transform().SetPosition({3 * t * t * (3 - 2 * t), 0, 0});
+        engine.Frame(1 / 60.f);
+    }
+    engine.RunFor(0.5);
+    EXPECT_NEAR(crate->transform().Position().x - start.x, 3, 0.1f);
+    EXPECT_NEAR(crate->transform().Position().y, start.y, 0.05f);
+}
+
+TEST_F(RigidbodyTest, ColliderAddedUnderABodyJoinsItAndLeavesWhenRemoved) {
+    GameObject* body = MakeBox(scene(), "body", {0, 0, 0}, Vec3(1), 1);
+    body->GetComponent<Rigidbody>()->SetUseGravity(false);
+    GameObject* arm = scene().CreateObject("arm", &body->transform());
+    arm->transform().SetLocalPosition({3, 0, 0});
+    auto* armBox = arm->AddComponent<BoxCollider>();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({3, 5, 0}, {0, -1, 0}, hit, 10));
+    EXPECT_EQ(hit.collider, armBox);
+    EXPECT_EQ(hit.rigidbody, body->GetComponent<Rigidbody>());
+    // Moving the body moves the arm with it.
+    body->GetComponent<Rigidbody>()->SetVelocity({0, 0, 5});
+    engine.RunFor(1.0);
+    ASSERT_TRUE(Physics::Raycast({3, 5, 5}, {0, -1, 0}, hit, 10));
+    EXPECT_EQ(hit.collider, armBox);
+    armBox->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast({3, 5, 5}, {0, -1, 0}, hit, 10));
+    EXPECT_TRUE(Physics::Raycast({0, 5, 5}, {0, -1, 0}, hit, 10));
 }

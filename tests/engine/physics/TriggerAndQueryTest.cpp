@@ -113,3 +113,35 @@ TEST_F(TriggerTest, DisabledColliderStopsBlockingAndReturnsWhenEnabled) {
     wall->GetComponent<BoxCollider>()->SetEnabled(true);
     EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100.0f));
 }
+
+TEST_F(TriggerTest, KinematicBodyMovedByCodeTriggersAStaticVolume) {
+    GameObject* gate = MakeBox(scene(), "gate", {5, 0, 0}, {1, 4, 4}, 0, true);
+    auto* counter = gate->AddComponent<ContactCounter>();
+    GameObject* lift = MakeBox(scene(), "lift", {0, 0, 0}, Vec3(1), 1);
+    lift->GetComponent<Rigidbody>()->SetKinematic(true);
+    for (int f = 0; f < 120; ++f) {
+        lift->transform().SetPosition({f * 0.1f, 0, 0});
+        engine.Frame(1 / 60.f);
+    }
+    EXPECT_EQ(counter->enter, 1);
+    EXPECT_EQ(counter->exit, 1);
+    EXPECT_EQ(counter->lastOther, "lift");
+}
+
+TEST_F(TriggerTest, HandlerThatDisablesTheVolumeEndsItsReportsSafely) {
+    struct Once : Component {
+        int enters = 0;
+        void OnTriggerEnter(Collider&) override {
+            ++enters;
+            GetComponent<BoxCollider>()->SetEnabled(false);
+        }
+    };
+    GameObject* volume = MakeBox(scene(), "volume", {3, 0, 0}, {2, 2, 2}, 0, true);
+    auto* once = volume->AddComponent<Once>();
+    GameObject* ball = MakeBox(scene(), "ball", {0, 0, 0}, Vec3(0.5f), 1);
+    ball->GetComponent<Rigidbody>()->SetUseGravity(false);
+    ball->GetComponent<Rigidbody>()->SetVelocity({5, 0, 0});
+    engine.RunFor(2.0);
+    EXPECT_EQ(once->enters, 1);
+    EXPECT_GT(ball->transform().Position().x, 9);
+}

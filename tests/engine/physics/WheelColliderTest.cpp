@@ -22,12 +22,19 @@ bool AllGrounded(const Car& car) {
     return true;
 }
 
-// Moves a kinematic platform along an eased path each physics step.
+// Moves a kinematic platform along an eased path, each physics step or each frame.
 class PlatformMover : public Component {
 public:
     Vec3 from{0}, offset{0};
     float start = 0, duration = 1;
+    bool perFrame = false;
     void OnPhysicsStep() override {
+        if (!perFrame) Move();
+    }
+    void OnUpdate() override {
+        if (perFrame) Move();
+    }
+    void Move() {
         float t = math::Clamp01((float(Time::Now()) - start) / duration);
         float e = t * t * (3 - 2 * t);
         transform().SetPosition(from + offset * e);
@@ -78,8 +85,10 @@ TEST_F(WheelTest, CarLandingAt45MetresPerSecondStaysOnAThinRoad) {
 TEST_F(WheelTest, ParkedCarRidesAKinematicPlatform) {
     // The platform moves 6 m along the car's length (held by the brakes) or across it (held by
     // the tyres' sideways grip).
-    struct Case { const char* name; Vec3 offset; };
-    for (Case c : {Case{"along", {0, 0, 6}}, Case{"across", {6, 0, 0}}}) {
+    struct Case { const char* name; Vec3 offset; bool perFrame; };
+    for (Case c : {Case{"along", {0, 0, 6}, false}, Case{"across", {6, 0, 0}, false},
+                   Case{"along, moved each frame", {0, 0, 6}, true},
+                   Case{"across, moved each frame", {6, 0, 0}, true}}) {
         Engine local;
         Scene& s = *local.Scenes().Active();
         GameObject* platform = MakeBox(s, "platform", {0, -0.25f, 0}, {12, 0.5f, 12}, 1);
@@ -89,6 +98,7 @@ TEST_F(WheelTest, ParkedCarRidesAKinematicPlatform) {
         mover->offset = c.offset;
         mover->start = 2;
         mover->duration = 4;
+        mover->perFrame = c.perFrame;
         Car car = MakeCar(s, {0, 0.4f, 0});
         for (auto* w : car.wheels) w->brakeTorque = 1500;
         local.RunFor(1.9);
