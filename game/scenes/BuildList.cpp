@@ -1,6 +1,7 @@
 #include "game/scenes/BuildList.h"
 
 #include "engine/scene/Scene.h"
+#include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/PersistentObjects.h"
 #include "game/scenes/TestTrack.h"
@@ -17,7 +18,7 @@ void InstallBuildList(eng::SceneLoader& loader) {
         {"splash", EmptyScene},
         {"loading", EmptyScene},
         {"MainMenu", EmptyScene},
-        {"GamePlay", EmptyScene},
+        {"GamePlay", BuildGamePlayScene},
         {"GamePlay_Multiplayer", EmptyScene},
         {"GamePlay_FreeDrive", EmptyScene},
         {"garage", EmptyScene},

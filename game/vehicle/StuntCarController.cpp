@@ -8,6 +8,7 @@
 #include "game/vehicle/CameraShake.h"
 #include "game/vehicle/StuntLevelLink.h"
 #include "vehiclekit/CarAudio.h"
+#include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/MobileControls.h"
 #include "vehiclekit/Vehicles.h"

@@ -1,0 +1,296 @@
+// The course pieces every stunt level is made of, built once into the template holder. Sizes are
+// the level's own units (the level root grows them by 1.2). Road surfaces sit at y = 0 of their
+// piece; pieces are centred on their origin along x and z.
+#include <functional>
+#include <map>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/scenes/GamePlayBuild.h"
+#include "game/scenes/StuntProps.h"
+#include "game/stunt/Boundary.h"
+#include "game/stunt/CheckPoint.h"
+#include "game/stunt/CheckPointCounter.h"
+#include "game/stunt/Finish.h"
+#include "game/stunt/GasInput.h"
+#include "game/stunt/MountainBoundry.h"
+#include "game/stunt/Reset_Bridge.h"
+#include "game/stunt/MoveDiamond.h"
+#include "game/stunt/coin_collection.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/stunt/enableReset.h"
+
+namespace game {
+
+using eng::Color;
+using eng::GameObject;
+using eng::Material;
+using eng::MeshFactory;
+using eng::Vec3;
+
+namespace {
+
+struct Palette {
+    std::shared_ptr<Material> asphalt = Material::Lit({0.22f, 0.23f, 0.26f, 1});
+    std::shared_ptr<Material> rail = Material::Lit({0.95f, 0.45f, 0.1f, 1});
+    std::shared_ptr<Material> stripe = Material::Lit({0.95f, 0.95f, 0.9f, 1});
+    std::shared_ptr<Material> ramp = Material::Lit({0.98f, 0.75f, 0.15f, 1});
+    std::shared_ptr<Material> wood = Material::Lit({0.55f, 0.36f, 0.2f, 1});
+    std::shared_ptr<Material> rock = Material::Lit({0.45f, 0.4f, 0.36f, 1});
+    std::shared_ptr<Material> pillar = Material::Lit({0.7f, 0.72f, 0.75f, 1});
+    std::shared_ptr<Material> gateGlow = Material::Glow({0.2f, 0.9f, 1.0f, 0.9f});
+    std::shared_ptr<Material> finishGlow = Material::Glow({0.3f, 1.0f, 0.4f, 0.9f});
+    std::shared_ptr<Material> gold = Material::Glow({1.0f, 0.8f, 0.1f, 1});
+    std::shared_ptr<Material> gas = Material::Glow({1.0f, 0.3f, 0.6f, 0.6f});
+    std::shared_ptr<Material> reset = Material::Transparent({0.3f, 0.6f, 1.0f, 0.35f});
+};
+
+Palette& P() {
+    static Palette p;
+    return p;
+}
+
+eng::Scene& Holder() { return eng::SceneManager::Templates(); }
+
+// Every course template is a child of one container in the template holder.
+GameObject* Container() {
+    if (GameObject* c = Holder().Find("StuntCourseTemplates")) return c;
+    return Holder().CreateObject("StuntCourseTemplates");
+}
+
+}  // namespace
+
+GameObject* NewTemplate(const std::string& name) { return Holder().CreateObject(name, &Container()->transform()); }
+
+namespace {
+
+// A road slab with a centre stripe and, when `rails`, low rails on both edges.
+void RoadSlab(GameObject& o, float width, bool rails, std::shared_ptr<Material> surface) {
+    GameObject* slab = Holder().CreateObject("Surface", &o.transform());
+    slab->transform().SetLocalPosition({0, -0.5f, 0});
+    AddSolidBox(*slab, {width, 1, 20}, surface);
+    AddBoxModel(o.transform(), "Stripe", {0, 0.01f, 0}, {0.3f, 0.02f, 20}, P().stripe);
+    if (!rails) return;
+    for (float s : {-1.0f, 1.0f}) {
+        GameObject* r = Holder().CreateObject(s < 0 ? "RailL" : "RailR", &o.transform());
+        r->transform().SetLocalPosition({s * (width / 2 - 0.2f), 0.4f, 0});
+        AddSolidBox(*r, {0.4f, 0.8f, 20}, P().rail);
+    }
+}
+
+GameObject* MakeRoad() {
+    GameObject* o = NewTemplate("Road");
+    RoadSlab(*o, 10, true, P().asphalt);
+    return o;
+}
+
+GameObject* MakeNarrowBridge() {
+    GameObject* o = NewTemplate("NarrowBridge");
+    RoadSlab(*o, 4, false, P().wood);
+    return o;
+}
+
+// A kicker 10 wide and 20 long: its surface curves up from flat at the back end to 4 high at the
+// front (the lip, about 22 degrees), so cars roll onto it smoothly and leave it flying. A landing
+// ramp is the same curve the other way: steep at its top, flat where it meets the road.
+std::shared_ptr<eng::Mesh> KickerMesh(bool falling) {
+    std::vector<eng::PathFrame> frames;
+    const int n = 16;
+    for (int i = 0; i <= n; ++i) {
+        const float t = float(i) / n;
+        const float z = -10 + 20 * t;
+        const float y = falling ? 4 * (1 - t) * (1 - t) : 4 * t * t;
+        const float slope = falling ? -8 * (1 - t) / 20 : 8 * t / 20;  // dy/dz
+        eng::PathFrame f;
+        f.position = {0, y, z};
+        f.right = {1, 0, 0};
+        f.up = glm::normalize(Vec3(0, 1, -slope));
+        f.distance = 20 * t;
+        frames.push_back(f);
+    }
+    return MeshFactory::Extrude(frames, 10, 0.5f, 0.0f, 0.3f, 8);
+}
+
+GameObject* MakeRamp(const std::string& name, bool falling) {
+    GameObject* o = NewTemplate(name);
+    GameObject* w = Holder().CreateObject("Kicker", &o->transform());
+    AddSolid(*w, KickerMesh(falling), P().ramp);
+    // A filled body under the curve, so the ramp reads as solid from the side.
+    GameObject* fill = AddBoxModel(o->transform(), "Fill", {0, falling ? 0.9f : 0.9f, falling ? -5.0f : 5.0f},
+                                   {9.4f, 1.8f, 10}, P().pillar);
+    (void)fill;
+    return o;
+}
+
+// A gate: origin 5 above the road. Child 0 is the glowing marker (hidden once passed), child 1
+// the bar that swings down, child 2 the bar's trigger; then the pillars.
+GameObject* MakeCheckPoint() {
+    GameObject* o = NewTemplate("CheckPoint");
+    AddBoxModel(o->transform(), "Sprite", {0, 0, 0}, {9.4f, 9.4f, 0.05f}, P().gateGlow);
+    GameObject* bar = AddBoxModel(o->transform(), "Bar", {-5, 4.6f, 0}, {0.5f, 0.5f, 0.5f}, P().rail);
+    bar->transform().SetLocalEulerAngles({0, 0, 90});
+    AddBoxModel(bar->transform(), "Arm", {0, -5, 0}, {0.35f, 10, 0.35f}, P().stripe);
+    GameObject* counter = Holder().CreateObject("Counter", &o->transform());
+    AddTriggerBox(*counter, {0, 0, 0}, {10, 10, 2});
+    counter->AddComponent<CheckPointCounter>();
+    for (float s : {-1.0f, 1.0f}) {
+        GameObject* pl = Holder().CreateObject(s < 0 ? "PillarL" : "PillarR", &o->transform());
+        pl->transform().SetLocalPosition({s * 5.6f, 0, 0});
+        AddSolidBox(*pl, {0.8f, 10, 0.8f}, P().pillar);
+    }
+    AddBoxModel(o->transform(), "Top", {0, 5.2f, 0}, {12, 0.8f, 0.8f}, P().gateGlow);
+    AddTriggerBox(*o, {0, 0, 0}, {10, 10, 1});
+    o->AddComponent<CheckPoint>();  // its marker is the first child
+    o->GetComponent<CheckPoint>()->_sprite = o->transform().GetChild(0)->gameObject();
+    return o;
+}
+
+// The coin icon that flies from a picked-up coin to the HUD counter.
+GameObject* CoinIconTemplate() {
+    if (eng::Transform* t = Container()->transform().Find("CoinIcon")) return &t->gameObject();
+    GameObject* icon = NewTemplate("CoinIcon");
+    auto* rt = icon->AddComponent<eng::RectTransform>();
+    rt->sizeDelta = {48, 48};
+    icon->AddComponent<eng::Image>(Color{1, 0.82f, 0.15f, 1}, "coin");
+    icon->AddComponent<MoveDiamond>();
+    return icon;
+}
+
+GameObject* MakeCoin() {
+    GameObject* o = NewTemplate("Coin");
+    GameObject* coin = Holder().CreateObject("CoinModel", &o->transform());
+    coin->transform().SetLocalEulerAngles({90, 0, 0});
+    coin->AddComponent<eng::MeshRenderer>(MeshFactory::Cylinder(0.8f, 0.2f, 20), P().gold);
+    coin->AddComponent<Spinner>();
+    auto* c = o->AddComponent<coin_collection>();
+    c->Coin = coin;
+    c->DiamondTemplate = CoinIconTemplate();
+    AddTriggerBox(*o, {0, 0, 0}, {2, 2, 2});
+    return o;
+}
+
+GameObject* MakeMountainWall() {
+    GameObject* o = NewTemplate("MountainWall");
+    GameObject* w = Holder().CreateObject("Rock", &o->transform());
+    w->transform().SetLocalPosition({0, 4, 0});
+    AddSolidBox(*w, {4, 12, 20}, P().rock);
+    w->AddComponent<MountainBoundry>();
+    AddBoxModel(o->transform(), "Cap", {0, 10.2f, 0}, {4.4f, 0.6f, 20.2f}, P().pillar);
+    return o;
+}
+
+// Child 0 is the frame; children 1.. are the planks, held until the car drives onto them.
+GameObject* MakeCollapsingBridge() {
+    GameObject* o = NewTemplate("CollapsingBridge");
+    GameObject* frame = Holder().CreateObject("Frame", &o->transform());
+    for (float s : {-1.0f, 1.0f}) AddBoxModel(frame->transform(), "Beam", {s * 5.2f, -0.6f, 0}, {0.4f, 0.4f, 40}, P().wood);
+    const int planks = 10;
+    for (int i = 0; i < planks; ++i) {
+        GameObject* pl = Holder().CreateObject("Plank" + std::to_string(i + 1), &o->transform());
+        pl->transform().SetLocalPosition({0, -0.3f, -18.0f + i * 4.0f});
+        pl->transform().SetEulerAngles({0, -90, 0});
+        GameObject* shape = Holder().CreateObject("Shape", &pl->transform());
+        shape->AddComponent<eng::MeshRenderer>(MeshFactory::Box({3.9f, 0.6f, 10}), P().wood);
+        auto* box = shape->AddComponent<eng::BoxCollider>();
+        box->size = {3.9f, 0.6f, 10};
+        auto* rb = pl->AddComponent<eng::Rigidbody>();
+        rb->SetMass(40);
+        rb->SetKinematic(true);
+        pl->AddComponent<FallingPlank>();
+    }
+    AddTriggerBox(*o, {0, 2, -22}, {10, 6, 3});
+    o->AddComponent<Reset_Bridge>();
+    return o;
+}
+
+GameObject* MakeResetZone() {
+    GameObject* o = NewTemplate("ResetZone");
+    AddBoxModel(o->transform(), "Marker", {0, 0.03f, 0}, {10, 0.05f, 20}, P().reset);
+    AddTriggerBox(*o, {0, 2, 0}, {10, 4, 20});
+    o->AddComponent<enableReset>();
+    return o;
+}
+
+GameObject* MakeGasZone() {
+    GameObject* o = NewTemplate("GasZone");
+    for (int i = 0; i < 4; ++i) {
+        GameObject* chev = AddBoxModel(o->transform(), "Chevron" + std::to_string(i), {0, 0.03f, -7.5f + i * 5},
+                                       {6, 0.05f, 1.2f}, P().gas);
+        (void)chev;
+    }
+    AddTriggerBox(*o, {0, 2, 0}, {10, 4, 20});
+    o->AddComponent<GasInput>();
+    return o;
+}
+
+const std::map<std::string, std::function<GameObject*()>>& Makers() {
+    static const std::map<std::string, std::function<GameObject*()>> m = {
+        {"Road", MakeRoad},
+        {"NarrowBridge", MakeNarrowBridge},
+        {"Ramp", [] { return MakeRamp("Ramp", false); }},
+        {"LandingRamp", [] { return MakeRamp("LandingRamp", true); }},
+        {"CheckPoint", MakeCheckPoint},
+        {"FinishLine", MakeFinishLine},
+        {"Coin", MakeCoin},
+        {"MountainWall", MakeMountainWall},
+        {"CollapsingBridge", MakeCollapsingBridge},
+        {"ResetZone", MakeResetZone},
+        {"GasZone", MakeGasZone},
+    };
+    return m;
+}
+
+}  // namespace
+
+const std::vector<std::string>& CourseTemplateNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (auto& [k, v] : Makers()) n.push_back(k);
+        return n;
+    }();
+    return names;
+}
+
+GameObject* CourseTemplate(const std::string& name) {
+    auto it = Makers().find(name);
+    if (it == Makers().end()) return nullptr;
+    // Built once per engine: the template holder outlives every scene load.
+    if (eng::Transform* t = Container()->transform().Find(name)) return &t->gameObject();
+    return it->second();
+}
+
+void AddSolid(GameObject& obj, std::shared_ptr<eng::Mesh> mesh, std::shared_ptr<Material> mat) {
+    obj.AddComponent<eng::MeshRenderer>(mesh, mat);
+    auto* mc = obj.AddComponent<eng::MeshCollider>();
+    mc->SetTriangles(mesh->Positions(), mesh->indices);
+}
+
+void AddSolidBox(GameObject& obj, const Vec3& size, std::shared_ptr<Material> mat) {
+    obj.AddComponent<eng::MeshRenderer>(MeshFactory::Box(size), mat);
+    obj.AddComponent<eng::BoxCollider>()->size = size;
+}
+
+void AddTriggerBox(GameObject& obj, const Vec3& center, const Vec3& size) {
+    auto* box = obj.AddComponent<eng::BoxCollider>();
+    box->center = center;
+    box->size = size;
+    box->SetTrigger(true);
+}
+
+GameObject* AddBoxModel(eng::Transform& parent, const std::string& name, const Vec3& pos, const Vec3& size,
+                        std::shared_ptr<Material> mat) {
+    GameObject* o = parent.gameObject().GetScene()->CreateObject(name, &parent);
+    o->transform().SetLocalPosition(pos);
+    o->AddComponent<eng::MeshRenderer>(MeshFactory::Box(size), mat);
+    return o;
+}
+
+}  // namespace game

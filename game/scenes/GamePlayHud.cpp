@@ -1,0 +1,91 @@
+// The in-play interface: clock, level name, life icons, coin counter, pause, respawn and
+// control-scheme buttons, and the on-screen driving controls.
+#include "engine/scene/Scene.h"
+#include "engine/ui/UiFactory.h"
+#include "game/scenes/DrivingControls.h"
+#include "game/scenes/GamePlayBuild.h"
+#include "vehiclekit/MobileControls.h"
+#include "game/stunt/GameManager.h"
+
+namespace game {
+
+using eng::Color;
+using eng::UiFactory;
+using eng::Vec2;
+
+namespace {
+const Color kPanel{0.05f, 0.08f, 0.16f, 0.72f};
+const Color kOrange{0.98f, 0.62f, 0.12f, 1};
+const Color kBlue{0.16f, 0.5f, 0.95f, 1};
+
+eng::Text* Outlined(eng::GameObject* label) {
+    auto* t = label->GetComponent<eng::Text>();
+    t->outline = true;
+    return t;
+}
+}  // namespace
+
+void BuildHud(eng::Scene& scene, GameManager& gm) {
+    eng::GameObject* canvas = UiFactory::Canvas(scene, "HudCanvas", 0);
+    eng::Transform& c = canvas->transform();
+
+    eng::GameObject* hud = UiFactory::Widget(c, "GamePlay_Panel", {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    hud->GetComponent<eng::RectTransform>()->Stretch();
+    gm.GamePlay_Panel = hud;
+    eng::Transform& h = hud->transform();
+
+    // Top left: level name and clock.
+    UiFactory::Panel(h, "InfoPlate", {0, 1}, {20, -20}, {300, 96}, kPanel);
+    gm.levelNumText = Outlined(UiFactory::Label(h, "levelNumText", "Level : 1", 30, {0, 1}, {36, -26}, {270, 40},
+                                                Color::White(), eng::TextAnchor::MiddleLeft));
+    gm.counterText = Outlined(UiFactory::Label(h, "counterText", "00:00:00", 34, {0, 1}, {36, -66}, {270, 44},
+                                               {1, 0.9f, 0.4f, 1}, eng::TextAnchor::MiddleLeft));
+
+    // Top centre: the four lives.
+    for (int i = 0; i < 4; ++i) {
+        eng::GameObject* life = UiFactory::Widget(h, "Life" + std::to_string(i), {0.5f, 1}, {-96 + i * 64.0f, -24}, {56, 56});
+        life->AddComponent<eng::Image>(Color{1, 0.3f, 0.35f, 1}, "car");
+        gm.FourLives.push_back(life);
+    }
+
+    // Top right: coins picked up, then pause.
+    UiFactory::Panel(h, "CoinPlate", {1, 1}, {-120, -20}, {190, 64}, kPanel);
+    // Anchored by its anchors alone (no offset), so its own anchored position is its centre.
+    eng::GameObject* coinIcon = UiFactory::Widget(h, "CoinEndPoint", {1, 1}, {-256, -26}, {52, 52});
+    {
+        auto* rt = coinIcon->GetComponent<eng::RectTransform>();
+        const Vec2 at{1 - 282.0f / 1280, 1 - 52.0f / 720};
+        rt->anchorMin = rt->anchorMax = at;
+        rt->pivot = {0.5f, 0.5f};
+        rt->anchoredPosition = {0, 0};
+    }
+    coinIcon->AddComponent<eng::Image>(Color{1, 0.82f, 0.15f, 1}, "coin");
+    gm.CoinEndPoint = coinIcon->GetComponent<eng::RectTransform>();
+    gm._coinsCount = Outlined(UiFactory::Label(h, "_coinsCount", "0", 34, {1, 1}, {-136, -26}, {100, 52},
+                                               Color::White(), eng::TextAnchor::MiddleRight));
+    eng::GameObject* pause = UiFactory::Button(h, "pauseBtn", "", {1, 1}, {-20, -20}, {88, 88}, kOrange, "pause");
+    pause->GetComponent<eng::Button>()->Bind(&gm, "OnBtn_Pause");
+    gm.pauseBtn = pause->GetComponent<eng::Button>();
+
+    // Left side: respawn and control scheme.
+    eng::GameObject* spawn = UiFactory::Button(h, "SpwanBtn", "", {0, 1}, {20, -136}, {88, 88}, kBlue, "retry");
+    spawn->GetComponent<eng::Button>()->Bind(&gm, "UpdatePlayerPosition");
+    gm.SpwanBtn = spawn->GetComponent<eng::Button>();
+    eng::GameObject* scheme = UiFactory::Button(h, "ChangeControl", "", {0, 1}, {20, -240}, {88, 88}, kBlue, "gear");
+    scheme->GetComponent<eng::Button>()->Bind(&gm, "ChangeControl");
+    if (eng::Transform* icon = scheme->transform().Find("Icon")) gm.ChngCtrlButton = icon->gameObject().GetComponent<eng::Image>();
+    else gm.ChngCtrlButton = scheme->GetComponent<eng::Image>();
+
+    // The coin counter canvas of the flying icons: hidden by the first panel switch.
+    eng::GameObject* coinCanvas = UiFactory::Canvas(scene, "CoinCanvas", 2);
+    gm.CoinCanvas = coinCanvas;
+
+    // The driving controls; the steering-wheel layout is the steering-wheel panel.
+    vk::MobileControls* controls = CreateDrivingHud(scene, &h);
+    gm.mobileButtons = controls;
+    if (controls->wheelLayout) gm.SteeringWheel_Panel = controls->wheelLayout;
+    if (eng::Transform* w = controls->transform().FindDeep("SteeringWheel")) gm.SteeringWheel = &w->gameObject();
+    if (eng::Transform* n = controls->transform().FindDeep("steeringNOS")) gm.steeringNOS = &n->gameObject();
+}
+
+}  // namespace game

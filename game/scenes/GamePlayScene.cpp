@@ -1,0 +1,60 @@
+// The "GamePlay" scene: the stunt careers' level scene. The builder lays out what a designer would
+// place in an editor: the level controller with its wiring, the level descriptor of the level to
+// play, the player's car templates at the level's start, the water, sky and weather, the camera
+// rig, the HUD and the panels. The controller then builds the level when it is created.
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "vehiclekit/CarController.h"
+#include "engine/scene/Scene.h"
+#include "game/scenes/CarTemplates.h"
+#include "game/scenes/GamePlayBuild.h"
+#include "game/stunt/Autopilot.h"
+#include "game/stunt/GameManager.h"
+#include "game/stunt/LevelFile.h"
+
+namespace game {
+
+void BuildGamePlayScene(eng::Scene& scene) {
+    const int level = LevelToPlay();
+    LevelFile lf;
+    std::string error;
+    const bool haveLevel = LevelFile::Exists(level) && LevelFile::Load(LevelFile::PathFor(level), lf, error);
+    if (!error.empty()) eng::Log::Error(error);
+    else if (!haveLevel) eng::Log::Error("GamePlay: no level file for level ", level, " (", LevelFile::PathFor(level), ")");
+
+    // The camera rig first, so the chase camera is live when the controller spawns the car.
+    eng::Camera* camera = BuildCameraRig(scene);
+    eng::GameObject* gmObj = scene.CreateObject("GameManager");
+    auto* gm = gmObj->AddComponent<GameManager>();
+    gm->MainCamera = camera;
+    gm->PlayerCam = camera;
+    gm->ButtonSprite = "arrow";
+    gm->SteeringSprite = "gear";
+    BuildEnvironment(scene, *gm, haveLevel ? &lf : nullptr);
+
+    gm->newLevels.assign(50, {});
+    if (haveLevel) {
+        if (eng::GameObject* desc = BuildLevelDescriptor(scene, lf, error)) gm->newLevels[level] = desc;
+        else eng::Log::Error(error);
+    }
+
+    // The roster's car templates, standing at this level's start.
+    const std::vector<eng::GameObject*> cars = PlayerCarTemplates();
+    for (eng::GameObject* car : cars) {
+        if (car && haveLevel) {
+            car->transform().SetPosition(LevelToWorld(level, lf.startPosition));
+            car->transform().SetEulerAngles(lf.startRotation);
+        }
+        gm->PlayerCars.push_back(car);
+    }
+
+    BuildHud(scene, *gm);
+    BuildPanels(scene, *gm);
+
+    if (GamePlayOptions::autopilot && haveLevel) {
+        auto* ap = scene.CreateObject("Autopilot")->AddComponent<Autopilot>();
+        for (const RoutePoint& p : lf.route) ap->route.push_back({LevelToWorld(level, p.position), p.speed});
+    }
+}
+
+}  // namespace game

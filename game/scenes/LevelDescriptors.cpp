@@ -1,0 +1,113 @@
+// Level files become level descriptors: one GenerateLevel per level, listing a template and a
+// recorded pose for each object. An object whose file entry sets field values gets a variant
+// template of its own (a copy of the piece with those values), so the build stays a plain copy.
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/menu/menu_manager.h"
+#include "game/scenes/GamePlayBuild.h"
+#include "game/stunt/GameManager.h"
+#include "game/stunt/GenerateLevel.h"
+#include "game/stunt/LevelFile.h"
+
+namespace game {
+
+namespace {
+
+eng::Component* FindComponent(eng::GameObject& o, const std::string& type) {
+    for (auto& c : o.Components())
+        if (c->Type().name == type) return c.get();
+    return nullptr;
+}
+
+// Applies `fields` to a copy; on a bad name or value, says which.
+bool ApplyFields(eng::GameObject& o, const nlohmann::json& fields, const std::string& where, std::string& error) {
+    for (auto& [comp, values] : fields.items()) {
+        eng::Component* c = FindComponent(o, comp);
+        if (!c) {
+            error = where + ".fields." + comp + ": expected a component of the template " + o.Name();
+            return false;
+        }
+        for (auto& [name, value] : values.items()) {
+            const eng::FieldInfo* f = c->Type().Field(name);
+            if (!f) {
+                error = where + ".fields." + comp + "." + name + ": expected a field of " + comp;
+                return false;
+            }
+            if (!f->set(*c, value)) {
+                error = where + ".fields." + comp + "." + name + ": expected a value that fits the field";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+eng::Vec3 LevelToWorld(int level, const eng::Vec3& p) {
+    return p * 1.2f + eng::Vec3(0, GenerateLevel::RootHeightFor(level), 0);
+}
+
+int LevelToPlay() {
+    return menu_manager::TryFree ? menu_manager::videoRewardedLevel : std::max(0, menu_manager::CurrentLevel);
+}
+
+bool ValidateLevel(const LevelFile& lf, std::string& error) {
+    for (size_t i = 0; i < lf.objects.size(); ++i) {
+        const LevelPlacement& p = lf.objects[i];
+        const std::string where = lf.path + ": objects[" + std::to_string(i) + "]";
+        eng::GameObject* t = CourseTemplate(p.templateName);
+        if (!t) {
+            std::string known;
+            for (auto& n : CourseTemplateNames()) known += (known.empty() ? "" : ", ") + n;
+            error = where + ".template: expected one of " + known + " (not \"" + p.templateName + "\")";
+            return false;
+        }
+        for (auto& [comp, values] : p.fields.items()) {
+            eng::Component* c = FindComponent(*t, comp);
+            if (!c) {
+                error = where + ".fields." + comp + ": expected a component of the template " + p.templateName;
+                return false;
+            }
+            for (auto& [name, value] : values.items())
+                if (!c->Type().Field(name)) {
+                    error = where + ".fields." + comp + "." + name + ": expected a field of " + comp;
+                    return false;
+                }
+        }
+    }
+    return true;
+}
+
+eng::GameObject* BuildLevelDescriptor(eng::Scene& scene, const LevelFile& lf, std::string& error) {
+    if (!ValidateLevel(lf, error)) return nullptr;
+    eng::GameObject* desc = scene.CreateObject("Level_" + std::to_string(lf.index));
+    desc->SetActive(false);
+    auto* gen = desc->AddComponent<GenerateLevel>();
+    gen->currentLevelName = "Level_" + std::to_string(lf.index);
+    eng::Scene& holder = eng::SceneManager::Templates();
+    for (size_t i = 0; i < lf.objects.size(); ++i) {
+        const LevelPlacement& p = lf.objects[i];
+        eng::GameObject* t = CourseTemplate(p.templateName);
+        if (!p.fields.empty()) {
+            // A variant for this placement, kept with the scene's own objects so it dies with it.
+            eng::GameObject* variant = eng::Instantiate(*t, &desc->transform());
+            variant->SetName(p.templateName);
+            if (!ApplyFields(*variant, p.fields, lf.path + ": objects[" + std::to_string(i) + "]", error))
+                return nullptr;
+            t = variant;
+        }
+        (void)holder;
+        gen->spawningObjects.push_back(t);
+        LevelObjectsTransform pose;
+        pose.objectPosition = p.position;
+        pose.objectRotation = eng::math::Euler(p.rotation);
+        pose.objectScale = p.scale;
+        gen->spawningObjectsTransform.push_back(pose);
+    }
+    return desc;
+}
+
+}  // namespace game

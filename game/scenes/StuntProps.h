@@ -1,0 +1,46 @@
+#pragma once
+// Small props of the course pieces: a spinning coin and a bridge plank that drops shortly after
+// the player's car drives onto it.
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class Spinner : public eng::Component {
+public:
+    float degreesPerSecond = 120;
+    void OnUpdate() override;
+    static void Describe(eng::ClassInfo<Spinner>& c) { c.Field("degreesPerSecond", &Spinner::degreesPerSecond); }
+};
+
+class FallingPlank : public eng::Component {
+public:
+    float delay = 0.35f;
+    void OnCollisionEnter(const eng::Collision& collision) override;
+    void Drop();
+    static void Describe(eng::ClassInfo<FallingPlank>& c) {
+        c.Field("delay", &FallingPlank::delay);
+        c.Method("Drop", &FallingPlank::Drop);
+    }
+};
+
+// Destroys its object a while after it appears (splashes, bursts).
+class SelfDestruct : public eng::Component {
+public:
+    float after = 2.5f;
+    void OnStart() override { eng::Destroy(&gameObject(), after); }
+    static void Describe(eng::ClassInfo<SelfDestruct>& c) { c.Field("after", &SelfDestruct::after); }
+};
+
+// Bobs its object up and down (the cheering characters of the finish).
+class Cheer : public eng::Component {
+public:
+    float height = 0.6f, rate = 3.0f;
+    void OnStart() override { base_ = transform().LocalPosition(); }
+    void OnUpdate() override;
+    static void Describe(eng::ClassInfo<Cheer>& c) { c.Field("height", &Cheer::height); }
+
+private:
+    eng::Vec3 base_{0};
+};
+
+}  // namespace game

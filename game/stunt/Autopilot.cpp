@@ -1,0 +1,29 @@
+#include "game/stunt/Autopilot.h"
+
+#include "engine/scene/Scene.h"
+#include "game/stunt/GameManager.h"
+#include "vehiclekit/AIDriver.h"
+#include "vehiclekit/CarController.h"
+#include "vehiclekit/WaypointContainer.h"
+
+void Autopilot::OnStart() { Engage(); }
+
+void Autopilot::OnUpdate() {
+    if (!engaged_) Engage();
+}
+
+void Autopilot::Engage() {
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm || !gm->Player) return;
+    vk::CarController* car = gm->PlayerVehicle();
+    if (!car) return;
+    eng::GameObject* routeObj = gameObject().GetScene()->CreateObject("AutopilotRoute");
+    auto* wc = routeObj->AddComponent<vk::WaypointContainer>();
+    wc->closed = false;
+    for (const Point& p : route) wc->AddWaypoint(p.position, p.speed);
+    auto* driver = gm->Player->AddComponent<vk::AIDriver>();
+    driver->useRays = false;
+    driver->SetRoute(wc);
+    driver->canDrive = true;
+    engaged_ = true;
+}

@@ -1,0 +1,71 @@
+#include "game/stunt/Finish.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "game/stunt/GameManager.h"
+#include "vehiclekit/CarController.h"
+#include "vehiclekit/CarController.h"
+#include "vehiclekit/ChaseCamera.h"
+#include "vehiclekit/Vehicles.h"
+
+void Finish::OnTriggerEnter(eng::Collider& other) {
+    if (!other.gameObject().CompareTag("Player") || _isTrigger) return;
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm) return;
+    gm->PanelActivity(false, false, false, false, false, false);
+    gm->SetPlayerAutoControl(true);
+    _isTrigger = true;
+    if (gm->FinishSound) gm->FinishSound->SetActive(true);
+    gm->nearToComplete = true;
+    StartSequence(Effects());
+    StartSequence(Cutscene());
+    eng::Time::SetTimeScale(0.5f);
+}
+
+void Finish::OnUpdate() {
+    if (!_isTrigger) return;
+    if (vk::ChaseCamera* cam = vk::Vehicles::ActiveCamera())
+        cam->height = cam->height + (2.0f - cam->height) * std::min(1.0f, eng::Time::DeltaTime() * 5.0f);
+}
+
+eng::Sequence Finish::Effects() {
+    for (auto& p : _parti) {
+        if (p) p->SetActive(true);
+        co_await eng::WaitRealtime(0.5f);
+    }
+}
+
+eng::Sequence Finish::Cutscene() {
+    co_await eng::WaitRealtime(2.0f);
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm) co_return;
+    if (vk::ChaseCamera* cam = vk::Vehicles::ActiveCamera()) cam->gameObject().SetActive(false);
+    if (gm->Player) gm->Player->SetActive(false);
+    if (finishCutsceneCamera) finishCutsceneCamera->gameObject().SetActive(true);
+    if (gm->Current_Car >= 0 && gm->Current_Car < int(cars.size()) && cars[gm->Current_Car])
+        cars[gm->Current_Car]->SetActive(true);
+    if (!characters.empty()) {
+        const int pick = eng::Random::Range(0, int(characters.size()));
+        if (characters[pick] && characterTrans) {
+            eng::Transform* parent = transform().Parent();
+            eng::Instantiate(*characters[pick], characterTrans->transform().Position(),
+                             characterTrans->transform().Rotation(), parent);
+        }
+    }
+    co_await eng::WaitRealtime(2.0f);
+    eng::Time::SetTimeScale(1.0f);
+    StartSequence(HandBackCamera());
+    if (gm) gm->GameComplete();
+}
+
+eng::Sequence Finish::HandBackCamera() {
+    co_await eng::Wait(4.0f);
+    if (finishCutsceneCamera) finishCutsceneCamera->gameObject().SetActive(false);
+    if (GameManager* gm = GameManager::Instance.Get()) gm->EnableMainCamera();
+}
+
+void Finish::Describe(eng::ClassInfo<Finish>& c) {
+    c.Field("_isTrigger", &Finish::_isTrigger);
+}

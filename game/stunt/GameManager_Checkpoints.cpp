@@ -1,0 +1,33 @@
+// The respawn: the car goes back to the last checkpoint (or just above where it was lost).
+#include "engine/physics/Rigidbody.h"
+#include "game/menu/menu_manager.h"
+#include "game/stunt/Boundary.h"
+#include "game/stunt/GameManager.h"
+#include "vehiclekit/CarController.h"
+
+void GameManager::UpdatePlayerPosition() {
+    if (BoostEffect) BoostEffect->SetActive(false);
+    eng::Rigidbody* body = PlayerBody();
+    if (!Player || !body) return;
+    body->SetConstraints(eng::RigidbodyConstraints::FreezeAll);
+    body->SetAngularVelocity(eng::Vec3(0));
+    body->SetVelocity(eng::Vec3(0));
+    const eng::Vec3 here = Player->transform().Position();
+    const eng::Vec3 target = isCheckPointCrossed ? TempPlayerPosition - eng::Vec3(0, 5, 0) : here + eng::Vec3(0, 3, 0);
+    StartSequence(PlacePlayer(target));
+    // Races put the car back on their own route; the race set-up is not part of this scene.
+}
+
+eng::Sequence GameManager::PlacePlayer(eng::Vec3 target) {
+    co_await eng::Wait(0.01f);
+    if (Player) {
+        Player->transform().SetPosition(target);
+        Player->transform().SetEulerAngles(TempPlayerRotation);
+        if (eng::Rigidbody* body = PlayerBody()) {
+            body->SetConstraints(eng::RigidbodyConstraints::None);
+            body->SetVelocity(eng::Vec3(0));
+            body->SetAngularVelocity(eng::Vec3(0));
+        }
+    }
+    if (Boundary::instance) Boundary::instance->isTrigger = false;
+}

@@ -1,0 +1,82 @@
+// Scoring a finished level, the completion panel, gift cars and the choice of the next level.
+#include "engine/core/Random.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
+#include "game/ads/adsManager.h"
+#include "game/menu/menu_manager.h"
+#include "game/state/SaveKeys.h"
+#include "game/stunt/GameManager.h"
+
+void GameManager::GameComplete() {
+    if (_GameStatus != CurrentGameStatus::GamePlay) return;
+    SetPlayerSounds(false);
+    SetCameraFollow(false);
+    StartSequence(CompletionPanelSequence());
+    _GameStatus = CurrentGameStatus::Complete;
+    if (!menu_manager::TryFree) eng::Prefs::SetInt(SaveKeys::Level(menu_manager::CurrentLevel + 1), 1);
+
+    const int T = eng::Random::Range(100, 300);
+    const int C = CheckPoints * 10;
+    const int N = _chances * 100;
+    const int k = menu_manager::CurrentMode == 2 ? 2 : 1;
+    const int total = k * (T + C + N);
+    if (timeTxt) timeTxt->SetText(std::to_string(k * T));
+    if (checkPointTxt) checkPointTxt->SetText(std::to_string(k * C));
+    if (NoCrashTxt) NoCrashTxt->SetText(std::to_string(k * N));
+    if (totalTxt) totalTxt->SetText(std::to_string(total));
+    eng::Prefs::SetInt(SaveKeys::TotalCash, eng::Prefs::GetInt(SaveKeys::TotalCash) + total);
+
+    const int stars = StarsFor(_chances, watchvideoCounter);
+    const std::string key = SaveKeys::StarLevel(Current_Level);
+    if (eng::Prefs::GetInt(key) <= stars - 1) eng::Prefs::SetInt(key, stars);
+    for (int i = 0; i < int(starObjs.size()); ++i)
+        if (starObjs[i] && i < stars) starObjs[i]->SetActive(true);
+    if (starsText)
+        starsText->SetText(stars == 1 ? std::string("You Got 1 Star") : "You Got " + std::to_string(stars) + " Stars");
+    if (adsManager::Instance)
+        adsManager::Instance->LogEvent("gamecomplete_level_" + std::to_string(menu_manager::CurrentLevel));
+}
+
+eng::Sequence GameManager::CompletionPanelSequence() {
+    PanelActivity(false, true, false, false, false, false);
+    if (win) win->SetActive(true);
+    co_await eng::Wait(4.0f);
+    if (win) win->SetActive(false);
+    if (success) success->SetActive(true);
+}
+
+void GameManager::OnBtn_ContinueCmplt() {
+    if (success) success->SetActive(false);
+    if (Star) Star->SetActive(true);
+}
+
+void GameManager::CheckForGiftCar() {
+    const int car = GiftCarFor(menu_manager::CurrentLevel);
+    if (car == 0) return;
+    if (eng::Prefs::GetString(SaveKeys::Vehicle(car)) == SaveKeys::Purchased) return;
+    menu_manager::CurrentVehicle = car;  // the garage roster's current car, until the garage lands
+    eng::Prefs::SetString(SaveKeys::Vehicle(car), SaveKeys::Purchased);
+    eng::Prefs::SetInt(SaveKeys::CurrentVehicle, car);
+    if (FreeCarGiftPanel) FreeCarGiftPanel->SetActive(true);
+    if (car - 1 < int(giftCars.size()) && giftCars[car - 1]) giftCars[car - 1]->SetActive(true);
+    if (FreeGiftCarObj) FreeGiftCarObj->SetActive(true);
+}
+
+void GameManager::CloseGiftCarPanel() {
+    if (FreeGiftCarObj) FreeGiftCarObj->SetActive(false);
+    if (FreeCarGiftPanel) FreeCarGiftPanel->SetActive(false);
+}
+
+void GameManager::UpdateLevelData() {
+    int* frontier = Current_Level < 20   ? &menu_manager::currentLevelMode1
+                    : Current_Level >= 40 ? &menu_manager::currentLevelMode3
+                                          : &menu_manager::currentlevelMode2;
+    if (menu_manager::TryFree) {
+        menu_manager::CurrentLevel = *frontier;
+    } else if (menu_manager::isAlreadyUnlocked) {
+        menu_manager::CurrentLevel += 1;
+    } else {
+        *frontier += 1;
+        menu_manager::CurrentLevel = *frontier;
+    }
+}

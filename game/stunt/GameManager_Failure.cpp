@@ -1,0 +1,200 @@
+// Losing the car, lives and the revive offer, and the buttons that pause, restart or leave.
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Toast.h"
+#include "game/ads/adsManager.h"
+#include "game/menu/menu_manager.h"
+#include "game/menu/start_Ani.h"
+#include "game/state/ActionTimer.h"
+#include "game/state/SaveKeys.h"
+#include "game/stunt/GameManager.h"
+#include "game/stunt/LevelFile.h"
+#include "vehiclekit/ControlSettings.h"
+
+namespace {
+bool VideoLoaded() { return adsManager::Instance && adsManager::Instance->isRewardedVideoAdLoaded; }
+void ShowInterstitial() {
+    if (adsManager::Instance) adsManager::Instance->ShowInterstitialAd();
+}
+void LogEvent(const std::string& name) {
+    if (adsManager::Instance) adsManager::Instance->LogEvent(name);
+}
+}  // namespace
+
+void GameManager::GameFail() {
+    if (_GameStatus != CurrentGameStatus::GamePlay) return;
+    SetPlayerSounds(false);
+    _GameStatus = CurrentGameStatus::Fail;
+    PanelActivity(false, false, false, false, false, false);
+    if (_chances > 0) {
+        SetCameraFollow(false);
+        ActionTimer::AfterWait(this, [this] {
+            _chances -= 1;
+            if (Current_Level < 50 && _chances < int(FourLives.size()) && FourLives[_chances])
+                FourLives[_chances]->SetActive(false);
+            Revive();
+        }, 1.0f);
+        return;
+    }
+    SetCameraFollow(false);
+    if (VideoLoaded()) {
+        if (NothanksButton) NothanksButton->SetActive(false);
+        ActionTimer::AfterWait(this, [this] { PanelActivity(false, false, false, false, true, false); }, 1.0f);
+        ActionTimer::AfterWait(this, [this] {
+            if (NothanksButton) NothanksButton->SetActive(true);
+        }, 4.0f);
+    } else {
+        _GameStatus = CurrentGameStatus::Fail;
+        ActionTimer::AfterWait(this, [this] {
+            ShowInterstitial();
+            PanelActivity(false, false, false, true, false, false);
+        }, 1.0f);
+    }
+    LogEvent("gamefail_level_" + std::to_string(menu_manager::CurrentLevel));
+}
+
+void GameManager::Revive() {
+    SetPlayerSounds(true);
+    SetCameraFollow(true);
+    UpdatePlayerPosition();
+    if (DisableCutsceneObjects) {
+        if (start_Ani) start_Ani->DisableCutscene();
+        PanelActivity(false, false, false, false, false, false);
+        DisableCutsceneObjects = false;
+    }
+    PanelActivity(true, false, false, false, false, false);
+    _GameStatus = CurrentGameStatus::GamePlay;
+}
+
+void GameManager::WatchAdToRevive() {
+    if (!VideoLoaded()) {
+        eng::Toast::Show("Video is not ready yet");
+        return;
+    }
+    Reward_type = "Revive";
+    watchvideoCounter += 1;
+    adsManager::Instance->ShowRewardedVideoAd();
+}
+
+void GameManager::CloseRevival() {
+    _GameStatus = CurrentGameStatus::Fail;
+    PanelActivity(false, false, false, true, false, false);
+    ShowInterstitial();
+}
+
+void GameManager::MultiplayerFailed() {
+    SetCameraFollow(false);
+    _GameStatus = CurrentGameStatus::Fail;
+    PanelActivity(false, false, false, true, false, false);
+    ShowInterstitial();
+    LogEvent("gamefail_level_" + std::to_string(menu_manager::CurrentLevel));
+}
+
+eng::Sequence GameManager::PauseNextFrame() {
+    co_await eng::NextFrame();
+    eng::Time::SetTimeScale(0);
+}
+
+void GameManager::OnBtn_Pause() {
+    if (vk::ControlSettings::Scheme() == vk::ControlSettings::kSteeringWheel) {
+        if (SteeringWheel) SteeringWheel->SetActive(false);
+        if (steeringNOS) steeringNOS->SetActive(false);
+    }
+    PanelActivity(false, false, true, false, false, false);
+    _GameStatus = CurrentGameStatus::Pause;
+    StartSequence(PauseNextFrame());
+    SetPlayerSounds(false);
+}
+
+void GameManager::OnBtn_Resume() {
+    if (vk::ControlSettings::Scheme() == vk::ControlSettings::kSteeringWheel) {
+        if (SteeringWheel) SteeringWheel->SetActive(true);
+        if (steeringNOS) steeringNOS->SetActive(true);
+    }
+    SetPlayerSounds(true);
+    PanelActivity(true, false, false, false, false, false);
+    _GameStatus = CurrentGameStatus::GamePlay;
+    eng::Time::SetTimeScale(1);
+}
+
+void GameManager::OnBtn_Restart() {
+    eng::Time::SetTimeScale(1);
+    PanelActivity(false, false, false, false, false, true);
+    ActionTimer::AfterWait(this, [] { eng::SceneManager::LoadScene(eng::SceneManager::ActiveSceneName()); }, 1.0f);
+}
+
+void GameManager::OnBtn_Home() {
+    eng::Time::SetTimeScale(1);
+    PanelActivity(false, false, false, false, false, true);
+    isMovingBack = true;
+    ActionTimer::AfterWait(this, [] { eng::SceneManager::LoadSceneAsync("MainMenu"); }, 1.0f);
+}
+
+void GameManager::OnBtn_Next() {
+    eng::Time::SetTimeScale(1);
+    PanelActivity(false, false, false, false, false, true);
+    menu_manager::isNext = true;
+    ActionTimer::AfterWait(this, [this] { NextLevelStep(); }, 1.0f);
+    ShowInterstitial();
+}
+
+void GameManager::NextLevelStep() {
+    UpdateLevelData();
+    if (Current_Level == 19 || Current_Level == 39 || Current_Level == 49) {
+        eng::Prefs::SetInt(SaveKeys::GameComplete, 1);
+        eng::SceneManager::LoadScene("MainMenu");
+    } else if (!LevelFile::Exists(menu_manager::CurrentLevel)) {
+        // The next level of the career is not built yet: it is unlocked, and the player goes
+        // back to the mode's level list instead of into a level that does not exist.
+        eng::Prefs::SetInt(SaveKeys::Level(menu_manager::CurrentLevel), 1);
+        isMovingBack = true;
+        eng::SceneManager::LoadScene("MainMenu");
+    } else {
+        eng::Prefs::SetInt(SaveKeys::Level(menu_manager::CurrentLevel), 1);
+        eng::SceneManager::LoadScene(eng::SceneManager::ActiveSceneName());
+    }
+    menu_manager::TryFree = false;
+    menu_manager::isNext = false;
+}
+
+void GameManager::OnBtn_SkipLevel() {
+    if (!eng::Platform::IsPhone()) {
+        SkipLevel_Success();
+        return;
+    }
+    if (!VideoLoaded()) {
+        eng::Toast::Show("Video is not Ready yet");
+        return;
+    }
+    Reward_type = "skipLevel";
+    adsManager::Instance->ShowRewardedVideoAd();
+}
+
+void GameManager::SkipLevel_Success() {
+    if (eng::Rigidbody* body = PlayerBody()) body->SetConstraints(eng::RigidbodyConstraints::FreezeAll);
+    eng::Time::SetTimeScale(1);
+    _GameStatus = CurrentGameStatus::Halt;
+    PanelActivity(false, false, false, false, false, true);
+    ActionTimer::AfterWait(this, [this] { SkipStep(); }, 1.0f);
+}
+
+void GameManager::SkipStep() {
+    // Skipping past the last level of a group would name a level this scene does not hold: past
+    // 39 (40 is a race) and past 49 (there is no 50) the player goes back to the mode's level
+    // list, as Home does. From 19 the second career's first level is played.
+    const bool leavesGroup = Current_Level == 39 || Current_Level == 49;
+    UpdateLevelData();
+    if (leavesGroup || !LevelFile::Exists(menu_manager::CurrentLevel)) {
+        isMovingBack = true;
+        eng::Prefs::SetInt(SaveKeys::Level(menu_manager::CurrentLevel), 1);
+        menu_manager::TryFree = false;
+        eng::SceneManager::LoadScene("MainMenu");
+        return;
+    }
+    eng::SceneManager::LoadScene(eng::SceneManager::ActiveSceneName());
+    eng::Prefs::SetInt(SaveKeys::Level(menu_manager::CurrentLevel), 1);
+    if (menu_manager::TryFree) menu_manager::TryFree = false;
+}

@@ -1,0 +1,158 @@
+// The level controller's set-up and running: creation, first run, the clock, panels, buttons.
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/ads/adsManager.h"
+#include "game/menu/menu_manager.h"
+#include "game/state/SaveKeys.h"
+#include "game/stunt/GameManager.h"
+#include "game/stunt/GenerateLevel.h"
+#include "vehiclekit/CarController.h"
+
+void GameManager::OnCreate() {
+    watchvideoCounter = 0;
+    CheckPoints = 0;
+    if (!Instance) Instance = this;
+
+    if (menu_manager::CurrentMode == 3) {
+        // Free drive spawns its own car; the free-drive controller is not part of this scene yet.
+        int v = eng::Prefs::GetInt(SaveKeys::CurrentVehicle);
+        if (v >= 0 && v < int(PlayerCars.size())) Player = PlayerCars[v];
+    } else {
+        SpawnLevelAndCar();
+    }
+    _GameStatus = CurrentGameStatus::GamePlay;
+    SwapSprite();
+    PickSkyAndWeather();
+    if (adsManager::Instance)
+        adsManager::Instance->LogEvent("scene_gameplay_level_" + std::to_string(menu_manager::CurrentLevel));
+}
+
+void GameManager::SpawnLevelAndCar() {
+    int vehicle;
+    if (isTest) {
+        Current_Level = _current_level_Test;
+        vehicle = _current_Car;
+    } else {
+        Current_Level = menu_manager::TryFree ? menu_manager::videoRewardedLevel
+                                              : std::max(0, menu_manager::CurrentLevel);
+        vehicle = eng::Prefs::GetInt(SaveKeys::CurrentVehicle);
+    }
+    Current_Car = vehicle;
+    if (levelNumText) levelNumText->SetText(LevelName(Current_Level));
+
+    // The scene holds one descriptor per level index; callers never pick an index without one.
+    if (Current_Level < int(newLevels.size()) && newLevels[Current_Level]) {
+        currentLevel = newLevels[Current_Level];
+        if (auto* gen = currentLevel->GetComponent<GenerateLevel>())
+            currentLevelObject = gen->GenerateObjectsandTransform();
+    } else {
+        eng::Log::Error("GameManager: no level descriptor for level ", Current_Level);
+    }
+
+    if (Current_Car >= 0 && Current_Car < int(PlayerCars.size()) && PlayerCars[Current_Car]) {
+        eng::GameObject& tmpl = *PlayerCars[Current_Car];
+        eng::GameObject* car = eng::Instantiate(tmpl, tmpl.transform().Position(), tmpl.transform().Rotation());
+        Player = car;
+        PlayerCars[Current_Car] = car;
+    } else {
+        eng::Log::Error("GameManager: no car template for vehicle ", Current_Car);
+    }
+
+    if (Water && Current_Level < int(WaterPos.size()) && WaterPos[Current_Level]) {
+        Water->transform().SetPosition(WaterPos[Current_Level]->transform().Position());
+        Water->SetActive(true);
+    }
+    if (Player) Player->SetActive(true);
+    // Races hand the level and the car to the race set-up, which is not part of this scene.
+}
+
+void GameManager::PickSkyAndWeather() {
+    const int v = eng::Random::Range(0, 3);
+    if (Current_Level > 1 && v < int(skyBox.size()) && skyBox[v]) eng::RenderSettings::skybox = skyBox[v];
+    if (v < int(weather.size()) && weather[v]) weather[v]->SetActive(true);
+}
+
+void GameManager::OnStart() {
+    if (MainCamera && eng::Platform::DeviceMemoryMb() <= 1100) MainCamera->farClipPlane = 150;
+    audioVolume = eng::Prefs::GetInt(SaveKeys::Sound) == 1 ? 0.5f : 0.0f;
+    ApplyVolume();
+    coinsCount = 0;
+    Invoke("ShowBanner", 2.0f);
+}
+
+void GameManager::ApplyVolume() {
+    const bool soundOff = eng::Prefs::GetInt(SaveKeys::Sound) == 0;
+    if (Player) {
+        if (eng::Transform* all = Player->transform().Find("All Audio Sources"); all && soundOff)
+            for (auto* src : all->gameObject().GetComponentsInChildren<eng::AudioSource>(true))
+                src->SetEnabled(false);
+    }
+    for (auto& src : audioSources) {
+        if (!src) continue;
+        src->volume = audioVolume;
+        if (soundOff) src->SetEnabled(false);
+    }
+    for (auto& src : anim_AudioSources)
+        if (src) src->volume = audioVolume;
+}
+
+void GameManager::OnUpdate() {
+    if (enableSound) {
+        SetPlayerSounds(true);
+        enableSound = false;
+    }
+    if (!GamePlay_Panel || !GamePlay_Panel->ActiveInHierarchy()) return;
+    time += eng::Time::DeltaTime();
+    hours = std::floor(time / 3600.0f);
+    minutes = float(int(std::floor(time / 60.0f)) % 60);
+    seconds = std::floor(std::fmod(time, 60.0f));
+    if (counterText) counterText->SetText(ClockText(time));
+}
+
+void GameManager::OnDestroy() {
+    if (Instance.Get() == this) Instance.Reset();
+}
+
+void GameManager::PanelActivity(bool isGamePlay, bool isComplete, bool isPause, bool isFail, bool isRevive,
+                                bool isLoading) {
+    if (GamePlay_Panel) {
+        GamePlay_Panel->SetActive(isGamePlay);
+        if (CoinCanvas) CoinCanvas->SetActive(false);
+        if (SteeringWheel_Panel) SteeringWheel_Panel->SetActive(isGamePlay);
+    }
+    if (Complete_Panel) Complete_Panel->SetActive(isComplete);
+    if (Pasue_Panel) Pasue_Panel->SetActive(isPause);
+    if (Fail_Panel) Fail_Panel->SetActive(isFail);
+    if (Revive_Panel) Revive_Panel->SetActive(isRevive);
+    if (Loading_Panel) Loading_Panel->SetActive(isLoading);
+}
+
+void GameManager::EnableMainCamera() {
+    if (MainCamera) MainCamera->transform().Root()->gameObject().SetActive(true);
+}
+
+void GameManager::ActivateBtn() {
+    if (SpwanBtn) SpwanBtn->interactable = true;
+    if (pauseBtn) pauseBtn->interactable = true;
+}
+
+void GameManager::DeactivateBtn() {
+    if (SpwanBtn) SpwanBtn->interactable = false;
+    if (pauseBtn) pauseBtn->interactable = false;
+}
+
+void GameManager::ShowBanner() {
+    if (adsManager::Instance) adsManager::Instance->ShowSmartBanner();
+}
+
+void GameManager::CP(const std::string& Name) { eng::Platform::OpenURL(Name); }

@@ -1,0 +1,87 @@
+// The player's car as the level controller reaches it, and the controller's described fields.
+#include <nlohmann/json.hpp>
+
+#include "engine/physics/Rigidbody.h"
+#include "game/stunt/GameManager.h"
+#include "vehiclekit/CarController.h"
+#include "vehiclekit/CarController.h"
+#include "vehiclekit/ChaseCamera.h"
+#include "vehiclekit/Vehicles.h"
+
+vk::CarController* GameManager::PlayerVehicle() const {
+    return Player ? Player->GetComponent<vk::CarController>() : nullptr;
+}
+
+eng::Rigidbody* GameManager::PlayerBody() const {
+    if (vk::CarController* car = PlayerVehicle())
+        if (eng::Rigidbody* b = car->Body()) return b;
+    return Player ? Player->GetComponent<eng::Rigidbody>() : nullptr;
+}
+
+void GameManager::SetPlayerSounds(bool on) {
+    if (vk::CarController* car = PlayerVehicle()) car->EnableSounds(on);
+}
+
+void GameManager::SetPlayerAutoControl(bool on) {
+    // The automatic-control flag is one of the game's additions to the car; whichever component
+    // of the car describes it carries it.
+    if (!Player) return;
+    for (auto& c : Player->Components())
+        if (const eng::FieldInfo* f = c->Type().Field("IsAutoControl")) f->set(*c, nlohmann::json(on));
+}
+
+void GameManager::SetCameraFollow(bool follow) {
+    if (vk::ChaseCamera* cam = vk::Vehicles::ActiveCamera()) cam->SetTarget(follow ? PlayerVehicle() : nullptr);
+}
+
+void GameManager::Describe(eng::ClassInfo<GameManager>& c) {
+    c.Field("coinsCount", &GameManager::coinsCount)
+        .Field("_GameStatus", &GameManager::_GameStatus)
+        .Field("TempPlayerPosition", &GameManager::TempPlayerPosition)
+        .Field("TempPlayerRotation", &GameManager::TempPlayerRotation)
+        .Field("isTest", &GameManager::isTest)
+        .Field("_current_level_Test", &GameManager::_current_level_Test)
+        .Field("_current_Car", &GameManager::_current_Car)
+        .Field("Current_Car", &GameManager::Current_Car)
+        .Field("_chances", &GameManager::_chances)
+        .Field("Reward_type", &GameManager::Reward_type)
+        .Field("watchvideoCounter", &GameManager::watchvideoCounter)
+        .Field("seconds", &GameManager::seconds)
+        .Field("minutes", &GameManager::minutes)
+        .Field("hours", &GameManager::hours)
+        .Field("time", &GameManager::time)
+        .Field("ChkPoint_Count", &GameManager::ChkPoint_Count)
+        .Field("nearToComplete", &GameManager::nearToComplete)
+        .Field("audioVolume", &GameManager::audioVolume)
+        .Field("enableSound", &GameManager::enableSound)
+        .Field("isCheckPointCrossed", &GameManager::isCheckPointCrossed)
+        .Field("DisableCutsceneObjects", &GameManager::DisableCutsceneObjects)
+        .Field("Player", &GameManager::Player);
+    c.Property("CheckPoints", [](const GameManager&) { return GameManager::CheckPoints; });
+    c.Property("Current_Level", [](const GameManager&) { return GameManager::Current_Level; });
+    c.Method("ShowBanner", &GameManager::ShowBanner)
+        .Method("EnableMainCamera", &GameManager::EnableMainCamera)
+        .Method("ActivateBtn", &GameManager::ActivateBtn)
+        .Method("DeactivateBtn", &GameManager::DeactivateBtn)
+        .Method("CP", &GameManager::CP)
+        .Method("UpdatePlayerPosition", &GameManager::UpdatePlayerPosition)
+        .Method("GameComplete", &GameManager::GameComplete)
+        .Method("OnBtn_ContinueCmplt", &GameManager::OnBtn_ContinueCmplt)
+        .Method("CheckForGiftCar", &GameManager::CheckForGiftCar)
+        .Method("CloseGiftCarPanel", &GameManager::CloseGiftCarPanel)
+        .Method("UpdateLevelData", &GameManager::UpdateLevelData)
+        .Method("GameFail", &GameManager::GameFail)
+        .Method("Revive", &GameManager::Revive)
+        .Method("WatchAdToRevive", &GameManager::WatchAdToRevive)
+        .Method("CloseRevival", &GameManager::CloseRevival)
+        .Method("MultiplayerFailed", &GameManager::MultiplayerFailed)
+        .Method("OnBtn_Pause", &GameManager::OnBtn_Pause)
+        .Method("OnBtn_Resume", &GameManager::OnBtn_Resume)
+        .Method("OnBtn_Restart", &GameManager::OnBtn_Restart)
+        .Method("OnBtn_Home", &GameManager::OnBtn_Home)
+        .Method("OnBtn_Next", &GameManager::OnBtn_Next)
+        .Method("OnBtn_SkipLevel", &GameManager::OnBtn_SkipLevel)
+        .Method("SkipLevel_Success", &GameManager::SkipLevel_Success)
+        .Method("ChangeControl", &GameManager::ChangeControl)
+        .Method("SwapSprite", &GameManager::SwapSprite);
+}

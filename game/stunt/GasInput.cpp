@@ -1,0 +1,14 @@
+#include "game/stunt/GasInput.h"
+
+#include "engine/physics/Collider.h"
+#include "game/stunt/GameManager.h"
+
+void GasInput::OnTriggerStay(eng::Collider& other) {
+    if (!other.gameObject().CompareTag("Player")) return;
+    if (GameManager* gm = GameManager::Instance.Get()) gm->SetPlayerAutoControl(true);
+}
+
+void GasInput::OnTriggerExit(eng::Collider& other) {
+    if (!other.gameObject().CompareTag("Player")) return;
+    if (GameManager* gm = GameManager::Instance.Get()) gm->SetPlayerAutoControl(false);
+}

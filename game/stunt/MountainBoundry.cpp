@@ -1,0 +1,9 @@
+#include "game/stunt/MountainBoundry.h"
+
+#include "engine/physics/Collision.h"
+#include "game/stunt/GameManager.h"
+
+void MountainBoundry::OnCollisionEnter(const eng::Collision& collision) {
+    if (collision.gameObject && collision.gameObject->CompareTag("Player"))
+        if (GameManager* gm = GameManager::Instance.Get()) gm->GameFail();
+}

@@ -1,0 +1,30 @@
+#include "game/stunt/MoveDiamond.h"
+
+#include <glm/gtx/norm.hpp>
+
+#include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/stunt/GameManager.h"
+
+void MoveDiamond::OnStart() {
+    Diamond = GetComponent<eng::RectTransform>();
+    if (Diamond) startPosition = Diamond->anchoredPosition;
+}
+
+void MoveDiamond::OnUpdate() {
+    if (!canMove) return;
+    const eng::Vec2 d = EndPosition - startPosition;
+    const float len = glm::length(d);
+    const float step = eng::Time::DeltaTime() * speed;
+    startPosition = len <= step || len == 0 ? EndPosition : startPosition + d / len * step;
+    if (Diamond) Diamond->anchoredPosition = startPosition;
+    if (glm::length2(EndPosition - startPosition) < 1e-10f) {
+        canMove = false;
+        if (GameManager* gm = GameManager::Instance.Get()) {
+            gm->coinsCount += 1;
+            if (gm->_coinsCount) gm->_coinsCount->SetText(std::to_string(gm->coinsCount));
+        }
+        eng::Destroy(&gameObject());
+    }
+}

@@ -1,0 +1,37 @@
+#include "game/stunt/coin_collection.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/stunt/GameManager.h"
+#include "game/stunt/MoveDiamond.h"
+
+void coin_collection::OnTriggerEnter(eng::Collider& other) {
+    if (isTrigger) return;
+    if (!other.transform().Root()->gameObject().CompareTag("Player")) return;
+    isTrigger = true;
+    if (audio) audio->SetEnabled(true);
+    if (Coin) Coin->SetActive(false);
+    if (Effect) Effect->SetActive(false);
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm || !gm->PlayerCam || !gm->CoinEndPoint || !DiamondTemplate) return;
+    const eng::Vec3 screen = gm->PlayerCam->WorldToScreenPoint(transform().Position());
+    eng::GameObject* icon = eng::Instantiate(*DiamondTemplate, eng::Vec3(screen.x, screen.y, 0), eng::Quat(1, 0, 0, 0));
+    if (!icon) return;
+    temp = icon;
+    icon->transform().SetParent(&gm->CoinEndPoint->transform(), true);
+    // Keep its place on screen: the same screen point, relative to the counter's centre.
+    if (auto* rt = icon->GetComponent<eng::RectTransform>()) {
+        const eng::Rect r = gm->CoinEndPoint->ScreenRect();
+        const eng::Canvas* canvas = gm->CoinEndPoint->GetCanvas();
+        const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+        rt->anchorMin = rt->anchorMax = eng::Vec2(0.5f);
+        rt->anchoredPosition = (eng::Vec2(screen.x, screen.y) - eng::Vec2(r.x + r.w / 2, r.y + r.h / 2)) / scale;
+    }
+    if (auto* md = icon->GetComponent<MoveDiamond>()) {
+        md->EndPosition = gm->CoinEndPoint->anchoredPosition;
+        md->canMove = true;
+    }
+}

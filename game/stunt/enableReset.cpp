@@ -1,0 +1,9 @@
+#include "game/stunt/enableReset.h"
+
+#include "engine/physics/Collider.h"
+
+void enableReset::OnTriggerEnter(eng::Collider& other) {
+    if (!other.gameObject().CompareTag("Player") || isTrigger) return;
+    if (ResetButton) ResetButton->SetActive(true);
+    isTrigger = true;
+}
