@@ -41,7 +41,17 @@ struct Window {
 bool MakeWindow(Window& w, const Options& o, bool hidden) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (hidden) flags |= SDL_WINDOW_HIDDEN;
-    if (o.fullscreen && !hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int width = o.width, height = o.height;
+    if (o.fullscreen && !hidden) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Made at the desktop's size from the start: without a window manager (a bare X
+        // server) a later switch to fullscreen may never resize the window.
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+            width = mode.w;
+            height = mode.h;
+        }
+    }
     // Desktop GL 3.3 core first, then GLES 3.0 (the same shaders compile as both).
     for (int attempt = 0; attempt < 2; ++attempt) {
         bool gles = attempt == 1;
@@ -50,8 +60,8 @@ bool MakeWindow(Window& w, const Options& o, bool hidden) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        w.window = SDL_CreateWindow("Quillhaven", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                    o.height, flags);
+        w.window = SDL_CreateWindow("Quillhaven", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                    flags);
         if (!w.window) continue;
         w.context = SDL_GL_CreateContext(w.window);
         if (w.context) {
@@ -94,6 +104,8 @@ int WindowRunner::Run() {
         int w = 0, h = 0;
         SDL_GL_GetDrawableSize(win.window, &w, &h);
         eng::Screen::SetSize(w, h);
+        // Some drivers (Mesa under X) pick up a resized drawable only when made current again.
+        if (win.context) SDL_GL_MakeCurrent(win.window, win.context);
     };
     updateSize();
     auto backend = std::make_unique<eng::GlBackend>(win.gles);

@@ -9,6 +9,13 @@ if(QH_XVFB_RUN)
   set_tests_properties(window_demo_screenshot PROPERTIES FIXTURES_SETUP window_demo_png TIMEOUT 120)
   add_test(NAME window_demo_check COMMAND screenshot_check ${CMAKE_BINARY_DIR}/window_demo.png 1280 720)
   set_tests_properties(window_demo_check PROPERTIES FIXTURES_REQUIRED window_demo_png)
+  # Desktop fullscreen on a 1920x1080 display: the canvas scales to it.
+  add_test(NAME window_fullscreen_screenshot
+    COMMAND ${QH_XVFB_RUN} -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:quillhaven> --scene Demo --fullscreen
+            --screenshot ${CMAKE_BINARY_DIR}/window_fullscreen.png --after 0.3)
+  set_tests_properties(window_fullscreen_screenshot PROPERTIES FIXTURES_SETUP window_full_png TIMEOUT 120)
+  add_test(NAME window_fullscreen_check COMMAND screenshot_check ${CMAKE_BINARY_DIR}/window_fullscreen.png 1920 1080)
+  set_tests_properties(window_fullscreen_check PROPERTIES FIXTURES_REQUIRED window_full_png)
 else()
   message(STATUS "xvfb-run not found: the window test is skipped")
 endif()

@@ -48,7 +48,10 @@ void SteeringWheel::OnDrag(const eng::PointerEventData& e) { PointerMove(e.point
 void SteeringWheel::OnUpdate() {
     if (!responds) pointer_ = -1;
     if (pointer_ < 0) angle_ = math::MoveTowards(angle_, 0, returnSpeed * eng::Time::UnscaledDeltaTime());
-    transform().SetLocalRotation(math::AngleAxis(angle_, math::kForward));
+    if (marker) {
+        const float a = angle_ * math::kDeg2Rad;
+        marker->anchoredPosition = {-std::sin(a) * markerRadius, std::cos(a) * markerRadius};
+    }
 }
 
 }  // namespace vk

@@ -4,11 +4,15 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectTransform.h"
 
 namespace vk {
 
 class SteeringWheel : public eng::Component, public eng::PointerHandler {
 public:
+    // A mark on the rim that travels round with the wheel's turn (the widgets do not rotate).
+    eng::Ref<eng::RectTransform> marker;
+    float markerRadius = 105;
     float maxAngle = 200;       // degrees of wheel turn for full lock
     float returnSpeed = 540;    // degrees per second back to the middle once released
     bool responds = true;

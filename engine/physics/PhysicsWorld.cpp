@@ -20,9 +20,14 @@ namespace eng {
 // weight cancel within the step: a parked car reads zero velocity, not the next step's push.
 class WheelAction : public btActionInterface {
 public:
+    static constexpr int kStopIterations = 8;
     WheelAction(PhysicsWorld& w, PhysicsWorldImpl& impl) : world_(w), impl_(impl) {}
     void updateAction(btCollisionWorld*, btScalar dt) override {
         for (size_t i = 0; i < impl_.wheels.size(); ++i) impl_.wheels[i]->SuspensionStepInternal(world_, dt);
+        // The bump stops of all wheels together, a few sequential-impulse rounds.
+        for (int it = 0; it < kStopIterations; ++it)
+            for (size_t i = 0; i < impl_.wheels.size(); ++i) impl_.wheels[i]->SolveBumpStopInternal();
+        for (size_t i = 0; i < impl_.wheels.size(); ++i) impl_.wheels[i]->FinishSuspensionInternal(dt);
         for (size_t i = 0; i < impl_.wheels.size(); ++i) impl_.wheels[i]->FrictionStepInternal(dt);
     }
     void debugDraw(btIDebugDraw*) override {}
@@ -172,7 +177,25 @@ Rigidbody* PhysicsWorldImpl::OwnerOf(const Collider& c) const {
     return nullptr;
 }
 
-static Vec3 ScaleOf(const Transform& t) { return glm::abs(t.LossyScale()); }
+// The scale of an object's shapes: the product of the local scales above it. Unlike the
+// world matrix's column lengths it does not wobble in the last bits as bodies turn, so a
+// turning body never looks rescaled.
+static Vec3 ScaleOf(const Transform& t) {
+    Vec3 s(1);
+    for (const Transform* p = &t; p; p = p->Parent()) s *= p->LocalScale();
+    return glm::abs(s);
+}
+
+// The pose of `t` relative to its ancestor `top`, from the local poses (exact for an
+// unchanged hierarchy, however the ancestor moves).
+static void RelativePose(const Transform& t, const Transform& top, Vec3& pos, Quat& rot) {
+    pos = Vec3(0);
+    rot = Quat(1, 0, 0, 0);
+    for (const Transform* p = &t; p && p != &top; p = p->Parent()) {
+        pos = p->LocalPosition() + p->LocalRotation() * (p->LocalScale() * pos);
+        rot = p->LocalRotation() * rot;
+    }
+}
 
 void PhysicsWorld::SyncStructure() {
     auto& im = *impl_;
@@ -180,13 +203,32 @@ void PhysicsWorld::SyncStructure() {
         ColliderEntry& e = *ep;
         Collider& c = *e.collider;
         bool trigger = c.IsTrigger();
+        ColliderShapeKey key = c.ShapeKey();
+        // The hierarchy is looked at again only after registrations or when the object (or
+        // something above it) changed; otherwise only the shape's own settings.
+        if (e.built && !im.structureDirty && !c.transform().HasChanged() && e.trigger == trigger &&
+            e.key == key)
+            continue;
         Rigidbody* attached = im.OwnerOf(c);
         Rigidbody* owner = trigger ? nullptr : attached;
-        ColliderShapeKey key = c.ShapeKey();
         Vec3 scale = ScaleOf(c.transform());
         if (e.built && e.owner == owner && e.attached == attached && e.trigger == trigger &&
-            e.key == key && e.scale == scale)
+            e.key == key && e.scale == scale) {
+            // A solid collider that moved on its body reshapes the body.
+            if (owner) {
+                Vec3 p;
+                Quat q;
+                RelativePose(c.transform(), owner->transform(), p, q);
+                if (p != e.relPos || q != e.relRot)
+                    if (BodyEntry* b = im.Find(owner)) {
+                        im.RemoveFromWorld(*b);
+                        b->compound.reset();
+                        b->shape = nullptr;
+                        b->dirty = true;
+                    }
+            }
             continue;
+        }
         // Bodies that lose or gain this collider rebuild.
         for (Rigidbody* rb : {e.owner, owner})
             if (rb)
@@ -291,7 +333,6 @@ void PhysicsWorldImpl::BuildBody(BodyEntry& e) {
     const Transform& t = rb.transform();
     Vec3 pos = t.Position();
     Quat rot = t.Rotation();
-    Quat inv = glm::inverse(rot);
     Vec3 com = rb.CenterOfMass();
 
     e.children.clear();
@@ -311,10 +352,11 @@ void PhysicsWorldImpl::BuildBody(BodyEntry& e) {
     e.tag = ObjectTag{};
     e.tag.body = &rb;
     e.tag.serial = e.serial;
-    auto relPose = [&](const Collider& c, const ColliderEntry& ce, Vec3& p, Quat& q) {
-        const Transform& ct = c.transform();
-        q = inv * ct.Rotation();
-        p = inv * (ct.Position() - pos) + q * (ce.scale * c.ShapeCenter()) - com;
+    auto relPose = [&](const Collider& c, ColliderEntry& ce, Vec3& p, Quat& q) {
+        RelativePose(c.transform(), t, p, q);
+        ce.relPos = p;
+        ce.relRot = q;
+        p = p + q * (ce.scale * c.ShapeCenter()) - com;
     };
     if (e.children.size() == 1) {
         Collider& c = *e.children[0];

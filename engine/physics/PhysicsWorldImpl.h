@@ -63,6 +63,8 @@ struct ColliderEntry {
     ObjectTag tag;
     Vec3 lastPos{0};
     Quat lastRot{1, 0, 0, 0};
+    Vec3 relPos{0};  // pose on the owner body's object when the body was built
+    Quat relRot{1, 0, 0, 0};
     bool built = false;
 };
 

@@ -148,34 +148,29 @@ void WheelCollider::SuspensionStepInternal(PhysicsWorld& world, float dt) {
     auto push = [&](const btVector3& impulse, const btVector3& at) { Push(impulse, at); };
 
     grounded_ = hit && h.distance - radius <= suspensionDistance;
+    // The bump stop: within this step the wheel may close on the ground only until the
+    // suspension is used up. Far from the ground this reaches down by the distance the car
+    // falls in a step, which is what cushions a landing from any height. The world solves
+    // these stops of all wheels together (SolveBumpStopInternal), so a car landing flat
+    // stays flat.
+    if (hit && !asleep) {
+        step_.stopActive = true;
+        step_.stopPoint = h.point;
+        step_.stopNormal = h.normal;
+        step_.stopAllowed = std::max(0.0f, h.distance - radius) / dt;
+    }
     if (!grounded_) {
-        // Ground within this step's fall: slow the approach so the wheel reaches at most the
-        // bottom of its travel, where the bump stop takes the rest.
-        if (hit && !asleep) {
-            float gap = h.distance - rest;
-            float closing = -float(vRel.dot(n));
-            float allowed = (gap + suspensionDistance) / dt;
-            if (closing > allowed) {
-                float denom = body.computeImpulseDenominator(contact, n);
-                if (denom > 0) push(n * ((closing - allowed) / denom), contact);
-            }
-        }
         compression_ = 0;
         hit_ = WheelHit{};
     } else {
         travel = std::max(0.0f, h.distance - radius);
         compression_ = suspensionDistance - (h.distance - radius);
         float closing = -float(vRel.dot(n));
-        float load = 0;
+        float load = hit_.force;  // a sleeping car keeps resting on its last load
         if (!asleep) {
-            float f = std::max(0.0f, spring * compression_ + damper * closing);
-            float jn = f * dt;
-            if (compression_ >= suspensionDistance && closing > 0) {
-                // Bump stop: the suspension is used up, the approach ends here.
-                float denom = body.computeImpulseDenominator(contact, n);
-                if (denom > 0) jn = std::max(jn, closing / denom);
-            }
+            float jn = std::max(0.0f, spring * compression_ + damper * closing) * dt;
             push(n * jn, contact);
+            step_.springImpulse = jn;
             load = jn / dt;
         }
         hit_ = WheelHit{};
@@ -186,6 +181,25 @@ void WheelCollider::SuspensionStepInternal(PhysicsWorld& world, float dt) {
     }
     poseCenter_ = mount - up * std::min(travel, suspensionDistance);
     poseBase_ = wheelRot;
+}
+
+void WheelCollider::SolveBumpStopInternal() {
+    if (!step_.stopActive) return;
+    btRigidBody& body = *step_.body;
+    const btVector3 p = ToBt(step_.stopPoint);
+    const btVector3 n = ToBt(step_.stopNormal);
+    float closing = -float((PointVelocity(&body, p) - PointVelocity(step_.ground, p)).dot(n));
+    float denom = body.computeImpulseDenominator(p, n);
+    if (denom <= 0) return;
+    // Accumulated and never pulling: the usual sequential-impulse clamp.
+    float total = std::max(0.0f, step_.stopImpulse + (closing - step_.stopAllowed) / denom);
+    float delta = total - step_.stopImpulse;
+    step_.stopImpulse = total;
+    if (delta != 0) Push(n * delta, p);
+}
+
+void WheelCollider::FinishSuspensionInternal(float dt) {
+    if (grounded_ && step_.stopImpulse > 0) hit_.force = (step_.springImpulse + step_.stopImpulse) / dt;
 }
 
 void WheelCollider::Push(const btVector3& impulse, const btVector3& at) {

@@ -64,6 +64,8 @@ public:
     // For the physics world, inside its step: every wheel's suspension first, then every
     // wheel's tyre friction (so the friction sees the whole car's suspension push).
     void SuspensionStepInternal(PhysicsWorld& world, float dt);
+    void SolveBumpStopInternal();  // one iteration over the wheels' bump stops
+    void FinishSuspensionInternal(float dt);
     void FrictionStepInternal(float dt);
     void ResetInternal();
     void DetachWorldInternal() { world_ = nullptr; }
@@ -76,6 +78,12 @@ private:
         Vec3 up{0, 1, 0};
         Vec3 forward{0, 0, 1};
         bool asleep = false;
+        bool stopActive = false;
+        Vec3 stopPoint{0};
+        Vec3 stopNormal{0};
+        float stopAllowed = 0;    // closing speed the bump stop allows this step
+        float stopImpulse = 0;    // accumulated over the iterations
+        float springImpulse = 0;
     };
 
     PhysicsWorld* world_ = nullptr;

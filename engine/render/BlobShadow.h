@@ -1,7 +1,8 @@
 #pragma once
 // BlobShadow: a soft dark spot on the ground under an object (cars), so jumps read. The ground
-// is found by the ground probe (the physics layer sets one that casts a ray); without a probe
-// the spot lies `fallbackDrop` below the object. The spot fades and grows with height.
+// is found by a ray down through the physics world that skips the object's own colliders (or by
+// a ground probe set in its place); in a scene without colliders the spot lies `fallbackDrop`
+// below the object. The spot fades and grows with height.
 #include <functional>
 
 #include "engine/math/Math.h"
@@ -28,6 +29,9 @@ public:
         c.Field("size", &BlobShadow::size);
         c.Field("strength", &BlobShadow::strength);
     }
+
+private:
+    static bool HasAnyCollider();
 };
 
 }  // namespace eng

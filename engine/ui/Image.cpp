@@ -19,6 +19,11 @@ void Image::Populate(UiDrawList& list, const Rect& r, float unit, float alpha) c
         return;
     }
     if (s->border > 0 && type != ImageType::Filled) {
+        if (shadow && shadowColor.a > 0) {
+            Color sc{shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * c.a};
+            Rect sr{r.x + shadowOffset.x * unit, r.y + shadowOffset.y * unit, r.w, r.h};
+            Sliced(list, sr, s->uv, s->border, cornerRadius * unit, UiDrawList::Pack(sc), 0.5f, 0.12f);
+        }
         Sliced(list, r, s->uv, s->border, cornerRadius * unit, col);
         return;
     }
@@ -32,7 +37,7 @@ void Image::Populate(UiDrawList& list, const Rect& r, float unit, float alpha) c
 }
 
 void Image::Sliced(UiDrawList& list, const Rect& r, const Rect& uv, float borderPx, float corner,
-                   uint32_t col) const {
+                   uint32_t col, float threshold, float softness) const {
     // The corner's distance ramp covers `borderPx` atlas pixels; it maps onto `corner` units.
     corner = std::min({corner, r.w * 0.5f, r.h * 0.5f});
     float bu = borderPx / UiAtlas::Get().GetTexture().Width();
@@ -47,7 +52,7 @@ void Image::Sliced(UiDrawList& list, const Rect& r, const Rect& uv, float border
             if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
             Vec2 p[4] = {{xs[i], ys[j]}, {xs[i], ys[j + 1]}, {xs[i + 1], ys[j + 1]}, {xs[i + 1], ys[j]}};
             Vec2 t[4] = {{us[i], vs[j]}, {us[i], vs[j + 1]}, {us[i + 1], vs[j + 1]}, {us[i + 1], vs[j]}};
-            list.AddQuad(p, t, col, 0.5f);
+            list.AddQuad(p, t, col, threshold, softness);
         }
 }
 

@@ -22,6 +22,10 @@ public:
     FillMethod fillMethod = FillMethod::Horizontal;
     float cornerRadius = 18;     // sliced sprites: corner size in canvas units
     bool preserveAspect = true;  // icons
+    // A soft drop shadow under the image (panels and buttons).
+    bool shadow = false;
+    Color shadowColor{0, 0, 0, 0.35f};
+    Vec2 shadowOffset{0, -6};    // canvas units
 
     void Populate(UiDrawList& list, const Rect& r, float unit, float alpha) const override;
 
@@ -34,7 +38,7 @@ public:
 
 private:
     void Sliced(UiDrawList& list, const Rect& r, const Rect& uv, float borderPx, float corner,
-                uint32_t col) const;
+                uint32_t col, float threshold = 0.5f, float softness = 0) const;
     void Filled(UiDrawList& list, const Rect& r, const Rect& uv, uint32_t col) const;
 };
 

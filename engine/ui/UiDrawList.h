@@ -16,6 +16,7 @@ struct UiVertex {
     Vec2 uv{0};
     uint32_t color = 0xffffffff;  // RGBA8, r in the lowest byte
     float threshold = 0.5f;
+    float softness = 0;           // extra edge blur in distance units (drop shadows)
 };
 
 struct UiCommand {
@@ -48,10 +49,10 @@ struct UiDrawList {
     }
 
     // Corners in the order bottom-left, top-left, top-right, bottom-right.
-    void AddQuad(const Vec2 p[4], const Vec2 uv[4], uint32_t color, float threshold) {
+    void AddQuad(const Vec2 p[4], const Vec2 uv[4], uint32_t color, float threshold, float softness = 0) {
         Command();
         uint32_t base = uint32_t(vertices.size());
-        for (int i = 0; i < 4; ++i) vertices.push_back({p[i], uv[i], color, threshold});
+        for (int i = 0; i < 4; ++i) vertices.push_back({p[i], uv[i], color, threshold, softness});
         indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         commands.back().indexCount += 6;
     }
@@ -63,7 +64,7 @@ struct UiDrawList {
     void AddTriangle(const Vec2 p[3], const Vec2 uv[3], uint32_t color, float threshold) {
         Command();
         uint32_t base = uint32_t(vertices.size());
-        for (int i = 0; i < 3; ++i) vertices.push_back({p[i], uv[i], color, threshold});
+        for (int i = 0; i < 3; ++i) vertices.push_back({p[i], uv[i], color, threshold, 0});
         indices.insert(indices.end(), {base, base + 1, base + 2});
         commands.back().indexCount += 3;
     }

@@ -24,7 +24,8 @@ GameObject* UiFactory::Widget(Transform& parent, const std::string& name, const 
 GameObject* UiFactory::Panel(Transform& parent, const std::string& name, const Vec2& anchor, const Vec2& position,
                              const Vec2& size, const Color& color, const std::string& sprite) {
     GameObject* o = Widget(parent, name, anchor, position, size);
-    o->AddComponent<Image>(color, sprite);
+    auto* img = o->AddComponent<Image>(color, sprite);
+    img->shadow = sprite == "rounded";
     return o;
 }
 
@@ -43,6 +44,7 @@ GameObject* UiFactory::Button(Transform& parent, const std::string& name, const 
                               const Vec2& anchor, const Vec2& position, const Vec2& size, const Color& color,
                               const std::string& icon) {
     GameObject* o = Panel(parent, name, anchor, position, size, color, "rounded");
+    o->GetComponent<Image>()->shadow = true;
     o->AddComponent<eng::Button>();
     if (!icon.empty()) {
         float side = std::min(size.x, size.y) * 0.62f;

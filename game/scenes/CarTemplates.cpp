@@ -104,7 +104,7 @@ eng::GameObject* BuildCar(eng::Scene& s, const CarModel& m, bool computer) {
     const float halfW = m.size.x / 2, chassisH = m.size.y, halfL = m.size.z / 2;
     const float floor = 0.32f;  // ground clearance of the chassis
     const float axle = halfL - m.wheelRadius - 0.25f;
-    const float track = halfW - 0.12f;
+    const float track = halfW - 0.04f;  // tyres just inside the body's sides
 
     auto* body = root->AddComponent<eng::Rigidbody>();
     body->SetMass(m.mass);
@@ -205,11 +205,9 @@ eng::GameObject* BuildCar(eng::Scene& s, const CarModel& m, bool computer) {
 
     // Sounds.
     GameObject* audioObj = Part(s, "All Audio Sources", root, {0, 0.5f, 0});
-    auto* audio = audioObj->AddComponent<vk::CarAudio>();
-    (void)audio;
+    audioObj->AddComponent<vk::CarAudio>()->CreateSources();
 
-    if (!computer) AddRaceLabel(s, root, m);
-    else AddRaceLabel(s, root, m);
+    AddRaceLabel(s, root, m);
 
     car->maxSpeed = m.maxSpeed;
     car->engineTorque = m.engineTorque;

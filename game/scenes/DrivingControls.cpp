@@ -56,8 +56,8 @@ vk::MobileControls* CreateDrivingHud(eng::Scene& s, eng::Transform* parent) {
 
     GameObject* buttons = Panel(s, "ButtonsLayout", &root->transform());
     const Color steerColor{0.15f, 0.2f, 0.3f, 0.7f};
-    controls->leftButton = Pedal(s, "Left", &buttons->transform(), {0, 0}, {40, 40}, {150, 150}, steerColor, "\xE2\x97\x80", 60);
-    controls->rightButton = Pedal(s, "Right", &buttons->transform(), {0, 0}, {210, 40}, {150, 150}, steerColor, "\xE2\x96\xB6", 60);
+    controls->leftButton = Pedal(s, "Left", &buttons->transform(), {0, 0}, {40, 40}, {150, 150}, steerColor, "<", 96);
+    controls->rightButton = Pedal(s, "Right", &buttons->transform(), {0, 0}, {210, 40}, {150, 150}, steerColor, ">", 96);
     // The pedals and the handbrake serve both layouts.
     controls->brakeButton = Pedal(s, "Brake", &root->transform(), {1, 0}, {-380, 40}, {150, 150}, {0.85f, 0.2f, 0.2f, 0.75f}, "BRAKE", 30);
     controls->gasButton = Pedal(s, "Gas", &root->transform(), {1, 0}, {-200, 40}, {160, 190}, {0.15f, 0.75f, 0.3f, 0.8f}, "GAS");
@@ -69,13 +69,15 @@ vk::MobileControls* CreateDrivingHud(eng::Scene& s, eng::Transform* parent) {
     GameObject* wheelObj = s.CreateObject("SteeringWheel", &wheelLayout->transform());
     wheelObj->AddComponent<eng::RectTransform>()->Place({0, 0}, {50, 40}, {260, 260});
     wheelObj->AddComponent<eng::Image>(Color(0.12f, 0.14f, 0.18f, 0.85f), "circle");
-    GameObject* spoke = s.CreateObject("Spoke", &wheelObj->transform());
-    spoke->AddComponent<eng::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {230, 26});
-    spoke->AddComponent<eng::Image>(Color(0.9f, 0.9f, 0.95f, 0.9f))->raycastTarget = false;
+    GameObject* hub = s.CreateObject("Hub", &wheelObj->transform());
+    hub->AddComponent<eng::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {150, 150});
+    hub->AddComponent<eng::Image>(Color(0.3f, 0.33f, 0.4f, 0.9f), "circle")->raycastTarget = false;
     GameObject* top = s.CreateObject("TopMark", &wheelObj->transform());
-    top->AddComponent<eng::RectTransform>()->Place({0.5f, 1}, {0, -22}, {26, 40});
-    top->AddComponent<eng::Image>(Color(1, 0.55f, 0.1f, 1))->raycastTarget = false;
+    auto* mark = top->AddComponent<eng::RectTransform>();
+    mark->Place({0.5f, 0.5f}, {0, 105}, {34, 34});
+    top->AddComponent<eng::Image>(Color(1, 0.55f, 0.1f, 1), "circle")->raycastTarget = false;
     controls->steeringWheel = wheelObj->AddComponent<vk::SteeringWheel>();
+    controls->steeringWheel->marker = mark;
     controls->wheelNitroButton = Pedal(s, "steeringNOS", &wheelLayout->transform(), {1, 0}, {-200, 250}, {160, 110}, {0.2f, 0.5f, 1.0f, 0.8f}, "NOS");
     controls->wheelLayout = wheelLayout;
     controls->ApplyScheme();

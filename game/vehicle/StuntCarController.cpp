@@ -6,7 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/vehicle/CameraShake.h"
-#include "game/vehicle/StuntLevelLink.h"
+#include "game/menu/menu_manager.h"
+#include "game/stunt/GameManager.h"
 #include "vehiclekit/CarAudio.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
@@ -17,6 +18,23 @@
 
 namespace math = eng::math;
 using eng::Vec3;
+
+namespace {
+// What the car reads from the running level: the game mode, whether the level is being played
+// (no level, as on the test track, counts as played) and the level's shared boost effect.
+int Mode() { return menu_manager::CurrentMode; }
+bool LevelIsPlaying() {
+    auto* gm = GameManager::Instance.Get();
+    return !gm || gm->_GameStatus == CurrentGameStatus::GamePlay;
+}
+eng::GameObject* LevelBoostEffect() {
+    auto* gm = GameManager::Instance.Get();
+    return gm ? gm->BoostEffect.Get() : nullptr;
+}
+void ReportInAir(bool grounded) {
+    if (auto* gm = GameManager::Instance.Get()) gm->playerInAir(grounded);
+}
+}  // namespace
 
 StuntCarController* StuntCarController::Player() {
     return dynamic_cast<StuntCarController*>(vk::Vehicles::ActivePlayer());
@@ -29,7 +47,7 @@ void StuntCarController::OnCreate() {
 
 void StuntCarController::OnUpdate() {
     vk::CarController::OnUpdate();
-    if (IsPlayerCar() && StuntLevelLink::Mode() == 2) RaceCameraStep(eng::Time::DeltaTime());
+    if (IsPlayerCar() && Mode() == 2) RaceCameraStep(eng::Time::DeltaTime());
 }
 
 void StuntCarController::OnCollisionEnter(const eng::Collision&) { isRotate = false; }
@@ -75,7 +93,7 @@ void StuntCarController::TopSpeedStep() {
     if (inputs.boost > 1) inputs.gas = std::max(inputs.gas, 0.99f);
     if (inputs.brake > 0) inputs.boost = 1;
     const bool boosting = inputs.boost >= 2;
-    switch (StuntLevelLink::Mode()) {
+    switch (Mode()) {
     case 2: maxSpeed = boosting ? 130.0f : 110.0f; break;
     case 3: maxSpeed = boosting ? 180.0f : 150.0f; break;
     default: maxSpeed = ownMaxSpeed_; break;
@@ -117,6 +135,7 @@ void StuntCarController::StuntStep(float dt) {
         // 3. In the air.
         timeofCarToStayinAir += dt;
         if (timeofCarToStayinAir >= 5 && IsPlayerCar()) {
+            ReportInAir(false);
             ReportAirborneFiveSeconds();
             timeofCarToStayinAir = 0;
         }
@@ -127,7 +146,10 @@ void StuntCarController::StuntStep(float dt) {
     }
     // 4. On the ground.
     timeofCarToStayinAir = 0;
-    if (IsPlayerCar()) ReportGroundContact();
+    if (IsPlayerCar()) {
+        ReportInAir(true);
+        ReportGroundContact();
+    }
     isRotate = false;
     setAngularDrag(0.1f);
     if (inputs.gas > 0 || inputs.brake > 0) {
@@ -141,17 +163,17 @@ void StuntCarController::StuntStep(float dt) {
 void StuntCarController::ShowBoost(bool show) {
     if (BoostEffect) BoostEffect->SetActive(show);
     if (IsPlayerCar())
-        if (auto* shared = StuntLevelLink::BoostEffect()) shared->SetActive(show);
+        if (auto* shared = LevelBoostEffect()) shared->SetActive(show);
 }
 
 void StuntCarController::NitroStep(float dt) {
     auto* audio = Audio();
     auto* cam = IsPlayerCar() ? vk::Vehicles::ActiveCamera() : nullptr;
-    const int mode = StuntLevelLink::Mode();
+    const int mode = Mode();
     const bool boosting = inputs.boost > 1.5f && inputs.gas >= 0.8f && !nitro.Empty();
     if (boosting) {
         nitro.Use(dt);
-        if (StuntLevelLink::IsPlaying()) {
+        if (LevelIsPlaying()) {
             if (UseNitroObj) UseNitroObj->SetActive(false);
             ShowBoost(true);
         } else {

@@ -82,6 +82,12 @@ int main(int argc, char** argv) {
     Check(panel != nullptr, "the demo scene has DemoPanel");
     if (panel) {
         eng::Rect r = panel->GetComponent<eng::RectTransform>()->ScreenRect();
+        // The demo panel sits 40 units from the bottom-left corner, 420x200 units, on a canvas
+        // whose unit is sqrt(w/1280 * h/720) pixels.
+        float unit = std::sqrt(img.w / 1280.0f * img.h / 720.0f);
+        Check(std::fabs(r.x - 40 * unit) < 1 && std::fabs(r.y - 40 * unit) < 1 && std::fabs(r.w - 420 * unit) < 1 &&
+                  std::fabs(r.h - 200 * unit) < 1,
+              "the panel's rectangle scales with the window");
         eng::Color want = panel->GetComponent<eng::Image>()->color;
         // Inside: a point left of the button and below the title; just outside: each side.
         int ix = int(r.x + 25), iy = int(r.y + r.h * 0.5f);

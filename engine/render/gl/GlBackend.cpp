@@ -84,6 +84,8 @@ GlBackend::GlBackend(bool gles) : gles_(gles) {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, us, (void*)offsetof(UiVertex, color));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, us, (void*)offsetof(UiVertex, threshold));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, us, (void*)offsetof(UiVertex, softness));
 
     glGenVertexArrays(1, &pVao_);
     glGenBuffers(1, &pVbo_);
@@ -204,8 +206,14 @@ void GlBackend::DrawView(const FrameData& f, const CameraView& v) {
     if (sw <= 0 || sh <= 0) return;
     // The viewport may start off screen; the scissor keeps drawing on it.
     glViewport(px(v.pixelRect.x), px(v.pixelRect.y), px(v.pixelRect.w), px(v.pixelRect.h));
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(sx, sy, sw, sh);
+    // No scissor for a view over the whole screen: after a resize some drivers clip the
+    // scissor box to the old size.
+    if (sx <= 0 && sy <= 0 && sw >= f.width && sh >= f.height) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(sx, sy, sw, sh);
+    }
     glDepthMask(GL_TRUE);
     switch (v.clear) {
         case CameraClear::Skybox:

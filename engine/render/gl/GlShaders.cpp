@@ -166,14 +166,17 @@ layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aThreshold;
+layout(location = 4) in float aSoftness;
 uniform mat4 uTransform;
 out vec2 vUv;
 out vec4 vColor;
 out float vThreshold;
+out float vSoftness;
 void main() {
     vUv = aUv;
     vColor = aColor;
     vThreshold = aThreshold;
+    vSoftness = aSoftness;
     gl_Position = uTransform * vec4(aPos, 0.0, 1.0);
 }
 )";
@@ -182,11 +185,12 @@ const char* kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in float vThreshold;
+in float vSoftness;
 uniform sampler2D uAtlas;
 out vec4 fragColor;
 void main() {
     float d = texture(uAtlas, vUv).r;
-    float w = clamp(fwidth(d) * 0.7, 0.004, 0.25);
+    float w = clamp(fwidth(d) * 0.7, 0.004, 0.25) + vSoftness;
     float a = smoothstep(vThreshold - w, vThreshold + w, d);
     fragColor = vec4(vColor.rgb, vColor.a * a);
 }

@@ -60,13 +60,16 @@ TEST_F(WheelTest, CarSettlesOnItsSuspensionWithAllWheelsGrounded) {
 
 TEST_F(WheelTest, CarLandingAt45MetresPerSecondStaysOnAThinRoad) {
     // 40 m above the road, falling fast enough to land at 45 m/s; straight down or with speed.
-    struct Case { const char* name; bool meshRoad; float forward; };
-    for (Case c : {Case{"box road", false, 0}, Case{"mesh road", true, 0},
-                   Case{"mesh road, driving", true, 20}, Case{"box road, driving", false, 20}}) {
+    enum Road { Box, Slab, Sheet };  // a box, a closed mesh slab, a bare two-triangle sheet
+    struct Case { const char* name; Road road; float forward; };
+    for (Case c : {Case{"box road", Box, 0}, Case{"mesh road", Slab, 0}, Case{"triangle sheet", Sheet, 0},
+                   Case{"mesh road, driving", Slab, 20}, Case{"box road, driving", Box, 20},
+                   Case{"triangle sheet, driving", Sheet, 20}}) {
         Engine local;
         Scene& s = *local.Scenes().Active();
-        if (c.meshRoad) MakeMeshSlab(s, {20, 0.25f, 200}, 0);
-        else MakeBox(s, "road", {0, -0.25f, 0}, {40, 0.5f, 400});
+        if (c.road == Slab) MakeMeshSlab(s, {20, 0.25f, 200}, 0);
+        else if (c.road == Box) MakeBox(s, "road", {0, -0.25f, 0}, {40, 0.5f, 400});
+        else MakeTriangleFloor(s, 200);
         Car car = MakeCar(s, {0, 40, 0});
         float down = std::sqrt(45.0f * 45.0f - 2 * 9.81f * 40);
         car.body->SetVelocity({0, -down, c.forward});
@@ -78,7 +81,11 @@ TEST_F(WheelTest, CarLandingAt45MetresPerSecondStaysOnAThinRoad) {
         SCOPED_TRACE(c.name);
         EXPECT_GT(lowest, -0.3f);
         EXPECT_GT(car.root->transform().Position().y, 0.0f);
-        EXPECT_LT(car.root->transform().Position().y, 1.0f);
+        EXPECT_LT(car.root->transform().Position().y, 0.2f);
+        // It lands flat, on its wheels, and keeps most of its forward speed.
+        EXPECT_GT(car.root->transform().Up().y, 0.99f);
+        EXPECT_TRUE(AllGrounded(car));
+        EXPECT_NEAR(car.body->Velocity().z, c.forward, 1.0f);
     }
 }
 
@@ -171,4 +178,21 @@ TEST_F(WheelTest, SameScriptedDriveTwiceGivesBitIdenticalPoses) {
     auto b = run();
     EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0);
     EXPECT_GT(std::fabs(a[0]) + std::fabs(a[2]), 20.0f);  // it really drove
+}
+
+TEST_F(WheelTest, ParkedCarFallsAsleepAndWakesForTheMotor) {
+    MakeBox(scene(), "ground", {0, -0.5f, 0}, {100, 1, 100});
+    Car car = MakeCar(scene(), {0, 0.3f, 0});
+    for (auto* w : car.wheels) w->brakeTorque = 150;
+    engine.RunFor(5.0);
+    EXPECT_TRUE(car.body->IsSleeping());
+    EXPECT_TRUE(AllGrounded(car));
+    Vec3 parked = car.root->transform().Position();
+    for (auto* w : car.wheels) {
+        w->brakeTorque = 0;
+        w->motorTorque = 300;
+    }
+    engine.RunFor(1.0);
+    EXPECT_FALSE(car.body->IsSleeping());
+    EXPECT_GT(car.root->transform().Position().z - parked.z, 0.3f);
 }

@@ -267,3 +267,33 @@ TEST_F(RenderTest, WorldSpaceCanvasDrawsInEveryViewAtItsPlace) {
 }
 
 }  // namespace
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/BlobShadow.h"
+
+namespace {
+
+TEST_F(RenderTest, BlobShadowLiesOnTheGroundBelowSkippingItsOwnBody) {
+    GameObject* ground = scene->CreateObject("Ground");
+    ground->transform().SetLocalPosition({0, -0.5f, 0});
+    ground->AddComponent<BoxCollider>()->size = {50, 1, 50};
+    GameObject* car = scene->CreateObject("Car");
+    car->transform().SetLocalPosition({0, 4, 0});
+    car->AddComponent<BoxCollider>()->size = {2, 1, 4};
+    GameObject* body = scene->CreateObject("Body", &car->transform());
+    body->AddComponent<BoxCollider>()->size = {1, 1, 1};
+    auto* shadow = car->AddComponent<BlobShadow>();
+    engine.Frame(1 / 60.f);
+    Vec3 p, n;
+    float h = 0;
+    ASSERT_TRUE(shadow->Ground(p, n, h));
+    EXPECT_NEAR(p.y, 0, 1e-3f);
+    EXPECT_NEAR(n.y, 1, 1e-3f);
+    EXPECT_NEAR(h, 4, 1e-3f);
+    // Over the edge of the world: no ground, no spot.
+    car->transform().SetLocalPosition({100, 4, 0});
+    engine.Frame(1 / 60.f);
+    EXPECT_FALSE(shadow->Ground(p, n, h));
+}
+
+}  // namespace
