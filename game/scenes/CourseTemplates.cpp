@@ -92,6 +92,13 @@ GameObject* MakeRoad() {
     return o;
 }
 
+// A plain slab without rails: the joint of two road pieces meeting at an angle.
+GameObject* MakePad() {
+    GameObject* o = NewTemplate("Pad");
+    RoadSlab(*o, 10, false, P().asphalt);
+    return o;
+}
+
 GameObject* MakeNarrowBridge() {
     GameObject* o = NewTemplate("NarrowBridge");
     RoadSlab(*o, 4, false, P().wood);
@@ -235,6 +242,7 @@ const std::map<std::string, std::function<GameObject*()>>& Makers() {
     static const std::map<std::string, std::function<GameObject*()>> m = {
         {"Road", MakeRoad},
         {"NarrowBridge", MakeNarrowBridge},
+        {"Pad", MakePad},
         {"Ramp", [] { return MakeRamp("Ramp", false); }},
         {"LandingRamp", [] { return MakeRamp("LandingRamp", true); }},
         {"CheckPoint", MakeCheckPoint},
