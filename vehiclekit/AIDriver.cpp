@@ -1,8 +1,11 @@
 #include "vehiclekit/AIDriver.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/WaypointContainer.h"
@@ -162,6 +165,7 @@ void AIDriver::OnUpdate() {
     const float ahead = lookAhead + lookAheadPerSpeed * speed / 3.6f;
     const Vec3 aim = AimPoint(pos, ahead);
     in = Steer(pos, transform().Forward(), speed, aim, TargetSpeed(pos, speed), car->maxSteerAngle);
+    obstacleAhead_ = false;
     if (useRays) AvoidObstacles(*car, in);
 
     // Stuck against something: back out for a moment with the wheel turned the other way.
@@ -183,7 +187,39 @@ void AIDriver::OnUpdate() {
     car->inputs = in;
 }
 
-void AIDriver::AvoidObstacles(CarController& car, DriveInputs& in) const {}
+void AIDriver::AvoidObstacles(CarController& car, DriveInputs& in) {
+    // Three feelers from just ahead of the bumper, at bumper height: ahead and 25° to each side.
+    // Slopes (a ramp, a hill) are road, not obstacles.
+    const Vec3 fwd = math::Normalized(Flat(transform().Forward()));
+    if (glm::length(fwd) < 0.5f) return;
+    const Vec3 origin = transform().Position() + Vec3(0, 0.6f, 0) + fwd * (frontOffset + 0.3f);
+    const float reach = rayLength * (0.7f + 0.6f * math::Clamp01(car.Speed() / 100));
+    auto feel = [&](float yaw) {
+        const Vec3 dir = math::AngleAxis(yaw, math::kUp) * fwd;
+        eng::RaycastHit hit;
+        if (!eng::Physics::Raycast(origin, dir, hit, reach)) return 1.0f;
+        if (hit.normal.y > 0.5f) return 1.0f;
+        if (hit.collider && &hit.collider->RootObject() == &car.gameObject()) return 1.0f;
+        return hit.distance / reach;
+    };
+    const float ahead = feel(0), left = feel(-25), right = feel(25), nearLeft = feel(-10), nearRight = feel(10);
+    const float centre = std::min({ahead, nearLeft, nearRight});
+    const bool seen = centre < 1 || left < 1 || right < 1;
+    if (!seen) return;
+    // Away from the nearer side; something dead ahead turns the car firmly toward the freer side.
+    float avoid = (1 - left) * 0.8f - (1 - right) * 0.8f;
+    if (centre < 1) {
+        const float side = (right + nearRight >= left + nearLeft) ? 1.0f : -1.0f;
+        avoid += side * (0.6f + 0.4f * (1 - centre));
+    }
+    // The route still pulls a little, so the car comes back to its line once past.
+    in.steer = math::Clamp(avoid + in.steer * 0.25f, -1.0f, 1.0f);
+    if (centre < 0.35f && car.Speed() > 25) {
+        in.gas = 0;
+        in.brake = std::max(in.brake, 1 - centre);
+    }
+    obstacleAhead_ = true;
+}
 
 void AIDriver::Describe(eng::ClassInfo<AIDriver>& c) {
     c.Field("canDrive", &AIDriver::canDrive);

@@ -25,8 +25,12 @@ public:
     float brakingDecel = 6;     // m/s² the driver plans its braking with
     float speedFactor = 1;      // scales every target speed (driver skill)
     float rayLength = 16;
+    float frontOffset = 2.3f;   // metres from the car's origin to its front bumper
     int currentWaypoint = -1;   // the waypoint being approached; -1 until the route is picked up
     int laps = 0;               // times waypoint 0 has been passed after setting off
+
+    // Whether a feeler touched an obstacle in the last frame.
+    bool ObstacleAhead() const { return obstacleAhead_; }
 
     // Points the driver at the route from where the car stands.
     void ResetRoute();
@@ -49,8 +53,9 @@ private:
     void Advance(const eng::Vec3& position);
     eng::Vec3 AimPoint(const eng::Vec3& position, float distanceAhead) const;
     float TargetSpeed(const eng::Vec3& position, float speedKmh) const;
-    void AvoidObstacles(CarController& car, DriveInputs& in) const;
+    void AvoidObstacles(CarController& car, DriveInputs& in);
 
+    bool obstacleAhead_ = false;
     float stuckTimer_ = 0;
     float reverseTimer_ = 0;
 };

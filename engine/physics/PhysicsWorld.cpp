@@ -160,6 +160,8 @@ void PhysicsWorld::RemoveWheel(WheelCollider& w) {
     v.erase(std::remove(v.begin(), v.end(), &w), v.end());
 }
 
+void PhysicsWorld::MarkStructureDirty() { impl_->structureDirty = true; }
+
 void PhysicsWorld::RefreshBody(Rigidbody& rb) {
     if (BodyEntry* e = impl_->Find(&rb)) {
         if (e->dirty || !e->body) impl_->BuildBody(*e);
@@ -202,13 +204,15 @@ void PhysicsWorld::SyncStructure() {
     for (auto& ep : im.colliders) {
         ColliderEntry& e = *ep;
         Collider& c = *e.collider;
+        // The hierarchy is looked at again only after registrations or when the object (or
+        // something above it) changed; otherwise only the shape's own settings. Idle static
+        // colliders (most of a level) have those looked at in turns, a sixteenth each step.
+        if (e.built && !im.structureDirty && !c.transform().HasChanged()) {
+            if (!e.owner && !e.attached && (++im.syncTurn & 15) != 0) continue;
+            if (e.trigger == c.IsTrigger() && e.key == c.ShapeKey()) continue;
+        }
         bool trigger = c.IsTrigger();
         ColliderShapeKey key = c.ShapeKey();
-        // The hierarchy is looked at again only after registrations or when the object (or
-        // something above it) changed; otherwise only the shape's own settings.
-        if (e.built && !im.structureDirty && !c.transform().HasChanged() && e.trigger == trigger &&
-            e.key == key)
-            continue;
         Rigidbody* attached = im.OwnerOf(c);
         Rigidbody* owner = trigger ? nullptr : attached;
         Vec3 scale = ScaleOf(c.transform());

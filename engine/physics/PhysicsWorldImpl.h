@@ -117,7 +117,8 @@ struct PhysicsWorldImpl {
     std::unordered_map<unsigned, Collider*> colliderBySerial;
     unsigned nextSerial = 1;
     bool structureDirty = true;
-    bool stepping = false;  // inside Bullet's step: no structure changes
+    bool stepping = false;
+    unsigned syncTurn = 0;  // inside Bullet's step: no structure changes
     long long steps = 0;
     Vec3 gravity{0, -9.81f, 0};
 

@@ -221,6 +221,7 @@ eng::GameObject* BuildCar(eng::Scene& s, const CarModel& m, bool computer) {
         car->externalController = true;
         auto* driver = root->AddComponent<vk::AIDriver>();
         driver->canDrive = false;
+        driver->frontOffset = halfL;
         driver->speedFactor = 0.9f + 0.02f * float(&m - &CarRoster()[0]);
     }
     return root;

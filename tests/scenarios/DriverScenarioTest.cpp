@@ -2,6 +2,11 @@
 // (ramp, gap, landing, moving platform) with the player's own car.
 #include "TestTrackFixture.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
 #include "engine/scene/SceneManager.h"
 #include "game/scenes/CarTemplates.h"
 #include "vehiclekit/AIDriver.h"
@@ -60,4 +65,51 @@ TEST_F(TestTrackFixture, ComputerDriverTakesTheRampClearsTheGapAndLands) {
     EXPECT_GT(lowest, -1.0f) << "never dropped into the gap";
     EXPECT_GE(Pos().z, 300) << "drove on over the moving platform";
     EXPECT_LT(std::fabs(Pos().x), TestTrack::kRoadHalfWidth);
+}
+
+namespace {
+// Remembers what the car ran into.
+struct Bumps : eng::Component {
+    std::vector<std::string> hits;
+    void OnCollisionEnter(const eng::Collision& c) override {
+        if (c.gameObject) hits.push_back(c.gameObject->Name());
+    }
+};
+}  // namespace
+
+TEST_F(TestTrackFixture, ComputerDriverSteersRoundAnObstacleOnlyWhileItsRaysAreOn) {
+    for (bool rays : {true, false}) {
+        auto& scene = eng::SceneManager::GetActiveScene();
+        const Vec3 a = TestTrack::kSpeedwayStart;
+        auto* routeObj = scene.CreateObject(rays ? "LaneA" : "LaneB");
+        auto* route = routeObj->AddComponent<vk::WaypointContainer>();
+        route->closed = false;
+        const float x = a.x + (rays ? -4.0f : 4.0f);
+        route->AddWaypoint({x, 0, a.z + 20}, 60);
+        route->AddWaypoint({x, 0, a.z + 1000}, 60);
+        auto* block = scene.CreateObject(rays ? "ObstacleA" : "ObstacleB");
+        block->transform().SetPosition({x, 1, a.z + 110});
+        block->AddComponent<eng::BoxCollider>()->size = {2.5f, 2, 2.5f};
+        eng::GameObject* ai = eng::Instantiate(*game::AICarTemplate(1), {x, 0.2f, a.z}, eng::math::Euler(0, 0, 0));
+        auto* bumps = ai->AddComponent<Bumps>();
+        auto* driver = ai->GetComponent<vk::AIDriver>();
+        driver->SetRoute(route);
+        driver->useRays = rays;
+        driver->canDrive = true;
+        bool sawIt = false;
+        for (int i = 0; i < 60 * 20 && ai->transform().Position().z < a.z + 140; ++i) {
+            engine.Frame(qh_test::kFrame);
+            sawIt = sawIt || driver->ObstacleAhead();
+        }
+        const bool hitBlock = std::find(bumps->hits.begin(), bumps->hits.end(), block->Name()) != bumps->hits.end();
+        if (rays) {
+            EXPECT_TRUE(sawIt);
+            EXPECT_FALSE(hitBlock) << "steered round it";
+            EXPECT_GT(ai->transform().Position().z, a.z + 130) << "and drove on";
+        } else {
+            EXPECT_FALSE(sawIt) << "no rays cast";
+            EXPECT_TRUE(hitBlock) << "ran straight into it";
+        }
+        eng::Destroy(ai);
+    }
 }

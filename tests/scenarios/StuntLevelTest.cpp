@@ -3,6 +3,7 @@
 #include "tests/scenarios/StuntLevelFixture.h"
 
 #include "engine/ui/Text.h"
+#include "engine/ui/Toast.h"
 #include "game/ads/adsManager.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/CheckPoint.h"
@@ -254,16 +255,21 @@ TEST(StuntLevel, SkipUnlocksAndPlaysTheNextLevelWithoutStarsOrCoins) {
 }
 
 TEST(StuntLevel, SkipPastTheLastLevelOfAGroupGoesBackToTheLevelList) {
-    // Level 39 has no successor in the stunt scene; 4 is the last level shipped so far.
-    StuntLevel lv(4);
-    eng::Platform::SetPlatform(eng::PlatformKind::Editor);
-    menu_manager::currentLevelMode1 = 4;
-    lv.gm->OnBtn_SkipLevel();
-    lv.Run(1.2);
-    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu");
-    EXPECT_TRUE(GameManager::isMovingBack);
-    EXPECT_EQ(Prefs::GetInt(SaveKeys::Level(5)), 1);
-    eng::Platform::SetPlatform(eng::PlatformKind::Phone);
+    // 39 is the second career's last level (40 is a race); 4 is the last level with a file so far.
+    const std::string fixtures = std::string(QH_SOURCE_DIR) + "/tests/fixtures/content";
+    struct Case { int level; bool fixtureContent; } cases[] = {{4, false}, {39, true}};
+    for (auto& c : cases) {
+        StuntLevel lv(c.level, c.fixtureContent ? fixtures.c_str() : nullptr);
+        eng::Platform::SetPlatform(eng::PlatformKind::Editor);
+        (c.level < 20 ? menu_manager::currentLevelMode1 : menu_manager::currentlevelMode2) = c.level;
+        lv.gm->OnBtn_SkipLevel();
+        lv.Run(1.2);
+        EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu") << c.level;
+        EXPECT_TRUE(GameManager::isMovingBack);
+        EXPECT_EQ(Prefs::GetInt(SaveKeys::Level(c.level + 1)), 1);
+        EXPECT_FALSE(menu_manager::TryFree);
+        eng::Platform::SetPlatform(eng::PlatformKind::Phone);
+    }
 }
 
 TEST(StuntLevel, GiftCarsByLevelOnlyWhenNotOwned) {
@@ -303,4 +309,46 @@ TEST(StuntLevel, ACoinCountsOnce) {
     lv.Run(3);
     EXPECT_EQ(lv.gm->coinsCount, 1);
     EXPECT_EQ(lv.gm->_coinsCount->GetText(), "1");
+}
+
+TEST(StuntLevel, TheReviveOfferRunsOutIntoTheFailurePanel) {
+    StuntLevel lv(0);
+    adsManager::Instance->isRewardedVideoAdLoaded = true;
+    lv.gm->_chances = 0;
+    lv.gm->GameFail();
+    lv.Run(1.1);
+    ASSERT_TRUE(lv.Shown(lv.gm->Revive_Panel));
+    lv.Run(9.5);
+    EXPECT_TRUE(lv.Shown(lv.gm->Revive_Panel)) << "the offer stands for 10 s";
+    lv.Run(1.0);
+    EXPECT_FALSE(lv.Shown(lv.gm->Revive_Panel));
+    EXPECT_TRUE(lv.Shown(lv.gm->Fail_Panel));
+    EXPECT_EQ(lv.gm->_GameStatus, CurrentGameStatus::Fail);
+}
+
+TEST(StuntLevel, VideoRequestsWithoutAVideoShowTheirOwnToast) {
+    struct Case { bool revive; const char* toast; } cases[] = {
+        {true, "Video is not ready yet"}, {false, "Video is not Ready yet"}};
+    for (auto& c : cases) {
+        StuntLevel lv(0);
+        adsManager::Instance->isRewardedVideoAdLoaded = false;
+        eng::Platform::SetPlatform(eng::PlatformKind::Phone);
+        if (c.revive) lv.gm->WatchAdToRevive();
+        else lv.gm->OnBtn_SkipLevel();
+        EXPECT_EQ(eng::Toast::Current(), c.toast);
+        EXPECT_EQ(lv.gm->Reward_type, "");
+        EXPECT_EQ(lv.gm->watchvideoCounter, 0);
+        EXPECT_EQ(lv.gm->_GameStatus, CurrentGameStatus::GamePlay);
+    }
+}
+
+TEST(StuntLevel, AskingForAReviveVideoCapsTheLevelAtOneStar) {
+    StuntLevel lv(0);
+    adsManager::Instance->isRewardedVideoAdLoaded = true;
+    lv.gm->WatchAdToRevive();
+    EXPECT_EQ(lv.gm->Reward_type, "Revive");
+    EXPECT_EQ(lv.gm->watchvideoCounter, 1);
+    lv.gm->_GameStatus = CurrentGameStatus::GamePlay;
+    lv.gm->GameComplete();
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::StarLevel(0)), 1);
 }
