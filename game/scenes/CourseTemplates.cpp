@@ -47,6 +47,7 @@ struct Palette {
     std::shared_ptr<Material> rock = Material::Lit({0.45f, 0.4f, 0.36f, 1});
     std::shared_ptr<Material> pillar = Material::Lit({0.7f, 0.72f, 0.75f, 1});
     std::shared_ptr<Material> gateGlow = Material::Glow({0.2f, 0.9f, 1.0f, 0.9f});
+    std::shared_ptr<Material> gateVeil = Material::Glow({0.2f, 0.9f, 1.0f, 0.22f});
     std::shared_ptr<Material> finishGlow = Material::Glow({0.3f, 1.0f, 0.4f, 0.9f});
     std::shared_ptr<Material> gold = Material::Glow({1.0f, 0.8f, 0.1f, 1});
     std::shared_ptr<Material> gas = Material::Glow({1.0f, 0.3f, 0.6f, 0.6f});
@@ -141,7 +142,7 @@ GameObject* MakeRamp(const std::string& name, bool falling) {
 // the bar that swings down, child 2 the bar's trigger; then the pillars.
 GameObject* MakeCheckPoint() {
     GameObject* o = NewTemplate("CheckPoint");
-    AddBoxModel(o->transform(), "Sprite", {0, 0, 0}, {9.4f, 9.4f, 0.05f}, P().gateGlow);
+    AddBoxModel(o->transform(), "Sprite", {0, 0, 0}, {9.4f, 9.4f, 0.05f}, P().gateVeil);
     GameObject* bar = AddBoxModel(o->transform(), "Bar", {-5, 4.6f, 0}, {0.5f, 0.5f, 0.5f}, P().rail);
     bar->transform().SetLocalEulerAngles({0, 0, 90});
     AddBoxModel(bar->transform(), "Arm", {0, -5, 0}, {0.35f, 10, 0.35f}, P().stripe);
