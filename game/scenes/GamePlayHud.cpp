@@ -80,12 +80,16 @@ void BuildHud(eng::Scene& scene, GameManager& gm) {
     eng::GameObject* coinCanvas = UiFactory::Canvas(scene, "CoinCanvas", 2);
     gm.CoinCanvas = coinCanvas;
 
-    // The driving controls; the steering-wheel layout is the steering-wheel panel.
-    vk::MobileControls* controls = CreateDrivingHud(scene, &h);
+    // The driving controls live on a panel of their own beside the HUD, shown and hidden with
+    // it; inside, the controls show the layout of the current scheme.
+    eng::GameObject* wheelPanel = UiFactory::Widget(c, "SteeringWheel_Panel", {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    wheelPanel->GetComponent<eng::RectTransform>()->Stretch();
+    gm.SteeringWheel_Panel = wheelPanel;
+    vk::MobileControls* controls = CreateDrivingHud(scene, &wheelPanel->transform());
     gm.mobileButtons = controls;
-    if (controls->wheelLayout) gm.SteeringWheel_Panel = controls->wheelLayout;
     if (eng::Transform* w = controls->transform().FindDeep("SteeringWheel")) gm.SteeringWheel = &w->gameObject();
     if (eng::Transform* n = controls->transform().FindDeep("steeringNOS")) gm.steeringNOS = &n->gameObject();
+
 }
 
 }  // namespace game
