@@ -100,6 +100,15 @@ GameObject* MakeRoad() {
     return o;
 }
 
+// A bend: the road's own surface and rails along an arc (see RoadCurve).
+GameObject* MakeCurvedRoad() {
+    GameObject* o = NewTemplate("CurvedRoad");
+    auto* r = o->AddComponent<eng::MeshRenderer>();
+    r->SetMaterials({P().asphalt, P().rail});
+    o->AddComponent<RoadCurve>();
+    return o;
+}
+
 // A plain slab without rails: the joint of two road pieces meeting at an angle.
 GameObject* MakePad() {
     GameObject* o = NewTemplate("Pad");
@@ -253,6 +262,7 @@ const std::map<std::string, std::function<GameObject*()>>& Makers() {
         {"Road", MakeRoad},
         {"NarrowBridge", MakeNarrowBridge},
         {"Pad", MakePad},
+        {"CurvedRoad", MakeCurvedRoad},
         {"Ramp", [] { return MakeRamp("Ramp", false); }},
         {"LandingRamp", [] { return MakeRamp("LandingRamp", true); }},
         {"CheckPoint", MakeCheckPoint},
