@@ -201,14 +201,15 @@ static void RelativePose(const Transform& t, const Transform& top, Vec3& pos, Qu
 
 void PhysicsWorld::SyncStructure() {
     auto& im = *impl_;
-    for (auto& ep : im.colliders) {
-        ColliderEntry& e = *ep;
+    ++im.syncTurn;
+    for (size_t index = 0; index < im.colliders.size(); ++index) {
+        ColliderEntry& e = *im.colliders[index];
         Collider& c = *e.collider;
         // The hierarchy is looked at again only after registrations or when the object (or
         // something above it) changed; otherwise only the shape's own settings. Idle static
         // colliders (most of a level) have those looked at in turns, a sixteenth each step.
         if (e.built && !im.structureDirty && !c.transform().HasChanged()) {
-            if (!e.owner && !e.attached && (++im.syncTurn & 15) != 0) continue;
+            if (!e.owner && !e.attached && ((index + im.syncTurn) & 15) != 0) continue;
             if (e.trigger == c.IsTrigger() && e.key == c.ShapeKey()) continue;
         }
         bool trigger = c.IsTrigger();
