@@ -142,6 +142,7 @@ struct PhysicsWorldImpl {
     void BuildColliderObject(ColliderEntry& e);
     void DropColliderObject(ColliderEntry& e);
     static constexpr int kKinematicWindow = 5;  // steps: 0.1 s, six frames at 60 a second
+    static constexpr float kKinematicJump = 3.0f;  // metres in one step (150 m/s)
     void SetKinematicVelocity(BodyEntry& e, float dt);
     void PreStep(float dt);
     void PostStep();

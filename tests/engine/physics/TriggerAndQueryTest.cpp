@@ -77,6 +77,13 @@ TEST_F(TriggerTest, RaycastReportsPointNormalDistanceAndColliderAndSkipsTriggers
     EXPECT_EQ(hit.collider->gameObject().Name(), "mist");
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 9.0f));
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, -1}, 100.0f));
+    // A layer left out of the mask is looked through.
+    GameObject* glass = MakeBox(scene(), "glass", {0, 0, 3}, {4, 4, 0.2f});
+    glass->SetLayer(4);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, ~(1 << 4)));
+    EXPECT_EQ(hit.collider->gameObject().Name(), "wall");
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_EQ(hit.collider->gameObject().Name(), "glass");
 }
 
 TEST_F(TriggerTest, RaycastOnATriangleMeshGivesNormalsSmoothedAcrossGentleSeams) {
