@@ -270,7 +270,8 @@ const char* OpText(CompareOp op) {
 
 bool ParseScript(const std::string& text, Script& out, std::string& error) {
     out.commands.clear();
-    std::istringstream in(text);
+    // Editors may start the file with a byte-order mark.
+    std::istringstream in(text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {

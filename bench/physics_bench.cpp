@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Physics.h"
@@ -77,6 +78,27 @@ static void BM_Physics_FiveCarsStep(benchmark::State& state) {
     state.counters["groundedWheels"] = grounded;
 }
 BENCHMARK(BM_Physics_FiveCarsStep)->Unit(benchmark::kMicrosecond);
+
+// The same with a busy level around the track: 2,000 static props and 200 trigger volumes.
+static void BM_Physics_FiveCarsStepBusyLevel(benchmark::State& state) {
+    Log::SetConsoleLevel(LogLevel::Error);
+    Engine engine;
+    Scene& s = *engine.Scenes().Active();
+    BuildTrack(s);
+    for (int i = 0; i < 2200; ++i) {
+        GameObject* g = s.CreateObject(i < 2000 ? "prop" : "zone");
+        float x = float((i * 37) % 240) - 120, z = float((i * 91) % 390) - 195;
+        g->transform().SetPosition({x, 3 + (i % 5), z});
+        auto* box = g->AddComponent<BoxCollider>();
+        box->size = {1, 1, 1};
+        box->SetTrigger(i >= 2000);
+    }
+    for (int i = 0; i < 5; ++i) BuildCar(s, {-60.0f + i * 30, 0.8f, 0}, 12.0f + i);
+    PhysicsWorld& world = s.System<PhysicsWorld>();
+    for (int i = 0; i < 200; ++i) world.Step(0.02f);
+    for (auto _ : state) world.Step(0.02f);
+}
+BENCHMARK(BM_Physics_FiveCarsStepBusyLevel)->Unit(benchmark::kMicrosecond);
 
 // A ray straight down onto the 50,000-triangle track (what each wheel does every step).
 static void BM_Physics_RaycastTrack(benchmark::State& state) {

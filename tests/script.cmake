@@ -13,3 +13,12 @@ add_test(NAME script_prefs COMMAND ${QH_RUN_SCRIPT} -DSCRIPT=${QH_SCRIPTS}/prefs
 # A scripted finger reaches the demo button through the input module and the interface's events.
 add_test(NAME script_demo_touch COMMAND ${QH_RUN_SCRIPT} -DSCRIPT=${QH_SCRIPTS}/demo_touch.txt
          -DEXIT=0 "-DMATCH=passed, 2 expects held" -P ${QH_SCRIPTS}/RunScript.cmake)
+# The same scripts in the window (real frame times, SDL input and sound) on a virtual display.
+find_program(QH_SCRIPT_XVFB xvfb-run)
+if(QH_SCRIPT_XVFB)
+  foreach(s demo_click demo_touch)
+    add_test(NAME script_window_${s} COMMAND ${QH_RUN_SCRIPT} -DSCRIPT=${QH_SCRIPTS}/${s}.txt
+             -DXVFB=${QH_SCRIPT_XVFB} -DEXIT=0 -DMATCH=passed -P ${QH_SCRIPTS}/RunScript.cmake)
+    set_tests_properties(script_window_${s} PROPERTIES TIMEOUT 120)
+  endforeach()
+endif()

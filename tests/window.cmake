@@ -9,6 +9,11 @@ if(QH_XVFB_RUN)
   set_tests_properties(window_demo_screenshot PROPERTIES FIXTURES_SETUP window_demo_png TIMEOUT 120)
   add_test(NAME window_demo_check COMMAND screenshot_check ${CMAKE_BINARY_DIR}/window_demo.png 1280 720)
   set_tests_properties(window_demo_check PROPERTIES FIXTURES_REQUIRED window_demo_png)
+  # The input script plays in the window too.
+  add_test(NAME window_demo_script
+    COMMAND ${QH_XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:quillhaven> --scene Demo
+            --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/demo_click.txt)
+  set_tests_properties(window_demo_script PROPERTIES PASS_REGULAR_EXPRESSION "passed" TIMEOUT 120)
   # Desktop fullscreen on a 1920x1080 display: the canvas scales to it.
   add_test(NAME window_fullscreen_screenshot
     COMMAND ${QH_XVFB_RUN} -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:quillhaven> --scene Demo --fullscreen

@@ -7,7 +7,9 @@
 // y up. Named axes: "Horizontal", "Vertical" (keys smoothed toward ±1 at 3 units/s and back at 3,
 // snapping through 0 on reversal; pad sticks raw with a dead zone), "Mouse X", "Mouse Y" (pixels
 // moved this frame × 0.1; the first finger when the mouse is still), "Mouse ScrollWheel" (steps ×
-// 0.1). Buttons: "Jump", "Reverse", and "Gas", "Brake", "Left", "Right", "Nitro", "Handbrake".
+// 0.1). Buttons: "Jump" (Space, pad A, handbrake), "Reverse" (R, Down, S, pad Y, brake), and
+// "Gas", "Brake", "Left", "Right", "Nitro", "Handbrake". A button is held while a source of its
+// positive side is (an axis used as a button: "Vertical" is held for Up/W/gas, not for Down).
 #include <string>
 #include <vector>
 

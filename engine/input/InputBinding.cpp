@@ -54,8 +54,10 @@ std::vector<InputBinding> DefaultBindings() {
     t.push_back(jump);
 
     InputBinding rev = Entry("Reverse");
-    rev.positiveKeys = {Key::R};
+    // Backing up: its own key, and whatever brakes (a hovering car reverses on the brake).
+    rev.positiveKeys = {Key::R, Key::Down, Key::S};
     rev.positiveButtons = {GamepadButton::Y};
+    rev.positiveDrive = {DriveControl::Brake};
     rev.sensitivity = rev.gravity = 1000;
     t.push_back(rev);
 

@@ -260,7 +260,7 @@ void InputModule::Latch(float dt) {
         }
         s.raw = target;
         s.analog = Analog(b);
-        bool held = pos || std::fabs(s.analog) > 0.5f;
+        bool held = pos || s.analog > 0.5f;  // the positive side only
         s.down = held && !s.held;
         s.up = !held && s.held;
         s.held = held;

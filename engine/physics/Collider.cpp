@@ -24,6 +24,15 @@ void Collider::OnDisable() {
     world_ = nullptr;
 }
 
+void Collider::SetTrigger(bool on) {
+    isTrigger_ = on;
+    MarkShapeChanged();
+}
+
+void Collider::MarkShapeChanged() {
+    if (world_) world_->MarkStructureDirty();
+}
+
 Rigidbody* Collider::AttachedRigidbody() const {
     for (const Transform* t = &gameObject().transform(); t; t = t->Parent())
         for (auto* rb : t->gameObject().GetComponents<Rigidbody>())

@@ -26,7 +26,7 @@ public:
     ~Collider() override;
 
     bool IsTrigger() const { return isTrigger_; }
-    void SetTrigger(bool on) { isTrigger_ = on; }
+    void SetTrigger(bool on);
 
     // The body this collider belongs to: the nearest enabled Rigidbody on its object or above.
     Rigidbody* AttachedRigidbody() const;
@@ -44,6 +44,9 @@ public:
     virtual Vec3 ShapeCenter() const { return Vec3(0); }
     virtual bool IsConvex() const { return true; }
     PhysicsWorld* World() const { return world_; }
+    // Settings edited through the fields are noticed within a few steps; this makes the next
+    // step or query see them.
+    void MarkShapeChanged();
     void DetachWorldInternal() { world_ = nullptr; }
 
 protected:

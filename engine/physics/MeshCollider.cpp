@@ -61,6 +61,7 @@ void MeshCollider::SetTriangles(std::vector<Vec3> vertices, std::vector<uint32_t
     indices_ = std::move(indices);
     ComputeCornerNormals();
     ++version_;
+    MarkShapeChanged();
 }
 
 void MeshCollider::SetMesh(const Mesh& mesh) { SetTriangles(mesh.Positions(), mesh.indices); }
@@ -71,6 +72,7 @@ void MeshCollider::SetPoints(std::vector<Vec3> points) {
     cornerNormals_.clear();
     convex = true;
     ++version_;
+    MarkShapeChanged();
 }
 
 void MeshCollider::ComputeCornerNormals() {

@@ -160,6 +160,8 @@ void PhysicsWorld::RemoveWheel(WheelCollider& w) {
     v.erase(std::remove(v.begin(), v.end(), &w), v.end());
 }
 
+void PhysicsWorld::MarkStructureDirty() { impl_->structureDirty = true; }
+
 void PhysicsWorld::RefreshBody(Rigidbody& rb) {
     if (BodyEntry* e = impl_->Find(&rb)) {
         if (e->dirty || !e->body) impl_->BuildBody(*e);
@@ -199,16 +201,19 @@ static void RelativePose(const Transform& t, const Transform& top, Vec3& pos, Qu
 
 void PhysicsWorld::SyncStructure() {
     auto& im = *impl_;
-    for (auto& ep : im.colliders) {
-        ColliderEntry& e = *ep;
+    ++im.syncTurn;
+    for (size_t index = 0; index < im.colliders.size(); ++index) {
+        ColliderEntry& e = *im.colliders[index];
         Collider& c = *e.collider;
+        // The hierarchy is looked at again only after registrations or when the object (or
+        // something above it) changed; otherwise only the shape's own settings. Idle static
+        // colliders (most of a level) have those looked at in turns, a sixteenth each step.
+        if (e.built && !im.structureDirty && !c.transform().HasChanged()) {
+            if (!e.owner && !e.attached && ((index + im.syncTurn) & 15) != 0) continue;
+            if (e.trigger == c.IsTrigger() && e.key == c.ShapeKey()) continue;
+        }
         bool trigger = c.IsTrigger();
         ColliderShapeKey key = c.ShapeKey();
-        // The hierarchy is looked at again only after registrations or when the object (or
-        // something above it) changed; otherwise only the shape's own settings.
-        if (e.built && !im.structureDirty && !c.transform().HasChanged() && e.trigger == trigger &&
-            e.key == key)
-            continue;
         Rigidbody* attached = im.OwnerOf(c);
         Rigidbody* owner = trigger ? nullptr : attached;
         Vec3 scale = ScaleOf(c.transform());

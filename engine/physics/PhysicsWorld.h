@@ -55,6 +55,8 @@ public:
     void RefreshBody(Rigidbody& rb);
     // Brings shapes and bodies up to date with the components (also done by every step).
     void SyncStructure();
+    // A collider's shape or trigger flag changed: look at everything before the next query.
+    void MarkStructureDirty();
     Bounds ColliderBounds(const Collider& c) const;
 
     PhysicsWorldImpl& Impl() { return *impl_; }

@@ -117,7 +117,8 @@ struct PhysicsWorldImpl {
     std::unordered_map<unsigned, Collider*> colliderBySerial;
     unsigned nextSerial = 1;
     bool structureDirty = true;
-    bool stepping = false;  // inside Bullet's step: no structure changes
+    bool stepping = false;
+    unsigned syncTurn = 0;  // inside Bullet's step: no structure changes
     long long steps = 0;
     Vec3 gravity{0, -9.81f, 0};
 
@@ -141,6 +142,7 @@ struct PhysicsWorldImpl {
     void BuildColliderObject(ColliderEntry& e);
     void DropColliderObject(ColliderEntry& e);
     static constexpr int kKinematicWindow = 5;  // steps: 0.1 s, six frames at 60 a second
+    static constexpr float kKinematicJump = 3.0f;  // metres in one step (150 m/s)
     void SetKinematicVelocity(BodyEntry& e, float dt);
     void PreStep(float dt);
     void PostStep();

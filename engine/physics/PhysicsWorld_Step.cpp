@@ -60,11 +60,16 @@ void PhysicsWorldImpl::PreStep(float dt) {
         }
         e.preStepVelocity = FromBt(body.getLinearVelocity());
     }
+    std::vector<const Transform*> moved;
     for (auto& cp : colliders) {
         ColliderEntry& e = *cp;
         if (!e.object) continue;
         const Transform& t = e.collider->transform();
-        if (!e.attached && !t.HasChanged()) continue;
+        bool changed = t.HasChanged();
+        if (!e.attached) {
+            if (!changed) continue;
+            moved.push_back(&t);
+        }
         Vec3 pos = t.Position();
         Quat rot = t.Rotation();
         if (pos == e.lastPos && rot == e.lastRot) continue;
@@ -74,9 +79,8 @@ void PhysicsWorldImpl::PreStep(float dt) {
         e.object->setWorldTransform(ToBt(pos + centre, rot));
         world->updateSingleAabb(e.object.get());
     }
-    // Static colliders share objects' change flags, so clear them once every collider has looked.
-    for (auto& cp : colliders)
-        if (cp->object && !cp->attached) cp->collider->transform().ClearChanged();
+    // Colliders on one object share its change flag, so clear it once every collider has looked.
+    for (const Transform* t : moved) t->ClearChanged();
 }
 
 void PhysicsWorldImpl::SetKinematicVelocity(BodyEntry& e, float dt) {
@@ -87,6 +91,10 @@ void PhysicsWorldImpl::SetKinematicVelocity(BodyEntry& e, float dt) {
     // is set to where the steady velocity would have come from.
     btRigidBody& body = *e.body;
     const btTransform& now = body.getWorldTransform();
+    // A jump of more than kKinematicJump in one step is a teleport: it carries nothing along.
+    if (!e.kinematicHistory.empty() &&
+        (now.getOrigin() - e.kinematicHistory.back().getOrigin()).length() > kKinematicJump)
+        e.kinematicHistory.clear();
     e.kinematicHistory.push_back(now);
     if (int(e.kinematicHistory.size()) > kKinematicWindow + 1)
         e.kinematicHistory.erase(e.kinematicHistory.begin());

@@ -3,6 +3,7 @@
 // fog and sky, mesh renderers, particles, world labels and canvases into a FrameData and hands
 // it to its backend (GL in the window, null when headless). Screenshots are written as PNG
 // after the frame they were asked in.
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,7 +44,7 @@ private:
     Engine* engine_;
     Renderer* previous_;
     FrameData frame_;
-    std::vector<UiDrawList> worldLists_;
+    std::deque<UiDrawList> worldLists_;  // a deque: views keep pointers while it grows
     std::string screenshotPath_;
     std::function<void(const std::string&, bool)> screenshotDone_;
 };

@@ -26,12 +26,55 @@ struct NodeState {
     Rect clip{0, 0, -1, -1};   // list units
 };
 
+// What a component is to the pass, found once per class (dynamic casts are the pass's main
+// cost otherwise).
+struct Kind {
+    bool rect = false, group = false, graphic = false, mask = false;
+};
+
+Kind KindOf(const Component* c) {
+    static std::vector<std::pair<const TypeInfo*, Kind>> cache;
+    const TypeInfo* t = &c->Type();
+    for (auto& e : cache)
+        if (e.first == t) return e.second;
+    Kind k;
+    k.rect = dynamic_cast<const RectTransform*>(c) != nullptr;
+    k.group = dynamic_cast<const CanvasGroup*>(c) != nullptr;
+    k.graphic = dynamic_cast<const Graphic*>(c) != nullptr;
+    k.mask = dynamic_cast<const RectMask*>(c) != nullptr;
+    cache.emplace_back(t, k);
+    return k;
+}
+
 Rect ToList(const Rect& canvasRect, float unit) {
     return {canvasRect.x * unit, canvasRect.y * unit, canvasRect.w * unit, canvasRect.h * unit};
 }
 
 void Visit(const Walk& w, GameObject& obj, const NodeState& in, bool isRoot, const Rect& rootRect) {
-    auto* rt = obj.GetComponent<RectTransform>();
+    // One look at the components: the rect, the fade groups, the graphics, a mask.
+    RectTransform* rt = nullptr;
+    Graphic* graphics[4];
+    int graphicCount = 0;
+    bool masks = false;
+    float alpha = in.alpha;
+    bool blocks = in.blocks;
+    for (auto& c : obj.Components()) {
+        Component* comp = c.get();
+        if (comp->IsDestroyed()) continue;
+        Kind k = KindOf(comp);
+        if (k.rect) {
+            if (!rt) rt = static_cast<RectTransform*>(comp);
+            continue;
+        }
+        if (!comp->enabled()) continue;
+        if (k.group) {
+            auto* g = static_cast<CanvasGroup*>(comp);
+            alpha *= g->alpha;
+            if (!g->blocksRaycasts) blocks = false;
+        }
+        if (k.graphic && graphicCount < 4) graphics[graphicCount++] = static_cast<Graphic*>(comp);
+        if (k.mask) masks = true;
+    }
     Rect local = isRoot ? rootRect : rt ? rt->LocalRect(in.parentRect) : in.parentRect;
     Vec2 k = (isRoot || !rt) ? Vec2(1) : Vec2(obj.transform().LocalScale());
     Vec2 pivot = rt ? rt->pivot : Vec2(0.5f);
@@ -43,23 +86,12 @@ void Visit(const Walk& w, GameObject& obj, const NodeState& in, bool isRoot, con
     Rect canvasRect{out.offset.x + out.scale.x * local.x, out.offset.y + out.scale.y * local.y,
                     out.scale.x * local.w, out.scale.y * local.h};
     Rect r = ToList(canvasRect, w.unit);
-    out.alpha = in.alpha;
-    out.blocks = in.blocks;
+    out.alpha = alpha;
+    out.blocks = blocks;
     out.clip = in.clip;
-    for (auto& c : obj.Components()) {
-        Component* comp = c.get();
-        if (!comp->enabled() || comp->IsDestroyed()) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
-            out.alpha *= g->alpha;
-            if (!g->blocksRaycasts) out.blocks = false;
-        }
-    }
     if (out.alpha <= 0.001f && !w.hits) return;
-    for (auto& c : obj.Components()) {
-        Component* comp = c.get();
-        if (!comp->enabled() || comp->IsDestroyed()) continue;
-        auto* g = dynamic_cast<Graphic*>(comp);
-        if (!g) continue;
+    for (int i = 0; i < graphicCount; ++i) {
+        Graphic* g = graphics[i];
         if (w.draw && out.alpha > 0.001f) {
             w.draw->SetClip(out.clip);
             g->Populate(*w.draw, r, w.unit, out.alpha);
@@ -67,10 +99,7 @@ void Visit(const Walk& w, GameObject& obj, const NodeState& in, bool isRoot, con
         if (w.hits && g->raycastTarget && w.screen)
             w.hits->push_back({&obj, r, out.clip, out.blocks, w.unit});
     }
-    if (obj.GetComponent<RectMask>()) {
-        Rect nc = out.clip.w < 0 ? r : out.clip.Intersect(r);
-        out.clip = nc;
-    }
+    if (masks) out.clip = out.clip.w < 0 ? r : out.clip.Intersect(r);
     for (auto* child : obj.transform().Children()) {
         GameObject& co = child->gameObject();
         if (!co.ActiveSelf() || co.IsDestroyed()) continue;

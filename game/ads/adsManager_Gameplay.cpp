@@ -1,7 +1,29 @@
-// adsManager: the gameplay scenes' side of the reward dispatch. The level controller joins here
-// once it exists; until then a video watched in a level grants nothing.
+// adsManager: the gameplay scenes' side of the reward dispatch, by GameManager.Reward_type, and
+// the rewarded revive.
 #include "game/ads/adsManager.h"
+#include "game/stunt/GameManager.h"
+#include "vehiclekit/CarController.h"
+#include "vehiclekit/ChaseCamera.h"
+#include "vehiclekit/Vehicles.h"
 
-void adsManager::GrantGameplayReward() {}
+void adsManager::GrantGameplayReward() {
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm) return;
+    if (gm->Reward_type == "skipLevel") {
+        gm->SkipLevel_Success();
+        gm->Reward_type.clear();
+    } else if (gm->Reward_type == "Revive") {
+        Revive();
+    }
+}
 
-void adsManager::Revive() {}
+void adsManager::Revive() {
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm) return;
+    if (auto* cam = vk::Vehicles::ActiveCamera()) cam->SetTarget(vk::Vehicles::ActivePlayer());
+    gm->UpdatePlayerPosition();
+    gm->enableSound = true;
+    gm->PanelActivity(true, false, false, false, false, false);
+    gm->_GameStatus = CurrentGameStatus::GamePlay;
+    gm->Reward_type.clear();
+}

@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/scenes/CarTemplates.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/StuntProps.h"
 #include "game/stunt/Finish.h"
@@ -28,7 +29,8 @@ const eng::Color kCarColours[7] = {{0.9f, 0.15f, 0.12f, 1}, {0.1f, 0.45f, 0.95f,
 
 GameObject* DisplayCar(eng::Transform& parent, int index) {
     GameObject* car = Holder().CreateObject("DisplayCar" + std::to_string(index), &parent);
-    auto paint = Material::Lit(kCarColours[index % 7]);
+    const auto& roster = CarRoster();
+    auto paint = Material::Lit(index < int(roster.size()) ? roster[index].body : kCarColours[index % 7]);
     auto glass = Material::Lit({0.15f, 0.2f, 0.3f, 1});
     auto tyre = Material::Lit({0.08f, 0.08f, 0.08f, 1});
     AddBoxModel(car->transform(), "Body", {0, 0.7f, 0}, {1.9f, 0.6f, 4.2f}, paint);
@@ -86,6 +88,9 @@ GameObject* MakeFinishLine() {
         burst->transform().SetLocalPosition({-4.5f + i * 3.0f, 10, 0});
         burst->AddComponent<eng::MeshRenderer>(MeshFactory::Sphere(0.7f, 12, 8), gold);
         burst->AddComponent<Spinner>()->degreesPerSecond = 240;
+        GameObject* confetti = Holder().CreateObject("Confetti", &burst->transform());
+        static const eng::Color colours[4] = {{1, 0.3f, 0.3f, 1}, {0.3f, 0.8f, 1, 1}, {1, 0.9f, 0.2f, 1}, {0.4f, 1, 0.4f, 1}};
+        AddBurst(*confetti, colours[i], 12, 0.8f, 80);
         burst->SetActive(false);
         fin->_parti.push_back(burst);
     }
@@ -94,7 +99,7 @@ GameObject* MakeFinishLine() {
     GameObject* stage = Holder().CreateObject("Stage", &o->transform());
     stage->transform().SetLocalPosition({0, 0, 30});
     AddBoxModel(stage->transform(), "Podium", {0, 0.2f, 0}, {9, 0.4f, 9}, Material::Lit({0.95f, 0.75f, 0.2f, 1}));
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < std::max(7, CarCount()); ++i) {
         GameObject* car = DisplayCar(stage->transform(), i);
         car->transform().SetLocalPosition({0, 0.4f, 0});
         fin->cars.push_back(car);
@@ -124,6 +129,8 @@ GameObject* WaterSplashTemplate() {
         d->transform().SetLocalPosition({std::sin(a) * 1.2f, 0.6f + (i % 2) * 0.6f, std::cos(a) * 1.2f});
         d->AddComponent<eng::MeshRenderer>(MeshFactory::Sphere(0.5f, 10, 6), foam);
     }
+    GameObject* spray = Holder().CreateObject("Spray", &o->transform());
+    AddBurst(*spray, {0.9f, 0.97f, 1.0f, 0.9f}, 8, 1.0f, 70);
     o->AddComponent<SelfDestruct>()->after = 2.0f;
     return o;
 }

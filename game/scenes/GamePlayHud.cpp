@@ -41,9 +41,9 @@ void BuildHud(eng::Scene& scene, GameManager& gm) {
     gm.counterText = Outlined(UiFactory::Label(h, "counterText", "00:00:00", 34, {0, 1}, {36, -66}, {270, 44},
                                                {1, 0.9f, 0.4f, 1}, eng::TextAnchor::MiddleLeft));
 
-    // Top centre: the four lives.
+    // Under the level name: the four lives.
     for (int i = 0; i < 4; ++i) {
-        eng::GameObject* life = UiFactory::Widget(h, "Life" + std::to_string(i), {0.5f, 1}, {-96 + i * 64.0f, -24}, {56, 56});
+        eng::GameObject* life = UiFactory::Widget(h, "Life" + std::to_string(i), {0, 1}, {24 + i * 62.0f, -124}, {54, 54});
         life->AddComponent<eng::Image>(Color{1, 0.3f, 0.35f, 1}, "car");
         gm.FourLives.push_back(life);
     }
@@ -68,10 +68,10 @@ void BuildHud(eng::Scene& scene, GameManager& gm) {
     gm.pauseBtn = pause->GetComponent<eng::Button>();
 
     // Left side: respawn and control scheme.
-    eng::GameObject* spawn = UiFactory::Button(h, "SpwanBtn", "", {0, 1}, {20, -136}, {88, 88}, kBlue, "retry");
+    eng::GameObject* spawn = UiFactory::Button(h, "SpwanBtn", "", {0, 1}, {20, -196}, {88, 88}, kBlue, "retry");
     spawn->GetComponent<eng::Button>()->Bind(&gm, "UpdatePlayerPosition");
     gm.SpwanBtn = spawn->GetComponent<eng::Button>();
-    eng::GameObject* scheme = UiFactory::Button(h, "ChangeControl", "", {0, 1}, {20, -240}, {88, 88}, kBlue, "gear");
+    eng::GameObject* scheme = UiFactory::Button(h, "ChangeControl", "", {0, 1}, {20, -300}, {88, 88}, kBlue, "gear");
     scheme->GetComponent<eng::Button>()->Bind(&gm, "ChangeControl");
     if (eng::Transform* icon = scheme->transform().Find("Icon")) gm.ChngCtrlButton = icon->gameObject().GetComponent<eng::Image>();
     else gm.ChngCtrlButton = scheme->GetComponent<eng::Image>();
@@ -80,12 +80,16 @@ void BuildHud(eng::Scene& scene, GameManager& gm) {
     eng::GameObject* coinCanvas = UiFactory::Canvas(scene, "CoinCanvas", 2);
     gm.CoinCanvas = coinCanvas;
 
-    // The driving controls; the steering-wheel layout is the steering-wheel panel.
-    vk::MobileControls* controls = CreateDrivingHud(scene, &h);
+    // The driving controls live on a panel of their own beside the HUD, shown and hidden with
+    // it; inside, the controls show the layout of the current scheme.
+    eng::GameObject* wheelPanel = UiFactory::Widget(c, "SteeringWheel_Panel", {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    wheelPanel->GetComponent<eng::RectTransform>()->Stretch();
+    gm.SteeringWheel_Panel = wheelPanel;
+    vk::MobileControls* controls = CreateDrivingHud(scene, &wheelPanel->transform());
     gm.mobileButtons = controls;
-    if (controls->wheelLayout) gm.SteeringWheel_Panel = controls->wheelLayout;
     if (eng::Transform* w = controls->transform().FindDeep("SteeringWheel")) gm.SteeringWheel = &w->gameObject();
     if (eng::Transform* n = controls->transform().FindDeep("steeringNOS")) gm.steeringNOS = &n->gameObject();
+
 }
 
 }  // namespace game

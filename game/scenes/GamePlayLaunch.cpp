@@ -3,6 +3,7 @@
 #include "game/menu/menu_manager.h"
 #include "game/scenes/GamePlayLaunch.h"
 #include "game/state/SaveKeys.h"
+#include "game/scenes/CarTemplates.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/stunt/LevelFile.h"
 
@@ -15,6 +16,10 @@ bool PrepareGamePlay(int level, int car, bool autopilot, std::string& error) {
     }
     if (!LevelFile::Exists(level)) {
         error = "--level " + std::to_string(level) + ": no level file " + LevelFile::PathFor(level);
+        return false;
+    }
+    if (car >= CarCount()) {
+        error = "--car " + std::to_string(car) + ": expected a car index from 0 to " + std::to_string(CarCount() - 1);
         return false;
     }
     LevelFile lf;

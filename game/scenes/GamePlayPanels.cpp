@@ -1,5 +1,6 @@
 // The panels in front of the level: completion (win, success and star stages), failure, pause,
 // revive with its decline button, loading, and the gift-car panel.
+#include "engine/anim/Animation.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiFactory.h"
 #include "game/scenes/GamePlayBuild.h"
@@ -135,6 +136,18 @@ void BuildRevive(eng::Transform& c, GameManager& gm) {
                                             {240, 64}, Color{0.35f, 0.35f, 0.4f, 1});
     no->GetComponent<eng::Button>()->Bind(&gm, "CloseRevival");
     gm.NothanksButton = no;
+
+    // The offer runs out: a bar empties over 10 s, then the panel's animation ends the offer.
+    UiFactory::Panel(card->transform(), "ReviveTimerBack", {0.5f, 0.5f}, {0, -215}, {520, 16}, Color{1, 1, 1, 0.15f}, "");
+    eng::GameObject* bar = UiFactory::Widget(card->transform(), "ReviveTimer", {0.5f, 0.5f}, {0, -215}, {520, 16});
+    auto* fill = bar->AddComponent<eng::Image>(kGold);
+    fill->type = eng::ImageType::Filled;
+    auto clip = std::make_shared<eng::AnimationClip>("revive_countdown");
+    clip->SetCurve("Card/ReviveTimer", "Image.fillAmount", eng::Curve::Linear({{0, 1}, {10, 0}}));
+    clip->AddEvent(10, "OnAnimComplete");
+    auto* anim = panel->AddComponent<eng::Animation>();
+    anim->AddClip(clip);
+    anim->playAutomatically = true;
 }
 
 void BuildLoading(eng::Transform& c, GameManager& gm) {

@@ -4,7 +4,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
-#include "engine/ui/Toast.h"
+#include "game/ads/ShowToast.h"
 #include "game/ads/adsManager.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/start_Ani.h"
@@ -71,7 +71,7 @@ void GameManager::Revive() {
 
 void GameManager::WatchAdToRevive() {
     if (!VideoLoaded()) {
-        eng::Toast::Show("Video is not ready yet");
+        ShowToast::showToastMessage("Video is not ready yet");
         return;
     }
     Reward_type = "Revive";
@@ -166,7 +166,7 @@ void GameManager::OnBtn_SkipLevel() {
         return;
     }
     if (!VideoLoaded()) {
-        eng::Toast::Show("Video is not Ready yet");
+        ShowToast::showToastMessage("Video is not Ready yet");
         return;
     }
     Reward_type = "skipLevel";

@@ -17,6 +17,8 @@
 #include "game/stunt/GameManager.h"
 #include "game/stunt/GenerateLevel.h"
 #include "vehiclekit/CarController.h"
+#include "vehiclekit/ChaseCamera.h"
+#include "vehiclekit/Vehicles.h"
 
 void GameManager::OnCreate() {
     watchvideoCounter = 0;
@@ -73,6 +75,9 @@ void GameManager::SpawnLevelAndCar() {
         Water->SetActive(true);
     }
     if (Player) Player->SetActive(true);
+    // The chase camera follows the spawned car from the start.
+    SetCameraFollow(true);
+    if (vk::ChaseCamera* cam = vk::Vehicles::ActiveCamera()) cam->Snap();
     // Races hand the level and the car to the race set-up, which is not part of this scene.
 }
 

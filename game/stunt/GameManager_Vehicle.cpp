@@ -1,8 +1,7 @@
 // The player's car as the level controller reaches it, and the controller's described fields.
-#include <nlohmann/json.hpp>
-
 #include "engine/physics/Rigidbody.h"
 #include "game/stunt/GameManager.h"
+#include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
@@ -19,15 +18,12 @@ eng::Rigidbody* GameManager::PlayerBody() const {
 }
 
 void GameManager::SetPlayerSounds(bool on) {
-    if (vk::CarController* car = PlayerVehicle()) car->EnableSounds(on);
+    if (auto* car = dynamic_cast<StuntCarController*>(PlayerVehicle())) car->EnableDisableSound(on);
+    else if (vk::CarController* plain = PlayerVehicle()) plain->EnableSounds(on);
 }
 
 void GameManager::SetPlayerAutoControl(bool on) {
-    // The automatic-control flag is one of the game's additions to the car; whichever component
-    // of the car describes it carries it.
-    if (!Player) return;
-    for (auto& c : Player->Components())
-        if (const eng::FieldInfo* f = c->Type().Field("IsAutoControl")) f->set(*c, nlohmann::json(on));
+    if (auto* car = dynamic_cast<StuntCarController*>(PlayerVehicle())) car->IsAutoControl = on;
 }
 
 void GameManager::SetCameraFollow(bool follow) {

@@ -65,11 +65,6 @@ bool LevelFile::Parse(const std::string& text, const std::string& path, LevelFil
     auto water = doc.find("water");
     if (water == doc.end()) return r.Fail("water", "a number (the water height)");
     if (!r.Number(*water, "water", lf.waterHeight)) return false;
-    if (auto s = doc.find("sky"); s != doc.end()) {
-        if (!s->is_number_integer() || s->get<int>() < -1 || s->get<int>() > 2)
-            return r.Fail("sky", "an integer from -1 to 2");
-        lf.sky = s->get<int>();
-    }
 
     auto start = doc.find("start");
     if (start == doc.end() || !start->is_object()) return r.Fail("start", "an object with position and rotation");

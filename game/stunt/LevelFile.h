@@ -30,7 +30,6 @@ struct LevelFile {
     float waterHeight = -40;
     eng::Vec3 startPosition{0};
     eng::Vec3 startRotation{0};
-    int sky = -1;           // -1: the scene's default sky
     std::vector<LevelPlacement> objects;
     std::vector<RoutePoint> route;
 

@@ -217,6 +217,9 @@ TEST(ScriptParser, ReadsEveryCommand) {
     std::string error;
     ASSERT_TRUE(app::ParseScript(text, s, error)) << error;
     ASSERT_EQ(s.commands.size(), 9u);
+    app::Script bom;
+    ASSERT_TRUE(app::ParseScript("\xEF\xBB\xBFwait 1\r\nquit\r\n", bom, error)) << error;
+    EXPECT_EQ(bom.commands.size(), 2u) << "a byte-order mark and CR-LF line ends are fine";
     using K = app::ScriptCommand::Kind;
     EXPECT_EQ(s.commands[0].kind, K::Wait);
     EXPECT_EQ(s.commands[0].line, 2);

@@ -37,7 +37,7 @@ TEST_F(SdlInputTest, KeysByScancode) {
     };
     for (auto c : {Case{SDL_SCANCODE_W, eng::Key::W}, Case{SDL_SCANCODE_Z, eng::Key::Z},
                    Case{SDL_SCANCODE_0, eng::Key::Alpha0}, Case{SDL_SCANCODE_5, eng::Key::Alpha5},
-                   Case{SDL_SCANCODE_UP, eng::Key::Up}, Case{SDL_SCANCODE_ESCAPE, eng::Key::Escape},
+                   Case{SDL_SCANCODE_UP, eng::Key::Up}, Case{SDL_SCANCODE_ESCAPE, eng::Key::Escape}, Case{SDL_SCANCODE_AC_BACK, eng::Key::Escape},
                    Case{SDL_SCANCODE_KP_ENTER, eng::Key::Return}, Case{SDL_SCANCODE_LSHIFT, eng::Key::LeftShift},
                    Case{SDL_SCANCODE_F12, eng::Key::F12}}) {
         SCOPED_TRACE(KeyName(c.key));

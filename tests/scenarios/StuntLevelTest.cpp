@@ -3,6 +3,12 @@
 #include "tests/scenarios/StuntLevelFixture.h"
 
 #include "engine/ui/Text.h"
+#include "engine/ui/Toast.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "vehiclekit/ControlButton.h"
+#include "vehiclekit/MobileControls.h"
+#include "game/vehicle/StuntCarController.h"
 #include "game/ads/adsManager.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/CheckPoint.h"
@@ -254,16 +260,21 @@ TEST(StuntLevel, SkipUnlocksAndPlaysTheNextLevelWithoutStarsOrCoins) {
 }
 
 TEST(StuntLevel, SkipPastTheLastLevelOfAGroupGoesBackToTheLevelList) {
-    // Level 39 has no successor in the stunt scene; 4 is the last level shipped so far.
-    StuntLevel lv(4);
-    eng::Platform::SetPlatform(eng::PlatformKind::Editor);
-    menu_manager::currentLevelMode1 = 4;
-    lv.gm->OnBtn_SkipLevel();
-    lv.Run(1.2);
-    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu");
-    EXPECT_TRUE(GameManager::isMovingBack);
-    EXPECT_EQ(Prefs::GetInt(SaveKeys::Level(5)), 1);
-    eng::Platform::SetPlatform(eng::PlatformKind::Phone);
+    // 39 is the second career's last level (40 is a race); 4 is the last level with a file so far.
+    const std::string fixtures = std::string(QH_SOURCE_DIR) + "/tests/fixtures/content";
+    struct Case { int level; bool fixtureContent; } cases[] = {{4, false}, {39, true}};
+    for (auto& c : cases) {
+        StuntLevel lv(c.level, c.fixtureContent ? fixtures.c_str() : nullptr);
+        eng::Platform::SetPlatform(eng::PlatformKind::Editor);
+        (c.level < 20 ? menu_manager::currentLevelMode1 : menu_manager::currentlevelMode2) = c.level;
+        lv.gm->OnBtn_SkipLevel();
+        lv.Run(1.2);
+        EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu") << c.level;
+        EXPECT_TRUE(GameManager::isMovingBack);
+        EXPECT_EQ(Prefs::GetInt(SaveKeys::Level(c.level + 1)), 1);
+        EXPECT_FALSE(menu_manager::TryFree);
+        eng::Platform::SetPlatform(eng::PlatformKind::Phone);
+    }
 }
 
 TEST(StuntLevel, GiftCarsByLevelOnlyWhenNotOwned) {
@@ -303,4 +314,139 @@ TEST(StuntLevel, ACoinCountsOnce) {
     lv.Run(3);
     EXPECT_EQ(lv.gm->coinsCount, 1);
     EXPECT_EQ(lv.gm->_coinsCount->GetText(), "1");
+}
+
+TEST(StuntLevel, TheReviveOfferRunsOutIntoTheFailurePanel) {
+    StuntLevel lv(0);
+    adsManager::Instance->isRewardedVideoAdLoaded = true;
+    lv.gm->_chances = 0;
+    lv.gm->GameFail();
+    lv.Run(1.1);
+    ASSERT_TRUE(lv.Shown(lv.gm->Revive_Panel));
+    lv.Run(9.5);
+    EXPECT_TRUE(lv.Shown(lv.gm->Revive_Panel)) << "the offer stands for 10 s";
+    lv.Run(1.0);
+    EXPECT_FALSE(lv.Shown(lv.gm->Revive_Panel));
+    EXPECT_TRUE(lv.Shown(lv.gm->Fail_Panel));
+    EXPECT_EQ(lv.gm->_GameStatus, CurrentGameStatus::Fail);
+}
+
+TEST(StuntLevel, VideoRequestsWithoutAVideoShowTheirOwnToast) {
+    struct Case { bool revive; const char* toast; } cases[] = {
+        {true, "Video is not ready yet"}, {false, "Video is not Ready yet"}};
+    for (auto& c : cases) {
+        StuntLevel lv(0);
+        adsManager::Instance->isRewardedVideoAdLoaded = false;
+        eng::Platform::SetPlatform(eng::PlatformKind::Phone);
+        if (c.revive) lv.gm->WatchAdToRevive();
+        else lv.gm->OnBtn_SkipLevel();
+        EXPECT_EQ(eng::Toast::Current(), c.toast);
+        EXPECT_EQ(lv.gm->Reward_type, "");
+        EXPECT_EQ(lv.gm->watchvideoCounter, 0);
+        EXPECT_EQ(lv.gm->_GameStatus, CurrentGameStatus::GamePlay);
+    }
+}
+
+TEST(StuntLevel, AskingForAReviveVideoCapsTheLevelAtOneStar) {
+    StuntLevel lv(0);
+    adsManager::Instance->isRewardedVideoAdLoaded = true;
+    lv.gm->WatchAdToRevive();
+    EXPECT_EQ(lv.gm->Reward_type, "Revive");
+    EXPECT_EQ(lv.gm->watchvideoCounter, 1);
+    lv.gm->_GameStatus = CurrentGameStatus::GamePlay;
+    lv.gm->GameComplete();
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::StarLevel(0)), 1);
+}
+
+TEST(StuntLevel, TheSchemeButtonSwapsSchemesAndPicture) {
+    StuntLevel lv(0);
+    EXPECT_EQ(vk::ControlSettings::Scheme(), vk::ControlSettings::kTouchButtons);
+    EXPECT_EQ(lv.gm->ChngCtrlButton->sprite, lv.gm->ButtonSprite);
+    struct Step { int scheme; const std::string& sprite; } steps[] = {
+        {vk::ControlSettings::kSteeringWheel, lv.gm->SteeringSprite}, {vk::ControlSettings::kTouchButtons, lv.gm->ButtonSprite}};
+    for (auto& st : steps) {
+        eng::Button* b = lv.engine.Scenes().Active()->Find("ChangeControl")->GetComponent<eng::Button>();
+        ASSERT_TRUE(b->Click());
+        EXPECT_EQ(vk::ControlSettings::Scheme(), st.scheme);
+        EXPECT_EQ(lv.gm->ChngCtrlButton->sprite, st.sprite);
+    }
+    vk::ControlSettings::SetScheme(5);  // a scheme of the package this button leaves alone
+    lv.gm->ChangeControl();
+    EXPECT_EQ(vk::ControlSettings::Scheme(), 5);
+    EXPECT_EQ(lv.gm->ChngCtrlButton->sprite, lv.gm->ButtonSprite);
+}
+
+TEST(StuntLevel, PauseHidesTheSteeringWheelAndResumeBringsItBack) {
+    StuntLevel lv(0);
+    vk::ControlSettings::SetScheme(vk::ControlSettings::kSteeringWheel);
+    lv.Run(0.1);
+    ASSERT_TRUE(lv.gm->SteeringWheel && lv.gm->steeringNOS);
+    EXPECT_TRUE(lv.Shown(lv.gm->SteeringWheel));
+    lv.engine.Scenes().Active()->Find("pauseBtn")->GetComponent<eng::Button>()->Click();
+    EXPECT_FALSE(lv.gm->SteeringWheel->ActiveSelf());
+    EXPECT_FALSE(lv.gm->steeringNOS->ActiveSelf());
+    EXPECT_FALSE(lv.Shown(lv.gm->SteeringWheel_Panel));
+    lv.Run(0.1);
+    lv.engine.Scenes().Active()->Find("OnBtn_Resume")->GetComponent<eng::Button>()->Click();
+    EXPECT_TRUE(lv.Shown(lv.gm->SteeringWheel));
+    EXPECT_TRUE(lv.Shown(lv.gm->steeringNOS));
+    EXPECT_EQ(eng::Time::TimeScale(), 1.0f);
+}
+
+TEST(StuntLevel, GasAndNitroStopRespondingWhileTheCarIsLongInTheAir) {
+    StuntLevel lv(0);
+    auto* controls = lv.gm->mobileButtons.Get();
+    ASSERT_NE(controls, nullptr);
+    for (bool grounded : {false, true, false, true}) {
+        lv.gm->playerInAir(grounded);
+        EXPECT_EQ(controls->gasButton->responds, grounded);
+        EXPECT_EQ(controls->nitroButton->responds, grounded);
+        EXPECT_TRUE(controls->brakeButton->responds) << "only gas and nitro grey out";
+    }
+}
+
+TEST(StuntLevel, AGasZoneHoldsTheThrottleOnlyWhileTheCarIsInside) {
+    StuntLevel lv(2);
+    eng::GameObject* zone = lv.LevelObject("GasZone(Clone)");
+    ASSERT_NE(zone, nullptr);
+    auto* car = dynamic_cast<StuntCarController*>(lv.gm->PlayerVehicle());
+    ASSERT_NE(car, nullptr);
+    lv.Teleport(zone->transform().Position() + eng::Vec3(0, 0.5f, 0), zone->transform().EulerAngles());
+    lv.Run(0.2);
+    EXPECT_TRUE(car->IsAutoControl);
+    lv.Teleport(zone->transform().Position() + zone->transform().Forward() * -40.0f + eng::Vec3(0, 0.5f, 0),
+                zone->transform().EulerAngles());
+    lv.Run(0.1);
+    EXPECT_FALSE(car->IsAutoControl) << "leaving hands the throttle back at once";
+}
+
+TEST(StuntLevel, CrashingIntoAMountainWallCostsALife) {
+    StuntLevel lv(2);
+    eng::GameObject* wall = lv.LevelObject("MountainWall(Clone)");
+    ASSERT_NE(wall, nullptr);
+    eng::Transform* rock = wall->transform().Find("Rock");
+    const eng::Vec3 side = rock->Right();
+    const eng::Vec3 at = rock->Position() - side * 6.0f;
+    lv.Teleport({at.x, lv.CarPosition().y + 0.3f, at.z}, rock->EulerAngles() + eng::Vec3(0, 90, 0));
+    lv.gm->PlayerBody()->SetVelocity(side * 15.0f);
+    ASSERT_TRUE(lv.RunUntil([&] { return lv.gm->_GameStatus == CurrentGameStatus::Fail; }, 2.0));
+    lv.Run(1.2);
+    EXPECT_EQ(lv.gm->_chances, 3);
+}
+
+TEST(StuntLevel, ACollapsingBridgeIsPutBackWhenThePlayerArrives) {
+    StuntLevel lv(3);
+    eng::GameObject* bridge = lv.LevelObject("CollapsingBridge(Clone)");
+    ASSERT_NE(bridge, nullptr);
+    auto* rb = bridge->transform().GetChild(3)->gameObject().GetComponent<eng::Rigidbody>();
+    const eng::Vec3 local = bridge->transform().GetChild(3)->LocalPosition();
+    rb->SetKinematic(false);  // the plank has fallen
+    lv.Run(1.0);
+    EXPECT_LT(bridge->transform().GetChild(3)->LocalPosition().y, local.y - 0.5f);
+    lv.Teleport(bridge->transform().TransformPoint({0, 2, -22}));
+    lv.Run(0.1);
+    EXPECT_TRUE(rb->IsKinematic());
+    EXPECT_NEAR(glm::length(bridge->transform().GetChild(3)->LocalPosition() - local), 0, 1e-3);
+    const eng::Vec3 e = bridge->transform().GetChild(3)->EulerAngles();
+    EXPECT_NEAR(e.y, 270, 0.5);
 }

@@ -37,6 +37,7 @@ Key KeyOf(SDL_Scancode s) {
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER:
             return Key::Return;
+        case SDL_SCANCODE_AC_BACK:  // a phone's back button
         case SDL_SCANCODE_ESCAPE:
             return Key::Escape;
         case SDL_SCANCODE_BACKSPACE:

@@ -108,6 +108,8 @@ TEST_F(InputTest, AxesTakeTheStrongestSource) {
         {"both directions cancel", [] { Input::SetKey(Key::A, true); Input::SetKey(Key::D, true); }, "Horizontal", 0.0f},
         {"override wins", [] { Input::SetKey(Key::D, true); Input::SetAxisOverride("Horizontal", -0.25f); }, "Horizontal", -0.25f},
         {"wheel", [] { Input::AddScroll(2); }, "Mouse ScrollWheel", 0.2f},
+        {"brake key reverses", [] { Input::SetKey(Key::S, true); }, "Reverse", 1.0f},
+        {"scripted brake reverses", [] { Input::SetDrive(DriveControl::Brake, true); }, "Reverse", 1.0f},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,6 +118,30 @@ TEST_F(InputTest, AxesTakeTheStrongestSource) {
         c.act();
         Frames(1);
         EXPECT_NEAR(Input::GetAxisRaw(c.axis), c.expected, 1e-5);
+    }
+}
+
+TEST_F(InputTest, AnAxisIsHeldAsAButtonOnItsPositiveSideOnly) {
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool held;
+    };
+    std::vector<Case> cases = {
+        {"up key", [] { Input::SetKey(Key::W, true); }, true},
+        {"down key", [] { Input::SetKey(Key::S, true); }, false},
+        {"stick pushed up", [] { InputModule::Current()->FeedGamepadAxis(GamepadAxis::LeftY, -0.9f); }, true},
+        {"stick pulled back", [] { InputModule::Current()->FeedGamepadAxis(GamepadAxis::LeftY, 0.9f); }, false},
+        {"scripted gas", [] { Input::SetDrive(DriveControl::Gas, true); }, true},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        input.ReleaseAll();
+        Frames(2);
+        c.act();
+        Frame();
+        EXPECT_EQ(Input::GetButton("Vertical"), c.held);
+        EXPECT_EQ(Input::GetButtonDown("Vertical"), c.held);
     }
 }
 

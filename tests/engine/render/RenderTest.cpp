@@ -263,6 +263,14 @@ TEST_F(RenderTest, WorldSpaceCanvasDrawsInEveryViewAtItsPlace) {
     EXPECT_NEAR(hi.x, 4, 1e-4f);
     EXPECT_NEAR(hi.y, 2.5f, 1e-4f);
     EXPECT_TRUE(f.overlay.Empty()) << "nothing of it on the screen overlay";
+    // More world canvases: every view keeps a list for each of them.
+    for (int i = 0; i < 6; ++i) {
+        GameObject* more = Instantiate(*c);
+        more->transform().SetLocalPosition({float(i), 0, 5});
+    }
+    renderer.BuildFrame(f);
+    ASSERT_EQ(f.views[0].worldUi.size(), 7u);
+    for (const UiDrawList* w : f.views[0].worldUi) EXPECT_EQ(w->vertices.size(), 4u);
     EXPECT_EQ(EventSystem::Get().RaycastTarget({640, 360}), nullptr);
 }
 

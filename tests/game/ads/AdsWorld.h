@@ -20,7 +20,7 @@ struct AdsWorld {
     eng::AnalyticsService analytics;
 
     explicit AdsWorld(int memoryMb, const std::string& tag = "ads")
-        : dataDir(std::filesystem::path(::testing::TempDir()) / ("qh-" + tag)),
+        : dataDir(std::filesystem::path(::testing::TempDir()) / ("qh-" + tag + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
           analytics(engine, dataDir.string()) {
         std::filesystem::remove_all(dataDir);
         eng::Platform::Reset();

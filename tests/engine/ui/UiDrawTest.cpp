@@ -1,0 +1,130 @@
+// What the canvas pass draws: shown widgets only, outlines under glyphs, fills, fades, clipping.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/UiAtlas.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiPass.h"
+
+using namespace eng;
+
+namespace {
+
+class UiDrawTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen::SetSize(1280, 720);
+        engine.Scenes().SetBuildList({{"d", [](Scene&) {}}});
+        engine.Scenes().LoadNow(0);
+        canvas = UiFactory::Canvas(*engine.Scenes().Active(), "Canvas");
+    }
+    UiDrawList Draw() {
+        UiDrawList l;
+        UiPass::Run(*canvas->GetComponent<Canvas>(), &l, nullptr);
+        return l;
+    }
+    Engine engine;
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(UiDrawTest, OnlyShownWidgetsDrawAndFadesMultiplyAlpha) {
+    GameObject* a = UiFactory::Panel(canvas->transform(), "A", {0.5f, 0.5f}, {0, 0}, {100, 100}, {1, 0, 0, 1}, "");
+    GameObject* b = UiFactory::Panel(a->transform(), "B", {0.5f, 0.5f}, {0, 0}, {50, 50}, {0, 1, 0, 1}, "");
+    EXPECT_EQ(Draw().vertices.size(), 8u);
+    b->SetActive(false);
+    EXPECT_EQ(Draw().vertices.size(), 4u);
+    b->SetActive(true);
+    a->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    UiDrawList l = Draw();
+    ASSERT_EQ(l.vertices.size(), 8u);
+    EXPECT_EQ(l.vertices[4].color >> 24, 128u) << "the child fades with its group";
+    a->GetComponent<CanvasGroup>()->alpha = 0;
+    EXPECT_TRUE(Draw().Empty());
+}
+
+TEST_F(UiDrawTest, OutlinedTextDrawsEachGlyphTwiceUnderneathFirst) {
+    GameObject* t = UiFactory::Label(canvas->transform(), "T", "Go!", 40, {0.5f, 0.5f}, {0, 0}, {300, 80});
+    auto* text = t->GetComponent<Text>();
+    text->outline = false;
+    size_t plain = Draw().vertices.size();
+    EXPECT_EQ(plain, 3u * 4) << "one quad per visible glyph";
+    text->outline = true;
+    UiDrawList l = Draw();
+    ASSERT_EQ(l.vertices.size(), 2 * plain);
+    EXPECT_LT(l.vertices[0].threshold, l.vertices[plain].threshold) << "the outline pass is wider and first";
+    // Alignment: left-aligned text starts at the rectangle's left edge.
+    text->alignment = TextAnchor::MiddleLeft;
+    text->outline = false;
+    l = Draw();
+    Rect r = t->GetComponent<RectTransform>()->ScreenRect();
+    // The glyph quad carries the distance field's 8-pixel margin around the ink.
+    EXPECT_NEAR(l.vertices[0].position.x + UiAtlas::kSpread, r.x, 4);
+}
+
+TEST_F(UiDrawTest, FilledImagesShowTheirShare) {
+    GameObject* bar = UiFactory::Panel(canvas->transform(), "Nitro", {0, 0}, {0, 0}, {200, 20}, Color::White(), "");
+    auto* img = bar->GetComponent<Image>();
+    img->type = ImageType::Filled;
+    img->fillAmount = 0.25f;
+    UiDrawList l = Draw();
+    ASSERT_EQ(l.vertices.size(), 4u);
+    EXPECT_FLOAT_EQ(l.vertices[2].position.x - l.vertices[0].position.x, 50);
+    img->fillAmount = 0;
+    EXPECT_TRUE(Draw().Empty());
+    // Radial: a fan; more of it for a larger share.
+    img->fillMethod = FillMethod::Radial360;
+    img->fillAmount = 0.25f;
+    size_t quarter = Draw().vertices.size();
+    img->fillAmount = 1;
+    EXPECT_GT(Draw().vertices.size(), quarter * 3);
+}
+
+TEST_F(UiDrawTest, MaskClipsChildrenForDrawingAndPointers) {
+    GameObject* view = UiFactory::Panel(canvas->transform(), "View", {0.5f, 0.5f}, {0, 0}, {200, 200}, Color::White(), "");
+    view->AddComponent<RectMask>();
+    GameObject* b = UiFactory::Button(view->transform(), "Row", "", {0.5f, 0.5f}, {0, 150}, {180, 120});
+    int clicks = 0;
+    b->GetComponent<Button>()->onClick.Connect([&] { ++clicks; });
+    UiDrawList l = Draw();
+    ASSERT_FALSE(l.commands.empty());
+    EXPECT_FLOAT_EQ(l.commands.back().clip.YMax(), 460) << "children clipped to the view's top";
+    // The part of the row above the view takes no pointer; the part inside does.
+    EventSystem::Get().PointerDown(1, {640, 480});
+    EventSystem::Get().PointerUp(1, {640, 480});
+    EXPECT_EQ(clicks, 0);
+    EventSystem::Get().PointerDown(1, {640, 450});
+    EventSystem::Get().PointerUp(1, {640, 450});
+    EXPECT_EQ(clicks, 1);
+}
+
+// A held control (a gas pedal) that knows when a finger slides off and back on.
+class Pedal : public Component, public PointerHandler {
+public:
+    int enters = 0, exits = 0, downs = 0, ups = 0;
+    void OnPointerDown(const PointerEventData&) override { ++downs; }
+    void OnPointerUp(const PointerEventData&) override { ++ups; }
+    void OnPointerEnter(const PointerEventData&) override { ++enters; }
+    void OnPointerExit(const PointerEventData&) override { ++exits; }
+};
+
+TEST_F(UiDrawTest, HeldControlSeesTheFingerSlideOffAndBack) {
+    GameObject* g = UiFactory::Panel(canvas->transform(), "Gas", {1, 0}, {-100, 100}, {160, 160}, Color::White());
+    auto* pedal = g->AddComponent<Pedal>();
+    Vec2 c = g->GetComponent<RectTransform>()->ScreenRect().Center();
+    auto& es = EventSystem::Get();
+    es.PointerDown(9, c);
+    es.PointerMove(9, c + Vec2(300, 300));  // off
+    es.PointerMove(9, c + Vec2(5, 5));      // back on
+    es.PointerUp(9, c);
+    EXPECT_EQ(pedal->downs, 1);
+    EXPECT_EQ(pedal->exits, 1);
+    EXPECT_EQ(pedal->enters, 1);
+    EXPECT_EQ(pedal->ups, 1);
+}
+
+}  // namespace
