@@ -5,3 +5,16 @@ add_test(NAME script_revive_flow
                  -DDATA=${CMAKE_CURRENT_BINARY_DIR}/revive-flow-data -DMEMORY=4096
                  "-DEVENTS=scene_gameplay_level_0$<SEMICOLON>gamefail_level_0$<SEMICOLON>rewarded_showed$<SEMICOLON>rewarded_clicked"
                  -DEXIT=0 "-DMATCH=passed, 17 expects held" -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/RunAdScript.cmake)
+# Level 0 finished by the autopilot: the level's events are in analytics.jsonl.
+add_test(NAME script_level0_complete_analytics
+         COMMAND ${CMAKE_COMMAND} -DBIN=$<TARGET_FILE:quillhaven> -DSCENE=GamePlay -DOPTIONS=--autopilot
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/scripts/level0_complete.txt
+                 -DDATA=${CMAKE_CURRENT_BINARY_DIR}/level0-complete-data -DMEMORY=4096
+                 "-DEVENTS=scene_gameplay_level_0$<SEMICOLON>gamecomplete_level_0"
+                 -DEXIT=0 -DMATCH=passed -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/RunAdScript.cmake)
+# A 700 MB device sends no analytics at all: the level's events are missing.
+add_test(NAME script_small_device_sends_no_analytics
+         COMMAND ${CMAKE_COMMAND} -DBIN=$<TARGET_FILE:quillhaven> -DSCENE=GamePlay -DOPTIONS=--autopilot
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/scripts/level0_complete.txt
+                 -DDATA=${CMAKE_CURRENT_BINARY_DIR}/small-device-data -DMEMORY=700
+                 -DEXIT=0 -DMATCH=passed -DNO_ANALYTICS=1 -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/RunAdScript.cmake)

@@ -91,6 +91,10 @@ void PhysicsWorldImpl::SetKinematicVelocity(BodyEntry& e, float dt) {
     // is set to where the steady velocity would have come from.
     btRigidBody& body = *e.body;
     const btTransform& now = body.getWorldTransform();
+    // A jump of more than kKinematicJump in one step is a teleport: it carries nothing along.
+    if (!e.kinematicHistory.empty() &&
+        (now.getOrigin() - e.kinematicHistory.back().getOrigin()).length() > kKinematicJump)
+        e.kinematicHistory.clear();
     e.kinematicHistory.push_back(now);
     if (int(e.kinematicHistory.size()) > kKinematicWindow + 1)
         e.kinematicHistory.erase(e.kinematicHistory.begin());

@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/scenes/GamePlayBuild.h"
@@ -46,6 +47,7 @@ struct Palette {
     std::shared_ptr<Material> wood = Material::Lit({0.55f, 0.36f, 0.2f, 1});
     std::shared_ptr<Material> rock = Material::Lit({0.45f, 0.4f, 0.36f, 1});
     std::shared_ptr<Material> pillar = Material::Lit({0.7f, 0.72f, 0.75f, 1});
+    std::shared_ptr<Material> pier = Material::Lit({0.58f, 0.6f, 0.64f, 1});
     std::shared_ptr<Material> gateGlow = Material::Glow({0.2f, 0.9f, 1.0f, 0.9f});
     std::shared_ptr<Material> gateVeil = Material::Glow({0.2f, 0.9f, 1.0f, 0.22f});
     std::shared_ptr<Material> finishGlow = Material::Glow({0.3f, 1.0f, 0.4f, 0.9f});
@@ -73,6 +75,11 @@ GameObject* NewTemplate(const std::string& name) { return Holder().CreateObject(
 
 namespace {
 
+// A pier from under a piece down into the sea, so the course reads as standing high over water.
+void Pier(GameObject& o, float width) {
+    AddBoxModel(o.transform(), "Pier", {0, -31, 0}, {width, 60, 1.2f}, P().pier);
+}
+
 // A road slab with a centre stripe and, when `rails`, low rails on both edges.
 void RoadSlab(GameObject& o, float width, bool rails, std::shared_ptr<Material> surface) {
     GameObject* slab = Holder().CreateObject("Surface", &o.transform());
@@ -90,6 +97,16 @@ void RoadSlab(GameObject& o, float width, bool rails, std::shared_ptr<Material> 
 GameObject* MakeRoad() {
     GameObject* o = NewTemplate("Road");
     RoadSlab(*o, 10, true, P().asphalt);
+    Pier(*o, 2.5f);
+    return o;
+}
+
+// A bend: the road's own surface and rails along an arc (see RoadCurve).
+GameObject* MakeCurvedRoad() {
+    GameObject* o = NewTemplate("CurvedRoad");
+    auto* r = o->AddComponent<eng::MeshRenderer>();
+    r->SetMaterials({P().asphalt, P().rail});
+    o->AddComponent<RoadCurve>();
     return o;
 }
 
@@ -97,12 +114,14 @@ GameObject* MakeRoad() {
 GameObject* MakePad() {
     GameObject* o = NewTemplate("Pad");
     RoadSlab(*o, 10, false, P().asphalt);
+    Pier(*o, 3.0f);
     return o;
 }
 
 GameObject* MakeNarrowBridge() {
     GameObject* o = NewTemplate("NarrowBridge");
     RoadSlab(*o, 4, false, P().wood);
+    Pier(*o, 1.2f);
     return o;
 }
 
@@ -156,8 +175,13 @@ GameObject* MakeCheckPoint() {
     }
     AddBoxModel(o->transform(), "Top", {0, 5.2f, 0}, {12, 0.8f, 0.8f}, P().gateGlow);
     AddTriggerBox(*o, {0, 0, 0}, {10, 10, 1});
-    o->AddComponent<CheckPoint>();  // its marker is the first child
-    o->GetComponent<CheckPoint>()->_sprite = o->transform().GetChild(0)->gameObject();
+    auto* cp = o->AddComponent<CheckPoint>();  // its marker is the first child
+    cp->_sprite = o->transform().GetChild(0)->gameObject();
+    GameObject* burst = Holder().CreateObject("SavePoint_prtcl", &o->transform());
+    burst->transform().SetLocalPosition({0, -4.5f, 0});
+    AddBurst(*burst, {0.3f, 0.95f, 1.0f, 1}, 9, 0.6f, 60);
+    burst->SetActive(false);
+    cp->SavePoint_prtcl = burst;
     return o;
 }
 
@@ -244,6 +268,7 @@ const std::map<std::string, std::function<GameObject*()>>& Makers() {
         {"Road", MakeRoad},
         {"NarrowBridge", MakeNarrowBridge},
         {"Pad", MakePad},
+        {"CurvedRoad", MakeCurvedRoad},
         {"Ramp", [] { return MakeRamp("Ramp", false); }},
         {"LandingRamp", [] { return MakeRamp("LandingRamp", true); }},
         {"CheckPoint", MakeCheckPoint},
@@ -285,6 +310,21 @@ void AddSolid(GameObject& obj, std::shared_ptr<eng::Mesh> mesh, std::shared_ptr<
 void AddSolidBox(GameObject& obj, const Vec3& size, std::shared_ptr<Material> mat) {
     obj.AddComponent<eng::MeshRenderer>(MeshFactory::Box(size), mat);
     obj.AddComponent<eng::BoxCollider>()->size = size;
+}
+
+void AddBurst(GameObject& obj, const Color& colour, float speed, float gravity, int count) {
+    auto* ps = obj.AddComponent<eng::ParticleSystem>();
+    ps->startColor = colour;
+    ps->startSpeed = speed;
+    ps->gravityModifier = gravity;
+    ps->startSize = 0.45f;
+    ps->startLifetime = 1.2f;
+    ps->rateOverTime = count / 0.4f;
+    ps->duration = 0.4f;
+    ps->loop = false;
+    ps->coneAngle = 40;
+    ps->playOnAwake = true;
+    obj.transform().SetLocalEulerAngles({-90, 0, 0});  // the cone opens upward
 }
 
 void AddTriggerBox(GameObject& obj, const Vec3& center, const Vec3& size) {

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "vehiclekit/CarController.h"
 #include "engine/scene/Scene.h"
+#include "game/scenes/AdInterface.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/stunt/Autopilot.h"
@@ -50,6 +51,7 @@ void BuildGamePlayScene(eng::Scene& scene) {
 
     BuildHud(scene, *gm);
     BuildPanels(scene, *gm);
+    BuildAdInterface(scene, {&camera->gameObject()});
 
     if (GamePlayOptions::autopilot && haveLevel) {
         auto* ap = scene.CreateObject("Autopilot")->AddComponent<Autopilot>();

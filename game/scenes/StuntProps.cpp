@@ -1,10 +1,14 @@
 #include "game/scenes/StuntProps.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace game {
 
@@ -26,6 +30,22 @@ void FallingPlank::Drop() {
 void Cheer::OnUpdate() {
     const float t = float(eng::Time::Now());
     transform().SetLocalPosition(base_ + eng::Vec3(0, std::abs(std::sin(t * rate)) * height, 0));
+}
+
+void RoadCurve::OnCreate() {
+    eng::RoadShape shape;
+    shape.length = length;
+    shape.width = 10;
+    shape.turnDegrees = turnDegrees;
+    shape.thickness = 1.0f;
+    shape.railHeight = 0.8f;
+    shape.railWidth = 0.4f;
+    shape.segments = std::max(4, int(std::abs(turnDegrees) / 4));
+    auto mesh = eng::MeshFactory::CurvedRoad(shape);
+    if (auto* r = GetComponent<eng::MeshRenderer>()) r->mesh = mesh;
+    auto* col = GetComponent<eng::MeshCollider>();
+    if (!col) col = gameObject().AddComponent<eng::MeshCollider>();
+    col->SetTriangles(mesh->Positions(), mesh->indices);
 }
 
 }  // namespace game

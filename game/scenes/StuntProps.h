@@ -43,4 +43,18 @@ private:
     eng::Vec3 base_{0};
 };
 
+// A curved road piece: `length` along its centre line from its origin (heading +z), turning by
+// `turnDegrees` (positive to the right). Its mesh and collider are made when it is created, so
+// one template serves every bend.
+class RoadCurve : public eng::Component {
+public:
+    float turnDegrees = 30;
+    float length = 30;
+    void OnCreate() override;
+    static void Describe(eng::ClassInfo<RoadCurve>& c) {
+        c.Field("turnDegrees", &RoadCurve::turnDegrees);
+        c.Field("length", &RoadCurve::length);
+    }
+};
+
 }  // namespace game

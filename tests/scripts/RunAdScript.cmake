@@ -1,9 +1,11 @@
 # Runs the game binary headless on one script with a fresh data folder and a device of a given
 # memory size, and checks its exit code and output.
-#   cmake -DBIN=... -DSCENE=... -DSCRIPT=... -DDATA=dir -DMEMORY=mb -DEXIT=N [-DMATCH=regex] -P RunAdScript.cmake
+#   cmake -DBIN=... -DSCENE=... -DSCRIPT=... -DDATA=dir -DMEMORY=mb -DEXIT=N [-DMATCH=regex]
+#         [-DOPTIONS="--autopilot ..."] [-DEVENTS=a;b (each must be in analytics.jsonl)] -P RunAdScript.cmake
 file(REMOVE_RECURSE ${DATA})
+separate_arguments(options UNIX_COMMAND "${OPTIONS}")
 execute_process(COMMAND ${BIN} --headless --scene ${SCENE} --script ${SCRIPT} --data-dir ${DATA}
-                        --device-memory-mb ${MEMORY}
+                        --device-memory-mb ${MEMORY} ${options}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
 message("${out}${err}")
 if(NOT rc STREQUAL "${EXIT}")
@@ -19,4 +21,7 @@ if(DEFINED EVENTS)
       message(FATAL_ERROR "analytics.jsonl has no event ${e}")
     endif()
   endforeach()
+endif()
+if(NO_ANALYTICS AND EXISTS ${DATA}/analytics.jsonl)
+  message(FATAL_ERROR "analytics.jsonl was written on a device that sends no analytics")
 endif()

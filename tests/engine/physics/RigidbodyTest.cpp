@@ -208,3 +208,14 @@ TEST_F(RigidbodyTest, ColliderAddedUnderABodyJoinsItAndLeavesWhenRemoved) {
     EXPECT_FALSE(Physics::Raycast({3, 5, 5}, {0, -1, 0}, hit, 10));
     EXPECT_TRUE(Physics::Raycast({0, 5, 5}, {0, -1, 0}, hit, 10));
 }
+
+TEST_F(RigidbodyTest, KinematicPlatformTeleportedFarCarriesNothingAlong) {
+    GameObject* platform = MakeBox(scene(), "platform", {0, 0, 0}, {8, 0.5f, 8}, 1);
+    platform->GetComponent<Rigidbody>()->SetKinematic(true);
+    GameObject* crate = MakeBox(scene(), "crate", {0, 0.75f, 0}, Vec3(1), 20);
+    engine.RunFor(1.0);
+    platform->transform().SetPosition({0, 0, 200});
+    engine.RunFor(0.2);
+    EXPECT_LT(glm::length(crate->GetComponent<Rigidbody>()->Velocity() * Vec3(1, 0, 1)), 0.5f);
+    EXPECT_LT(std::fabs(crate->transform().Position().z), 0.5f);
+}

@@ -77,6 +77,13 @@ TEST_F(TriggerTest, RaycastReportsPointNormalDistanceAndColliderAndSkipsTriggers
     EXPECT_EQ(hit.collider->gameObject().Name(), "mist");
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 9.0f));
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, -1}, 100.0f));
+    // A layer left out of the mask is looked through.
+    GameObject* glass = MakeBox(scene(), "glass", {0, 0, 3}, {4, 4, 0.2f});
+    glass->SetLayer(4);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, ~(1 << 4)));
+    EXPECT_EQ(hit.collider->gameObject().Name(), "wall");
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_EQ(hit.collider->gameObject().Name(), "glass");
 }
 
 TEST_F(TriggerTest, RaycastOnATriangleMeshGivesNormalsSmoothedAcrossGentleSeams) {
@@ -144,4 +151,22 @@ TEST_F(TriggerTest, HandlerThatDisablesTheVolumeEndsItsReportsSafely) {
     engine.RunFor(2.0);
     EXPECT_EQ(once->enters, 1);
     EXPECT_GT(ball->transform().Position().x, 9);
+}
+
+TEST_F(TriggerTest, FieldEditsOfShapesAreNoticedWithinAFewSteps) {
+    // Many idle static colliders (48 with the two edited ones), so edits wait for their turn.
+    for (int i = 0; i < 46; ++i) MakeBox(scene(), "prop", {100.0f + i * 3, 0, 0}, Vec3(1));
+    GameObject* wall = MakeBox(scene(), "wall", {0, 0, 10}, {2, 2, 1});
+    GameObject* ball = scene().CreateObject("ball");
+    ball->transform().SetPosition({0, 0, -10});
+    auto* sphere = ball->AddComponent<SphereCollider>();
+    engine.RunFor(0.1);
+    EXPECT_FALSE(Physics::Raycast({3, 0, 0}, {0, 0, 1}, 20.0f));
+    wall->GetComponent<BoxCollider>()->size = {8, 2, 1};
+    sphere->radius = 4;
+    engine.RunFor(0.5);
+    EXPECT_TRUE(Physics::Raycast({3, 0, 0}, {0, 0, 1}, 20.0f));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, -20}, {0, 0, 1}, hit, 20.0f));
+    EXPECT_NEAR(hit.distance, 6, 1e-3f);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/DebugGui.h"
 #include "engine/core/Engine.h"
@@ -232,4 +233,29 @@ TEST_F(ControllerTest, ThrottleDrivesForwardReverseBacksUpAndMeshesFollowTheWhee
     c->vertical = -1;
     engine->RunFor(6.0);
     EXPECT_LT(c->rigidbody->Velocity().z, -0.5f);  // braked to a stop, then reversing
+}
+
+TEST_F(ControllerTest, SameSixtySecondScriptedDriveTwiceGivesBitIdenticalPoses) {
+    auto drive = [this] {
+        Fresh();
+        controller* c = MakeCar(true);
+        std::vector<float> trace;
+        for (int frame = 0; frame < 60 * 60; ++frame) {
+            float t = frame / 60.0f;
+            c->vertical = std::fmod(t, 15) < 10 ? 1.0f : (std::fmod(t, 15) < 13 ? -1.0f : 0.0f);
+            c->horizontal = std::sin(t * 0.5f);
+            engine->Frame(1 / 60.f);
+            if (frame % 600 == 599) {
+                Vec3 p = c->transform().Position();
+                Quat q = c->transform().Rotation();
+                trace.insert(trace.end(), {p.x, p.y, p.z, q.w, q.x, q.y, q.z, c->engineRPM});
+            }
+        }
+        return trace;
+    };
+    std::vector<float> first = drive();
+    std::vector<float> second = drive();
+    ASSERT_EQ(first.size(), second.size());
+    EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)), 0);
+    EXPECT_GT(std::fabs(first[first.size() - 8]) + std::fabs(first[first.size() - 6]), 10.0f);
 }
