@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/scenes/GamePlayBuild.h"
@@ -174,8 +175,13 @@ GameObject* MakeCheckPoint() {
     }
     AddBoxModel(o->transform(), "Top", {0, 5.2f, 0}, {12, 0.8f, 0.8f}, P().gateGlow);
     AddTriggerBox(*o, {0, 0, 0}, {10, 10, 1});
-    o->AddComponent<CheckPoint>();  // its marker is the first child
-    o->GetComponent<CheckPoint>()->_sprite = o->transform().GetChild(0)->gameObject();
+    auto* cp = o->AddComponent<CheckPoint>();  // its marker is the first child
+    cp->_sprite = o->transform().GetChild(0)->gameObject();
+    GameObject* burst = Holder().CreateObject("SavePoint_prtcl", &o->transform());
+    burst->transform().SetLocalPosition({0, -4.5f, 0});
+    AddBurst(*burst, {0.3f, 0.95f, 1.0f, 1}, 9, 0.6f, 60);
+    burst->SetActive(false);
+    cp->SavePoint_prtcl = burst;
     return o;
 }
 
@@ -304,6 +310,21 @@ void AddSolid(GameObject& obj, std::shared_ptr<eng::Mesh> mesh, std::shared_ptr<
 void AddSolidBox(GameObject& obj, const Vec3& size, std::shared_ptr<Material> mat) {
     obj.AddComponent<eng::MeshRenderer>(MeshFactory::Box(size), mat);
     obj.AddComponent<eng::BoxCollider>()->size = size;
+}
+
+void AddBurst(GameObject& obj, const Color& colour, float speed, float gravity, int count) {
+    auto* ps = obj.AddComponent<eng::ParticleSystem>();
+    ps->startColor = colour;
+    ps->startSpeed = speed;
+    ps->gravityModifier = gravity;
+    ps->startSize = 0.45f;
+    ps->startLifetime = 1.2f;
+    ps->rateOverTime = count / 0.4f;
+    ps->duration = 0.4f;
+    ps->loop = false;
+    ps->coneAngle = 40;
+    ps->playOnAwake = true;
+    obj.transform().SetLocalEulerAngles({-90, 0, 0});  // the cone opens upward
 }
 
 void AddTriggerBox(GameObject& obj, const Vec3& center, const Vec3& size) {

@@ -88,6 +88,9 @@ GameObject* MakeFinishLine() {
         burst->transform().SetLocalPosition({-4.5f + i * 3.0f, 10, 0});
         burst->AddComponent<eng::MeshRenderer>(MeshFactory::Sphere(0.7f, 12, 8), gold);
         burst->AddComponent<Spinner>()->degreesPerSecond = 240;
+        GameObject* confetti = Holder().CreateObject("Confetti", &burst->transform());
+        static const eng::Color colours[4] = {{1, 0.3f, 0.3f, 1}, {0.3f, 0.8f, 1, 1}, {1, 0.9f, 0.2f, 1}, {0.4f, 1, 0.4f, 1}};
+        AddBurst(*confetti, colours[i], 12, 0.8f, 80);
         burst->SetActive(false);
         fin->_parti.push_back(burst);
     }
@@ -126,6 +129,8 @@ GameObject* WaterSplashTemplate() {
         d->transform().SetLocalPosition({std::sin(a) * 1.2f, 0.6f + (i % 2) * 0.6f, std::cos(a) * 1.2f});
         d->AddComponent<eng::MeshRenderer>(MeshFactory::Sphere(0.5f, 10, 6), foam);
     }
+    GameObject* spray = Holder().CreateObject("Spray", &o->transform());
+    AddBurst(*spray, {0.9f, 0.97f, 1.0f, 0.9f}, 8, 1.0f, 70);
     o->AddComponent<SelfDestruct>()->after = 2.0f;
     return o;
 }

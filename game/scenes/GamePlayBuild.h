@@ -14,7 +14,7 @@ class Material;
 class Scene;
 class Transform;
 class Camera;
-}  // namespace eng
+}
 class GameManager;
 struct LevelFile;
 
@@ -34,6 +34,8 @@ const std::vector<std::string>& CourseTemplateNames();
 // A new empty template among the course templates (for the builders of the pieces).
 eng::GameObject* NewTemplate(const std::string& name);
 eng::GameObject* MakeFinishLine();
+// A one-shot burst of particles going up from the object, shown by showing the object.
+void AddBurst(eng::GameObject& obj, const eng::Color& colour, float speed, float gravity, int count);
 // The water splash, a short-lived effect.
 eng::GameObject* WaterSplashTemplate();
 
