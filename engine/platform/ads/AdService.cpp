@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/platform/ads/AdUnit.h"
 #include "engine/platform/ads/BannerView.h"
@@ -22,6 +23,7 @@ AdService::AdService(Engine& engine) : engine_(engine) {
 AdService::~AdService() {
     engine_.RemoveModule(this);
     for (auto* u : units_) u->service_ = nullptr;
+    if (savedVolume_ >= 0) AudioListener::SetVolume(savedVolume_);
     if (g_service == this) g_service = previous_;
 }
 
@@ -71,6 +73,12 @@ void AdService::Answer(AdUnit& unit) {
     }
 }
 
+void AdService::EndFullScreen() {
+    shown_.reset();
+    if (savedVolume_ >= 0) AudioListener::SetVolume(savedVolume_);
+    savedVolume_ = -1;
+}
+
 AdUnit* AdService::Shown() const {
     auto u = shown_.lock();
     return u && u->state_ == AdState::Showing ? u.get() : nullptr;
@@ -84,6 +92,9 @@ bool AdService::Show(AdUnit& unit) {
     unit.shownAt_ = now_;
     unit.rewardGranted_ = false;
     shown_ = unit.weak_from_this();
+    // The ad plays over a silent game, as on a phone; the game's volume returns when it closes.
+    savedVolume_ = AudioListener::Volume();
+    AudioListener::SetVolume(0);
     Post(unit, [](AdUnit& u) { u.onAdOpening.Emit(); });
     return true;
 }
@@ -110,7 +121,7 @@ bool AdService::CloseFullScreen(bool early) {
     if (!u) return false;
     if (!early && !FullScreen()->closeVisible) return false;
     u->state_ = AdState::Closed;
-    shown_.reset();
+    EndFullScreen();
     Post(*u, [](AdUnit& x) { x.onAdClosed.Emit(); });
     return true;
 }
@@ -122,6 +133,7 @@ void AdService::Pump(double realSeconds) {
         AdUnit* u = units_[i];
         if (u->state_ == AdState::Loading && u->loadDue_ <= now_ + 1e-9) Answer(*u);
     }
+    if (savedVolume_ >= 0 && !Shown()) EndFullScreen();  // its owner let go of it on screen
     if (AdUnit* u = Shown()) {
         if (u->format_ == AdFormat::Rewarded && !u->rewardGranted_ &&
             now_ - u->shownAt_ >= RewardedAd::kRewardAfterSeconds - 1e-9) {

@@ -123,6 +123,7 @@ private:
     void PostGlobal(std::function<void()> event);
     void Answer(AdUnit& unit);
     AdUnit* Shown() const;
+    void EndFullScreen();  // the full-screen ad leaves the screen
 
     Engine& engine_;
     AdService* previous_ = nullptr;
@@ -139,6 +140,7 @@ private:
 
     std::vector<AdUnit*> units_;          // every live unit, in creation order
     std::weak_ptr<AdUnit> shown_;          // the full-screen unit on screen
+    float savedVolume_ = -1;               // the game's volume while an ad plays over it
     struct Event {
         std::weak_ptr<AdUnit> unit;        // empty for service events
         bool global = false;

@@ -27,7 +27,7 @@ void AdUnit::Destroy() {
     if (state_ == AdState::Destroyed) return;
     bool wasShown = state_ == AdState::Showing;
     state_ = AdState::Destroyed;
-    if (wasShown && service_) service_->shown_.reset();
+    if (wasShown && service_) service_->EndFullScreen();
 }
 
 bool AdUnit::ShowFullScreen() { return service_ && service_->Show(*this); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/ads/AdService.h"
@@ -154,6 +155,23 @@ TEST_F(AdServiceTest, InterstitialCloseButtonAfterTwoSeconds) {
     EXPECT_FALSE(ads.FullScreenShown());
     EXPECT_EQ(ad->State(), AdState::Closed);
     EXPECT_FALSE(ad->Show()) << "a closed ad needs a new load";
+}
+
+TEST_F(AdServiceTest, TheGameIsSilentUnderAFullScreenAd) {
+    AudioListener::SetVolume(0.8f);
+    for (bool letGo : {false, true}) {
+        SCOPED_TRACE(letGo ? "owner lets go on screen" : "closed");
+        auto ad = InterstitialAd::Create("unit");
+        ad->LoadAd();
+        ads.RunFor(1.0);
+        ASSERT_TRUE(ad->Show());
+        EXPECT_FLOAT_EQ(AudioListener::Volume(), 0);
+        if (letGo) ad.reset();
+        ads.RunFor(3.0);
+        EXPECT_FALSE(ads.FullScreenShown());
+        EXPECT_FLOAT_EQ(AudioListener::Volume(), 0.8f);
+    }
+    AudioListener::SetVolume(1);
 }
 
 TEST_F(AdServiceTest, DestroyedUnitsGetNoQueuedEvents) {
