@@ -13,6 +13,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 
 namespace eng {
 
@@ -91,6 +92,27 @@ struct BodyEntry {
 };
 
 class WheelAction;
+
+// The scale of an object's shapes: the product of the local scales above it. Unlike the
+// world matrix's column lengths it does not wobble in the last bits as bodies turn, so a
+// turning body never looks rescaled.
+inline Vec3 ScaleOf(const Transform& t) {
+    Vec3 s(1);
+    for (const Transform* p = &t; p; p = p->Parent()) s *= p->LocalScale();
+    return glm::abs(s);
+}
+
+// The pose of `t` relative to its ancestor `top`, from the local poses (exact for an
+// unchanged hierarchy, however the ancestor moves).
+inline void RelativePose(const Transform& t, const Transform& top, Vec3& pos, Quat& rot) {
+    pos = Vec3(0);
+    rot = Quat(1, 0, 0, 0);
+    for (const Transform* p = &t; p && p != &top; p = p->Parent()) {
+        pos = p->LocalPosition() + p->LocalRotation() * (p->LocalScale() * pos);
+        rot = p->LocalRotation() * rot;
+    }
+}
+
 
 struct PairKey {
     unsigned a, b;  // serials: trigger (or first) side, other side

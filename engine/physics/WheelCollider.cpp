@@ -145,7 +145,6 @@ void WheelCollider::SuspensionStepInternal(PhysicsWorld& world, float dt) {
         asleep = false;
     }
     step_.asleep = asleep;
-    auto push = [&](const btVector3& impulse, const btVector3& at) { Push(impulse, at); };
 
     grounded_ = hit && h.distance - radius <= suspensionDistance;
     // The bump stop: within this step the wheel may close on the ground only until the
@@ -169,7 +168,7 @@ void WheelCollider::SuspensionStepInternal(PhysicsWorld& world, float dt) {
         float load = hit_.force;  // a sleeping car keeps resting on its last load
         if (!asleep) {
             float jn = std::max(0.0f, spring * compression_ + damper * closing) * dt;
-            push(n * jn, contact);
+            Push(n * jn, contact);
             step_.springImpulse = jn;
             load = jn / dt;
         }
