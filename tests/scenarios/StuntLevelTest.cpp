@@ -13,6 +13,9 @@
 #include "game/state/SaveKeys.h"
 #include "game/stunt/CheckPoint.h"
 #include "game/stunt/coin_collection.h"
+#include "game/stunt/Finish.h"
+#include "engine/render/Camera.h"
+#include "engine/audio/AudioBackend.h"
 
 using eng::Prefs;
 
@@ -304,6 +307,7 @@ TEST(StuntLevel, ACoinCountsOnce) {
     StuntLevel lv(0);
     eng::GameObject* coin = lv.LevelObject("Coin(Clone)");
     ASSERT_NE(coin, nullptr);
+    const int chimes = eng::AudioBackend::PlayCount("click");
     for (int i = 0; i < 3; ++i) {
         lv.Teleport(coin->transform().Position() - eng::Vec3(0, 1.0f, 0));
         lv.Run(0.2);
@@ -314,6 +318,7 @@ TEST(StuntLevel, ACoinCountsOnce) {
     lv.Run(3);
     EXPECT_EQ(lv.gm->coinsCount, 1);
     EXPECT_EQ(lv.gm->_coinsCount->GetText(), "1");
+    EXPECT_EQ(eng::AudioBackend::PlayCount("click"), chimes + 1);
 }
 
 TEST(StuntLevel, TheReviveOfferRunsOutIntoTheFailurePanel) {
@@ -449,4 +454,34 @@ TEST(StuntLevel, ACollapsingBridgeIsPutBackWhenThePlayerArrives) {
     EXPECT_NEAR(glm::length(bridge->transform().GetChild(3)->LocalPosition() - local), 0, 1e-3);
     const eng::Vec3 e = bridge->transform().GetChild(3)->EulerAngles();
     EXPECT_NEAR(e.y, 270, 0.5);
+}
+
+TEST(StuntLevel, TheFinishRunsSlowMotionTheCutsceneAndThenScores) {
+    StuntLevel lv(0);
+    eng::GameObject* fin = lv.LevelObject("FinishLine(Clone)");
+    ASSERT_NE(fin, nullptr);
+    auto* finish = fin->GetComponent<Finish>();
+    const int cheers = eng::AudioBackend::PlayCount("cheer");
+    lv.Teleport(fin->transform().Position() + eng::Vec3(0, 1, 0), fin->transform().EulerAngles());
+    ASSERT_TRUE(lv.RunUntil([&] { return finish->_isTrigger; }, 0.5));
+    EXPECT_EQ(eng::Time::TimeScale(), 0.5f);
+    EXPECT_FALSE(lv.Shown(lv.gm->GamePlay_Panel)) << "every panel goes at the line";
+    EXPECT_TRUE(lv.Shown(lv.gm->FinishSound));
+    EXPECT_TRUE(dynamic_cast<StuntCarController*>(lv.gm->PlayerVehicle())->IsAutoControl);
+    lv.Run(1.05);
+    EXPECT_TRUE(finish->_parti[1]->ActiveSelf());
+    EXPECT_FALSE(finish->_parti[3]->ActiveSelf()) << "one burst every half second of real time";
+    lv.Run(1.0);
+    EXPECT_FALSE(lv.Car().ActiveSelf()) << "from 2 s the car is hidden";
+    EXPECT_TRUE(finish->cars[lv.gm->Current_Car]->ActiveSelf());
+    EXPECT_TRUE(finish->finishCutsceneCamera->gameObject().ActiveSelf());
+    EXPECT_EQ(lv.gm->_GameStatus, CurrentGameStatus::GamePlay) << "scoring waits for the cutscene";
+    lv.Run(2.1);
+    EXPECT_EQ(lv.gm->_GameStatus, CurrentGameStatus::Complete);
+    EXPECT_EQ(eng::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::StarLevel(0)), 3);
+    lv.Run(4.1);
+    EXPECT_FALSE(finish->finishCutsceneCamera->gameObject().ActiveSelf());
+    EXPECT_TRUE(lv.gm->MainCamera->gameObject().ActiveInHierarchy());
+    EXPECT_GT(eng::AudioBackend::PlayCount("cheer"), cheers);
 }
