@@ -25,23 +25,19 @@ constexpr int kIconCell = 96;
 constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
 }  // namespace
 
-// Shelf packing, rows of cells top to bottom.
-struct UiAtlas::Packer {
-    int x = 0, y = 0, rowH = 0;
-    bool Place(int w, int h, int& ox, int& oy) {
-        if (x + w + 1 > kAtlasW) {
-            x = 0;
-            y += rowH + 1;
-            rowH = 0;
-        }
-        if (y + h > kAtlasH) return false;
-        ox = x;
-        oy = y;
-        x += w + 1;
-        rowH = std::max(rowH, h);
-        return true;
+bool UiAtlas::Packer::Place(int w, int h, int& ox, int& oy) {
+    if (x + w + 1 > kAtlasW) {
+        x = 0;
+        y += rowH + 1;
+        rowH = 0;
     }
-};
+    if (y + h > kAtlasH) return false;
+    ox = x;
+    oy = y;
+    x += w + 1;
+    rowH = std::max(rowH, h);
+    return true;
+}
 
 UiAtlas& UiAtlas::Get() {
     static UiAtlas atlas;
@@ -57,7 +53,7 @@ UiAtlas::UiAtlas() {
     texture_->repeat = false;
     auto& px = texture_->Pixels();
     std::fill(px.begin(), px.end(), 0);
-    Packer p;
+    Packer& p = packer_;
     int wx = 0, wy = 0;
     p.Place(8, 8, wx, wy);
     for (int y = 0; y < 8; ++y)
@@ -65,13 +61,12 @@ UiAtlas::UiAtlas() {
     // Sample the middle of the block: every vertex of a solid quad reads 1.
     white_ = {(wx + 4.0f) / kAtlasW, (wy + 4.0f) / kAtlasH, 0, 0};
     missing_ = {white_, 0, -float(kBakeSize * 0.7f), kBakeSize * 0.5f, kBakeSize * 0.7f, kBakeSize * 0.6f};
-    BuildIcons(p);
-    BuildFont(p, FontStyle::Normal, std::string(kFontDir) + "DejaVuSans.ttf");
-    BuildFont(p, FontStyle::Bold, std::string(kFontDir) + "DejaVuSans-Bold.ttf");
+    BuildIcons();
     texture_->MarkChanged();
 }
 
-void UiAtlas::BuildIcons(Packer& p) {
+void UiAtlas::BuildIcons() {
+    Packer& p = packer_;
     auto& px = texture_->Pixels();
     auto store = [&](int ox, int oy, int w, int h, auto&& distPx) {
         for (int y = 0; y < h; ++y)
@@ -104,12 +99,15 @@ void UiAtlas::BuildIcons(Packer& p) {
     }
 }
 
-void UiAtlas::BuildFont(Packer& p, FontStyle style, const std::string& path) {
+UiAtlas::FontInfo* UiAtlas::Font(FontStyle style) const {
     int si = int(style);
+    if (fontTried_[si]) return fonts_[si].get();
+    fontTried_[si] = true;
+    std::string path = std::string(kFontDir) + (style == FontStyle::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Log::Error("UI font missing: ", path, " (install fonts-dejavu-core); text draws as boxes");
-        return;
+        return nullptr;
     }
     std::stringstream ss;
     ss << in.rdbuf();
@@ -118,7 +116,7 @@ void UiAtlas::BuildFont(Packer& p, FontStyle style, const std::string& path) {
     auto* data = reinterpret_cast<const unsigned char*>(fontData_[si].data());
     if (!stbtt_InitFont(&font->info, data, stbtt_GetFontOffsetForIndex(data, 0))) {
         Log::Error("UI font unreadable: ", path);
-        return;
+        return nullptr;
     }
     font->scale = stbtt_ScaleForPixelHeight(&font->info, kBakeSize);
     int asc, desc, gap;
@@ -126,37 +124,38 @@ void UiAtlas::BuildFont(Packer& p, FontStyle style, const std::string& path) {
     ascent_[si] = asc * font->scale;
     descent_[si] = desc * font->scale;
     lineGap_[si] = gap * font->scale;
-    auto& px = texture_->Pixels();
-    auto bake = [&](uint32_t cp) {
-        int adv, lsb;
-        stbtt_GetCodepointHMetrics(&font->info, int(cp), &adv, &lsb);
-        Glyph g;
-        g.advance = adv * font->scale;
-        int w = 0, h = 0, xo = 0, yo = 0;
-        unsigned char* bmp = stbtt_GetCodepointSDF(&font->info, font->scale, int(cp), int(kSpread), 128,
-                                                   128.0f / kSpread, &w, &h, &xo, &yo);
-        if (bmp) {
-            int ox = 0, oy = 0;
-            if (p.Place(w, h, ox, oy)) {
-                for (int y = 0; y < h; ++y)
-                    for (int x = 0; x < w; ++x) px[size_t(oy + y) * kAtlasW + ox + x] = bmp[y * w + x];
-                g.uv = CellUv(ox, oy, w, h);
-                g.xoff = float(xo);
-                g.yoff = float(yo);
-                g.w = float(w);
-                g.h = float(h);
-            }
-            stbtt_FreeSDF(bmp, nullptr);
-        }
-        glyphs_[si][cp] = g;
-    };
-    for (uint32_t cp = 32; cp < 127; ++cp) bake(cp);
-    for (uint32_t cp = 160; cp < 256; ++cp) bake(cp);
-    for (uint32_t cp : {0x2013u, 0x2014u, 0x2018u, 0x2019u, 0x201Cu, 0x201Du, 0x2022u, 0x2026u,
-                        0x20ACu, 0x2190u, 0x2192u, 0x2605u, 0x2713u})
-        if (stbtt_FindGlyphIndex(&font->info, int(cp))) bake(cp);
     fonts_[si] = font;
-    fontLoaded_ = true;
+    return font.get();
+}
+
+const Glyph* UiAtlas::Bake(uint32_t cp, FontStyle style) const {
+    FontInfo* font = Font(style);
+    if (!font || (cp != ' ' && !stbtt_FindGlyphIndex(&font->info, int(cp)))) return nullptr;
+    int adv, lsb;
+    stbtt_GetCodepointHMetrics(&font->info, int(cp), &adv, &lsb);
+    Glyph g;
+    g.advance = adv * font->scale;
+    int w = 0, h = 0, xo = 0, yo = 0;
+    unsigned char* bmp = stbtt_GetCodepointSDF(&font->info, font->scale, int(cp), int(kSpread), 128,
+                                               128.0f / kSpread, &w, &h, &xo, &yo);
+    if (bmp) {
+        int ox = 0, oy = 0;
+        if (packer_.Place(w, h, ox, oy)) {
+            auto& px = texture_->Pixels();
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) px[size_t(oy + y) * kAtlasW + ox + x] = bmp[y * w + x];
+            g.uv = CellUv(ox, oy, w, h);
+            g.xoff = float(xo);
+            g.yoff = float(yo);
+            g.w = float(w);
+            g.h = float(h);
+            texture_->MarkChanged();
+        } else {
+            Log::Warning("UI atlas full: U+", cp, " draws as a space");
+        }
+        stbtt_FreeSDF(bmp, nullptr);
+    }
+    return &(glyphs_[int(style)][cp] = g);
 }
 
 const AtlasSprite* UiAtlas::Sprite(const std::string& name) const {
@@ -168,12 +167,13 @@ const Glyph& UiAtlas::GetGlyph(uint32_t cp, FontStyle style) const {
     auto& map = glyphs_[int(style)];
     auto it = map.find(cp);
     if (it != map.end()) return it->second;
+    if (const Glyph* g = Bake(cp, style)) return *g;
     if (style == FontStyle::Bold) return GetGlyph(cp, FontStyle::Normal);
     return missing_;
 }
 
 float UiAtlas::Kerning(uint32_t a, uint32_t b, FontStyle s) const {
-    auto& f = fonts_[int(s)];
+    FontInfo* f = Font(s);
     if (!f) return 0;
     return stbtt_GetCodepointKernAdvance(&f->info, int(a), int(b)) * f->scale;
 }

@@ -246,6 +246,7 @@ void TestTrack::Build(eng::Scene& s) {
 
     // The player's car and its camera and controls.
     GameObject* car = eng::Instantiate(*PlayerCarTemplate(0), kStripStart, math::Euler(0, 0, 0));
+    car->SetName("PlayerCar");
     auto* chase = CreateChaseCamera(s);
     chase->SetTarget(car->GetComponent<vk::CarController>());
     CreateDrivingHud(s);

@@ -113,3 +113,30 @@ TEST_F(TestTrackFixture, ComputerDriverSteersRoundAnObstacleOnlyWhileItsRaysAreO
         eng::Destroy(ai);
     }
 }
+
+TEST_F(TestTrackFixture, ComputerCarStopsWhenItsDriveSwitchControlAndEngineGoOff) {
+    const Vec3 a = TestTrack::kSpeedwayStart;
+    auto* route = eng::SceneManager::GetActiveScene().CreateObject("Lane")->AddComponent<vk::WaypointContainer>();
+    route->closed = false;
+    route->AddWaypoint({a.x, 0, a.z + 10}, 90);
+    route->AddWaypoint({a.x, 0, a.z + 2000}, 90);
+    eng::GameObject* ai = eng::Instantiate(*game::AICarTemplate(3), a, eng::math::Euler(0, 0, 0));
+    auto* driver = ai->GetComponent<vk::AIDriver>();
+    auto* aiCar = ai->GetComponent<StuntCarController>();
+    driver->SetRoute(route);
+    engine.RunFor(2.0);
+    EXPECT_LT(aiCar->Speed(), 1) << "waits until its drive switch is set";
+    driver->canDrive = true;
+    engine.RunFor(8.0);
+    EXPECT_GT(aiCar->Speed(), 60);
+    // As the race's finish does: switch off, take control away, stop the engine.
+    driver->canDrive = false;
+    aiCar->canControl = false;
+    aiCar->KillEngine();
+    engine.RunFor(6.0);
+    EXPECT_LT(aiCar->Speed(), 1);
+    const Vec3 stopped = ai->transform().Position();
+    EXPECT_GT(stopped.y, -1) << "stopped on the road";
+    engine.RunFor(2.0);
+    EXPECT_LT(glm::length(ai->transform().Position() - stopped), 0.3f) << "and stays stopped";
+}

@@ -190,3 +190,27 @@ TEST(TextLayout, WrapsAtWordsAndKeepsNewlines) {
 }
 
 }  // namespace
+
+#include "engine/ui/UiAtlas.h"
+
+namespace {
+
+TEST(UiAtlasTest, GlyphsBakeWhenFirstAskedForAndStayPut) {
+    auto& atlas = UiAtlas::Get();
+    ASSERT_TRUE(atlas.FontLoaded());
+    uint64_t before = atlas.GetTexture().Version();
+    const Glyph& euro = atlas.GetGlyph(0x20AC);  // not asked for by any other test
+    EXPECT_GT(euro.advance, 10);
+    EXPECT_GT(atlas.GetTexture().Version(), before) << "the new glyph reaches the texture";
+    uint64_t after = atlas.GetTexture().Version();
+    EXPECT_EQ(&atlas.GetGlyph(0x20AC), &euro) << "baked once";
+    EXPECT_EQ(atlas.GetTexture().Version(), after);
+    // A code point the font lacks draws as a box of the missing glyph, the same every time.
+    const Glyph& none = atlas.GetGlyph(0xE000);
+    EXPECT_EQ(&none, &atlas.GetGlyph(0xE001));
+    // Every icon of the set is in the atlas.
+    for (const char* n : {"lock", "star", "arrow", "gear", "car", "coin", "pause", "rounded"})
+        EXPECT_NE(atlas.Sprite(n), nullptr) << n;
+}
+
+}  // namespace
