@@ -18,3 +18,10 @@ add_test(NAME script_small_device_sends_no_analytics
                  -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/scripts/level0_complete.txt
                  -DDATA=${CMAKE_CURRENT_BINARY_DIR}/small-device-data -DMEMORY=700
                  -DEXIT=0 -DMATCH=passed -DNO_ANALYTICS=1 -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/RunAdScript.cmake)
+# --ads none: no video to offer, so no revive panel; no interstitial either.
+add_test(NAME script_no_ads_fails_without_revive
+         COMMAND ${CMAKE_COMMAND} -DBIN=$<TARGET_FILE:quillhaven> -DSCENE=GamePlay "-DOPTIONS=--ads none"
+                 -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/scripts/no_video_fail.txt
+                 -DDATA=${CMAKE_CURRENT_BINARY_DIR}/no-ads-data -DMEMORY=4096
+                 "-DEVENTS=gamefail_level_0$<SEMICOLON>interstitial_showed"
+                 -DEXIT=0 "-DMATCH=passed, 3 expects held" -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/RunAdScript.cmake)

@@ -154,7 +154,8 @@ void AIDriver::OnUpdate() {
     auto* route = waypointContainer.Get();
     const bool drives = canDrive && car->engineRunning && car->canControl && route && route->Count() > 0;
     if (!drives) {
-        in.brake = 1;
+        // Held on the handbrake: the brake pedal at a standstill would back the car up.
+        in.handbrake = 1;
         car->inputs = in;
         return;
     }

@@ -45,7 +45,7 @@ public:
     float antiRoll = 9000;            // N per metre of suspension difference
     float steerHelper = 0.35f;        // 0..1: turns the velocity along the heading on the ground
     float tractionHelper = 1.0f;      // 0..1: holds the drive torque to what the tyres carry
-    float yawStability = 6;           // 1/s: how fast a turn dies out once the wheel is centred
+    float yawStability = 20;          // 1/s: how firmly the car holds its heading once the wheel is centred
     float boostAcceleration = 5.0f;   // m/s² of nitro push at full boost
     DriveWheels drive = DriveWheels::Rear;
     bool useNitro = true;

@@ -116,6 +116,8 @@ void CarController::ApplyDrive(float dt) {
     case Gearbox::Direction::Neutral: braking = brake; break;
     }
     if (!engineRunning) throttle = 0;
+    // A car that may not be driven, or whose engine is off, stands on its brakes.
+    if (!canControl || !engineRunning) braking = 1;
     const bool reverse = gearbox.GetDirection() == Gearbox::Direction::Reverse;
     const float cap = reverse ? std::min(maxSpeed, 35.0f) : maxSpeed;
     if (speedKmh_ >= cap) throttle = 0;

@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +21,7 @@
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/CarAudio.h"
 #include "vehiclekit/ChaseCamera.h"
+#include "vehiclekit/SkidSmoke.h"
 #include "vehiclekit/WheelVisuals.h"
 
 namespace game {
@@ -158,7 +160,7 @@ eng::GameObject* BuildCar(eng::Scene& s, const CarModel& m, bool computer) {
     GameObject* wheelsObj = Part(s, "Wheels", root, {0, 0, 0});
     const Vec3 mounts[4] = {{-track, 0.62f, axle}, {track, 0.62f, axle}, {track, 0.62f, -axle}, {-track, 0.62f, -axle}};
     const char* names[4] = {"FL", "FR", "RR", "RL"};
-    auto* car = computer ? root->AddComponent<StuntCarController>() : root->AddComponent<StuntCarController>();
+    auto* car = root->AddComponent<StuntCarController>();
     auto* visuals = root->AddComponent<vk::WheelVisuals>();
     for (int i = 0; i < 4; ++i) {
         GameObject* w = Part(s, names[i], wheelsObj, mounts[i]);
@@ -194,10 +196,39 @@ eng::GameObject* BuildCar(eng::Scene& s, const CarModel& m, bool computer) {
 
     // Tyre smoke behind the rear wheels, the boost flame, the nitro hint.
     GameObject* smoke = Part(s, "Smoke", root, {0, 0, 0});
-    Part(s, "Smoke_RR", smoke, {track, 0.1f, -axle});
-    Part(s, "Smoke_RL", smoke, {-track, 0.1f, -axle});
+    auto* skid = root->AddComponent<vk::SkidSmoke>();
+    for (int i : {2, 3}) {
+        GameObject* e = Part(s, i == 2 ? "Smoke_RR" : "Smoke_RL", smoke, {mounts[i].x, 0.15f, -axle});
+        e->transform().SetLocalRotation(math::Euler(-20, 180, 0));  // drifts back and up
+        auto* ps = e->AddComponent<eng::ParticleSystem>();
+        ps->startColor = {0.88f, 0.88f, 0.9f, 0.6f};
+        ps->endColor = {0.95f, 0.95f, 0.95f, 0};
+        ps->blend = eng::BlendMode::Transparent;
+        ps->rateOverTime = 45;
+        ps->startSpeed = 1.8f;
+        ps->startLifetime = 1.3f;
+        ps->startSize = 0.7f;
+        ps->endSize = 3.5f;
+        ps->coneAngle = 35;
+        ps->maxParticles = 120;
+        ps->playOnAwake = true;
+        ps->SetEmission(false);
+        skid->wheels.emplace_back(car->wheels[i]);
+        skid->emitters.emplace_back(ps);
+    }
     GameObject* boost = Part(s, "BoostEffect", root, {0, floor + 0.2f, -halfL - 0.35f},
                              eng::MeshFactory::Box({0.5f, 0.22f, 0.7f}), eng::Material::Glow({0.3f, 0.6f, 1.0f}));
+    boost->transform().SetLocalRotation(math::Euler(0, 180, 0));
+    auto* flame = boost->AddComponent<eng::ParticleSystem>();
+    flame->startColor = {0.35f, 0.65f, 1.0f, 0.9f};
+    flame->endColor = {1.0f, 0.5f, 0.2f, 0};
+    flame->rateOverTime = 90;
+    flame->startSpeed = 9;
+    flame->startLifetime = 0.3f;
+    flame->startSize = 0.45f;
+    flame->endSize = 0.2f;
+    flame->coneAngle = 8;
+    flame->maxParticles = 60;
     boost->SetActive(false);
     GameObject* hint = Part(s, "UseNitroObj", root, {0, 0, 0});
     hint->SetActive(false);

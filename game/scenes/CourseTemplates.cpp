@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -204,6 +206,10 @@ GameObject* MakeCoin() {
     coin->AddComponent<Spinner>();
     auto* c = o->AddComponent<coin_collection>();
     c->Coin = coin;
+    auto* chime = o->AddComponent<eng::AudioSource>();
+    chime->clip = eng::AudioLibrary::Get("click");
+    chime->SetEnabled(false);  // enabling it plays the pickup sound
+    c->audio = chime;
     c->DiamondTemplate = CoinIconTemplate();
     AddTriggerBox(*o, {0, 0, 0}, {2, 2, 2});
     return o;

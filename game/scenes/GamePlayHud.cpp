@@ -76,6 +76,17 @@ void BuildHud(eng::Scene& scene, GameManager& gm) {
     if (eng::Transform* icon = scheme->transform().Find("Icon")) gm.ChngCtrlButton = icon->gameObject().GetComponent<eng::Image>();
     else gm.ChngCtrlButton = scheme->GetComponent<eng::Image>();
 
+    // The level's shared nitro effect: a blue rush at the screen's edges while boosting.
+    eng::GameObject* boost = UiFactory::Widget(c, "BoostEffect", {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    boost->GetComponent<eng::RectTransform>()->Stretch();
+    for (int side = 0; side < 2; ++side) {
+        eng::GameObject* edge = UiFactory::Widget(boost->transform(), side ? "RushRight" : "RushLeft",
+                                                  {side ? 1.0f : 0.0f, 0.5f}, {0, 0}, {120, 720});
+        edge->AddComponent<eng::Image>(Color{0.3f, 0.6f, 1.0f, 0.28f});
+    }
+    boost->SetActive(false);
+    gm.BoostEffect = boost;
+
     // The coin counter canvas of the flying icons: hidden by the first panel switch.
     eng::GameObject* coinCanvas = UiFactory::Canvas(scene, "CoinCanvas", 2);
     gm.CoinCanvas = coinCanvas;

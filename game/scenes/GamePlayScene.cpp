@@ -2,6 +2,8 @@
 // place in an editor: the level controller with its wiring, the level descriptor of the level to
 // play, the player's car templates at the level's start, the water, sky and weather, the camera
 // rig, the HUD and the panels. The controller then builds the level when it is created.
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "vehiclekit/CarController.h"
@@ -48,6 +50,12 @@ void BuildGamePlayScene(eng::Scene& scene) {
         }
         gm->PlayerCars.push_back(car);
     }
+
+    // The crowd at the finish line, switched on when the car crosses it.
+    eng::GameObject* finishSound = scene.CreateObject("FinishSound");
+    finishSound->AddComponent<eng::AudioSource>()->clip = eng::AudioLibrary::Get("cheer");
+    finishSound->SetActive(false);
+    gm->FinishSound = finishSound;
 
     BuildHud(scene, *gm);
     BuildPanels(scene, *gm);

@@ -3,10 +3,14 @@
 #include "game/menu/menu_manager.h"
 #include "game/stunt/Boundary.h"
 #include "game/stunt/GameManager.h"
+#include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/CarController.h"
 
 void GameManager::UpdatePlayerPosition() {
-    if (BoostEffect) BoostEffect->SetActive(false);
+    if (auto* car = dynamic_cast<StuntCarController*>(PlayerVehicle())) {
+        if (car->BoostEffect) car->BoostEffect->SetActive(false);
+        if (car->UseNitroObj) car->UseNitroObj->SetActive(false);
+    }
     eng::Rigidbody* body = PlayerBody();
     if (!Player || !body) return;
     body->SetConstraints(eng::RigidbodyConstraints::FreezeAll);

@@ -3,6 +3,7 @@
 #include "TestTrackFixture.h"
 
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/scenes/CarTemplates.h"
 
 using qh_test::TestTrackFixture;
@@ -39,4 +40,46 @@ TEST_F(TestTrackFixture, EveryRosterCarCarriesThePartsTheGameLooksUp) {
         EXPECT_FLOAT_EQ(c->maxSpeed, m.maxSpeed);
     }
     EXPECT_EQ(game::PlayerCarTemplate(7), nullptr);
+}
+
+TEST_F(TestTrackFixture, TyresSmokeInAHandbrakeTurnButNotWhenCruising) {
+    auto* left = car->transform().Find("Smoke/Smoke_RL")->gameObject().GetComponent<eng::ParticleSystem>();
+    auto* right = car->transform().Find("Smoke/Smoke_RR")->gameObject().GetComponent<eng::ParticleSystem>();
+    ASSERT_TRUE(left && right);
+    Place(game::TestTrack::kSpeedwayStart, 0, 0.5);
+    Hold(eng::DriveControl::Gas, true);
+    int cruising = 0;
+    for (int i = 0; i < 60 * 5; ++i) {
+        KeepInLane(game::TestTrack::kSpeedwayStart.x);
+        Frames(1);
+        if (i > 120) cruising = std::max(cruising, left->ParticleCount() + right->ParticleCount());
+    }
+    EXPECT_GT(car->Speed(), 50);
+    EXPECT_EQ(cruising, 0) << "gripping tyres do not smoke";
+    Hold(eng::DriveControl::Handbrake, true);
+    Hold(eng::DriveControl::Right, true);
+    Hold(eng::DriveControl::Left, false);
+    int most = 0;
+    for (int i = 0; i < 40; ++i) {
+        Frames(1);
+        most = std::max(most, left->ParticleCount() + right->ParticleCount());
+    }
+    EXPECT_GT(most, 0) << "the sliding rear tyres smoke";
+}
+
+TEST(TestTrackCarChoice, TheTrackSpawnsTheCarChosenInTheGarage) {
+    struct Case { int stored; int expected; };
+    const Case cases[] = {{4, 4}, {6, 6}, {9, 0}, {-2, 0}};
+    for (const auto& c : cases) {
+        eng::Engine engine;
+        eng::Prefs::OpenInMemory();
+        eng::Prefs::SetInt("CurrentVehicle", c.stored);
+        game::InstallBuildList(engine.Scenes());
+        ASSERT_TRUE(engine.Scenes().LoadNow("TestTrack"));
+        engine.Frame(qh_test::kFrame);
+        auto* car = StuntCarController::Player();
+        ASSERT_NE(car, nullptr);
+        EXPECT_FLOAT_EQ(car->OwnMaxSpeed(), game::CarRoster()[c.expected].maxSpeed) << "stored " << c.stored;
+    }
+    eng::Prefs::OpenInMemory();
 }

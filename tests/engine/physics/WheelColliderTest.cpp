@@ -196,3 +196,22 @@ TEST_F(WheelTest, ParkedCarFallsAsleepAndWakesForTheMotor) {
     EXPECT_FALSE(car.body->IsSleeping());
     EXPECT_GT(car.root->transform().Position().z - parked.z, 0.3f);
 }
+
+TEST_F(WheelTest, CarDrivingThroughACheckpointEntersAndExitsOnce) {
+    MakeBox(scene(), "ground", {0, -0.5f, 100}, {20, 1, 300});
+    GameObject* gate = MakeBox(scene(), "gate", {0, 1.5f, 30}, {10, 4, 2}, 0, true);
+    auto* gateCounter = gate->AddComponent<ContactCounter>();
+    Car car = MakeCar(scene(), {0, 0.1f, 0});
+    car.root->SetTag("Player");
+    auto* carCounter = car.root->AddComponent<ContactCounter>();
+    engine.RunFor(0.5);
+    for (int i = 0; i < 2; ++i) car.wheels[i]->motorTorque = 800;
+    engine.RunFor(8.0);
+    ASSERT_GT(car.root->transform().Position().z, 40);
+    EXPECT_EQ(gateCounter->enter, 1);
+    EXPECT_EQ(gateCounter->exit, 1);
+    EXPECT_GT(gateCounter->stay, 0);
+    EXPECT_EQ(gateCounter->lastOther, "car");
+    EXPECT_EQ(carCounter->enter, 1);
+    EXPECT_EQ(carCounter->lastOther, "gate");
+}

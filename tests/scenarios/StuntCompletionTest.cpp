@@ -1,0 +1,238 @@
+// Scenario tests of finishing and leaving a stunt level: the finish, scoring, stars, coins, gift
+// cars, Next and Skip.
+#include "tests/scenarios/StuntLevelFixture.h"
+
+#include "engine/ui/Text.h"
+#include "engine/ui/Toast.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "vehiclekit/ControlButton.h"
+#include "vehiclekit/MobileControls.h"
+#include "game/vehicle/StuntCarController.h"
+#include "game/ads/adsManager.h"
+#include "game/state/SaveKeys.h"
+#include "game/stunt/CheckPoint.h"
+#include "game/stunt/coin_collection.h"
+#include "game/stunt/Finish.h"
+#include "engine/render/Camera.h"
+#include "engine/audio/AudioBackend.h"
+
+using eng::Prefs;
+
+TEST(StuntLevel, WaterAfterTheFinishLineOnlySplashes) {
+    StuntLevel lv(0);
+    eng::GameObject* fin = lv.LevelObject("FinishLine(Clone)");
+    ASSERT_NE(fin, nullptr);
+    lv.Teleport(fin->transform().Position() + eng::Vec3(0, 1, 0), fin->transform().EulerAngles());
+    ASSERT_TRUE(lv.RunUntil([&] { return lv.gm->nearToComplete; }, 0.5));
+    EXPECT_EQ(eng::Time::TimeScale(), 0.5f);
+    lv.DropInWater();
+    lv.Run(0.3);
+    EXPECT_EQ(lv.gm->_chances, 4);
+    EXPECT_EQ(lv.gm->_GameStatus, CurrentGameStatus::GamePlay);
+    EXPECT_TRUE(Boundary::instance->waterSplash) << "a splash all the same";
+}
+
+TEST(StuntLevel, CompletionScoresStarsCoinsAndUnlocks) {
+    struct Case { int chances, videos, checkpoints; bool tryFree; int storedBefore, starsShown, starsStored; } cases[] = {
+        {4, 0, 3, false, 0, 3, 3},
+        {2, 0, 0, false, 0, 3, 3},
+        {1, 0, 2, false, 0, 2, 2},
+        {0, 0, 1, false, 0, 1, 1},
+        {4, 1, 2, false, 0, 1, 1},
+        {1, 0, 0, false, 3, 2, 3},  // stars never decrease
+        {4, 0, 1, true, 0, 3, 3},   // try-for-free: stars go to the level played, nothing unlocks
+    };
+    for (auto& c : cases) {
+        StuntLevel lv(0);
+        Prefs::SetInt(SaveKeys::StarLevel(0), c.storedBefore);
+        Prefs::SetInt(SaveKeys::TotalCash, 100);
+        menu_manager::TryFree = c.tryFree;
+        lv.gm->_chances = c.chances;
+        lv.gm->watchvideoCounter = c.videos;
+        GameManager::CheckPoints = c.checkpoints;
+        lv.gm->GameComplete();
+        EXPECT_EQ(lv.gm->_GameStatus, CurrentGameStatus::Complete);
+        const int total = std::stoi(lv.gm->totalTxt->GetText());
+        const int base = c.checkpoints * 10 + c.chances * 100;
+        EXPECT_GE(total, 100 + base);
+        EXPECT_LE(total, 299 + base);
+        EXPECT_EQ(Prefs::GetInt(SaveKeys::TotalCash), 100 + total);
+        EXPECT_EQ(Prefs::GetInt(SaveKeys::StarLevel(0)), c.starsStored);
+        int shown = 0;
+        for (auto& s : lv.gm->starObjs) shown += s->ActiveSelf() ? 1 : 0;
+        EXPECT_EQ(shown, c.starsShown);
+        EXPECT_EQ(lv.gm->starsText->GetText(),
+                  c.starsShown == 1 ? std::string("You Got 1 Star") : "You Got " + std::to_string(c.starsShown) + " Stars");
+        EXPECT_EQ(Prefs::GetInt(SaveKeys::Level(1)), c.tryFree ? 0 : 1);
+        // A second scoring does nothing.
+        lv.gm->GameComplete();
+        EXPECT_EQ(Prefs::GetInt(SaveKeys::TotalCash), 100 + total);
+        // The panel runs win, then success, then the stars.
+        EXPECT_TRUE(lv.Shown(lv.gm->win));
+        lv.Run(4.1);
+        EXPECT_FALSE(lv.Shown(lv.gm->win));
+        EXPECT_TRUE(lv.Shown(lv.gm->success));
+        lv.gm->OnBtn_ContinueCmplt();
+        EXPECT_TRUE(lv.Shown(lv.gm->Star));
+    }
+}
+
+TEST(StuntLevel, NextFromEighteenPlaysNineteenAndFromNineteenReturnsToTheMenu) {
+    const std::string dir = std::string(QH_SOURCE_DIR) + "/tests/fixtures/content";
+    {
+        StuntLevel lv(18, dir.c_str());
+        ASSERT_EQ(GameManager::Current_Level, 18);
+        lv.gm->GameComplete();
+        lv.gm->OnBtn_Next();
+        EXPECT_TRUE(menu_manager::isNext);
+        lv.Run(1.2);
+        EXPECT_EQ(menu_manager::CurrentLevel, 19);
+        EXPECT_FALSE(menu_manager::isNext);
+        EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "GamePlay");
+        ASSERT_TRUE(GameManager::Instance);
+        EXPECT_EQ(GameManager::Current_Level, 19) << "a fresh scene on the next level";
+        EXPECT_EQ(Prefs::GetInt(SaveKeys::Level(19)), 1);
+        EXPECT_EQ(Prefs::GetInt(SaveKeys::GameComplete), 0);
+
+        GameManager::Instance->GameComplete();
+        GameManager::Instance->OnBtn_Next();
+        lv.Run(1.2);
+        EXPECT_EQ(Prefs::GetInt(SaveKeys::GameComplete), 1);
+        EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu");
+    }
+}
+
+TEST(StuntLevel, NextFollowsTheFrontierOrTheNextLevel) {
+    struct Case { bool tryFree, alreadyUnlocked; int frontierBefore, nextLevel, frontierAfter; } cases[] = {
+        {false, false, 2, 3, 3},  // the frontier moves on
+        {false, true, 3, 3, 3},   // a replay of an open level: just the next one
+        {true, false, 1, 1, 1},   // try-for-free: back to the frontier
+    };
+    for (auto& c : cases) {
+        StuntLevel lv(2);
+        menu_manager::TryFree = c.tryFree;
+        menu_manager::isAlreadyUnlocked = c.alreadyUnlocked;
+        menu_manager::currentLevelMode1 = c.frontierBefore;
+        lv.gm->UpdateLevelData();
+        EXPECT_EQ(menu_manager::CurrentLevel, c.nextLevel);
+        EXPECT_EQ(menu_manager::currentLevelMode1, c.frontierAfter);
+    }
+}
+
+TEST(StuntLevel, SkipUnlocksAndPlaysTheNextLevelWithoutStarsOrCoins) {
+    StuntLevel lv(1);
+    eng::Platform::SetPlatform(eng::PlatformKind::Editor);
+    menu_manager::currentLevelMode1 = 1;
+    Prefs::SetInt(SaveKeys::TotalCash, 100);
+    lv.gm->OnBtn_SkipLevel();
+    EXPECT_EQ(lv.gm->_GameStatus, CurrentGameStatus::Halt);
+    lv.Run(1.2);
+    EXPECT_EQ(menu_manager::CurrentLevel, 2);
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::Level(2)), 1);
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::StarLevel(1)), 0);
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::TotalCash), 100);
+    ASSERT_TRUE(GameManager::Instance);
+    EXPECT_EQ(GameManager::Current_Level, 2);
+    eng::Platform::SetPlatform(eng::PlatformKind::Phone);
+}
+
+TEST(StuntLevel, SkipPastTheLastLevelOfAGroupGoesBackToTheLevelList) {
+    // 39 is the second career's last level (40 is a race); 4 is the last level with a file so far.
+    const std::string fixtures = std::string(QH_SOURCE_DIR) + "/tests/fixtures/content";
+    struct Case { int level; bool fixtureContent; } cases[] = {{4, false}, {39, true}};
+    for (auto& c : cases) {
+        StuntLevel lv(c.level, c.fixtureContent ? fixtures.c_str() : nullptr);
+        eng::Platform::SetPlatform(eng::PlatformKind::Editor);
+        (c.level < 20 ? menu_manager::currentLevelMode1 : menu_manager::currentlevelMode2) = c.level;
+        lv.gm->OnBtn_SkipLevel();
+        lv.Run(1.2);
+        EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu") << c.level;
+        EXPECT_TRUE(GameManager::isMovingBack);
+        EXPECT_EQ(Prefs::GetInt(SaveKeys::Level(c.level + 1)), 1);
+        EXPECT_FALSE(menu_manager::TryFree);
+        eng::Platform::SetPlatform(eng::PlatformKind::Phone);
+    }
+}
+
+TEST(StuntLevel, GiftCarsByLevelOnlyWhenNotOwned) {
+    struct Case { int level, car; } cases[] = {{1, 1}, {4, 2}, {6, 3}, {21, 4}, {24, 5}, {26, 6}, {41, 1}, {0, 0}, {3, 0}};
+    for (auto& c : cases) {
+        StuntLevel lv(0);
+        menu_manager::CurrentLevel = c.level;
+        lv.gm->CheckForGiftCar();
+        if (c.car == 0) {
+            EXPECT_FALSE(lv.Shown(lv.gm->FreeCarGiftPanel)) << c.level;
+            continue;
+        }
+        EXPECT_EQ(Prefs::GetString(SaveKeys::Vehicle(c.car)), "Purchased") << c.level;
+        EXPECT_EQ(Prefs::GetInt(SaveKeys::CurrentVehicle), c.car);
+        EXPECT_TRUE(lv.Shown(lv.gm->FreeCarGiftPanel));
+        EXPECT_TRUE(lv.Shown(lv.gm->giftCars[c.car - 1]));
+        lv.gm->CloseGiftCarPanel();
+        EXPECT_FALSE(lv.Shown(lv.gm->FreeCarGiftPanel));
+        Prefs::SetInt(SaveKeys::CurrentVehicle, 0);
+        lv.gm->CheckForGiftCar();
+        EXPECT_FALSE(lv.Shown(lv.gm->FreeCarGiftPanel)) << "an owned car is not given twice";
+        EXPECT_EQ(Prefs::GetInt(SaveKeys::CurrentVehicle), 0);
+    }
+}
+
+TEST(StuntLevel, ACoinCountsOnce) {
+    StuntLevel lv(0);
+    eng::GameObject* coin = lv.LevelObject("Coin(Clone)");
+    ASSERT_NE(coin, nullptr);
+    const int chimes = eng::AudioBackend::PlayCount("click");
+    for (int i = 0; i < 3; ++i) {
+        lv.Teleport(coin->transform().Position() - eng::Vec3(0, 1.0f, 0));
+        lv.Run(0.2);
+        lv.Teleport(coin->transform().Position() + eng::Vec3(40, 0, 0));
+        lv.Run(0.2);
+    }
+    EXPECT_TRUE(coin->GetComponent<coin_collection>()->isTrigger);
+    lv.Run(3);
+    EXPECT_EQ(lv.gm->coinsCount, 1);
+    EXPECT_EQ(lv.gm->_coinsCount->GetText(), "1");
+    EXPECT_EQ(eng::AudioBackend::PlayCount("click"), chimes + 1);
+}
+
+TEST(StuntLevel, AskingForAReviveVideoCapsTheLevelAtOneStar) {
+    StuntLevel lv(0);
+    adsManager::Instance->isRewardedVideoAdLoaded = true;
+    lv.gm->WatchAdToRevive();
+    EXPECT_EQ(lv.gm->Reward_type, "Revive");
+    EXPECT_EQ(lv.gm->watchvideoCounter, 1);
+    lv.gm->_GameStatus = CurrentGameStatus::GamePlay;
+    lv.gm->GameComplete();
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::StarLevel(0)), 1);
+}
+
+TEST(StuntLevel, TheFinishRunsSlowMotionTheCutsceneAndThenScores) {
+    StuntLevel lv(0);
+    eng::GameObject* fin = lv.LevelObject("FinishLine(Clone)");
+    ASSERT_NE(fin, nullptr);
+    auto* finish = fin->GetComponent<Finish>();
+    const int cheers = eng::AudioBackend::PlayCount("cheer");
+    lv.Teleport(fin->transform().Position() + eng::Vec3(0, 1, 0), fin->transform().EulerAngles());
+    ASSERT_TRUE(lv.RunUntil([&] { return finish->_isTrigger; }, 0.5));
+    EXPECT_EQ(eng::Time::TimeScale(), 0.5f);
+    EXPECT_FALSE(lv.Shown(lv.gm->GamePlay_Panel)) << "every panel goes at the line";
+    EXPECT_TRUE(lv.Shown(lv.gm->FinishSound));
+    EXPECT_TRUE(dynamic_cast<StuntCarController*>(lv.gm->PlayerVehicle())->IsAutoControl);
+    lv.Run(1.05);
+    EXPECT_TRUE(finish->_parti[1]->ActiveSelf());
+    EXPECT_FALSE(finish->_parti[3]->ActiveSelf()) << "one burst every half second of real time";
+    lv.Run(1.0);
+    EXPECT_FALSE(lv.Car().ActiveSelf()) << "from 2 s the car is hidden";
+    EXPECT_TRUE(finish->cars[lv.gm->Current_Car]->ActiveSelf());
+    EXPECT_TRUE(finish->finishCutsceneCamera->gameObject().ActiveSelf());
+    EXPECT_EQ(lv.gm->_GameStatus, CurrentGameStatus::GamePlay) << "scoring waits for the cutscene";
+    lv.Run(2.1);
+    EXPECT_EQ(lv.gm->_GameStatus, CurrentGameStatus::Complete);
+    EXPECT_EQ(eng::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::StarLevel(0)), 3);
+    lv.Run(4.1);
+    EXPECT_FALSE(finish->finishCutsceneCamera->gameObject().ActiveSelf());
+    EXPECT_TRUE(lv.gm->MainCamera->gameObject().ActiveInHierarchy());
+    EXPECT_GT(eng::AudioBackend::PlayCount("cheer"), cheers);
+}
