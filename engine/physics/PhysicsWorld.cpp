@@ -123,6 +123,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
     if (impl_->Find(&c)) return;
     auto e = std::make_unique<ColliderEntry>();
     e->collider = &c;
+    e->xf = &c.transform();
     e->serial = impl_->nextSerial++;
     impl_->colliderOf[&c] = e.get();
     impl_->colliderBySerial[e->serial] = &c;
@@ -188,7 +189,7 @@ void PhysicsWorld::SyncStructure() {
         // The hierarchy is looked at again only after registrations or when the object (or
         // something above it) changed; otherwise only the shape's own settings. Idle static
         // colliders (most of a level) have those looked at in turns, a sixteenth each step.
-        if (e.built && !im.structureDirty && !c.transform().HasChanged()) {
+        if (e.built && !im.structureDirty && !e.xf->HasChanged()) {
             if (!e.owner && !e.attached && ((index + im.syncTurn) & 15) != 0) continue;
             if (e.trigger == c.IsTrigger() && e.key == c.ShapeKey()) continue;
         }

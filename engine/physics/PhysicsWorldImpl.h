@@ -52,6 +52,7 @@ constexpr float kSurfaceFriction = 0.7745967f;
 
 struct ColliderEntry {
     Collider* collider = nullptr;
+    const Transform* xf = nullptr;  // the collider's object's transform, read every step
     unsigned serial = 0;
     Rigidbody* owner = nullptr;     // the body it joined (solid colliders only)
     Rigidbody* attached = nullptr;  // the body above it (triggers ride along)

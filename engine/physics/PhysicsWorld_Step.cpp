@@ -64,7 +64,7 @@ void PhysicsWorldImpl::PreStep(float dt) {
     for (auto& cp : colliders) {
         ColliderEntry& e = *cp;
         if (!e.object) continue;
-        const Transform& t = e.collider->transform();
+        const Transform& t = *e.xf;
         bool changed = t.HasChanged();
         if (!e.attached) {
             if (!changed) continue;

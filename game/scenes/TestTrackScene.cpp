@@ -13,6 +13,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Prefs.h"
+#include "game/state/SaveKeys.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/DrivingControls.h"
 #include "game/scenes/PlatformMover.h"
@@ -245,7 +247,10 @@ void TestTrack::Build(eng::Scene& s) {
     BuildOval(s, p);
 
     // The player's car and its camera and controls.
-    GameObject* car = eng::Instantiate(*PlayerCarTemplate(0), kStripStart, math::Euler(0, 0, 0));
+    // The car chosen in the garage ("CurrentVehicle"), the starter car when none is.
+    int index = eng::Prefs::GetInt(SaveKeys::CurrentVehicle, 0);
+    if (index < 0 || index >= CarCount()) index = 0;
+    GameObject* car = eng::Instantiate(*PlayerCarTemplate(index), kStripStart, math::Euler(0, 0, 0));
     car->SetName("PlayerCar");
     auto* chase = CreateChaseCamera(s);
     chase->SetTarget(car->GetComponent<vk::CarController>());

@@ -66,3 +66,20 @@ TEST_F(TestTrackFixture, TyresSmokeInAHandbrakeTurnButNotWhenCruising) {
     }
     EXPECT_GT(most, 0) << "the sliding rear tyres smoke";
 }
+
+TEST(TestTrackCarChoice, TheTrackSpawnsTheCarChosenInTheGarage) {
+    struct Case { int stored; int expected; };
+    const Case cases[] = {{4, 4}, {6, 6}, {9, 0}, {-2, 0}};
+    for (const auto& c : cases) {
+        eng::Engine engine;
+        eng::Prefs::OpenInMemory();
+        eng::Prefs::SetInt("CurrentVehicle", c.stored);
+        game::InstallBuildList(engine.Scenes());
+        ASSERT_TRUE(engine.Scenes().LoadNow("TestTrack"));
+        engine.Frame(qh_test::kFrame);
+        auto* car = StuntCarController::Player();
+        ASSERT_NE(car, nullptr);
+        EXPECT_FLOAT_EQ(car->OwnMaxSpeed(), game::CarRoster()[c.expected].maxSpeed) << "stored " << c.stored;
+    }
+    eng::Prefs::OpenInMemory();
+}

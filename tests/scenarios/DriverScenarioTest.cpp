@@ -140,3 +140,40 @@ TEST_F(TestTrackFixture, ComputerCarStopsWhenItsDriveSwitchControlAndEngineGoOff
     engine.RunFor(2.0);
     EXPECT_LT(glm::length(ai->transform().Position() - stopped), 0.3f) << "and stays stopped";
 }
+
+TEST(RosterDriving, EveryCarLapsTheOvalAndJumpsTheGapUnderTheComputerDriver) {
+    for (int k = 0; k < game::CarCount(); ++k) {
+        eng::Engine engine;
+        eng::InputModule input;
+        eng::Prefs::OpenInMemory();
+        eng::Prefs::SetInt("CurrentVehicle", k);
+        game::InstallBuildList(engine.Scenes());
+        ASSERT_TRUE(engine.Scenes().LoadNow("TestTrack"));
+        auto& scene = eng::SceneManager::GetActiveScene();
+        // The player's car takes the strip.
+        auto* player = StuntCarController::Player();
+        auto* pd = player->gameObject().AddComponent<vk::AIDriver>();
+        pd->SetRoute(scene.Find("StripRoute")->GetComponent<vk::WaypointContainer>());
+        pd->canDrive = true;
+        // Its computer twin laps the oval.
+        auto* oval = scene.Find("OvalRoute")->GetComponent<vk::WaypointContainer>();
+        eng::GameObject* ai = eng::Instantiate(*game::AICarTemplate(k), oval->PositionOf(0) + Vec3(0, 0.3f, 0),
+                                               eng::math::Euler(0, 0, 0));
+        auto* driver = ai->GetComponent<vk::AIDriver>();
+        driver->SetRoute(oval);
+        driver->canDrive = true;
+        float worst = 0, lowestAi = 10, lowestPlayer = 10;
+        for (int i = 0; i < 60 * 60 && driver->laps < 1; ++i) {
+            engine.Frame(qh_test::kFrame);
+            worst = std::max(worst, TestTrack::OvalOffset(ai->transform().Position()));
+            lowestAi = std::min(lowestAi, ai->transform().Position().y);
+            lowestPlayer = std::min(lowestPlayer, player->transform().Position().y);
+        }
+        EXPECT_EQ(driver->laps, 1) << game::CarRoster()[k].displayName;
+        EXPECT_LT(worst, TestTrack::kRoadHalfWidth - 1.0f) << game::CarRoster()[k].displayName;
+        EXPECT_GT(lowestAi, -1.0f) << game::CarRoster()[k].displayName;
+        EXPECT_GT(lowestPlayer, -1.0f) << game::CarRoster()[k].displayName << " fell at the gap";
+        EXPECT_GT(player->transform().Position().z, TestTrack::kLandingStartZ) << game::CarRoster()[k].displayName;
+    }
+    eng::Prefs::OpenInMemory();
+}

@@ -11,6 +11,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Prefs.h"
 #include "game/menu/menu_manager.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/TestTrack.h"
@@ -41,6 +42,7 @@ struct TestTrackFixture : ::testing::Test {
 
     void SetUp() override {
         menu_manager::CurrentMode = 0;
+        eng::Prefs::OpenInMemory();
         game::InstallBuildList(engine.Scenes());
         ASSERT_TRUE(engine.Scenes().LoadNow("TestTrack"));
         engine.Frame(kFrame);

@@ -94,3 +94,21 @@ TEST_F(HoverMotorTest, SteeringTurnsAboutItsOwnVerticalAndJumpTogglesTheHeadligh
     EXPECT_FALSE(hover->LightsOn());
     EXPECT_FALSE(light->enabled());
 }
+
+TEST_F(HoverMotorTest, BurnerPlaysWhileAcceleratingAndStopsWhenIdle) {
+    Make(10);
+    GameObject* flame = scene().CreateObject("burner", &hover->transform());
+    auto* burner = flame->AddComponent<ParticleSystem>();
+    burner->Stop();
+    hover->burnerParticles = burner;
+    Input::SetKey(Key::W, true);
+    engine->Frame(1 / 60.f);
+    hover->OnUpdate();
+    hover->OnPhysicsStep();
+    EXPECT_TRUE(burner->IsPlaying());
+    Input::SetKey(Key::W, false);
+    engine->Frame(1 / 60.f);
+    hover->OnUpdate();
+    hover->OnPhysicsStep();
+    EXPECT_FALSE(burner->IsPlaying());
+}
