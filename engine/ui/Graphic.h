@@ -20,6 +20,10 @@ public:
 
     // Transition tint of a button or toggle on this graphic (pressed, disabled).
     Color tint = Color::White();
+    // Set by the canvas pass for this draw: a negative scale mirrors the widget on that axis
+    // (an arrow icon scaled by -1 on x points the other way).
+    bool mirrorX = false, mirrorY = false;
+
     Color EffectiveColor(float alpha) const {
         return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * alpha};
     }

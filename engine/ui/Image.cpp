@@ -32,8 +32,17 @@ void Image::Populate(UiDrawList& list, const Rect& r, float unit, float alpha) c
         float side = std::min(r.w, r.h);
         dst = {r.x + (r.w - side) * 0.5f, r.y + (r.h - side) * 0.5f, side, side};
     }
-    if (type == ImageType::Filled) Filled(list, dst, s->uv, col);
-    else list.AddRect(dst, s->uv, col);
+    Rect uv = s->uv;
+    if (mirrorX) {
+        uv.x += uv.w;
+        uv.w = -uv.w;
+    }
+    if (mirrorY) {
+        uv.y += uv.h;
+        uv.h = -uv.h;
+    }
+    if (type == ImageType::Filled) Filled(list, dst, uv, col);
+    else list.AddRect(dst, uv, col);
 }
 
 void Image::Sliced(UiDrawList& list, const Rect& r, const Rect& uv, float borderPx, float corner,

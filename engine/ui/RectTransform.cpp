@@ -55,6 +55,15 @@ Rect RectTransform::CanvasRect() const {
     Vec2 size = f.rect.Size() * k;
     lo = f.offset + f.scale * lo;
     size = f.scale * size;
+    // Mirrored (negative scale): the same rectangle, the right way round.
+    if (size.x < 0) {
+        lo.x += size.x;
+        size.x = -size.x;
+    }
+    if (size.y < 0) {
+        lo.y += size.y;
+        size.y = -size.y;
+    }
     return {lo.x, lo.y, size.x, size.y};
 }
 

@@ -86,6 +86,16 @@ void Visit(const Walk& w, GameObject& obj, const NodeState& in, bool isRoot, con
     Rect canvasRect{out.offset.x + out.scale.x * local.x, out.offset.y + out.scale.y * local.y,
                     out.scale.x * local.w, out.scale.y * local.h};
     Rect r = ToList(canvasRect, w.unit);
+    // A negative scale mirrors: the rectangle itself stays the right way round.
+    bool flipX = r.w < 0, flipY = r.h < 0;
+    if (flipX) {
+        r.x += r.w;
+        r.w = -r.w;
+    }
+    if (flipY) {
+        r.y += r.h;
+        r.h = -r.h;
+    }
     out.alpha = alpha;
     out.blocks = blocks;
     out.clip = in.clip;
@@ -94,6 +104,8 @@ void Visit(const Walk& w, GameObject& obj, const NodeState& in, bool isRoot, con
         Graphic* g = graphics[i];
         if (w.draw && out.alpha > 0.001f) {
             w.draw->SetClip(out.clip);
+            g->mirrorX = flipX;
+            g->mirrorY = flipY;
             g->Populate(*w.draw, r, w.unit, out.alpha);
         }
         if (w.hits && g->raycastTarget && w.screen)

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
-#include "engine/physics/Collision.h"
+#include "game/stunt/GameManager.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshFactory.h"
@@ -14,10 +14,16 @@ namespace game {
 
 void Spinner::OnUpdate() { transform().Rotate({0, degreesPerSecond * eng::Time::DeltaTime(), 0}, eng::Space::World); }
 
-void FallingPlank::OnCollisionEnter(const eng::Collision& collision) {
-    if (!collision.gameObject) return;
-    if (!collision.gameObject->transform().Root()->gameObject().CompareTag("Player")) return;
-    if (!IsInvoking("Drop")) Invoke("Drop", delay);
+void FallingPlank::OnPhysicsStep() {
+    auto* rb = GetComponent<eng::Rigidbody>();
+    if (!rb || !rb->IsKinematic() || IsInvoking("Drop")) return;
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm || !gm->Player) return;
+    // In the plank's own axes: along its length (x after its quarter turn), across, and up.
+    const eng::Vec3 d = glm::inverse(transform().Rotation()) * (gm->Player->transform().Position() - transform().Position());
+    const eng::Vec3 s = transform().LossyScale();
+    if (std::abs(d.z) < halfSize.x * s.z && std::abs(d.x) < halfSize.z * s.x && d.y > -0.5f && d.y < halfSize.y * s.y)
+        Invoke("Drop", delay);
 }
 
 void FallingPlank::Drop() {

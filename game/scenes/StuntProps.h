@@ -12,10 +12,12 @@ public:
     static void Describe(eng::ClassInfo<Spinner>& c) { c.Field("degreesPerSecond", &Spinner::degreesPerSecond); }
 };
 
+// The car rides on its wheel rays, so the plank watches for the player's car above it.
 class FallingPlank : public eng::Component {
 public:
     float delay = 0.35f;
-    void OnCollisionEnter(const eng::Collision& collision) override;
+    eng::Vec3 halfSize{5, 2.5f, 2};  // the space above the plank, in its own axes
+    void OnPhysicsStep() override;
     void Drop();
     static void Describe(eng::ClassInfo<FallingPlank>& c) {
         c.Field("delay", &FallingPlank::delay);

@@ -111,3 +111,21 @@ TEST(StuntLevel, ACollapsingBridgeIsPutBackWhenThePlayerArrives) {
     const eng::Vec3 e = bridge->transform().GetChild(3)->EulerAngles();
     EXPECT_NEAR(e.y, 270, 0.5);
 }
+
+TEST(StuntLevel, BridgePlanksDropShortlyAfterTheCarDrivesOntoThem) {
+    StuntLevel lv(3);
+    eng::GameObject* bridge = lv.LevelObject("CollapsingBridge(Clone)");
+    ASSERT_NE(bridge, nullptr);
+    eng::Transform* plank = bridge->transform().GetChild(5);
+    eng::Transform* other = bridge->transform().GetChild(9);
+    auto* rb = plank->gameObject().GetComponent<eng::Rigidbody>();
+    const float y = plank->Position().y;
+    lv.Teleport(plank->Position() + eng::Vec3(0, 0.3f, 0));
+    lv.Run(0.2);
+    EXPECT_TRUE(rb->IsKinematic()) << "held for a moment";
+    lv.Run(0.4);
+    EXPECT_FALSE(rb->IsKinematic());
+    lv.Run(1.0);
+    EXPECT_LT(plank->Position().y, y - 1.0f);
+    EXPECT_TRUE(other->gameObject().GetComponent<eng::Rigidbody>()->IsKinematic()) << "planks the car never reached stay";
+}

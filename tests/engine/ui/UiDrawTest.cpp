@@ -128,3 +128,28 @@ TEST_F(UiDrawTest, HeldControlSeesTheFingerSlideOffAndBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiDrawTest, NegativeScaleMirrorsAnIconInPlace) {
+    GameObject* left = UiFactory::Panel(canvas->transform(), "Left", {0.5f, 0.5f}, {0, 0}, {100, 100}, Color::White(), "arrow");
+    UiDrawList normal = Draw();
+    left->transform().SetLocalScale({-1, 1, 1});
+    UiDrawList mirrored = Draw();
+    ASSERT_EQ(normal.vertices.size(), 4u);
+    ASSERT_EQ(mirrored.vertices.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(mirrored.vertices[i].position, normal.vertices[i].position) << "same place";
+        EXPECT_NE(mirrored.vertices[i].uv.x, normal.vertices[i].uv.x) << "the picture turned round";
+    }
+    int clicks = 0;
+    left->AddComponent<Button>()->onClick.Connect([&] { ++clicks; });
+    EventSystem::Get().PointerDown(1, {640, 360});
+    EventSystem::Get().PointerUp(1, {640, 360});
+    EXPECT_EQ(clicks, 1) << "a mirrored button still takes clicks";
+    Rect r = left->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_FLOAT_EQ(r.x, 590);
+    EXPECT_FLOAT_EQ(r.w, 100);
+}
+
+}  // namespace
