@@ -21,6 +21,9 @@ if(QH_XVFB_RUN)
   set_tests_properties(window_fullscreen_screenshot PROPERTIES FIXTURES_SETUP window_full_png TIMEOUT 120)
   add_test(NAME window_fullscreen_check COMMAND screenshot_check ${CMAKE_BINARY_DIR}/window_fullscreen.png 1920 1080)
   set_tests_properties(window_fullscreen_check PROPERTIES FIXTURES_REQUIRED window_full_png)
+  # xvfb-run -a can hand one display number to two servers started at the same moment.
+  set_tests_properties(window_demo_screenshot window_demo_script window_fullscreen_screenshot
+                       PROPERTIES RESOURCE_LOCK xvfb)
 else()
   message(STATUS "xvfb-run not found: the window test is skipped")
 endif()
