@@ -3,6 +3,8 @@
 #include <map>
 #include <tuple>
 
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+
 #include "engine/physics/BulletMath.h"
 #include "engine/render/Mesh.h"
 
@@ -37,7 +39,14 @@ struct MeshArrays {
 class OwnedMeshShape : private MeshArrays, public btBvhTriangleMeshShape {
 public:
     OwnedMeshShape(const std::vector<Vec3>& v, const std::vector<uint32_t>& idx, const Vec3& scale)
-        : MeshArrays(v, idx, scale), btBvhTriangleMeshShape(&array, true) {}
+        : MeshArrays(v, idx, scale), btBvhTriangleMeshShape(&array, true) {
+        // Edge information lets contacts on a triangle ignore the inner edges it shares with
+        // its neighbours, so a box sliding over a triangulated floor does not trip on them.
+        btGenerateInternalEdgeInfo(this, &edges_);
+    }
+
+private:
+    btTriangleInfoMap edges_;
 };
 
 }  // namespace

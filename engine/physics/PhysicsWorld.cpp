@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 
 #include <algorithm>
@@ -40,7 +41,28 @@ private:
     PhysicsWorldImpl& impl_;
 };
 
+namespace {
+
+// Contacts against a triangle of a mesh take the mesh's surface normal where they touch an
+// inner edge (one shared with a neighbouring triangle), instead of the edge's own.
+bool SmoothMeshContact(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int part0, int index0,
+                       const btCollisionObjectWrapper* w1, int part1, int index1) {
+    if (w1->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE)
+        btAdjustInternalEdgeContacts(cp, w1, w0, part1, index1);
+    else if (w0->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE)
+        btAdjustInternalEdgeContacts(cp, w0, w1, part0, index0);
+    return true;
+}
+
+}  // namespace
+
+void MarkMeshContacts(btCollisionObject& obj) {
+    if (obj.getCollisionShape() && obj.getCollisionShape()->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE)
+        obj.setCollisionFlags(obj.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+}
+
 PhysicsWorldImpl::PhysicsWorldImpl() : gravity(Physics::DefaultGravity()) {
+    gContactAddedCallback = &SmoothMeshContact;
     config = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
@@ -287,6 +309,7 @@ void PhysicsWorldImpl::BuildColliderObject(ColliderEntry& e) {
         e.object->setCollisionFlags(flags);
     } else {
         e.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        MarkMeshContacts(*e.object);
         e.object->setActivationState(ISLAND_SLEEPING);
         group = kGroupStatic;
         mask = kGroupDynamic | kGroupTriggerMoving;

@@ -94,6 +94,9 @@ struct BodyEntry {
 
 class WheelAction;
 
+// Asks Bullet to smooth contacts on an object whose shape is a triangle mesh.
+void MarkMeshContacts(btCollisionObject& obj);
+
 // The scale of an object's shapes: the product of the local scales above it. Unlike the
 // world matrix's column lengths it does not wobble in the last bits as bodies turn, so a
 // turning body never looks rescaled.

@@ -141,7 +141,11 @@ void PhysicsWorldImpl::ApplySettings(BodyEntry& e) {
     int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT);
     if (e.kinematic) {
         body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        MarkMeshContacts(body);
         body.setMassProps(0, btVector3(0, 0, 0));
+        // The solver reads the world inertia: a body that was dynamic must lose it too, or
+        // contacts would still turn the kinematic body and things would sink into it.
+        body.updateInertiaTensor();
         body.setLinearVelocity(btVector3(0, 0, 0));
         body.setAngularVelocity(btVector3(0, 0, 0));
         body.setInterpolationWorldTransform(body.getWorldTransform());

@@ -18,11 +18,4 @@ public:
     virtual bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) { return false; }
 };
 
-class NullBackend : public RenderBackend {
-public:
-    std::string Name() const override { return "null"; }
-    void Render(const FrameData&) override { ++frames; }
-    int frames = 0;
-};
-
 }  // namespace eng

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/FrameData.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/null/NullBackend.h"
 
 namespace eng {
 

@@ -219,3 +219,44 @@ TEST_F(RigidbodyTest, KinematicPlatformTeleportedFarCarriesNothingAlong) {
     EXPECT_LT(glm::length(crate->GetComponent<Rigidbody>()->Velocity() * Vec3(1, 0, 1)), 0.5f);
     EXPECT_LT(std::fabs(crate->transform().Position().z), 0.5f);
 }
+
+TEST_F(RigidbodyTest, BoxSlidesOverATriangulatedFloorWithoutTrippingOnItsEdges) {
+    struct Case { const char* name; bool mesh; bool kinematicMesh; };
+    for (Case c : {Case{"box floor", false, false}, Case{"grid of triangles", true, false},
+                   Case{"grid of triangles on a kinematic body", true, true}}) {
+        Engine local;
+        Scene& s = *local.Scenes().Active();
+        if (c.mesh) {
+            // 1 m squares, two triangles each.
+            std::vector<Vec3> v;
+            std::vector<uint32_t> idx;
+            const int rows = 100;
+            for (int z = 0; z <= rows; ++z)
+                for (int x = 0; x <= 10; ++x) v.push_back({x - 5.0f, 0, z - 10.0f});
+            for (int z = 0; z < rows; ++z)
+                for (int x = 0; x < 10; ++x) {
+                    uint32_t a = z * 11 + x, b = a + 1, cc = a + 11, d = cc + 1;
+                    idx.insert(idx.end(), {a, cc, d, a, d, b});
+                }
+            GameObject* floor = s.CreateObject("floor");
+            floor->AddComponent<MeshCollider>()->SetTriangles(v, idx);
+            if (c.kinematicMesh) floor->AddComponent<Rigidbody>()->SetKinematic(true);
+        } else {
+            MakeBox(s, "floor", {0, -0.5f, 40}, {10, 1, 100});
+        }
+        GameObject* box = MakeBox(s, "crate", {0.3f, 0.5f, 0}, {1, 1, 2}, 100);
+        auto* rb = box->GetComponent<Rigidbody>();
+        local.RunFor(0.5);
+        rb->SetVelocity({0, 0, 25});
+        float maxLift = 0, maxTilt = 0;
+        for (int i = 0; i < 120; ++i) {
+            local.Frame(1 / 60.f);
+            maxLift = std::max(maxLift, std::fabs(rb->Velocity().y));
+            maxTilt = std::max(maxTilt, std::acos(math::Clamp(box->transform().Up().y, -1, 1)) * math::kRad2Deg);
+        }
+        SCOPED_TRACE(c.name);
+        EXPECT_LT(maxLift, 0.5f);
+        EXPECT_LT(maxTilt, 3.0f);
+        EXPECT_GT(box->transform().Position().z, 30);
+    }
+}
