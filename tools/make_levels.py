@@ -100,6 +100,10 @@ class Course:
     def gas(self, length):
         self.add("GasZone", self.at(-length / 2, 0, 0.02), [0, self.yaw, 0], [1, 1, length / 20.0])
 
+    def reset_zone(self, d=0.0):
+        # Reveals the reset button on the way onto a hazard.
+        self.add("ResetZone", self.at(d, 0, 0.02), [0, self.yaw, 0])
+
     def collapse(self, speed=60):
         assert abs(self.yaw) < 1e-6, "collapsing bridges are laid along the level's own z axis"
         # The bridge template is 40 long.
@@ -170,7 +174,7 @@ def level3():
     # Bridges that fall away under the wheels, and two big gaps.
     c = Course(3, "Broken Bridges", start_h=42)
     c.road(30, 60); c.checkpoint(-10)
-    c.road(30, 60); c.coins(3, 8, 0, -25)
+    c.road(30, 60); c.coins(3, 8, 0, -25); c.reset_zone(-10)
     c.collapse(55); c.road(30, 60); c.checkpoint(-20)
     c.road(70, 90)
     c.ramp(30, 4, 90); c.gap(20, 1); c.landing(20, 3, 70)

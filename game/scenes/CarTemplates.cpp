@@ -106,7 +106,7 @@ eng::GameObject* BuildCar(eng::Scene& s, const CarModel& m, bool computer) {
     const float halfW = m.size.x / 2, chassisH = m.size.y, halfL = m.size.z / 2;
     const float floor = 0.32f;  // ground clearance of the chassis
     const float axle = halfL - m.wheelRadius - 0.25f;
-    const float track = halfW - 0.04f;  // tyres just inside the body's sides
+    const float track = halfW + 0.02f;  // tyres half out of the body, so the car reads as one
 
     auto* body = root->AddComponent<eng::Rigidbody>();
     body->SetMass(m.mass);

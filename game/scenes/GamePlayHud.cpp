@@ -87,6 +87,11 @@ void BuildHud(eng::Scene& scene, GameManager& gm) {
     boost->SetActive(false);
     gm.BoostEffect = boost;
 
+    // The reset button, revealed by reset zones: puts the car back at its last checkpoint.
+    eng::GameObject* reset = UiFactory::Button(h, "ResetButton", "RESET", {0.5f, 0}, {0, 150}, {200, 80}, kOrange, "retry");
+    reset->GetComponent<eng::Button>()->Bind(&gm, "UpdatePlayerPosition");
+    reset->SetActive(false);
+
     // The coin counter canvas of the flying icons: hidden by the first panel switch.
     eng::GameObject* coinCanvas = UiFactory::Canvas(scene, "CoinCanvas", 2);
     gm.CoinCanvas = coinCanvas;

@@ -11,6 +11,7 @@
 #include "game/scenes/AdInterface.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/scenes/StuntProps.h"
 #include "game/stunt/Autopilot.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/LevelFile.h"
@@ -60,6 +61,9 @@ void BuildGamePlayScene(eng::Scene& scene) {
     BuildHud(scene, *gm);
     BuildPanels(scene, *gm);
     BuildAdInterface(scene, {&camera->gameObject()});
+
+    auto* wiring = scene.CreateObject("LevelWiring")->AddComponent<LevelWiring>();
+    wiring->resetButton = scene.Find("ResetButton");
 
     if (GamePlayOptions::autopilot && haveLevel) {
         auto* ap = scene.CreateObject("Autopilot")->AddComponent<Autopilot>();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "game/stunt/GameManager.h"
+#include "game/stunt/enableReset.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshFactory.h"
@@ -52,6 +53,12 @@ void RoadCurve::OnCreate() {
     auto* col = GetComponent<eng::MeshCollider>();
     if (!col) col = gameObject().AddComponent<eng::MeshCollider>();
     col->SetTriangles(mesh->Positions(), mesh->indices);
+}
+
+void LevelWiring::OnCreate() {
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm || !gm->currentLevelObject) return;
+    for (auto* zone : gm->currentLevelObject->GetComponentsInChildren<enableReset>(true)) zone->ResetButton = resetButton;
 }
 
 }  // namespace game

@@ -59,4 +59,12 @@ public:
     }
 };
 
+// Scene wiring of what the level controller spawns at run time: the reset zones of the level get
+// the HUD's reset button (made after the controller, so the level already exists when it runs).
+class LevelWiring : public eng::Component {
+public:
+    eng::Ref<eng::GameObject> resetButton;
+    void OnCreate() override;
+};
+
 }  // namespace game

@@ -2,6 +2,8 @@
 // button, the steering wheel under pause, long flights, gas zones, mountain walls, bridges.
 #include "tests/scenarios/StuntLevelFixture.h"
 
+#include "game/stunt/enableReset.h"
+
 #include "engine/ui/Text.h"
 #include "engine/ui/Toast.h"
 #include "engine/ui/Button.h"
@@ -128,4 +130,17 @@ TEST(StuntLevel, BridgePlanksDropShortlyAfterTheCarDrivesOntoThem) {
     lv.Run(1.0);
     EXPECT_LT(plank->Position().y, y - 1.0f);
     EXPECT_TRUE(other->gameObject().GetComponent<eng::Rigidbody>()->IsKinematic()) << "planks the car never reached stay";
+}
+
+TEST(StuntLevel, AResetZoneRevealsTheResetButtonOnce) {
+    StuntLevel lv(3);
+    eng::GameObject* zone = lv.LevelObject("ResetZone(Clone)");
+    ASSERT_NE(zone, nullptr);
+    auto* er = zone->GetComponent<enableReset>();
+    ASSERT_TRUE(er->ResetButton) << "the level's reset zones know the HUD's button";
+    EXPECT_FALSE(er->ResetButton->ActiveSelf());
+    lv.Teleport(zone->transform().Position() + eng::Vec3(0, 0.5f, 0), zone->transform().EulerAngles());
+    lv.Run(0.2);
+    EXPECT_TRUE(er->isTrigger);
+    EXPECT_TRUE(lv.Shown(er->ResetButton));
 }
