@@ -110,6 +110,7 @@ const std::vector<OptionSpec>& Specs() {
         {"--device-memory-mb", "N", "report this much device memory (1-1048576) instead of the machine's",
          Int("--device-memory-mb", &Options::deviceMemoryMb, 1, 1048576)},
         {"--offline", "", "report the network as unreachable", Flag(&Options::offline)},
+        {"--online", "", "report the network as reachable whatever the machine's routes", Flag(&Options::online)},
         {"--level", "N", "level index to play (0-49)", Int("--level", &Options::level, 0, 49)},
         {"--car", "K", "car index to drive (0-1000)", Int("--car", &Options::car, 0, 1000)},
         {"--autopilot", "", "let the computer drive the player's car", Flag(&Options::autopilot)},

@@ -18,6 +18,7 @@ struct Options {
     std::string ads = "fill";   // --ads fill|none|fail
     int deviceMemoryMb = -1;    // --device-memory-mb N
     bool offline = false;       // --offline
+    bool online = false;        // --online
     int level = -1;             // --level N
     int car = -1;               // --car K
     bool autopilot = false;     // --autopilot

@@ -21,6 +21,7 @@ bool StartServices(const Options& o, std::string& error) {
     }
     eng::Platform::SetDeviceMemoryMb(o.deviceMemoryMb);
     eng::Platform::SetOffline(o.offline);
+    eng::Platform::SetOnline(o.online);
     eng::PlatformKind kind = eng::PlatformKind::Phone;
     eng::Platform::ParsePlatform(o.platform, kind);
     eng::Platform::SetPlatform(kind);

@@ -2,7 +2,7 @@
 set(QH_OPT_DATA ${CMAKE_BINARY_DIR}/testdata/options)
 
 qh_run_expect(options.help "-DCMD=${QH_BIN}%%--help" -DCODE=0
-  "-DSTDOUT=^usage: quillhaven%%--help%%--version%%--headless%%--fullscreen%%--width N%%--height N%%--scene NAME%%--script FILE%%--screenshot PATH%%--after SECONDS%%--duration SECONDS%%--data-dir DIR%%--platform phone\\|editor%%--ads fill\\|none\\|fail%%--device-memory-mb N%%--offline%%--level N%%--car K%%--autopilot")
+  "-DSTDOUT=^usage: quillhaven%%--help%%--version%%--headless%%--fullscreen%%--width N%%--height N%%--scene NAME%%--script FILE%%--screenshot PATH%%--after SECONDS%%--duration SECONDS%%--data-dir DIR%%--platform phone\\|editor%%--ads fill\\|none\\|fail%%--device-memory-mb N%%--offline%%--online%%--level N%%--car K%%--autopilot")
 qh_run_expect(options.version "-DCMD=${QH_BIN}%%--version" -DCODE=0 "-DSTDOUT=^quillhaven ${PROJECT_VERSION}\n$")
 
 # Each bad command line: one line on stderr naming what is wrong, exit code 2.

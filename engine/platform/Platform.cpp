@@ -19,6 +19,7 @@ struct State {
     int memoryOverride = -1;
     int machineMemory = -2;  // -2: not read yet
     bool offline = false;
+    bool forcedOnline = false;
     PlatformKind kind = PlatformKind::Phone;
     Platform::ToastHandler toast;
     Platform::UrlOpener opener;
@@ -67,6 +68,7 @@ void Platform::SetDeviceMemoryMb(int mb) { S().memoryOverride = mb < 0 ? -1 : mb
 bool Platform::IsReachable() {
     State& s = S();
     if (s.offline) return false;
+    if (s.forcedOnline) return true;
     auto now = std::chrono::steady_clock::now();
     if (!s.reachValid || now - s.reachChecked > std::chrono::milliseconds(500)) {
         s.reachable = NetworkProbe::MachineIsOnline();
@@ -77,6 +79,7 @@ bool Platform::IsReachable() {
 }
 
 void Platform::SetOffline(bool offline) { S().offline = offline; }
+void Platform::SetOnline(bool online) { S().forcedOnline = online; }
 
 bool Platform::IsOpenableUrl(const std::string& url) {
     size_t hostStart;

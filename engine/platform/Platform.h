@@ -21,6 +21,9 @@ public:
     // A default route through an interface that is up; always false after SetOffline(true).
     static bool IsReachable();
     static void SetOffline(bool offline);
+    // Reports the network as reachable whatever the machine's routes (runs that must not depend
+    // on the machine they are on: tests, recorded demos). Offline still wins.
+    static void SetOnline(bool online);
 
     // Opens an http or https address in the desktop's browser (through SDL, never a shell).
     // Anything else is refused with a log line; false then, or when the opener fails.

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -65,6 +67,20 @@ Rect RectTransform::CanvasRect() const {
         size.y = -size.y;
     }
     return {lo.x, lo.y, size.x, size.y};
+}
+
+Vec2 RectTransform::PivotCanvasPosition() const {
+    Frame f = ComputeFrame();
+    Vec2 local = f.rect.Min() + f.rect.Size() * pivot;  // the pivot does not move under own scale
+    if (gameObject().GetComponent<Canvas>()) return local;
+    return f.offset + f.scale * local;
+}
+
+void RectTransform::SetPivotCanvasPosition(const Vec2& p) {
+    Frame f = ComputeFrame();
+    Vec2 delta = p - PivotCanvasPosition();
+    Vec2 s{std::fabs(f.scale.x) > 1e-6f ? f.scale.x : 1.0f, std::fabs(f.scale.y) > 1e-6f ? f.scale.y : 1.0f};
+    anchoredPosition += delta / s;
 }
 
 Rect RectTransform::ScreenRect() const {

@@ -28,6 +28,10 @@ public:
     Rect ScreenRect() const;
     // Size in canvas units before scaling.
     Vec2 Size() const;
+    // Where the pivot lies, canvas units; moving it there changes anchoredPosition. Widgets are
+    // placed this way at another widget's place ("put the row where slot 0 is").
+    Vec2 PivotCanvasPosition() const;
+    void SetPivotCanvasPosition(const Vec2& canvasPoint);
     Canvas* GetCanvas() const;
 
     void SetAnchors(const Vec2& min, const Vec2& max) { anchorMin = min; anchorMax = max; }

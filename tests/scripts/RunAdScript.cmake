@@ -5,7 +5,7 @@
 file(REMOVE_RECURSE ${DATA})
 separate_arguments(options UNIX_COMMAND "${OPTIONS}")
 execute_process(COMMAND ${BIN} --headless --scene ${SCENE} --script ${SCRIPT} --data-dir ${DATA}
-                        --device-memory-mb ${MEMORY} ${options}
+                        --device-memory-mb ${MEMORY} --online ${options}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
 message("${out}${err}")
 if(NOT rc STREQUAL "${EXIT}")

@@ -146,3 +146,12 @@ TEST(NetworkProbe, MemTotalIsReadInMegabytes) {
     };
     for (auto& c : cases) EXPECT_EQ(NetworkProbe::ParseMemTotalMb(c.text), c.mb) << c.text;
 }
+
+TEST(PlatformReachability, ForcedOnlineReportsReachableButOfflineStillWins) {
+    Platform::Reset();
+    Platform::SetOnline(true);
+    EXPECT_TRUE(Platform::IsReachable());
+    Platform::SetOffline(true);
+    EXPECT_FALSE(Platform::IsReachable());
+    Platform::Reset();
+}

@@ -230,3 +230,26 @@ TEST_F(UiTest, BoundCallsFollowACopyOfTheirHierarchy) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiTest, AWidgetMovesToAnotherWidgetsPlace) {
+    // Slots in one panel, a row made under another (scaled) parent, moved onto slot 1.
+    GameObject* slots = UiFactory::Widget(canvas->transform(), "Slots", {0, 1}, {100, -100}, {300, 400});
+    UiFactory::Widget(slots->transform(), "Slot0", {0.5f, 1}, {0, -50}, {10, 10});
+    GameObject* slot1 = UiFactory::Widget(slots->transform(), "Slot1", {0.5f, 1}, {0, -150}, {10, 10});
+    GameObject* list = UiFactory::Widget(canvas->transform(), "List", {0.5f, 0.5f}, {200, 0}, {400, 400});
+    list->transform().SetLocalScale({0.5f, 0.5f, 1});
+    GameObject* row = UiFactory::Panel(list->transform(), "Row", {0.5f, 0.5f}, {0, 0}, {280, 60}, Color::White());
+    auto* rt = row->GetComponent<RectTransform>();
+    Vec2 target = slot1->GetComponent<RectTransform>()->PivotCanvasPosition();
+    EXPECT_FLOAT_EQ(target.x, 100 + 150);
+    EXPECT_FLOAT_EQ(target.y, 620 - 150);
+    rt->SetPivotCanvasPosition(target);
+    Vec2 now = rt->PivotCanvasPosition();
+    EXPECT_NEAR(now.x, target.x, 1e-3f);
+    EXPECT_NEAR(now.y, target.y, 1e-3f);
+    EXPECT_NEAR(rt->CanvasRect().w, 140, 1e-3f) << "still scaled by its parent";
+}
+
+}  // namespace

@@ -25,6 +25,7 @@ struct AdsWorld {
         std::filesystem::remove_all(dataDir);
         eng::Platform::Reset();
         eng::Platform::SetDeviceMemoryMb(memoryMb);
+        eng::Platform::SetOnline(true);  // the machine's own routes must not decide these tests
         ads.SetNetworkCheck([] { return eng::Platform::IsReachable(); });
         adsManager::Instance.Reset();
         adsManager::gameStartedLogged = false;
