@@ -54,9 +54,11 @@ void BuildGamePlayScene(eng::Scene& scene) {
 
     // The crowd at the finish line, switched on when the car crosses it.
     eng::GameObject* finishSound = scene.CreateObject("FinishSound");
-    finishSound->AddComponent<eng::AudioSource>()->clip = eng::AudioLibrary::Get("cheer");
+    auto* crowd = finishSound->AddComponent<eng::AudioSource>();
+    crowd->clip = eng::AudioLibrary::Get("cheer");
     finishSound->SetActive(false);
     gm->FinishSound = finishSound;
+    gm->audioSources.push_back(crowd);
 
     BuildHud(scene, *gm);
     BuildPanels(scene, *gm);

@@ -208,7 +208,7 @@ TEST(StuntLevel, AskingForAReviveVideoCapsTheLevelAtOneStar) {
 }
 
 TEST(StuntLevel, TheFinishRunsSlowMotionTheCutsceneAndThenScores) {
-    StuntLevel lv(0);
+    StuntLevel lv(0, nullptr, [] { Prefs::SetInt(SaveKeys::Sound, 1); });
     eng::GameObject* fin = lv.LevelObject("FinishLine(Clone)");
     ASSERT_NE(fin, nullptr);
     auto* finish = fin->GetComponent<Finish>();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "engine/audio/AudioModule.h"
@@ -30,10 +31,11 @@ struct StuntLevel {
     eng::AudioModule audio{eng::AudioBackendKind::Null};
     GameManager* gm = nullptr;
 
-    explicit StuntLevel(int level = 0, const char* contentDir = nullptr) {
+    explicit StuntLevel(int level = 0, const char* contentDir = nullptr, std::function<void()> beforeLoad = {}) {
         if (contentDir) setenv("QH_CONTENT_DIR", contentDir, 1);
         else unsetenv("QH_CONTENT_DIR");
         eng::Prefs::OpenInMemory();
+        if (beforeLoad) beforeLoad();
         eng::Random::Seed(42);
         ResetCrossSceneState();
         game::InstallBuildList(engine.Scenes());

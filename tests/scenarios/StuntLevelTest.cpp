@@ -2,6 +2,8 @@
 // respawn, water, lives, the revive offer and pause.
 #include "tests/scenarios/StuntLevelFixture.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toast.h"
 #include "engine/ui/Button.h"
@@ -172,5 +174,33 @@ TEST(StuntLevel, VideoRequestsWithoutAVideoShowTheirOwnToast) {
         EXPECT_EQ(lv.gm->Reward_type, "");
         EXPECT_EQ(lv.gm->watchvideoCounter, 0);
         EXPECT_EQ(lv.gm->_GameStatus, CurrentGameStatus::GamePlay);
+    }
+}
+
+TEST(StuntLevel, SoundOffSilencesTheCarAndTheLevel) {
+    struct Case { int sound; float volume; bool enabled; } cases[] = {{1, 0.5f, true}, {0, 0.0f, false}};
+    for (auto& c : cases) {
+        StuntLevel lv(0, nullptr, [&] { Prefs::SetInt(SaveKeys::Sound, c.sound); });
+        EXPECT_FLOAT_EQ(lv.gm->audioVolume, c.volume);
+        ASSERT_FALSE(lv.gm->audioSources.empty());
+        for (auto& src : lv.gm->audioSources) {
+            EXPECT_FLOAT_EQ(src->volume, c.volume);
+            EXPECT_EQ(src->enabled(), c.enabled);
+        }
+        eng::Transform* all = lv.Car().transform().Find("All Audio Sources");
+        ASSERT_NE(all, nullptr);
+        auto carSources = all->gameObject().GetComponentsInChildren<eng::AudioSource>(true);
+        ASSERT_FALSE(carSources.empty());
+        for (auto* src : carSources) EXPECT_EQ(src->enabled(), c.enabled) << src->gameObject().Name();
+    }
+}
+
+TEST(StuntLevel, OnlyLevelsAfterTheSecondChangeTheSky) {
+    struct Case { int level; bool variant; } cases[] = {{0, false}, {1, false}, {2, true}, {4, true}};
+    for (auto& c : cases) {
+        StuntLevel lv(c.level);
+        bool isVariant = false;
+        for (auto& m : lv.gm->skyBox) isVariant = isVariant || m == eng::RenderSettings::skybox;
+        EXPECT_EQ(isVariant, c.variant) << "level " << c.level;
     }
 }
