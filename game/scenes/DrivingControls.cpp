@@ -56,8 +56,14 @@ vk::MobileControls* CreateDrivingHud(eng::Scene& s, eng::Transform* parent) {
 
     GameObject* buttons = Panel(s, "ButtonsLayout", &root->transform());
     const Color steerColor{0.15f, 0.2f, 0.3f, 0.7f};
-    controls->leftButton = Pedal(s, "Left", &buttons->transform(), {0, 0}, {40, 40}, {150, 150}, steerColor, "<", 96);
-    controls->rightButton = Pedal(s, "Right", &buttons->transform(), {0, 0}, {210, 40}, {150, 150}, steerColor, ">", 96);
+    controls->leftButton = Pedal(s, "Left", &buttons->transform(), {0, 0}, {40, 40}, {150, 150}, steerColor, "");
+    controls->rightButton = Pedal(s, "Right", &buttons->transform(), {0, 0}, {210, 40}, {150, 150}, steerColor, "");
+    for (auto* b : {controls->leftButton.Get(), controls->rightButton.Get()}) {
+        GameObject* icon = s.CreateObject("Arrow", &b->transform());
+        icon->AddComponent<eng::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {90, 90});
+        icon->AddComponent<eng::Image>(Color(1, 1, 1, 0.95f), "arrow")->raycastTarget = false;
+        if (b == controls->leftButton.Get()) icon->transform().SetLocalScale({-1, 1, 1});  // mirrored
+    }
     // The pedals and the handbrake serve both layouts.
     controls->brakeButton = Pedal(s, "Brake", &root->transform(), {1, 0}, {-380, 40}, {150, 150}, {0.85f, 0.2f, 0.2f, 0.75f}, "BRAKE", 30);
     controls->gasButton = Pedal(s, "Gas", &root->transform(), {1, 0}, {-200, 40}, {160, 190}, {0.15f, 0.75f, 0.3f, 0.8f}, "GAS");
