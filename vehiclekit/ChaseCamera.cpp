@@ -71,7 +71,8 @@ void ChaseCamera::OnLateUpdate() {
             transform().SetPositionAndRotation(pos, rot);
         }
         const float t = math::Clamp01(car->Speed() / std::max(1.0f, fovSpeedKmh));
-        currentFov_ = math::Lerp(currentFov_, math::Lerp(minFov, maxFov, t), dt * 3);
+        const float want = std::min(fovCeiling, math::Lerp(minFov, maxFov, t));
+        currentFov_ = math::Lerp(currentFov_, want, dt * 3);
     }
     ApplyFov();
 }

@@ -21,6 +21,7 @@ public:
     float minFov = 60;
     float maxFov = 75;
     float fovSpeedKmh = 160;  // speed at which the field of view reaches maxFov
+    float fovCeiling = 100;   // the widest (vertical) view the camera shows, whatever maxFov says
     float positionSmoothing = 10;  // 1/s: how fast the rig catches up
     float headingSmoothing = 4;    // 1/s: how fast it swings behind a turning car
     float lookHeight = 1.0f;       // metres above the car's origin that the camera looks at

@@ -174,3 +174,25 @@ TEST_F(TestTrackFixture, RaceBoostMovesTheCameraOutTowardTenAndBackTowardSeven) 
     EXPECT_LE(cam->distance, 7);
     EXPECT_GT(cam->distance, 6.9f);
 }
+
+TEST_F(TestTrackFixture, BoostOutsideRacesWidensTheViewUpToTheCameraCeiling) {
+    menu_manager::CurrentMode = 3;
+    auto* cam = vk::Vehicles::ActiveCamera();
+    ASSERT_NE(cam, nullptr);
+    Place(game::TestTrack::kSpeedwayStart, 0, 0.5);
+    Hold(DriveControl::Gas, true);
+    for (int i = 0; i < 60 * 4; ++i) {
+        KeepInLane(game::TestTrack::kSpeedwayStart.x);
+        Frames(1);
+    }
+    const float cruising = cam->CurrentFov();
+    EXPECT_GT(cruising, cam->minFov) << "speed widens the view";
+    Hold(DriveControl::Nitro, true);
+    for (int i = 0; i < 60 * 3; ++i) {
+        KeepInLane(game::TestTrack::kSpeedwayStart.x);
+        Frames(1);
+    }
+    EXPECT_FLOAT_EQ(cam->maxFov, 140);
+    EXPECT_GT(cam->CurrentFov(), cruising + 10) << "the boost widens it further";
+    EXPECT_LE(cam->CurrentFov(), cam->fovCeiling);
+}

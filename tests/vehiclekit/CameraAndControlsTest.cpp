@@ -163,3 +163,16 @@ TEST_F(ControlsFixture, SteeringWheelTurnsWithTheDragAndSpringsBack) {
     EXPECT_NEAR(wheel->Angle(), 0, 1e-3);
     EXPECT_NEAR(controls->Values().steer, 0, 1e-3);
 }
+
+TEST(ChaseCameraView, AStandingCarKeepsTheNarrowViewWhateverTheMaximum) {
+    eng::Engine engine;
+    auto* scene = engine.Scenes().Active();
+    auto* car = scene->CreateObject("Car")->AddComponent<vk::CarController>();
+    auto* rig = scene->CreateObject("ChaseCamera")->AddComponent<ChaseCamera>();
+    rig->SetTarget(car);
+    engine.RunFor(2.0);
+    EXPECT_NEAR(rig->CurrentFov(), rig->minFov, 0.01f) << "standing still: the narrow view";
+    rig->maxFov = 140;  // as a boost outside races sets it
+    engine.RunFor(2.0);
+    EXPECT_NEAR(rig->CurrentFov(), rig->minFov, 0.01f) << "the view follows speed, not the setting alone";
+}
