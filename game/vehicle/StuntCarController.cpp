@@ -130,7 +130,8 @@ void StuntCarController::StuntStep(float dt) {
         }
     }
     setDrag(drag);
-    auto* shake = CameraShake::instance.Get();
+    // The camera shakes with the player's car only; computer cars leave it alone.
+    auto* shake = IsPlayerCar() ? CameraShake::instance.Get() : nullptr;
     if (!grounded) {
         // 3. In the air.
         timeofCarToStayinAir += dt;

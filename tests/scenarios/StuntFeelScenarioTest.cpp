@@ -3,6 +3,7 @@
 #include "TestTrackFixture.h"
 
 #include "engine/core/Time.h"
+#include "game/vehicle/CameraShake.h"
 
 using eng::DriveControl;
 using eng::Vec3;
@@ -195,4 +196,21 @@ TEST_F(TestTrackFixture, BoostOutsideRacesWidensTheViewUpToTheCameraCeiling) {
     EXPECT_FLOAT_EQ(cam->maxFov, 140);
     EXPECT_GT(cam->CurrentFov(), cruising + 10) << "the boost widens it further";
     EXPECT_LE(cam->CurrentFov(), cam->fovCeiling);
+}
+
+TEST_F(TestTrackFixture, CameraShakeFollowsThePlayersSpeedOnTheGroundAndStopsInTheAir) {
+    auto* shake = CameraShake::instance.Get();
+    ASSERT_NE(shake, nullptr) << "the chase camera's camera carries the shake";
+    Place(game::TestTrack::kSpeedwayStart, 0, 0.5);
+    Hold(DriveControl::Gas, true);
+    for (int i = 0; i < 60 * 4; ++i) {
+        KeepInLane(game::TestTrack::kSpeedwayStart.x);
+        Frames(1);
+    }
+    EXPECT_GT(car->Speed(), 50);
+    EXPECT_NEAR(shake->ShakeAmount, car->Speed() * 0.00025f, 0.002f);
+    body->SetVelocity(body->Velocity() + Vec3(0, 12, 0));
+    Frames(20);
+    ASSERT_FALSE(car->AnyWheelGrounded());
+    EXPECT_FLOAT_EQ(shake->ShakeAmount, 0);
 }
