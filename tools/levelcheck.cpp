@@ -1,5 +1,6 @@
 // quillhaven-levelcheck [INDEX...]: plays each stunt level headless with the autopilot at the
-// wheel and prints one row per level. Exit 0 when every level was finished. -v traces the car.
+// wheel and prints one row per level. Exit 0 when every level was finished. --car K drives another
+// roster car; -v traces the car (-tSECONDS traces a 4-s window finely).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -45,6 +46,7 @@ struct Row {
 };
 
 bool verbose = false;
+int car = -1;  // --car K: drive that roster car (default: the stored current car)
 double verboseFrom = 1e9;  // a 4-s window traced finely
 
 Row Play(int index, double limitSeconds) {
@@ -56,7 +58,7 @@ Row Play(int index, double limitSeconds) {
     eng::Prefs::OpenInMemory();
     game::InstallBuildList(engine.Scenes());
     std::string error;
-    if (!game::PrepareGamePlay(index, -1, true, error)) {
+    if (!game::PrepareGamePlay(index, car, true, error)) {
         row.note = error;
         return row;
     }
@@ -108,6 +110,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "-v") {
             verbose = true;
+            continue;
+        }
+        if (std::string(argv[i]) == "--car" && i + 1 < argc) {
+            car = std::atoi(argv[++i]);
             continue;
         }
         if (std::string(argv[i]).rfind("-t", 0) == 0) {

@@ -51,8 +51,10 @@ void PhysicsWorldImpl::BuildBody(BodyEntry& e) {
         angVel = FromBt(e.body->getAngularVelocity());
     }
 
+    // The old shape goes now: nothing below may fall back on it.
     e.compound.reset();
     e.ownShape.reset();
+    e.shape = nullptr;
     e.tag = ObjectTag{};
     e.tag.body = &rb;
     e.tag.serial = e.serial;

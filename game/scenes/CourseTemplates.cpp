@@ -151,7 +151,12 @@ std::shared_ptr<eng::Mesh> KickerMesh(bool falling) {
 GameObject* MakeRamp(const std::string& name, bool falling) {
     GameObject* o = NewTemplate(name);
     GameObject* w = Holder().CreateObject("Kicker", &o->transform());
-    AddSolid(*w, KickerMesh(falling), P().ramp);
+    auto mesh = KickerMesh(falling);
+    w->AddComponent<eng::MeshRenderer>(mesh, P().ramp);
+    std::vector<Vec3> v;
+    std::vector<uint32_t> idx;
+    RoadColliderTriangles(*mesh, false, v, idx);
+    w->AddComponent<eng::MeshCollider>()->SetTriangles(std::move(v), std::move(idx));
     // A filled body under the curve, so the ramp reads as solid from the side.
     GameObject* fill = AddBoxModel(o->transform(), "Fill", {0, falling ? 0.9f : 0.9f, falling ? -5.0f : 5.0f},
                                    {9.4f, 1.8f, 10}, P().pillar);

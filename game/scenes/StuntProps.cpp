@@ -39,6 +39,25 @@ void Cheer::OnUpdate() {
     transform().SetLocalPosition(base_ + eng::Vec3(0, std::abs(std::sin(t * rate)) * height, 0));
 }
 
+void RoadColliderTriangles(const eng::Mesh& mesh, bool rails, std::vector<eng::Vec3>& vertices,
+                           std::vector<uint32_t>& indices) {
+    vertices.clear();
+    indices.clear();
+    for (int sm = 0; sm < std::min(2, mesh.SubMeshCount()); ++sm) {
+        if (sm == 1 && !rails) break;
+        const eng::SubMesh part = mesh.GetSubMesh(sm);
+        for (uint32_t i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount + 0; i += 3) {
+            const eng::Vec3 a = mesh.vertices[mesh.indices[i]].position;
+            const eng::Vec3 b = mesh.vertices[mesh.indices[i + 1]].position;
+            const eng::Vec3 c = mesh.vertices[mesh.indices[i + 2]].position;
+            if (sm == 1 && std::min({a.y, b.y, c.y}) < -0.01f) continue;  // slab sides and underside
+            const uint32_t base = uint32_t(vertices.size());
+            vertices.insert(vertices.end(), {a, b, c});
+            indices.insert(indices.end(), {base, base + 1, base + 2});
+        }
+    }
+}
+
 void RoadCurve::OnCreate() {
     eng::RoadShape shape;
     shape.length = length;
@@ -52,7 +71,10 @@ void RoadCurve::OnCreate() {
     if (auto* r = GetComponent<eng::MeshRenderer>()) r->mesh = mesh;
     auto* col = GetComponent<eng::MeshCollider>();
     if (!col) col = gameObject().AddComponent<eng::MeshCollider>();
-    col->SetTriangles(mesh->Positions(), mesh->indices);
+    std::vector<eng::Vec3> v;
+    std::vector<uint32_t> idx;
+    RoadColliderTriangles(*mesh, true, v, idx);
+    col->SetTriangles(std::move(v), std::move(idx));
 }
 
 void LevelWiring::OnCreate() {

@@ -1,7 +1,12 @@
 #pragma once
 // Small props of the course pieces: a spinning coin and a bridge plank that drops shortly after
 // the player's car drives onto it.
+#include <cstdint>
+#include <vector>
+
 #include "engine/scene/Component.h"
+
+namespace eng { class Mesh; }
 
 namespace game {
 
@@ -44,6 +49,12 @@ public:
 private:
     eng::Vec3 base_{0};
 };
+
+// The triangles a road-like mesh collides with: its driving surface (sub-mesh 0) and, when
+// `rails`, the faces of sub-mesh 1 that stand above the surface (the rails). Slab sides and
+// undersides are left out: nothing drives on them, and every triangle costs at level build.
+void RoadColliderTriangles(const eng::Mesh& mesh, bool rails, std::vector<eng::Vec3>& vertices,
+                           std::vector<uint32_t>& indices);
 
 // A curved road piece: `length` along its centre line from its origin (heading +z), turning by
 // `turnDegrees` (positive to the right). Its mesh and collider are made when it is created, so

@@ -3,6 +3,7 @@
 #include "tests/scenarios/StuntLevelFixture.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toast.h"
@@ -203,4 +204,13 @@ TEST(StuntLevel, OnlyLevelsAfterTheSecondChangeTheSky) {
         for (auto& m : lv.gm->skyBox) isVariant = isVariant || m == eng::RenderSettings::skybox;
         EXPECT_EQ(isVariant, c.variant) << "level " << c.level;
     }
+}
+
+TEST(StuntLevel, SmallMemoryDevicesDrawLessFar) {
+    struct Case { int mb; float farClip; } cases[] = {{700, 150}, {1100, 150}, {1101, 1500}, {4096, 1500}};
+    for (auto& c : cases) {
+        StuntLevel lv(0, nullptr, [&] { eng::Platform::SetDeviceMemoryMb(c.mb); });
+        EXPECT_FLOAT_EQ(lv.gm->MainCamera->farClipPlane, c.farClip) << c.mb << " MB";
+    }
+    eng::Platform::SetDeviceMemoryMb(-1);
 }
