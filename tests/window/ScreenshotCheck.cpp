@@ -11,29 +11,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/BuildList.h"
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
+#include "tests/window/ScreenshotPixels.h"
 
 namespace {
 
-int failures = 0;
-void Check(bool ok, const std::string& what) {
-    std::printf("%s: %s\n", ok ? "ok" : "FAILED", what.c_str());
-    if (!ok) ++failures;
-}
-
-struct Pixels {
-    int w = 0, h = 0;
-    unsigned char* data = nullptr;
-    // x right, y up from the bottom row (the UI's frame).
-    eng::Color At(int x, int yUp) const {
-        int row = h - 1 - yUp;
-        const unsigned char* p = data + (size_t(row) * w + x) * 4;
-        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
-    }
-};
+using shotcheck::Check;
+using shotcheck::failures;
 
 float Distance(const eng::Color& a, const eng::Color& b) {
     return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
@@ -47,13 +30,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     int expectW = argc >= 4 ? std::atoi(argv[2]) : 1280, expectH = argc >= 4 ? std::atoi(argv[3]) : 720;
-    Pixels img;
-    int n = 0;
-    img.data = stbi_load(argv[1], &img.w, &img.h, &n, 4);
-    if (!img.data) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
-        return 1;
-    }
+    shotcheck::Pixels img;
+    if (!img.Load(argv[1])) return 1;
     Check(img.w == expectW && img.h == expectH,
           "size " + std::to_string(img.w) + "x" + std::to_string(img.h) + " is the window's");
 
@@ -105,6 +83,5 @@ int main(int argc, char** argv) {
             if (Distance(img.At(x, int(r.YMax() + 6)), want) < 0.08f) ++above;
         Check(above == 0, "nothing of the panel above its rectangle");
     }
-    stbi_image_free(img.data);
     return failures == 0 ? 0 : 1;
 }

@@ -13,27 +13,13 @@
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/GamePlayLaunch.h"
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
+#include "tests/window/ScreenshotPixels.h"
 
 namespace {
 
-int failures = 0;
-void Check(bool ok, const std::string& what) {
-    std::printf("%s: %s\n", ok ? "ok" : "FAILED", what.c_str());
-    if (!ok) ++failures;
-}
-
-struct Pixels {
-    int w = 0, h = 0;
-    unsigned char* data = nullptr;
-    eng::Color At(int x, int yUp) const {
-        const unsigned char* p = data + (size_t(h - 1 - yUp) * w + x) * 4;
-        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
-    }
-};
+using shotcheck::Check;
+using shotcheck::failures;
+using shotcheck::Pixels;
 
 // The colour at the centre of a widget's screen rectangle.
 eng::Color CentreOf(const Pixels& img, eng::Scene& scene, const std::string& name, bool& found) {
@@ -52,12 +38,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Pixels img;
-    int n = 0;
-    img.data = stbi_load(argv[1], &img.w, &img.h, &n, 4);
-    if (!img.data) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
-        return 1;
-    }
+    if (!img.Load(argv[1])) return 1;
     Check(img.w == std::atoi(argv[2]) && img.h == std::atoi(argv[3]), "size is the window's");
     std::set<int> colours;
     for (int y = 0; y < img.h; y += 7)
@@ -92,6 +73,5 @@ int main(int argc, char** argv) {
             }
     }
     Check(red, "a red life icon is drawn");
-    stbi_image_free(img.data);
     return failures == 0 ? 0 : 1;
 }

@@ -10,41 +10,25 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/DrivingControls.h"
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
+#include "tests/window/ScreenshotPixels.h"
 
 namespace {
 
-int failures = 0;
-void Check(bool ok, const std::string& what) {
-    std::printf("%s: %s\n", ok ? "ok" : "FAILED", what.c_str());
-    if (!ok) ++failures;
-}
+using shotcheck::Check;
+using shotcheck::failures;
 
-struct Pixels {
-    int w = 0, h = 0;
-    unsigned char* data = nullptr;
-    // x right, y up from the bottom row.
-    void At(int x, int yUp, float& r, float& g, float& b) const {
-        const unsigned char* p = data + (size_t(h - 1 - yUp) * w + x) * 4;
-        r = p[0] / 255.0f, g = p[1] / 255.0f, b = p[2] / 255.0f;
-    }
-    // Share of the pixels of a box that pass `test`.
-    template <class F>
-    float Share(int x0, int y0, int x1, int y1, F test) const {
-        int hits = 0, all = 0;
-        for (int y = y0; y < y1; y += 2)
-            for (int x = x0; x < x1; x += 2) {
-                float r, g, b;
-                At(x, y, r, g, b);
-                hits += test(r, g, b) ? 1 : 0;
-                ++all;
-            }
-        return all ? float(hits) / all : 0;
-    }
-};
+// Share of the pixels of a box (every second pixel each way) whose r, g, b pass `test`.
+template <class F>
+float Share(const shotcheck::Pixels& img, int x0, int y0, int x1, int y1, F test) {
+    int hits = 0, all = 0;
+    for (int y = y0; y < y1; y += 2)
+        for (int x = x0; x < x1; x += 2) {
+            eng::Color c = img.At(x, y);
+            hits += test(c.r, c.g, c.b) ? 1 : 0;
+            ++all;
+        }
+    return all ? float(hits) / all : 0;
+}
 
 }  // namespace
 
@@ -53,18 +37,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: testtrack_shot_check PNG\n");
         return 2;
     }
-    Pixels img;
-    int n = 0;
-    img.data = stbi_load(argv[1], &img.w, &img.h, &n, 4);
-    if (!img.data) {
-        std::fprintf(stderr, "testtrack_shot_check: cannot read %s\n", argv[1]);
-        return 1;
-    }
+    shotcheck::Pixels img;
+    if (!img.Load(argv[1], "testtrack_shot_check: ")) return 1;
     Check(img.w == 1280 && img.h == 720, "the picture has the window's size");
     auto sky = [](float r, float g, float b) { return b > 0.6f && b > r + 0.1f; };
-    Check(img.Share(0, 650, 1280, 720, sky) > 0.8f, "sky across the top");
+    Check(Share(img, 0, 650, 1280, 720, sky) > 0.8f, "sky across the top");
     auto orange = [](float r, float g, float b) { return r > 0.7f && g > 0.3f && g < 0.8f && b < 0.3f; };
-    Check(img.Share(500, 150, 780, 400, orange) > 0.1f, "the orange car in the middle, in front of the camera");
+    Check(Share(img, 500, 150, 780, 400, orange) > 0.1f, "the orange car in the middle, in front of the camera");
 
     eng::Screen::SetSize(1280, 720);
     eng::Engine engine;
@@ -72,8 +51,8 @@ int main(int argc, char** argv) {
     engine.Scenes().LoadNow(0);
     const eng::Rect gas = engine.Scenes().Active()->Find("Gas")->GetComponent<eng::RectTransform>()->ScreenRect();
     auto green = [](float r, float g, float b) { return g > 0.5f && g > r + 0.2f && g > b + 0.2f; };
-    const float inside = img.Share(int(gas.x + 15), int(gas.y + 15), int(gas.XMax() - 15), int(gas.YMax() - 15), green);
+    const float inside =
+        Share(img, int(gas.x + 15), int(gas.y + 15), int(gas.XMax() - 15), int(gas.YMax() - 15), green);
     Check(inside > 0.6f, "the gas button is drawn green inside its rectangle");
-    stbi_image_free(img.data);
     return failures ? 1 : 0;
 }

@@ -1,0 +1,50 @@
+#pragma once
+// Shared by the screenshot check programs: a pass/fail line printer and a loaded PNG whose
+// pixels are read with y up from the bottom row (the UI's frame). Each check program is its own
+// executable and includes this header once, so the image decoder is compiled in here.
+#include <cstdio>
+#include <string>
+
+#include "engine/math/Math.h"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+namespace shotcheck {
+
+inline int failures = 0;
+
+// Prints one check's outcome and counts the failures.
+inline void Check(bool ok, const std::string& what) {
+    std::printf("%s: %s\n", ok ? "ok" : "FAILED", what.c_str());
+    if (!ok) ++failures;
+}
+
+struct Pixels {
+    int w = 0, h = 0;
+    unsigned char* data = nullptr;
+
+    Pixels() = default;
+    Pixels(const Pixels&) = delete;
+    Pixels& operator=(const Pixels&) = delete;
+    ~Pixels() {
+        if (data) stbi_image_free(data);
+    }
+
+    // Reads the PNG as RGBA; on failure prints "<errorPrefix>cannot read PATH" and returns false.
+    bool Load(const char* path, const char* errorPrefix = "") {
+        int n = 0;
+        data = stbi_load(path, &w, &h, &n, 4);
+        if (!data) std::fprintf(stderr, "%scannot read %s\n", errorPrefix, path);
+        return data != nullptr;
+    }
+
+    // x right, y up from the bottom row.
+    eng::Color At(int x, int yUp) const {
+        const unsigned char* p = data + (size_t(h - 1 - yUp) * w + x) * 4;
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+    }
+};
+
+}  // namespace shotcheck
