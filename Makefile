@@ -9,8 +9,11 @@ JOBS := $(shell nproc)
 setup:
 	@BUILD_DIR=$(BUILD_DIR) scripts/setup.sh
 
+# The menus are still to come: play opens the first stunt level straight away.
+PLAY_ARGS ?= --scene GamePlay --level 0
+
 play: setup
-	$(BUILD_DIR)/quillhaven
+	$(BUILD_DIR)/quillhaven $(PLAY_ARGS)
 
 test: setup
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)

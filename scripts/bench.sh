@@ -4,11 +4,16 @@ set -euo pipefail
 BUILD_DIR=${1:-build}
 out="$BUILD_DIR/bench-results.json"
 parts=()
+# Programs that draw need a display; without one they run on a virtual one.
+wrap=()
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+  wrap=(xvfb-run -a -s "-screen 0 1280x720x24")
+fi
 for b in "$BUILD_DIR"/bench/*; do
-  [ -x "$b" ] || continue
+  [ -f "$b" ] && [ -x "$b" ] || continue
   json="$BUILD_DIR/bench-$(basename "$b").json"
   echo "== $(basename "$b")"
-  "$b" --benchmark_out="$json" --benchmark_out_format=json
+  "${wrap[@]}" "$b" --benchmark_out="$json" --benchmark_out_format=json
   parts+=("$json")
 done
 python3 - "$out" "${parts[@]}" <<'PY'

@@ -22,3 +22,7 @@ if(QH_SCRIPT_XVFB)
     set_tests_properties(script_window_${s} PROPERTIES TIMEOUT 120)
   endforeach()
 endif()
+if(QH_SCRIPT_XVFB)
+  # One virtual display at a time: xvfb-run -a can hand one display number to two servers.
+  set_tests_properties(script_window_demo_click script_window_demo_touch PROPERTIES RESOURCE_LOCK xvfb)
+endif()
