@@ -127,6 +127,7 @@ private:
     static int MemoryMb();
     void DebugLog(const std::string& line) const;
     void RelayBannerBG(bool on);
+    void ConnectOpenedClosed(eng::BannerView& view);
     void ConnectBanner(eng::BannerView& view);
     void ConnectSmartBanner(eng::BannerView& view);
     void ConnectRectBanner(eng::BannerView& view);

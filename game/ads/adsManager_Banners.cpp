@@ -9,6 +9,14 @@ void DestroyView(std::shared_ptr<eng::BannerView>& view) {
     if (view) view->Destroy();
     view.reset();
 }
+
+// Before a new view is requested, the current one becomes the predecessor (dropping the older
+// predecessor); it stays until the new view has loaded or failed.
+void KeepAsPredecessor(const std::shared_ptr<eng::BannerView>& current, std::shared_ptr<eng::BannerView>& predecessor) {
+    if (!current) return;
+    DestroyView(predecessor);
+    predecessor = current;
+}
 }  // namespace
 
 void adsManager::RelayBannerBG(bool on) {
@@ -18,10 +26,7 @@ void adsManager::RelayBannerBG(bool on) {
 // --- Positioned banner ---
 
 void adsManager::RequestBannerAd(eng::AdPosition position) {
-    if (myBannerView) {
-        DestroyView(tempBannerView);
-        tempBannerView = myBannerView;
-    }
+    KeepAsPredecessor(myBannerView, tempBannerView);
     isBannerVisible = true;
     if (position != BannerAdPosition && myBannerView) myBannerView->Hide();
     BannerAdPosition = position;
@@ -31,14 +36,8 @@ void adsManager::RequestBannerAd(eng::AdPosition position) {
     myBannerView->Hide();
 }
 
-void adsManager::ConnectBanner(eng::BannerView& view) {
-    eng::BannerView* raw = &view;
-    view.onAdLoaded.Connect([this, raw] {
-        eng::Log::Info("HandleAdLoaded event received");
-        DestroyView(tempBannerView);
-        if (myBannerView.get() == raw && isBannerVisible) myBannerView->Show();
-    });
-    view.onAdFailedToLoad.Connect([this](const eng::AdError&) { DestroyView(tempBannerView); });
+// The positioned and the smart banner answer opening and closing alike.
+void adsManager::ConnectOpenedClosed(eng::BannerView& view) {
     view.onAdOpening.Connect([this] {
         eng::Log::Error("B");
         DebugLog("HandleAdOpened event received");
@@ -49,6 +48,17 @@ void adsManager::ConnectBanner(eng::BannerView& view) {
         eng::Log::Error("A");
         DebugLog("HandleAdClosed event received");
     });
+}
+
+void adsManager::ConnectBanner(eng::BannerView& view) {
+    eng::BannerView* raw = &view;
+    view.onAdLoaded.Connect([this, raw] {
+        eng::Log::Info("HandleAdLoaded event received");
+        DestroyView(tempBannerView);
+        if (myBannerView.get() == raw && isBannerVisible) myBannerView->Show();
+    });
+    view.onAdFailedToLoad.Connect([this](const eng::AdError&) { DestroyView(tempBannerView); });
+    ConnectOpenedClosed(view);
 }
 
 void adsManager::ShowBannerAdTop() {
@@ -79,10 +89,7 @@ void adsManager::HideBannerAd() {
 // --- Smart banner ---
 
 void adsManager::RequestBannerAdBottom(eng::AdPosition position) {
-    if (BannerAdViewBottom) {
-        DestroyView(tempGpBannerView);
-        tempGpBannerView = BannerAdViewBottom;
-    }
+    KeepAsPredecessor(BannerAdViewBottom, tempGpBannerView);
     if (position != BannerAdPosition && BannerAdViewBottom) BannerAdViewBottom->Hide();
     BannerAdPosition = position;
     BannerAdViewBottom = eng::BannerView::Create(BannerIdGP, eng::AdSize::Banner(), position);
@@ -105,16 +112,7 @@ void adsManager::ConnectSmartBanner(eng::BannerView& view) {
         RelayBannerBG(false);
         DestroyView(tempGpBannerView);
     });
-    view.onAdOpening.Connect([this] {
-        eng::Log::Error("B");
-        DebugLog("HandleAdOpened event received");
-    });
-    view.onAdClosed.Connect([this] {
-        isGPBannerLoaded = false;
-        RelayBannerBG(false);
-        eng::Log::Error("A");
-        DebugLog("HandleAdClosed event received");
-    });
+    ConnectOpenedClosed(view);
 }
 
 void adsManager::ShowSmartBanner() {
@@ -134,10 +132,7 @@ void adsManager::HideBannerGP() {
 
 void adsManager::RequestRectBannerAd() {
     if (MemoryMb() <= kSmallMemoryMb) return;
-    if (myRectBannerView) {
-        DestroyView(tempRectBannerView);
-        tempRectBannerView = myRectBannerView;
-    }
+    KeepAsPredecessor(myRectBannerView, tempRectBannerView);
     isRectBannerAdVisible = true;
     myRectBannerView =
         eng::BannerView::Create(RectBannerAdID, eng::AdSize::Custom(240, 200), eng::AdPosition::BottomRight);
