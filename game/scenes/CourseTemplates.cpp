@@ -61,6 +61,21 @@ std::shared_ptr<eng::Texture> ChevronDeck() {
     return t;
 }
 
+// Deck planks running across the road, four to a texture, with a dark seam and a little grain.
+std::shared_ptr<eng::Texture> Planks() {
+    const int n = 64;
+    auto t = std::make_shared<eng::Texture>(n, n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const int plank = y / 16;
+            const float grain = 0.06f * std::sin(x * 0.7f + plank * 2.1f) + 0.05f * float((plank * 7) % 3);
+            eng::Color c{0.46f + grain, 0.3f + grain * 0.7f, 0.18f + grain * 0.4f, 1};
+            if (y % 16 < 2) c = {0.2f, 0.13f, 0.08f, 1};
+            t->SetPixel(x, y, c);
+        }
+    return t;
+}
+
 // A material whose texture repeats every `metres` of a mesh measured in metres (boxes).
 std::shared_ptr<Material> Tiled(const Color& c, std::shared_ptr<eng::Texture> tex, eng::Vec2 metres) {
     auto m = Material::Lit(c, std::move(tex));
@@ -83,7 +98,7 @@ struct Palette {
     std::shared_ptr<Material> rampSide = Tiled({1, 1, 1, 1}, eng::Texture::Stripes(64, {0.98f, 0.8f, 0.1f, 1}, {0.1f, 0.1f, 0.12f, 1}),
                                                {2, 2});
     std::shared_ptr<Material> rampBody = Material::Lit({0.12f, 0.3f, 0.62f, 1});
-    std::shared_ptr<Material> wood = Material::Lit({0.55f, 0.36f, 0.2f, 1});
+    std::shared_ptr<Material> wood = Tiled({1, 1, 1, 1}, Planks(), {2, 2});
     std::shared_ptr<Material> rock = Material::Lit({0.45f, 0.4f, 0.36f, 1});
     std::shared_ptr<Material> pillar = Material::Lit({0.7f, 0.72f, 0.75f, 1});
     std::shared_ptr<Material> pier = Material::Lit({0.58f, 0.6f, 0.64f, 1});
@@ -119,13 +134,12 @@ void Pier(GameObject& o, float width) {
     AddBoxModel(o.transform(), "Pier", {0, -31, 0}, {width, 60, 1.2f}, P().pier);
 }
 
-// A road slab with a centre stripe and, when `rails`, low rails on both edges.
+// A road slab (asphalt gets its painted lines) and, when `rails`, low striped rails on both edges.
 void RoadSlab(GameObject& o, float width, bool rails, std::shared_ptr<Material> surface) {
     GameObject* slab = Holder().CreateObject("Surface", &o.transform());
     slab->transform().SetLocalPosition({0, -0.5f, 0});
     AddSolidBox(*slab, {width, 1, 20}, surface);
     if (surface == P().asphalt) AddBoxModel(o.transform(), "Paint", {0, 0.01f, 0}, {width, 0.02f, 20}, P().roadPaint);
-    else AddBoxModel(o.transform(), "Stripe", {0, 0.01f, 0}, {0.3f, 0.02f, 20}, P().stripe);
     if (!rails) return;
     for (float s : {-1.0f, 1.0f}) {
         GameObject* r = Holder().CreateObject(s < 0 ? "RailL" : "RailR", &o.transform());
@@ -196,10 +210,16 @@ GameObject* MakeRamp(const std::string& name, bool falling) {
     std::vector<uint32_t> idx;
     RoadColliderTriangles(*mesh, false, v, idx);
     w->AddComponent<eng::MeshCollider>()->SetTriangles(std::move(v), std::move(idx));
-    // A filled body under the curve, so the ramp reads as solid from the side.
-    GameObject* fill = AddBoxModel(o->transform(), "Fill", {0, falling ? 0.9f : 0.9f, falling ? -5.0f : 5.0f},
-                                   {9.4f, 1.8f, 10}, P().rampBody);
-    (void)fill;
+    // A filled body under the curve in steps that stay below the deck, so the ramp reads as
+    // solid from the side.
+    const int steps = 8;
+    for (int i = 0; i < steps; ++i) {
+        const float t0 = float(i) / steps;
+        const float h = 4 * t0 * t0 - 0.5f;
+        if (h < 0.1f) continue;
+        const float z = -10 + 20 * (i + 0.5f) / steps;
+        AddBoxModel(o->transform(), "Fill", {0, h / 2, falling ? -z : z}, {9.4f, h, 20.0f / steps}, P().rampBody);
+    }
     return o;
 }
 
@@ -217,7 +237,7 @@ GameObject* MakeCheckPoint() {
     for (float s : {-1.0f, 1.0f}) {
         GameObject* pl = Holder().CreateObject(s < 0 ? "PillarL" : "PillarR", &o->transform());
         pl->transform().SetLocalPosition({s * 5.6f, 0, 0});
-        AddSolidBox(*pl, {0.8f, 10, 0.8f}, P().pillar);
+        AddSolidBox(*pl, {0.8f, 10, 0.8f}, P().rail);
     }
     AddBoxModel(o->transform(), "Top", {0, 5.2f, 0}, {12, 0.8f, 0.8f}, P().gateGlow);
     AddTriggerBox(*o, {0, 0, 0}, {10, 10, 1});
