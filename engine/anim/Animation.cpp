@@ -114,24 +114,14 @@ void Animation::Sample() {
         if (s.enabled && s.clip) s.clip->Sample(gameObject(), WrapTime(*s.clip, s.time));
 }
 
-void Animation::Register() {
-    if (!IsActiveAndEnabled()) return;
-    Scene* scene = gameObject().GetScene();
-    if (!scene || scene == registered_) return;
-    if (registered_) AnimationSystem::Of(*registered_).Remove(this);
-    AnimationSystem::Of(*scene).Add(this);
-    registered_ = scene;
-}
+void Animation::Register() { AnimationSystem::Follow(*this, registered_); }
 
 void Animation::OnEnable() {
     Register();
     if (playAutomatically && clip) Play();
 }
 
-void Animation::OnDisable() {
-    if (registered_) AnimationSystem::Of(*registered_).Remove(this);
-    registered_ = nullptr;
-}
+void Animation::OnDisable() { AnimationSystem::Leave(*this, registered_); }
 
 // An object moved into another scene (made persistent) is driven by that scene's pass.
 void Animation::OnLateUpdate() { Register(); }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {
@@ -18,6 +19,20 @@ void AnimationSystem::Add(Component* c) {
 
 void AnimationSystem::Remove(Component* c) {
     std::erase_if(players_, [c](const Ref<Component>& r) { return !r || r.Get() == c; });
+}
+
+void AnimationSystem::Follow(Component& player, Scene*& registeredIn) {
+    if (!player.IsActiveAndEnabled()) return;
+    Scene* scene = player.gameObject().GetScene();
+    if (!scene || scene == registeredIn) return;
+    if (registeredIn) Of(*registeredIn).Remove(&player);
+    Of(*scene).Add(&player);
+    registeredIn = scene;
+}
+
+void AnimationSystem::Leave(Component& player, Scene*& registeredIn) {
+    if (registeredIn) Of(*registeredIn).Remove(&player);
+    registeredIn = nullptr;
 }
 
 void AnimationSystem::OnAnimate(float dt) {

@@ -26,6 +26,11 @@ public:
     void Remove(Component* c);
     // The scene's system (made on first use).
     static AnimationSystem& Of(Scene& scene);
+    // Keeps an active, enabled player in the pass of the scene its object is in now (an object
+    // made persistent moves to another scene); `registeredIn` remembers whose pass has it.
+    static void Follow(Component& player, Scene*& registeredIn);
+    // Takes the player out of the pass it is in.
+    static void Leave(Component& player, Scene*& registeredIn);
 
 private:
     std::vector<Ref<Component>> players_;

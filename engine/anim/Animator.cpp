@@ -43,24 +43,14 @@ float Animator::NormalizedTime() const {
     return len > 0 ? time_ / len : 0.0f;
 }
 
-void Animator::Register() {
-    if (!IsActiveAndEnabled()) return;
-    Scene* scene = gameObject().GetScene();
-    if (!scene || scene == registered_) return;
-    if (registered_) AnimationSystem::Of(*registered_).Remove(this);
-    AnimationSystem::Of(*scene).Add(this);
-    registered_ = scene;
-}
+void Animator::Register() { AnimationSystem::Follow(*this, registered_); }
 
 void Animator::OnEnable() {
     Register();
     Play(0);
 }
 
-void Animator::OnDisable() {
-    if (registered_) AnimationSystem::Of(*registered_).Remove(this);
-    registered_ = nullptr;
-}
+void Animator::OnDisable() { AnimationSystem::Leave(*this, registered_); }
 
 void Animator::OnLateUpdate() { Register(); }
 

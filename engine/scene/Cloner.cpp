@@ -104,13 +104,17 @@ static void Place(GameObject* root) {
         if (r && r->ActiveInHierarchy()) Lifecycle::Activate(*r);
 }
 
-GameObject* Instantiate(const GameObject& original, Transform* parent) {
+// A copy goes into its parent's scene, else into the active one; logs when there is neither.
+static Scene* InstantiateTarget(const GameObject& original, Transform* parent) {
     Scene* scene = parent ? parent->gameObject().GetScene()
                           : (Engine::HasCurrent() ? Engine::Current().Scenes().Active() : nullptr);
-    if (!scene) {
-        Log::Error("Instantiate: no scene to copy ", original.Name(), " into");
-        return nullptr;
-    }
+    if (!scene) Log::Error("Instantiate: no scene to copy ", original.Name(), " into");
+    return scene;
+}
+
+GameObject* Instantiate(const GameObject& original, Transform* parent) {
+    Scene* scene = InstantiateTarget(original, parent);
+    if (!scene) return nullptr;
     GameObject* root = Cloner::Copy(original, *scene, parent);
     Place(root);
     return root;
@@ -118,12 +122,8 @@ GameObject* Instantiate(const GameObject& original, Transform* parent) {
 
 GameObject* Instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
                         Transform* parent) {
-    Scene* scene = parent ? parent->gameObject().GetScene()
-                          : (Engine::HasCurrent() ? Engine::Current().Scenes().Active() : nullptr);
-    if (!scene) {
-        Log::Error("Instantiate: no scene to copy ", original.Name(), " into");
-        return nullptr;
-    }
+    Scene* scene = InstantiateTarget(original, parent);
+    if (!scene) return nullptr;
     GameObject* root = Cloner::Copy(original, *scene, parent);
     root->transform().SetPositionAndRotation(position, rotation);
     Place(root);

@@ -8,6 +8,21 @@
 
 namespace eng {
 
+namespace {
+// Every object of the subtree under (and including) `root`.
+std::vector<GameObject*> SubtreeObjects(Transform& root) {
+    std::vector<GameObject*> nodes;
+    std::vector<Transform*> stack{&root};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        nodes.push_back(&t->gameObject());
+        for (auto* c : t->Children()) stack.push_back(c);
+    }
+    return nodes;
+}
+}  // namespace
+
 GameObject::GameObject(std::string name, Scene* scene)
     : name_(std::move(name)), scene_(scene), transform_(*this) {}
 
@@ -40,14 +55,7 @@ void GameObject::OnParentChanged() {
         // An object lives in its parent's scene.
         Scene* from = scene_;
         Scene* to = p->gameObject().scene_;
-        std::vector<GameObject*> nodes;
-        std::vector<Transform*> stack{&transform_};
-        while (!stack.empty()) {
-            Transform* t = stack.back();
-            stack.pop_back();
-            nodes.push_back(&t->gameObject());
-            for (auto* c : t->Children()) stack.push_back(c);
-        }
+        std::vector<GameObject*> nodes = SubtreeObjects(transform_);
         for (auto* n : nodes) {
             auto owned = from->ReleaseObject(n);
             if (owned) {
@@ -136,14 +144,7 @@ void MakePersistent(GameObject* obj) {
     Scene& target = Engine::Current().Scenes().Persistent();
     Scene* from = root->gameObject().GetScene();
     if (from == &target || !from) return;
-    std::vector<GameObject*> nodes;
-    std::vector<Transform*> stack{root};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        nodes.push_back(&t->gameObject());
-        for (auto* c : t->Children()) stack.push_back(c);
-    }
+    std::vector<GameObject*> nodes = SubtreeObjects(*root);
     for (auto* n : nodes) {
         auto owned = from->ReleaseObject(n);
         if (!owned) continue;

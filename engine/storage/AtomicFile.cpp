@@ -55,13 +55,17 @@ bool AtomicFile::Write(const std::string& path, const std::vector<uint8_t>& byte
         return false;
     }
     // The rename itself must reach the disk too.
+    SyncDirectoryOf(path);
+    return true;
+}
+
+void AtomicFile::SyncDirectoryOf(const std::string& path) {
     std::string dir = std::filesystem::path(path).parent_path().string();
     int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
-    return true;
 }
 
 bool AtomicFile::Read(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {

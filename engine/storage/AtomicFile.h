@@ -13,6 +13,8 @@ public:
     // false with a reason in `error`; the old file (if any) is left as it was.
     static bool Write(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
     static bool Read(const std::string& path, std::vector<uint8_t>& bytes, std::string& error);
+    // Flushes the directory holding `path`, so a rename into it reaches the disk as well.
+    static void SyncDirectoryOf(const std::string& path);
 };
 
 }  // namespace eng

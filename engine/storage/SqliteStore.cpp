@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataPaths.h"
 
 namespace eng {
@@ -129,12 +130,7 @@ bool CreateEmptyStore(const std::string& path, std::string& reason) {
         std::remove((tmp + "-shm").c_str());
         return false;
     }
-    std::string dir = std::filesystem::path(path).parent_path().string();
-    int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    AtomicFile::SyncDirectoryOf(path);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // the level's own units (the level root grows them by 1.2). Road surfaces sit at y = 0 of their
 // piece; pieces are centred on their origin along x and z.
 #include <functional>
+#include <cmath>
 #include <map>
 
 #include "engine/audio/AudioClip.h"
@@ -14,6 +15,7 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/scenes/GamePlayBuild.h"
@@ -41,11 +43,46 @@ using eng::Vec3;
 
 namespace {
 
+// Procedural textures of the course: a blue ramp deck with white chevrons pointing up the slope
+// (u across the deck, v along it, one texture per 4 m).
+std::shared_ptr<eng::Texture> ChevronDeck() {
+    const int n = 64;
+    auto t = std::make_shared<eng::Texture>(n, n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float u = (x + 0.5f) / n, v = (y + 0.5f) / n;
+            const float band = std::fmod(v + std::fabs(u - 0.5f) * 0.9f + 1.0f, 1.0f);
+            const bool edge = u < 0.05f || u > 0.95f;
+            eng::Color c{0.16f, 0.42f, 0.86f, 1};
+            if (band < 0.28f) c = {0.96f, 0.97f, 1.0f, 1};
+            if (edge) c = {0.98f, 0.82f, 0.12f, 1};
+            t->SetPixel(x, y, c);
+        }
+    return t;
+}
+
+// A material whose texture repeats every `metres` of a mesh measured in metres (boxes).
+std::shared_ptr<Material> Tiled(const Color& c, std::shared_ptr<eng::Texture> tex, eng::Vec2 metres) {
+    auto m = Material::Lit(c, std::move(tex));
+    m->tiling = {1.0f / metres.x, 1.0f / metres.y};
+    return m;
+}
+
 struct Palette {
-    std::shared_ptr<Material> asphalt = Material::Lit({0.22f, 0.23f, 0.26f, 1});
-    std::shared_ptr<Material> rail = Material::Lit({0.95f, 0.45f, 0.1f, 1});
+    // Dark asphalt for the slabs; the painted surface (edge lines, dashed centre line, red kerb
+    // strip) is a thin decal on top, fitted to a 10 wide piece, repeating every 8 m.
+    std::shared_ptr<Material> asphalt = Material::Lit({0.2f, 0.21f, 0.24f, 1});
+    std::shared_ptr<Material> roadPaint = Tiled({0.78f, 0.78f, 0.8f, 1}, eng::Texture::Road(), {10, 8});
+    // The bend's surface is measured across 0..1 and along in 8 m steps already.
+    std::shared_ptr<Material> curvedRoad = Material::Lit({0.78f, 0.78f, 0.8f, 1}, eng::Texture::Road());
+    // Red and white kerb stripes on every rail, one stripe pair a metre.
+    std::shared_ptr<Material> rail = Tiled({1, 1, 1, 1}, eng::Texture::Stripes(64, {0.9f, 0.12f, 0.1f, 1}, {0.97f, 0.97f, 0.97f, 1}),
+                                           {2, 2});
     std::shared_ptr<Material> stripe = Material::Lit({0.95f, 0.95f, 0.9f, 1});
-    std::shared_ptr<Material> ramp = Material::Lit({0.98f, 0.75f, 0.15f, 1});
+    std::shared_ptr<Material> ramp = Tiled({1, 1, 1, 1}, ChevronDeck(), {1, 0.5f});
+    std::shared_ptr<Material> rampSide = Tiled({1, 1, 1, 1}, eng::Texture::Stripes(64, {0.98f, 0.8f, 0.1f, 1}, {0.1f, 0.1f, 0.12f, 1}),
+                                               {2, 2});
+    std::shared_ptr<Material> rampBody = Material::Lit({0.12f, 0.3f, 0.62f, 1});
     std::shared_ptr<Material> wood = Material::Lit({0.55f, 0.36f, 0.2f, 1});
     std::shared_ptr<Material> rock = Material::Lit({0.45f, 0.4f, 0.36f, 1});
     std::shared_ptr<Material> pillar = Material::Lit({0.7f, 0.72f, 0.75f, 1});
@@ -87,7 +124,8 @@ void RoadSlab(GameObject& o, float width, bool rails, std::shared_ptr<Material> 
     GameObject* slab = Holder().CreateObject("Surface", &o.transform());
     slab->transform().SetLocalPosition({0, -0.5f, 0});
     AddSolidBox(*slab, {width, 1, 20}, surface);
-    AddBoxModel(o.transform(), "Stripe", {0, 0.01f, 0}, {0.3f, 0.02f, 20}, P().stripe);
+    if (surface == P().asphalt) AddBoxModel(o.transform(), "Paint", {0, 0.01f, 0}, {width, 0.02f, 20}, P().roadPaint);
+    else AddBoxModel(o.transform(), "Stripe", {0, 0.01f, 0}, {0.3f, 0.02f, 20}, P().stripe);
     if (!rails) return;
     for (float s : {-1.0f, 1.0f}) {
         GameObject* r = Holder().CreateObject(s < 0 ? "RailL" : "RailR", &o.transform());
@@ -107,7 +145,7 @@ GameObject* MakeRoad() {
 GameObject* MakeCurvedRoad() {
     GameObject* o = NewTemplate("CurvedRoad");
     auto* r = o->AddComponent<eng::MeshRenderer>();
-    r->SetMaterials({P().asphalt, P().rail});
+    r->SetMaterials({P().curvedRoad, P().rail});
     o->AddComponent<RoadCurve>();
     return o;
 }
@@ -152,14 +190,15 @@ GameObject* MakeRamp(const std::string& name, bool falling) {
     GameObject* o = NewTemplate(name);
     GameObject* w = Holder().CreateObject("Kicker", &o->transform());
     auto mesh = KickerMesh(falling);
-    w->AddComponent<eng::MeshRenderer>(mesh, P().ramp);
+    // Deck in sub-mesh 0, the slab's sides and underside in sub-mesh 1.
+    w->AddComponent<eng::MeshRenderer>(mesh, P().ramp)->SetMaterial(P().rampSide, 1);
     std::vector<Vec3> v;
     std::vector<uint32_t> idx;
     RoadColliderTriangles(*mesh, false, v, idx);
     w->AddComponent<eng::MeshCollider>()->SetTriangles(std::move(v), std::move(idx));
     // A filled body under the curve, so the ramp reads as solid from the side.
     GameObject* fill = AddBoxModel(o->transform(), "Fill", {0, falling ? 0.9f : 0.9f, falling ? -5.0f : 5.0f},
-                                   {9.4f, 1.8f, 10}, P().pillar);
+                                   {9.4f, 1.8f, 10}, P().rampBody);
     (void)fill;
     return o;
 }
