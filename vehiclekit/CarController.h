@@ -45,7 +45,6 @@ public:
     float antiRoll = 9000;            // N per metre of suspension difference
     float steerHelper = 0.35f;        // 0..1: turns the velocity along the heading on the ground
     float tractionHelper = 1.0f;      // 0..1: holds the drive torque to what the tyres carry
-    float yawStability = 20;          // 1/s: how firmly the car holds its heading once the wheel is centred
     float boostAcceleration = 5.0f;   // m/s² of nitro push at full boost
     DriveWheels drive = DriveWheels::Rear;
     bool useNitro = true;
@@ -122,8 +121,6 @@ private:
     float forwardSpeed_ = 0;
     float engineRpm_ = 900;
     float steerAngle_ = 0;
-    bool holdingHeading_ = false;
-    float heldHeading_ = 0;
 };
 
 }  // namespace vk

@@ -158,7 +158,6 @@ void CarController::ApplyAids(float dt) {
     const bool grounded = AnyWheelGrounded();
     const Vec3 v = body->Velocity();
     const Vec3 up = transform().Up();
-    if (!grounded) holdingHeading_ = false;
     if (grounded) {
         body->AddForce(-up * downforce * glm::dot(v, v), eng::ForceMode::Force);
         // Anti-roll bars: push down the wheel whose spring is less compressed on each axle.
@@ -170,22 +169,6 @@ void CarController::ApplyAids(float dt) {
             const float f = (cl - cr) * antiRoll;
             if (l->IsGrounded()) body->AddForceAtPosition(up * f, l->transform().Position(), eng::ForceMode::Force);
             if (r->IsGrounded()) body->AddForceAtPosition(-up * f, r->transform().Position(), eng::ForceMode::Force);
-        }
-        // Straight-line stability: with the wheel centred the car holds the heading it had when
-        // the wheel came back to the middle.
-        const Vec3 fwd = transform().Forward();
-        const float heading = std::atan2(fwd.x, fwd.z) * math::kRad2Deg;
-        if (std::fabs(inputs.steer) < 0.05f && yawStability > 0 && speedKmh_ > 5) {
-            if (!holdingHeading_) {
-                holdingHeading_ = true;
-                heldHeading_ = heading;
-            }
-            const Vec3 w = body->AngularVelocity();
-            const float want = math::DeltaAngle(heading, heldHeading_) * math::kDeg2Rad * yawStability * 0.5f;
-            const float now = glm::dot(w, up);
-            body->SetAngularVelocity(w + up * ((want - now) * std::min(1.0f, yawStability * dt)));
-        } else {
-            holdingHeading_ = false;
         }
         // Steering helper: carry part of the body's turn into its velocity, so the car goes where
         // it points instead of sliding wide.

@@ -22,14 +22,35 @@ namespace eng {
 class WheelAction : public btActionInterface {
 public:
     static constexpr int kStopIterations = 8;
+    static constexpr int kFrictionIterations = 32;
     WheelAction(PhysicsWorld& w, PhysicsWorldImpl& impl) : world_(w), impl_(impl) {}
     void updateAction(btCollisionWorld*, btScalar dt) override {
-        for (size_t i = 0; i < impl_.wheels.size(); ++i) impl_.wheels[i]->SuspensionStepInternal(world_, dt);
+        const size_t n = impl_.wheels.size();
+        for (size_t i = 0; i < n; ++i) impl_.wheels[i]->SuspensionStepInternal(world_, dt);
+        for (size_t i = 0; i < n; ++i) impl_.wheels[i]->ApplySuspensionInternal();
         // The bump stops of all wheels together, a few sequential-impulse rounds.
         for (int it = 0; it < kStopIterations; ++it)
             for (size_t i = 0; i < impl_.wheels.size(); ++i) impl_.wheels[i]->SolveBumpStopInternal();
         for (size_t i = 0; i < impl_.wheels.size(); ++i) impl_.wheels[i]->FinishSuspensionInternal(dt);
-        for (size_t i = 0; i < impl_.wheels.size(); ++i) impl_.wheels[i]->FrictionStepInternal(dt);
+        // The tyres of all wheels together, order-free: in each round every tyre aims at the
+        // same velocities, then each moves its share of the way (one over the tyres on its
+        // body, so that together they do not overshoot).
+        for (size_t i = 0; i < n; ++i) impl_.wheels[i]->BeginFrictionInternal(dt);
+        std::vector<float> share(n, 1.0f);
+        for (size_t i = 0; i < n; ++i) {
+            if (!impl_.wheels[i]->TyreActiveInternal()) continue;
+            int onBody = 0;
+            for (size_t k = 0; k < n; ++k)
+                if (impl_.wheels[k]->TyreActiveInternal() &&
+                    impl_.wheels[k]->StepBodyInternal() == impl_.wheels[i]->StepBodyInternal())
+                    ++onBody;
+            share[i] = 1.0f / float(std::max(1, onBody));
+        }
+        for (int it = 0; it < kFrictionIterations; ++it) {
+            for (size_t i = 0; i < n; ++i) impl_.wheels[i]->AimFrictionInternal();
+            for (size_t i = 0; i < n; ++i) impl_.wheels[i]->ApplyFrictionInternal(share[i]);
+        }
+        for (size_t i = 0; i < n; ++i) impl_.wheels[i]->FinishFrictionInternal(dt);
     }
     void debugDraw(btIDebugDraw*) override {}
     static void PreTick(btDynamicsWorld* w, btScalar dt) {

@@ -168,7 +168,9 @@ void WheelCollider::SuspensionStepInternal(PhysicsWorld& world, float dt) {
         float load = hit_.force;  // a sleeping car keeps resting on its last load
         if (!asleep) {
             float jn = std::max(0.0f, spring * compression_ + damper * closing) * dt;
-            Push(n * jn, contact);
+            step_.springPending = jn > 0;
+            step_.springPoint = h.point;
+            step_.springNormal = h.normal;
             step_.springImpulse = jn;
             load = jn / dt;
         }
@@ -180,6 +182,12 @@ void WheelCollider::SuspensionStepInternal(PhysicsWorld& world, float dt) {
     }
     poseCenter_ = mount - up * std::min(travel, suspensionDistance);
     poseBase_ = wheelRot;
+}
+
+void WheelCollider::ApplySuspensionInternal() {
+    if (!step_.springPending) return;
+    step_.springPending = false;
+    Push(ToBt(step_.springNormal) * step_.springImpulse, ToBt(step_.springPoint));
 }
 
 void WheelCollider::SolveBumpStopInternal() {
@@ -211,80 +219,136 @@ void WheelCollider::Push(const btVector3& impulse, const btVector3& at) {
     }
 }
 
-void WheelCollider::FrictionStepInternal(float dt) {
+void WheelCollider::BeginFrictionInternal(float dt) {
+    step_.tyreActive = false;
+    step_.jLong = step_.jLat = 0;
+    step_.dt = dt;
     if (!step_.body) return;
-    btRigidBody& body = *step_.body;
-    btRigidBody* ground = step_.ground;
     float inertia = std::max(0.5f * mass * radius * radius, 1e-3f);
+    step_.inertia = inertia;
     // Motor and the wheel's own damping on the spin.
     angularVelocity_ += motorTorque / inertia * dt;
     angularVelocity_ -= angularVelocity_ * std::min(1.0f, wheelDampingRate / inertia * dt);
-    float brakeImpulse = brakeTorque * dt;  // angular impulse the brake can give
+    step_.brakeImpulse = brakeTorque * dt;  // angular impulse the brake can give
+    step_.spin0 = angularVelocity_;
     if (!grounded_) {
-        float brake = brakeImpulse / inertia;
+        float brake = step_.brakeImpulse / inertia;
         if (std::fabs(angularVelocity_) <= brake) angularVelocity_ = 0;
         else angularVelocity_ -= (angularVelocity_ > 0 ? brake : -brake);
-    } else {
-        btVector3 n = ToBt(hit_.normal);
-        float load = hit_.force;
-        // Tyre frame on the ground.
-        Vec3 steerFwd = glm::angleAxis(steerAngle * math::kDeg2Rad, step_.up) * step_.forward;
-        btVector3 f = ToBt(steerFwd);
-        f = f - n * f.dot(n);
-        if (f.length2() < 1e-8f) f = ToBt(step_.forward);
-        f.normalize();
-        btVector3 s = n.cross(f).normalized();
-        btVector3 at = ToBt(hit_.point) + n * (radius * 0.5f);
-        btVector3 vAt = PointVelocity(&body, at) - PointVelocity(ground, at);
-        float vLong = float(vAt.dot(f));
-        float vLat = float(vAt.dot(s));
-        float fwdSlip = (angularVelocity_ * radius - vLong) /
-                        std::max({std::fabs(vLong), std::fabs(angularVelocity_ * radius), 1.0f});
-        float sideSlip = std::atan2(std::fabs(vLat), std::max(std::fabs(vLong), 1.0f));
-        if (!step_.asleep) {
-            float denomF = body.computeImpulseDenominator(at, f);
-            float denomS = body.computeImpulseDenominator(at, s);
-            // Longitudinal: held by the brake if it can, else rolling with the brake slipping.
-            float w = angularVelocity_;
-            float jLock = denomF > 0 ? -vLong / denomF : 0;
-            float needed = jLock * radius - inertia * w;  // brake impulse that keeps the wheel still
-            float jLong, brakeUsed;
-            if (brakeTorque > 0 && std::fabs(needed) <= brakeImpulse) {
-                jLong = jLock;
-                brakeUsed = needed;
-            } else {
-                float b = w > 0 ? -brakeImpulse : (w < 0 ? brakeImpulse : 0);
-                if (brakeTorque > 0 && w == 0) b = needed > 0 ? brakeImpulse : -brakeImpulse;
-                jLong = (w * radius + b * radius / inertia - vLong) / (denomF + radius * radius / inertia);
-                brakeUsed = b;
-            }
-            float gripF = forwardFriction.extremumValue * forwardFriction.stiffness * load * dt;
-            if (std::fabs(jLong) > gripF) {
-                float mu = forwardFriction.Evaluate(fwdSlip);
-                jLong = std::copysign(mu * load * dt, jLong);
-                // The spin answers to the ground and the brake, without crossing zero by braking.
-                float w2 = w - jLong * radius / inertia;
-                float brake = brakeImpulse / inertia;
-                if (std::fabs(w2) <= brake) w2 = 0;
-                else w2 -= (w2 > 0 ? brake : -brake);
-                angularVelocity_ = w2;
-            } else {
-                angularVelocity_ = w + (brakeUsed - jLong * radius) / inertia;
-            }
-            // Sideways: stick while the grip allows, else slide on the curve.
-            float jLat = denomS > 0 ? -vLat / denomS : 0;
-            float gripS = sidewaysFriction.extremumValue * sidewaysFriction.stiffness * load * dt;
-            if (std::fabs(jLat) > gripS)
-                jLat = std::copysign(sidewaysFriction.Evaluate(sideSlip) * load * dt, jLat);
-            Push(f * jLong + s * jLat, at);
-        } else {
-            angularVelocity_ = vLong / radius;
-        }
-        hit_.forwardDir = FromBt(f);
-        hit_.sidewaysDir = FromBt(s);
-        hit_.forwardSlip = fwdSlip;
-        hit_.sidewaysSlip = sideSlip;
+        return;
     }
+    btVector3 n = ToBt(hit_.normal);
+    // Tyre frame on the ground.
+    Vec3 steerFwd = glm::angleAxis(steerAngle * math::kDeg2Rad, step_.up) * step_.forward;
+    btVector3 f = ToBt(steerFwd);
+    f = f - n * f.dot(n);
+    if (f.length2() < 1e-8f) f = ToBt(step_.forward);
+    f.normalize();
+    btVector3 s = n.cross(f).normalized();
+    btVector3 at = ToBt(hit_.point) + n * (radius * 0.5f);
+    step_.tyreFwd = FromBt(f);
+    step_.tyreSide = FromBt(s);
+    step_.tyreAt = FromBt(at);
+    step_.load = hit_.force;
+    hit_.forwardDir = FromBt(f);
+    hit_.sidewaysDir = FromBt(s);
+    step_.tyreActive = true;
+}
+
+namespace {
+
+// The velocity an impulse at `at` gives the body at that point (as btRigidBody::applyImpulse).
+btVector3 ImpulseVelocity(const btRigidBody& b, const btVector3& impulse, const btVector3& at) {
+    btVector3 rel = at - b.getCenterOfMassPosition();
+    btVector3 lin = impulse * b.getLinearFactor();
+    btVector3 dv = lin * b.getInvMass();
+    btVector3 dw = (b.getInvInertiaTensorWorld() * rel.cross(lin)) * b.getAngularFactor();
+    return dv + dw.cross(rel);
+}
+
+}  // namespace
+
+btVector3 WheelCollider::OwnVelocity(const btVector3& impulse, const btVector3& at) const {
+    btVector3 v = ImpulseVelocity(*step_.body, impulse, at);
+    const btRigidBody* ground = step_.ground;
+    if (ground && !ground->isStaticOrKinematicObject()) v -= ImpulseVelocity(*ground, -impulse, at);
+    return v;
+}
+
+void WheelCollider::AimFrictionInternal() {
+    if (!step_.tyreActive) return;
+    btRigidBody& body = *step_.body;
+    btRigidBody* ground = step_.ground;
+    const btVector3 f = ToBt(step_.tyreFwd), s = ToBt(step_.tyreSide), at = ToBt(step_.tyreAt);
+    const float inertia = step_.inertia, load = step_.load, dt = step_.dt;
+    const float brakeImpulse = step_.brakeImpulse;
+    // The velocity at the tyre without its own impulse of the earlier rounds: what the
+    // suspension and the other tyres leave.
+    btVector3 vAt = PointVelocity(&body, at) - PointVelocity(ground, at) -
+                    OwnVelocity(f * step_.jLong + s * step_.jLat, at);
+    float vLong = float(vAt.dot(f));
+    float vLat = float(vAt.dot(s));
+    float w = step_.spin0;
+    float fwdSlip = (w * radius - vLong) / std::max({std::fabs(vLong), std::fabs(w * radius), 1.0f});
+    float sideSlip = std::atan2(std::fabs(vLat), std::max(std::fabs(vLong), 1.0f));
+    hit_.forwardSlip = fwdSlip;
+    hit_.sidewaysSlip = sideSlip;
+    if (step_.asleep) {
+        angularVelocity_ = vLong / radius;
+        step_.aimLong = step_.aimLat = 0;
+        return;
+    }
+    float denomF = body.computeImpulseDenominator(at, f);
+    float denomS = body.computeImpulseDenominator(at, s);
+    // Longitudinal: held by the brake if it can, else rolling with the brake slipping.
+    float jLock = denomF > 0 ? -vLong / denomF : 0;
+    float needed = jLock * radius - inertia * w;  // brake impulse that keeps the wheel still
+    float jLong, brakeUsed;
+    if (brakeTorque > 0 && std::fabs(needed) <= brakeImpulse) {
+        jLong = jLock;
+        brakeUsed = needed;
+    } else {
+        float b = w > 0 ? -brakeImpulse : (w < 0 ? brakeImpulse : 0);
+        if (brakeTorque > 0 && w == 0) b = needed > 0 ? brakeImpulse : -brakeImpulse;
+        jLong = (w * radius + b * radius / inertia - vLong) / (denomF + radius * radius / inertia);
+        brakeUsed = b;
+    }
+    float gripF = forwardFriction.extremumValue * forwardFriction.stiffness * load * dt;
+    step_.sliding = std::fabs(jLong) > gripF;
+    if (step_.sliding) jLong = std::copysign(forwardFriction.Evaluate(fwdSlip) * load * dt, jLong);
+    // Sideways: stick while the grip allows, else slide on the curve.
+    float jLat = denomS > 0 ? -vLat / denomS : 0;
+    float gripS = sidewaysFriction.extremumValue * sidewaysFriction.stiffness * load * dt;
+    if (std::fabs(jLat) > gripS)
+        jLat = std::copysign(sidewaysFriction.Evaluate(sideSlip) * load * dt, jLat);
+    step_.aimLong = jLong;
+    step_.aimLat = jLat;
+    step_.brakeUsed = brakeUsed;
+}
+
+void WheelCollider::ApplyFrictionInternal(float share) {
+    if (!step_.tyreActive || step_.asleep) return;
+    float dLong = (step_.aimLong - step_.jLong) * share;
+    float dLat = (step_.aimLat - step_.jLat) * share;
+    step_.jLong += dLong;
+    step_.jLat += dLat;
+    if (dLong != 0 || dLat != 0)
+        Push(ToBt(step_.tyreFwd) * dLong + ToBt(step_.tyreSide) * dLat, ToBt(step_.tyreAt));
+    const float w = step_.spin0, inertia = step_.inertia;
+    if (step_.sliding) {
+        // The spin answers to the ground and the brake, without crossing zero by braking.
+        float w2 = w - step_.jLong * radius / inertia;
+        float brake = step_.brakeImpulse / inertia;
+        if (std::fabs(w2) <= brake) w2 = 0;
+        else w2 -= (w2 > 0 ? brake : -brake);
+        angularVelocity_ = w2;
+    } else {
+        angularVelocity_ = w + (step_.brakeUsed - step_.jLong * radius) / inertia;
+    }
+}
+
+void WheelCollider::FinishFrictionInternal(float dt) {
+    if (!step_.body) return;
     spinAngle_ = std::fmod(spinAngle_ + angularVelocity_ * dt * math::kRad2Deg, 360.0f);
     poseRotation_ = poseBase_ * glm::angleAxis(steerAngle * math::kDeg2Rad, math::kUp) *
                     glm::angleAxis(spinAngle_ * math::kDeg2Rad, math::kRight);

@@ -62,16 +62,28 @@ public:
     static void Describe(ClassInfo<WheelCollider>& c);
 
     // For the physics world, inside its step: every wheel's suspension first, then every
-    // wheel's tyre friction (so the friction sees the whole car's suspension push).
+    // wheel's tyre friction (so the friction sees the whole car's suspension push). Every wheel
+    // measures its spring against the velocities of the start of the step and the world applies
+    // all pushes after that; the tyres are solved together over a few rounds, so no wheel sees
+    // another's push first and a symmetric car is treated alike on both sides.
     void SuspensionStepInternal(PhysicsWorld& world, float dt);
+    void ApplySuspensionInternal();
     void SolveBumpStopInternal();  // one iteration over the wheels' bump stops
     void FinishSuspensionInternal(float dt);
-    void FrictionStepInternal(float dt);
+    void BeginFrictionInternal(float dt);
+    // One round of the tyres: every tyre first works out its impulse against the same velocities
+    // (less its own part), then every tyre moves its impulse `share` of the way there.
+    void AimFrictionInternal();
+    void ApplyFrictionInternal(float share);
+    bool TyreActiveInternal() const { return step_.tyreActive; }
+    const btRigidBody* StepBodyInternal() const { return step_.body; }
+    void FinishFrictionInternal(float dt);
     void ResetInternal();
     void DetachWorldInternal() { world_ = nullptr; }
 
 private:
     void Push(const btVector3& impulse, const btVector3& at);
+    btVector3 OwnVelocity(const btVector3& impulse, const btVector3& at) const;
     struct StepState {
         btRigidBody* body = nullptr;
         btRigidBody* ground = nullptr;
@@ -84,6 +96,16 @@ private:
         float stopAllowed = 0;    // closing speed the bump stop allows this step
         float stopImpulse = 0;    // accumulated over the iterations
         float springImpulse = 0;
+        bool springPending = false;
+        Vec3 springPoint{0};
+        Vec3 springNormal{0};
+        // Tyre state over the friction rounds of one step.
+        bool tyreActive = false;
+        Vec3 tyreFwd{0}, tyreSide{0}, tyreAt{0};
+        float inertia = 1, load = 0, spin0 = 0, brakeImpulse = 0, dt = 0;
+        float jLong = 0, jLat = 0;  // impulses this tyre has applied so far this step
+        float aimLong = 0, aimLat = 0, brakeUsed = 0;
+        bool sliding = false;
     };
 
     PhysicsWorld* world_ = nullptr;
