@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/scenes/CarTemplates.h"
@@ -72,8 +73,12 @@ GameObject* MakeFinishLine() {
     auto glow = Material::Glow({0.3f, 1.0f, 0.4f, 0.9f});
     auto white = Material::Lit({0.95f, 0.95f, 0.95f, 1});
     auto black = Material::Lit({0.08f, 0.08f, 0.08f, 1});
-    for (float s : {-1.0f, 1.0f}) AddBoxModel(o->transform(), "Pillar", {s * 5.6f, 4, 0}, {0.8f, 8, 0.8f}, white);
+    // Chequered pillars (0.4 m squares) and a faint glowing curtain under the banner.
+    auto chequer = Material::Lit({1, 1, 1, 1}, eng::Texture::Checker(64, 4, {0.95f, 0.95f, 0.95f, 1}, {0.08f, 0.08f, 0.08f, 1}));
+    chequer->tiling = {1 / 1.6f, 1 / 1.6f};
+    for (float s : {-1.0f, 1.0f}) AddBoxModel(o->transform(), "Pillar", {s * 5.6f, 4, 0}, {0.8f, 8, 0.8f}, chequer);
     AddBoxModel(o->transform(), "Banner", {0, 8.3f, 0}, {12, 1.6f, 0.5f}, glow);
+    AddBoxModel(o->transform(), "Veil", {0, 3.75f, 0}, {10.4f, 7.5f, 0.05f}, Material::Glow({0.3f, 1.0f, 0.4f, 0.18f}));
     // A chequered strip across the road.
     for (int i = 0; i < 10; ++i)
         for (int j = 0; j < 2; ++j)
