@@ -93,13 +93,12 @@ struct Palette {
     // Red and white kerb stripes on every rail, one stripe pair a metre.
     std::shared_ptr<Material> rail = Tiled({1, 1, 1, 1}, eng::Texture::Stripes(64, {0.9f, 0.12f, 0.1f, 1}, {0.97f, 0.97f, 0.97f, 1}),
                                            {2, 2});
-    std::shared_ptr<Material> stripe = Material::Lit({0.95f, 0.95f, 0.9f, 1});
     std::shared_ptr<Material> ramp = Tiled({1, 1, 1, 1}, ChevronDeck(), {1, 0.5f});
     std::shared_ptr<Material> rampSide = Tiled({1, 1, 1, 1}, eng::Texture::Stripes(64, {0.98f, 0.8f, 0.1f, 1}, {0.1f, 0.1f, 0.12f, 1}),
                                                {2, 2});
     std::shared_ptr<Material> rampBody = Material::Lit({0.12f, 0.3f, 0.62f, 1});
     std::shared_ptr<Material> wood = Tiled({1, 1, 1, 1}, Planks(), {2, 2});
-    std::shared_ptr<Material> rock = Material::Lit({0.45f, 0.4f, 0.36f, 1});
+    std::shared_ptr<Material> rock = Tiled({1, 1, 1, 1}, eng::Texture::Noise(64, {0.5f, 0.43f, 0.36f, 1}, 0.35f, 11), {6, 6});
     std::shared_ptr<Material> pillar = Material::Lit({0.7f, 0.72f, 0.75f, 1});
     std::shared_ptr<Material> pier = Material::Lit({0.58f, 0.6f, 0.64f, 1});
     std::shared_ptr<Material> gateGlow = Material::Glow({0.2f, 0.9f, 1.0f, 0.9f});
@@ -230,7 +229,7 @@ GameObject* MakeCheckPoint() {
     AddBoxModel(o->transform(), "Sprite", {0, 0, 0}, {9.4f, 9.4f, 0.05f}, P().gateVeil);
     GameObject* bar = AddBoxModel(o->transform(), "Bar", {-5, 4.6f, 0}, {0.5f, 0.5f, 0.5f}, P().rail);
     bar->transform().SetLocalEulerAngles({0, 0, 90});
-    AddBoxModel(bar->transform(), "Arm", {0, -5, 0}, {0.35f, 10, 0.35f}, P().stripe);
+    AddBoxModel(bar->transform(), "Arm", {0, -5, 0}, {0.35f, 10, 0.35f}, P().rail);
     GameObject* counter = Holder().CreateObject("Counter", &o->transform());
     AddTriggerBox(*counter, {0, 0, 0}, {10, 10, 2});
     counter->AddComponent<CheckPointCounter>();
