@@ -97,7 +97,8 @@ void AddRaceLabel(eng::Scene& s, GameObject* root, const CarModel& m) {
     rankText->outline = true;
     GameObject* arrow = widget("arrowImage", {0, -45}, {36, 28});
     auto* arrowImg = arrow->AddComponent<eng::Image>();
-    arrowImg->sprite = "arrow_down";
+    arrowImg->sprite = "arrow";
+    arrow->SetActive(false);  // like the backing, only races show it
 }
 
 eng::GameObject* BuildCar(eng::Scene& s, const CarModel& m, bool computer) {
