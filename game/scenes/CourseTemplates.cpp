@@ -34,6 +34,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/stunt/enableReset.h"
+#include "game/scenes/CameraTemplates.h"
 
 namespace game {
 
@@ -349,6 +350,7 @@ const std::map<std::string, std::function<GameObject*()>>& Makers() {
         {"CollapsingBridge", MakeCollapsingBridge},
         {"ResetZone", MakeResetZone},
         {"GasZone", MakeGasZone},
+        {"ChangeCameraAngle", MakeChangeCameraAngleZone},
     };
     return m;
 }
