@@ -79,11 +79,19 @@ bool ValidateLevel(const LevelFile& lf, std::string& error) {
                 error = where + ".fields." + comp + ": expected a component of the template " + p.templateName;
                 return false;
             }
-            for (auto& [name, value] : values.items())
-                if (!c->Type().Field(name)) {
+            for (auto& [name, value] : values.items()) {
+                const eng::FieldInfo* f = c->Type().Field(name);
+                if (!f) {
                     error = where + ".fields." + comp + "." + name + ": expected a field of " + comp;
                     return false;
                 }
+                // Checked against the field's own description, so nothing is built from a value
+                // that would not fit, whichever template and field it is.
+                if (std::string want = f->Check(value); !want.empty()) {
+                    error = where + ".fields." + comp + "." + name + ": expected " + want;
+                    return false;
+                }
+            }
         }
     }
     return true;
