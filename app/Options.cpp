@@ -114,6 +114,7 @@ const std::vector<OptionSpec>& Specs() {
         {"--level", "N", "level index to play (0-49)", Int("--level", &Options::level, 0, 49)},
         {"--car", "K", "car index to drive (0-1000)", Int("--car", &Options::car, 0, 1000)},
         {"--autopilot", "", "let the computer drive the player's car", Flag(&Options::autopilot)},
+        {"--skip-intro", "", "start levels without their intro flight", Flag(&Options::skipIntro)},
     };
     return specs;
 }

@@ -11,6 +11,8 @@
 #include "game/scenes/AdInterface.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/scenes/LevelIntro.h"
+#include "vehiclekit/ChaseCamera.h"
 #include "game/scenes/StuntProps.h"
 #include "game/stunt/Autopilot.h"
 #include "game/stunt/GameManager.h"
@@ -66,6 +68,9 @@ void BuildGamePlayScene(eng::Scene& scene) {
 
     auto* wiring = scene.CreateObject("LevelWiring")->AddComponent<LevelWiring>();
     wiring->resetButton = scene.Find("ResetButton");
+
+    if (!GamePlayOptions::skipIntro && haveLevel)
+        BuildLevelIntro(scene, *gm, camera->gameObject().GetComponentInParent<vk::ChaseCamera>(), CourseOf(lf));
 
     if (GamePlayOptions::autopilot && haveLevel) {
         auto* ap = scene.CreateObject("Autopilot")->AddComponent<Autopilot>();
