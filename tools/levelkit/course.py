@@ -1,0 +1,208 @@
+# The course builder of the stunt levels: a cursor (position, height, heading) that lays pieces one
+# after another, puts the autopilot's route on the road's centre line as it goes, and writes the
+# level file. Set pieces (pieces.py) and the career recipes (career_one.py, career_two.py) are
+# written against it. Units are the level's own (the game grows the level by 1.2).
+import json
+import math
+import os
+
+ROAD_W = 10.0
+NARROW_W = 4.0
+
+# Templates the recipes may use. A set piece that needs one that the game does not have yet is
+# left out of the course, so a recipe can name a prop before it lands.
+TEMPLATES = {
+    "Road", "NarrowBridge", "Pad", "CurvedRoad", "Ramp", "LandingRamp", "CheckPoint", "FinishLine",
+    "Coin", "MountainWall", "CollapsingBridge", "ResetZone", "GasZone",
+}
+
+
+def r3(v):
+    return [round(float(x), 3) for x in v]
+
+
+class Course:
+    def __init__(self, index, title, difficulty, look, start_h=30.0, water=0.0):
+        self.index, self.title, self.water = index, title, water
+        self.difficulty, self.look = difficulty, look
+        self.signature = None
+        self.carry_speed = True
+        self.x, self.y, self.z, self.yaw = 0.0, start_h, 0.0, 0.0
+        self.objects, self.route = [], []
+        self.start = [0.0, start_h + 1.0, 4.0]
+        # What the course asks of a driver, summed as it is laid (printed by the tool).
+        self.metrics = {"length": 0.0, "longest_gap": 0.0, "narrow": 0.0, "hazards": 0, "jumps": 0}
+        self.add("Road", self.at(-10), [0, 0, 0], [1, 1, 1])
+        self.point(40)
+
+    # --- the cursor -------------------------------------------------------------------------
+    def dir(self):
+        r = math.radians(self.yaw)
+        return math.sin(r), math.cos(r)
+
+    def at(self, d, side=0.0, up=0.0):
+        """A point `d` ahead of the cursor, `side` to its right, `up` above the road."""
+        dx, dz = self.dir()
+        r = math.radians(self.yaw)
+        return r3([self.x + dx * d + math.cos(r) * side, self.y + up, self.z + dz * d - math.sin(r) * side])
+
+    def local_to_world(self, lx, lz):
+        r = math.radians(self.yaw)
+        return (self.x + math.cos(r) * lx + math.sin(r) * lz, self.z - math.sin(r) * lx + math.cos(r) * lz)
+
+    def advance(self, d, dy=0.0):
+        dx, dz = self.dir()
+        self.x += dx * d
+        self.z += dz * d
+        self.y += dy
+        self.metrics["length"] += abs(d)
+
+    def point(self, speed, d=0.0, up=0.0):
+        self.route.append({"position": self.at(d, 0, up), "speed": speed})
+
+    def add(self, tmpl, pos, rot=None, scale=None, fields=None):
+        if tmpl not in TEMPLATES:
+            return False
+        o = {"template": tmpl, "position": pos}
+        if rot is not None:
+            o["rotation"] = rot
+        if scale is not None:
+            o["scale"] = scale
+        if fields:
+            o["fields"] = fields
+        self.objects.append(o)
+        return True
+
+    def mark_signature(self, name):
+        """The signature set piece starts here (the route point just laid)."""
+        assert self.signature is None, "one signature set piece per course"
+        self.signature = {"name": name, "route": len(self.route) - 1}
+
+    # --- pieces -----------------------------------------------------------------------------
+    def road(self, length, speed=70, narrow=False, walls=False):
+        tmpl = "NarrowBridge" if narrow else "Road"
+        self.add(tmpl, self.at(length / 2), [0, self.yaw, 0], [1, 1, length / 20.0])
+        if narrow:
+            self.metrics["narrow"] += length
+        if walls:
+            for s in (-1, 1):
+                self.add("MountainWall", self.at(length / 2, s * (ROAD_W / 2 + 3)), [0, self.yaw, 0],
+                         [1, 1, length / 20.0])
+        self.advance(length)
+        self.point(speed)
+
+    def ramp(self, length, height, speed, width=1.0):
+        # The run-up is driven at the jump's speed.
+        self.route[-1]["speed"] = max(self.route[-1]["speed"], speed)
+        self.add("Ramp", self.at(length / 2), [0, self.yaw, 0], [width, height / 4.0, length / 20.0])
+        self.advance(length, height)
+        self.point(speed)
+
+    def landing(self, length, height, speed, width=1.0):
+        # Starts `height` above the current level and runs down to it.
+        self.add("LandingRamp", self.at(length / 2, 0, -height), [0, self.yaw, 0],
+                 [width, height / 4.0, length / 20.0])
+        self.advance(length, -height)
+        self.point(speed)
+
+    def gap(self, length, drop=0.0):
+        speed = self.route[-1]["speed"]
+        self.advance(length, -drop)
+        if self.carry_speed:
+            # The autopilot holds its take-off speed over the gap instead of braking on the lip for
+            # whatever comes after the landing.
+            self.point(speed)
+        self.metrics["longest_gap"] = max(self.metrics["longest_gap"], length)
+        self.metrics["jumps"] += 1
+
+    def turn(self, deg, speed=45):
+        # A square pad at the joint, then the new heading.
+        self.add("Pad", self.at(0), [0, self.yaw, 0], [1, 1, 0.5])
+        self.add("Pad", self.at(0), [0, self.yaw + deg / 2, 0], [1, 1, 0.5])
+        self.yaw += deg
+        self.point(speed)
+
+    def curve(self, deg, length=30, speed=65, climb=0.0):
+        # A bend along an arc (rising by `climb`); the next piece starts where it ends.
+        fields = {"turnDegrees": deg, "length": length}
+        if climb:
+            fields["climb"] = climb
+        self.add("CurvedRoad", self.at(0), [0, self.yaw, 0], None, {"RoadCurve": fields})
+        if abs(deg) < 1e-6:
+            # A straight slope.
+            self.advance(length / 2, climb / 2)
+            self.point(speed)
+            self.advance(length / 2, climb / 2)
+            self.point(speed)
+            return
+        th = math.radians(abs(deg))
+        sign = 1 if deg > 0 else -1
+        R = length / th
+        # Route points inside the bend: its middle, or one every 30 degrees of a sharp bend.
+        inner = 1 if abs(deg) <= 45 else int(math.ceil(abs(deg) / 30.0)) - 1
+        for k in range(1, inner + 1):
+            f = k / (inner + 1.0)
+            mx, mz = self.local_to_world(sign * R * (1 - math.cos(th * f)), R * math.sin(th * f))
+            self.route.append({"position": r3([mx, self.y + climb * f, mz]), "speed": speed})
+        ex, ez = self.local_to_world(sign * R * (1 - math.cos(th)), R * math.sin(th))
+        self.x, self.z = ex, ez
+        self.y += climb
+        self.yaw += deg
+        self.metrics["length"] += length
+        self.point(speed)
+
+    def slope(self, length, climb, speed=60):
+        self.curve(0, length, speed, climb)
+
+    def checkpoint(self, d=0.0):
+        self.add("CheckPoint", self.at(d, 0, 5.0), [0, self.yaw, 0])
+
+    def coins(self, n, spacing=6.0, side=0.0, d0=0.0, up=1.2):
+        for i in range(n):
+            self.add("Coin", self.at(d0 + i * spacing, side, up))
+
+    def gas(self, length):
+        self.add("GasZone", self.at(-length / 2, 0, 0.02), [0, self.yaw, 0], [1, 1, length / 20.0])
+
+    def reset_zone(self, d=0.0):
+        # Reveals the reset button on the way onto a hazard.
+        self.add("ResetZone", self.at(d, 0, 0.02), [0, self.yaw, 0])
+
+    def wall_block(self, d, side, length=6.0):
+        """A rock block standing on the road, `side` right of the centre line (a slalom gate)."""
+        self.add("MountainWall", self.at(d, side), [0, self.yaw, 0], [1, 1, length / 20.0])
+        self.metrics["hazards"] += 1
+
+    def collapse(self, speed=60):
+        assert abs((self.yaw + 180) % 360 - 180) < 1e-6, "collapsing bridges are laid along the level's own z axis"
+        # The bridge template is 40 long.
+        self.add("CollapsingBridge", self.at(20), [0, self.yaw, 0])
+        self.metrics["hazards"] += 1
+        self.advance(40)
+        self.point(speed)
+
+    def finish(self):
+        self.road(30, 50)
+        self.add("FinishLine", self.at(-15), [0, self.yaw, 0])
+        self.road(40, 30)
+
+    # --- output -----------------------------------------------------------------------------
+    def save(self, out_dir):
+        assert self.signature, "every course has a signature set piece"
+        d = lambda v: json.dumps(v, separators=(", ", ": "))
+        head = '  "index": %d, "title": %s, "difficulty": %s, "look": %s, "water": %s,' % (
+            self.index, d(self.title), d(round(self.difficulty, 2)), d(self.look), d(self.water))
+        lines = ["{", head, '  "signature": %s,' % d(self.signature),
+                 '  "start": %s,' % d({"position": self.start, "rotation": [0, 0, 0]}), '  "objects": [']
+        lines += ["    " + d(o) + ("," if i + 1 < len(self.objects) else "") for i, o in enumerate(self.objects)]
+        lines += ["  ],", '  "route": [']
+        lines += ["    " + d(o) + ("," if i + 1 < len(self.route) else "") for i, o in enumerate(self.route)]
+        lines += ["  ]", "}"]
+        with open(os.path.join(out_dir, "level_%d.json" % self.index), "w") as f:
+            f.write("\n".join(lines) + "\n")
+
+    def summary(self):
+        m = self.metrics
+        return "%2d %-24s d=%4.1f len=%5.0f gap=%4.1f narrow=%4.0f hazards=%2d jumps=%d objects=%d" % (
+            self.index, self.title, self.difficulty, m["length"], m["longest_gap"], m["narrow"], m["hazards"],
+            m["jumps"], len(self.objects))
