@@ -32,6 +32,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/stunt/enableReset.h"
+#include "game/scenes/CameraTemplates.h"
 
 namespace game {
 
@@ -347,6 +348,7 @@ const std::map<std::string, std::function<GameObject*()>>& Makers() {
         {"CollapsingBridge", MakeCollapsingBridge},
         {"ResetZone", MakeResetZone},
         {"GasZone", MakeGasZone},
+        {"ChangeCameraAngle", MakeChangeCameraAngleZone},
     };
     return m;
 }

@@ -12,7 +12,7 @@ def level0(c):
     c.ramp(20, 3, 85); c.mark_signature("first kicker"); c.gap(10); c.landing(20, 2, 70)
     c.road(40, 70); c.checkpoint(-30); c.coins(4, 6, 0, -25)
     c.curve(25); c.road(90, 80); c.coins(5, 8, 0, -70)
-    c.ramp(20, 3, 85); c.gap(14); c.landing(20, 2, 70)
+    c.ramp(20, 3, 85); c.gap(14); c.landing(20, 2, 70); c.camera_zone(54, 4, 2)
     c.road(30, 70); c.checkpoint(-20)
 
 
@@ -25,7 +25,7 @@ def level1(c):
     c.road(20, 45); c.mark_signature("harbour plank bridge"); c.road(60, 40, narrow=True); c.coins(6, 8, 0, -50)
     c.road(30, 60); c.checkpoint(-20)
     c.curve(-30); c.road(90, 85)
-    c.ramp(30, 4, 90); c.gap(18, 1); c.landing(20, 2, 70)
+    c.ramp(30, 4, 90); c.gap(18, 1); c.landing(20, 2, 70); c.camera_zone(68, 5, 2.5)
     c.road(30, 70); c.checkpoint(-20); c.coins(4, 6, 0, -25)
 
 
@@ -35,7 +35,7 @@ def level2(c):
     c.road(60, 70, walls=True); c.mark_signature("walled canyon"); c.coins(5, 8, 0, -50)
     c.curve(30); c.road(60, 70, walls=True); c.checkpoint(-50)
     c.curve(-30); c.road(90, 90); c.gas(40)
-    c.ramp(30, 4, 95); c.gap(20, 1); c.landing(20, 3, 70)
+    c.ramp(30, 4, 95); c.gap(20, 1); c.landing(20, 3, 70); c.camera_zone(70, 5, 3)
     c.road(40, 60); c.checkpoint(-30); c.coins(5, 6, 0, -35)
     c.road(20, 45); c.road(40, 45, narrow=True); c.road(20, 50)
     c.curve(35); c.road(50, 70, walls=True); c.coins(4, 8, 0, -40)
@@ -48,12 +48,12 @@ def level3(c):
     c.road(30, 60); c.coins(3, 8, 0, -25); c.reset_zone(-10)
     c.mark_signature("falling bridge"); c.collapse(55); c.road(30, 60); c.checkpoint(-20)
     c.road(70, 90)
-    c.ramp(30, 4, 90); c.gap(20, 1); c.landing(20, 3, 70)
+    c.ramp(30, 4, 90); c.gap(20, 1); c.landing(20, 3, 70); c.camera_zone(70, 5, 2.5)
     c.road(30, 50); c.checkpoint(-20); c.coins(4, 6, 0, -25)
     c.road(60, 45); c.road(50, 40, narrow=True); c.road(20, 50)
     c.collapse(55); c.road(30, 60); c.checkpoint(-20)
     c.curve(-35); c.road(90, 95); c.gas(30)
-    c.ramp(30, 5, 95); c.gap(24, 1); c.landing(20, 3, 70)
+    c.ramp(30, 5, 95); c.gap(24, 1); c.landing(20, 3, 70); c.camera_zone(74, 6, 3, 20)
     c.road(30, 60); c.checkpoint(-20)
 
 
@@ -61,14 +61,14 @@ def level4(c):
     # Everything at once, higher and tighter.
     c.road(30, 60); c.checkpoint(-10)
     c.road(70, 90, walls=True); c.coins(5, 8, 0, -55)
-    c.ramp(30, 4, 90); c.gap(20, 1); c.landing(20, 3, 70)
+    c.ramp(30, 4, 90); c.gap(20, 1); c.landing(20, 3, 70); c.camera_zone(70, 5, 2.5)
     c.road(30, 50); c.checkpoint(-20)
     c.road(20, 45); c.road(60, 40, narrow=True); c.coins(6, 8, 0, -50)
     c.road(20, 50); c.checkpoint(-10)
     c.collapse(55); c.road(30, 70)
     c.curve(-30); c.road(90, 95, walls=True); c.gas(40)
     c.mark_signature("canyon rocket jump")
-    c.ramp(30, 5, 95); c.gap(26, 1); c.landing(20, 3, 70)
+    c.ramp(30, 5, 95); c.gap(26, 1); c.landing(20, 3, 70); c.camera_zone(76, 6, 3, -20)
     c.road(30, 60); c.checkpoint(-20); c.coins(4, 6, 0, -25)
     c.curve(30); c.road(90, 85, walls=True)
     c.ramp(20, 3, 85); c.gap(14); c.landing(20, 2, 70)

@@ -7,14 +7,36 @@ import math
 import os
 
 ROAD_W = 10.0
+BIG_JUMP = 14.0  # gaps from this long get a camera-angle zone
 NARROW_W = 4.0
 
 # Templates the recipes may use. A set piece that needs one that the game does not have yet is
 # left out of the course, so a recipe can name a prop before it lands.
 TEMPLATES = {
     "Road", "NarrowBridge", "Pad", "CurvedRoad", "Ramp", "LandingRamp", "CheckPoint", "FinishLine",
-    "Coin", "MountainWall", "CollapsingBridge", "ResetZone", "GasZone",
+    "Coin", "MountainWall", "CollapsingBridge", "ResetZone", "GasZone", "ChangeCameraAngle",
 }
+
+
+GRAVITY = 9.81  # m/s²
+WORLD = 1.2     # the level root's growth: level units to metres
+TOUCHDOWN = 0.3  # where along a landing ramp a jump is aimed (0 its top, 1 its foot)
+SPEED_MARGIN = 1.06  # run-up speed over the ideal, for what the climb and the air take
+
+
+def take_off_speed(kicker, height, gap, drop, landing, landing_h):
+    """The run-up speed (km/h) that lands a car TOUCHDOWN of the way down the landing ramp.
+
+    The kicker's lip climbs at 2 * height / kicker (its curve is y = height * t^2); the landing
+    ramp's top is `drop` below the lip, `gap` ahead of it, and falls `landing_h` over `landing`.
+    The car loses the kicker's height in speed on the way up."""
+    slope = 2.0 * height / kicker
+    cos2 = 1.0 / (1.0 + slope * slope)
+    x = (gap + TOUCHDOWN * landing) * WORLD
+    y = -(drop + landing_h * (1 - (1 - TOUCHDOWN) ** 2)) * WORLD
+    lip2 = GRAVITY * x * x / (2 * cos2 * max(0.5, x * slope - y))
+    run = math.sqrt(lip2 + 2 * GRAVITY * height * WORLD) * SPEED_MARGIN
+    return int(round(run * 3.6))
 
 
 def r3(v):
@@ -27,6 +49,8 @@ class Course:
         self.difficulty, self.look = difficulty, look
         self.signature = None
         self.carry_speed = True
+        self._jump = None  # [kicker length, gap] of the jump being laid
+        self.jumps_zoned = 0
         self.x, self.y, self.z, self.yaw = 0.0, start_h, 0.0, 0.0
         self.objects, self.route = [], []
         self.start = [0.0, start_h + 1.0, 4.0]
@@ -97,6 +121,8 @@ class Course:
         self.add("Ramp", self.at(length / 2), [0, self.yaw, 0], [width, height / 4.0, length / 20.0])
         self.advance(length, height)
         self.point(speed)
+        self._jump = {"kicker": length, "height": height, "gap": 0.0, "drop": 0.0,
+                      "points": [len(self.route) - 2, len(self.route) - 1]}
 
     def landing(self, length, height, speed, width=1.0):
         # Starts `height` above the current level and runs down to it.
@@ -104,6 +130,21 @@ class Course:
                  [width, height / 4.0, length / 20.0])
         self.advance(length, -height)
         self.point(speed)
+        jump, self._jump = self._jump, None
+        if not jump or not self.carry_speed:
+            return
+        # The run-up, the lip and the flight are driven at the speed that puts the car down a
+        # third of the way along this landing.
+        v = take_off_speed(jump["kicker"], jump["height"], jump["gap"], jump["drop"], length, height)
+        for i in jump["points"]:
+            self.route[i]["speed"] = v
+        kicker, gap = jump["kicker"], jump["gap"]
+        if gap >= BIG_JUMP:
+            # The camera opens up over the big jumps: the longer the gap, the wider the view, and
+            # the longest ones swing it round to the side.
+            side = 0.0 if gap < 24 else (18.0 if self.jumps_zoned % 2 == 0 else -18.0)
+            self.camera_zone(kicker + gap + length, round(3 + gap / 7, 1), round(1.5 + gap / 12, 1), side)
+            self.jumps_zoned += 1
 
     def gap(self, length, drop=0.0):
         speed = self.route[-1]["speed"]
@@ -112,7 +153,11 @@ class Course:
             # The autopilot holds its take-off speed over the gap instead of braking on the lip for
             # whatever comes after the landing.
             self.point(speed)
+            if self._jump:
+                self._jump["points"].append(len(self.route) - 1)
         self.metrics["longest_gap"] = max(self.metrics["longest_gap"], length)
+        if self._jump:
+            self._jump["gap"], self._jump["drop"] = length, drop
         self.metrics["jumps"] += 1
 
     def turn(self, deg, speed=45):
@@ -163,6 +208,12 @@ class Course:
 
     def gas(self, length):
         self.add("GasZone", self.at(-length / 2, 0, 0.02), [0, self.yaw, 0], [1, 1, length / 20.0])
+
+    def camera_zone(self, back, distance=4.0, height=2.0, rotation=0.0):
+        # Opens the chase camera over the last `back` units just laid (run-up, gap and landing of
+        # a jump): the zone's box stands on the road and is scaled along the heading.
+        self.add("ChangeCameraAngle", self.at(-back / 2), [0, self.yaw, 0], [1, 1, back / 20.0],
+                 {"ChangeCameraAngle": {"Distance": distance, "Height": height, "Rotation": rotation}})
 
     def reset_zone(self, d=0.0):
         # Reveals the reset button on the way onto a hazard.
