@@ -17,6 +17,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "game/scenes/BuildList.h"
+#include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/GamePlayLaunch.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/LevelFile.h"
@@ -64,6 +65,8 @@ Row Play(int index, double limitSeconds) {
         row.note = error;
         return row;
     }
+    // The checker drives the course; the intro flight only delays it.
+    game::GamePlayOptions::skipIntro = true;
     engine.Scenes().LoadNow("GamePlay");
     const float dt = 1.0f / 60.0f;
     if (verbose && std::getenv("QH_PROBE")) {
