@@ -20,12 +20,14 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "game/scenes/BuildList.h"
+#include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/GamePlayLaunch.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/MountainBoundry.h"
 #include "game/stunt/LevelFile.h"
 #include "game/stunt/coin_collection.h"
 #include "tools/LevelGallery.h"
+#include "game/stunt/StuckWatch.h"
 #include "vehiclekit/CarController.h"
 
 namespace {
@@ -51,6 +53,7 @@ struct Row {
     std::string note;
     int coinsPicked = 0, coinsReachable = 0, coinsTotal = 0;
     float difficulty = -1;
+    int stuckReveals = 0;  // times the stuck watch offered the reset button: never on a clean drive
 };
 
 // A coin is reachable when it was picked up, or when it hangs over something a car can drive on
@@ -87,6 +90,8 @@ Row Play(int index, double limitSeconds, LevelGallery* gallery) {
         row.note = error;
         return row;
     }
+    // The checker drives the course; the intro flight only delays it.
+    game::GamePlayOptions::skipIntro = true;
     engine.Scenes().LoadNow("GamePlay");
     const float dt = 1.0f / 60.0f;
     engine.Frame(dt);  // the level is built and its bodies made
@@ -123,6 +128,7 @@ Row Play(int index, double limitSeconds, LevelGallery* gallery) {
             std::printf("  t=%5.1f pos=(%7.1f %6.1f %7.1f) speed=%5.1f gas=%.2f brake=%.2f cp=%d lives=%d status=%d\n", t, p.x, p.y, p.z,
                         car ? car->Speed() : 0.0f, car ? car->inputs.gas : 0.0f, car ? car->inputs.brake : 0.0f, GameManager::CheckPoints, gm->_chances, int(gm->_GameStatus));
         }
+        if (auto* watch = gm->gameObject().GetComponent<StuckWatch>()) row.stuckReveals = watch->Reveals();
         row.checkpoints = GameManager::CheckPoints;
         row.lives = gm->_chances;
         if (gm->_GameStatus == CurrentGameStatus::Complete) {
@@ -141,6 +147,7 @@ Row Play(int index, double limitSeconds, LevelGallery* gallery) {
         row.coinsPicked += coins[i]->isTrigger ? 1 : 0;
         row.coinsReachable += coins[i]->isTrigger || (i < over.size() && over[i]) ? 1 : 0;
     }
+    if (row.stuckReveals > 0) row.note += (row.note.empty() ? "" : "; ") + std::string("got stuck (reset offered)");
     return row;
 }
 
@@ -196,7 +203,7 @@ int main(int argc, char** argv) {
     bool all = true;
     for (int index : indices) {
         Row r = Play(index, 300, gallery.get());
-        all = all && r.finished;
+        all = all && r.finished && r.stuckReveals == 0;
         char coins[32], difficulty[16] = "-";
         std::snprintf(coins, sizeof coins, "%d/%d/%d", r.coinsPicked, r.coinsReachable, r.coinsTotal);
         if (r.difficulty >= 0) std::snprintf(difficulty, sizeof difficulty, "%.1f", r.difficulty);

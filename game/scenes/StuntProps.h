@@ -67,9 +67,9 @@ public:
     float climb = 0;
     void OnCreate() override;
     static void Describe(eng::ClassInfo<RoadCurve>& c) {
-        c.Field("turnDegrees", &RoadCurve::turnDegrees);
-        c.Field("length", &RoadCurve::length);
-        c.Field("climb", &RoadCurve::climb);
+        c.Field("turnDegrees", &RoadCurve::turnDegrees).Range(-360, 360);
+        c.Field("length", &RoadCurve::length).Range(1, 500);
+        c.Field("climb", &RoadCurve::climb).Range(-100, 100);
     }
 };
 

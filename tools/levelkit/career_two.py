@@ -88,11 +88,11 @@ def level25(c, d):
         gap = P.jump_gap(d) - 5
         sp = P.jump_speed(gap)
         c.road(60, sp); c.ramp(20, 3, sp); c.gap(gap, 1); c.landing(20, 2, 50)
-        c.road(10, 35)
+        c.road(28, 32)
         c.turn(deg, 30)
         c.road(20, 50); c.checkpoint(-10)
     P.straight(c, d, 40, 70, risk=True)
-    P.spiral(c, d, 0.5, 6, 1)
+    P.spiral(c, d, 0.5, 6, -1)
     c.road(20, 60); c.checkpoint(-10)
 
 
@@ -130,9 +130,9 @@ def level27(c, d):
 def level28(c, d):
     # A falling helix that ends on the lip of a kicker.
     c.road(30, 60); c.checkpoint(-10)
-    c.slope(60, 16, 55); c.road(20, 55); c.checkpoint(-10)
+    c.slope(70, 20, 55); c.road(20, 55); c.checkpoint(-10)
     c.mark_signature("spiral into the jump")
-    P.spiral(c, d, 1.5, -14, 1, 40, 62)
+    P.spiral(c, d, 1.5, -21, 1, 40, 62)
     gap = P.jump_gap(d) - 2
     sp = P.jump_speed(gap)
     c.road(50, sp); c.ramp(30, 5, sp); c.gap(gap, 2); c.landing(20, 3, 70)

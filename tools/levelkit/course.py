@@ -238,8 +238,32 @@ class Course:
         self.road(40, 30)
 
     # --- output -----------------------------------------------------------------------------
+    def crossings(self):
+        """Places where the course runs into itself: two stretches of road far apart along the route
+        that come within a road's width of each other without clearing it in height."""
+        pts = []
+        for a, b in zip(self.route, self.route[1:]):
+            pa, pb = a["position"], b["position"]
+            n = max(1, int(math.dist(pa, pb) / 4))
+            for k in range(n):
+                f = k / n
+                pts.append([pa[i] + (pb[i] - pa[i]) * f for i in range(3)])
+        found = []
+        for i in range(len(pts)):
+            along = 0.0
+            for j in range(i + 1, len(pts)):
+                along += math.dist(pts[j - 1], pts[j])
+                if along < 60:
+                    continue
+                if math.hypot(pts[i][0] - pts[j][0], pts[i][2] - pts[j][2]) < ROAD_W * 1.2 and \
+                        abs(pts[i][1] - pts[j][1]) < 7:
+                    found.append((r3(pts[i]), r3(pts[j])))
+        return found
+
     def save(self, out_dir):
         assert self.signature, "every course has a signature set piece"
+        crossing = self.crossings()
+        assert not crossing, "level %d runs into itself at %s" % (self.index, crossing[:1])
         d = lambda v: json.dumps(v, separators=(", ", ": "))
         head = '  "index": %d, "title": %s, "difficulty": %s, "look": %s, "water": %s,' % (
             self.index, d(self.title), d(round(self.difficulty, 2)), d(self.look), d(self.water))
