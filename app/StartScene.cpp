@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/scenes/BuildList.h"
+#include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/GamePlayLaunch.h"
 #include "game/scenes/FreeDriveBuild.h"
 
@@ -13,6 +14,7 @@ namespace app {
 bool StartScene(eng::Engine& engine, const Options& options) {
     auto& scenes = engine.Scenes();
     game::InstallBuildList(scenes);
+    game::GamePlayOptions::skipIntro = options.skipIntro;
     // --level N starts straight in that stunt level, as the menu and the garage would.
     const std::string scene = options.scene.empty() && options.level >= 0 ? "GamePlay" : options.scene;
     if (scene.empty()) return scenes.LoadNow(0);

@@ -37,6 +37,8 @@ Renderer::~Renderer() {
 
 Renderer* Renderer::Current() { return g_renderer; }
 
+void Renderer::SetRenderScale(float scale) { renderScale_ = std::clamp(scale, 0.5f, 1.0f); }
+
 void Renderer::RequestScreenshot(const std::string& path, std::function<void(const std::string&, bool)> done) {
     screenshotPath_ = path;
     screenshotDone_ = std::move(done);
@@ -88,6 +90,7 @@ void Renderer::BuildFrame(FrameData& f) {
     f.fogColor = RenderSettings::fogColor;
     f.fogDensity = RenderSettings::fogDensity;
     f.sky = RenderSettings::skybox.get();
+    f.renderScale = renderScale_;
     f.uiAtlas = &UiAtlas::Get().GetTexture();
     f.views.clear();
     for (Camera* cam : Camera::AllCameras()) {

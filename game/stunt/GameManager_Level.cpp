@@ -37,6 +37,10 @@ void GameManager::OnCreate() {
     } else {
         SpawnLevelAndCar();
     }
+    if (Player) {
+        StartPlayerPosition = Player->transform().Position();
+        StartPlayerRotation = Player->transform().EulerAngles();
+    }
     _GameStatus = CurrentGameStatus::GamePlay;
     SwapSprite();
     PickSkyAndWeather();
