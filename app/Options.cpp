@@ -125,6 +125,7 @@ const std::vector<OptionSpec>& Specs() {
         {"--level", "N", "level index to play (0-49)", Int("--level", &Options::level, 0, 49)},
         {"--car", "K", "car index to drive (0-1000)", Int("--car", &Options::car, 0, 1000)},
         {"--autopilot", "", "let the computer drive the player's car", Flag(&Options::autopilot)},
+        {"--skip-intro", "", "start levels without their intro flight", Flag(&Options::skipIntro)},
         {"--render-scale", "P|auto", "draw the 3D view at P % (50-100) of the window, or adapt it to the frame rate",
          ParseRenderScale},
         {"--frame-stats", "FILE", "write frame times (mean, median, p95, p99, worst, fps) as JSON at exit",

@@ -6,7 +6,7 @@ if(QH_XVFB_RUN)
   foreach(scale 100 70)
     add_test(NAME render.level0-scale${scale}-screenshot
       COMMAND ${QH_XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:quillhaven> --scene GamePlay --level 0
-              --data-dir ${QH_RENDER_DATA}/scale${scale} --render-scale ${scale}
+              --skip-intro --data-dir ${QH_RENDER_DATA}/scale${scale} --render-scale ${scale}
               --screenshot ${CMAKE_BINARY_DIR}/render_level0_${scale}.png --after 2
               --frame-stats ${CMAKE_BINARY_DIR}/render_level0_${scale}_stats.json)
     set_tests_properties(render.level0-scale${scale}-screenshot PROPERTIES

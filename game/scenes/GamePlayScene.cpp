@@ -13,10 +13,14 @@
 #include "game/scenes/AdInterface.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/scenes/LevelIntro.h"
+#include "vehiclekit/ChaseCamera.h"
 #include "game/scenes/StuntProps.h"
 #include "game/stunt/Autopilot.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/LevelFile.h"
+#include "game/stunt/StuckWatch.h"
+#include "engine/ui/Button.h"
 
 namespace game {
 
@@ -78,6 +82,14 @@ void BuildGamePlayScene(eng::Scene& scene) {
 
     auto* wiring = scene.CreateObject("LevelWiring")->AddComponent<LevelWiring>();
     wiring->resetButton = scene.Find("ResetButton");
+    // The reset button also comes up when the car is stuck (and goes when it drives on).
+    auto* stuck = gmObj->AddComponent<StuckWatch>();
+    stuck->ResetButton = wiring->resetButton;
+    if (wiring->resetButton)
+        if (auto* b = wiring->resetButton->GetComponent<eng::Button>()) b->Bind(stuck, "OnResetPressed");
+
+    if (!GamePlayOptions::skipIntro && haveLevel)
+        BuildLevelIntro(scene, *gm, camera->gameObject().GetComponentInParent<vk::ChaseCamera>(), CourseOf(lf));
 
     if (GamePlayOptions::autopilot && haveLevel) {
         auto* ap = scene.CreateObject("Autopilot")->AddComponent<Autopilot>();
