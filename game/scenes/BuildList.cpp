@@ -6,6 +6,7 @@
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/PersistentObjects.h"
 #include "game/scenes/TestTrack.h"
+#include "game/scenes/PropsShowcase.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void InstallBuildList(eng::SceneLoader& loader) {
         {"garage", EmptyScene},
         {"Demo", BuildDemoScene},
         {"TestTrack", TestTrack::Build},
+        {"PropsShowcase", PropsShowcase::Build},
     };
     for (auto& e : scenes) e.build = WithPersistentObjects(std::move(e.build));
     loader.SetBuildList(std::move(scenes));
