@@ -4,6 +4,7 @@
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/PersistentObjects.h"
+#include "game/scenes/RaceBuild.h"
 #include "game/scenes/TestTrack.h"
 
 namespace game {
@@ -19,7 +20,7 @@ void InstallBuildList(eng::SceneLoader& loader) {
         {"loading", EmptyScene},
         {"MainMenu", EmptyScene},
         {"GamePlay", BuildGamePlayScene},
-        {"GamePlay_Multiplayer", EmptyScene},
+        {"GamePlay_Multiplayer", BuildGamePlayMultiplayerScene},
         {"GamePlay_FreeDrive", EmptyScene},
         {"garage", EmptyScene},
         {"Demo", BuildDemoScene},

@@ -63,10 +63,12 @@ class RoadCurve : public eng::Component {
 public:
     float turnDegrees = 30;
     float length = 30;
+    float width = 10;  // road between the rails
     void OnCreate() override;
     static void Describe(eng::ClassInfo<RoadCurve>& c) {
         c.Field("turnDegrees", &RoadCurve::turnDegrees);
         c.Field("length", &RoadCurve::length);
+        c.Field("width", &RoadCurve::width);
     }
 };
 

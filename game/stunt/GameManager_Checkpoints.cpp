@@ -1,6 +1,8 @@
 // The respawn: the car goes back to the last checkpoint (or just above where it was lost).
 #include "engine/physics/Rigidbody.h"
 #include "game/menu/menu_manager.h"
+#include "game/race/MultiplayerModeController.h"
+#include "game/race/RankingUI.h"
 #include "game/stunt/Boundary.h"
 #include "game/stunt/GameManager.h"
 #include "game/vehicle/StuntCarController.h"
@@ -19,7 +21,14 @@ void GameManager::UpdatePlayerPosition() {
     const eng::Vec3 here = Player->transform().Position();
     const eng::Vec3 target = isCheckPointCrossed ? TempPlayerPosition - eng::Vec3(0, 5, 0) : here + eng::Vec3(0, 3, 0);
     StartSequence(PlacePlayer(target));
-    // Races put the car back on their own route; the race set-up is not part of this scene.
+    // In a race the label goes while the car is put back, and the car ranks from the waypoint of
+    // its last checkpoint.
+    if (menu_manager::CurrentMode == 2)
+        if (MultiplayerModeController* race = MultiplayerModeController::Instance.Get()) {
+            if (auto* ui = Player->GetComponent<RankingUI>()) ui->DisableCanvas();
+            race->AssignWaypoint();
+            StartSequence(race->EnableCanvas());
+        }
 }
 
 eng::Sequence GameManager::PlacePlayer(eng::Vec3 target) {
