@@ -24,6 +24,7 @@
 #include "game/scenes/RaceBuild.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/LevelFile.h"
+#include "vehiclekit/AIDriver.h"
 #include "vehiclekit/CarController.h"
 
 namespace {
@@ -143,7 +144,7 @@ RaceRow PlayRace(int index, double limitSeconds) {
             break;
         }
         if (!finish) finish = eng::SceneManager::GetActiveScene().FindObjectOfType<Finish_Multiplayer>();
-        if (verbose && int(t * 60) % 120 == 0) {
+        if (verbose && int(t * 60) % (t > verboseFrom && t < verboseFrom + 4 ? 6 : 120) == 0) {
             std::printf("  t=%5.1f race=%6.1f", t, race->time);
             if (gm->Player) {
                 const eng::Vec3 p = gm->Player->transform().Position();
@@ -153,6 +154,9 @@ RaceRow PlayRace(int index, double limitSeconds) {
                 if (c) {
                     const eng::Vec3 p = c->transform().Position();
                     std::printf(" %s=(%.0f %.0f %.0f)", c->Name().c_str(), p.x, p.y, p.z);
+                    if (auto* d = c->GetComponent<vk::AIDriver>())
+                        std::printf("w%d g%.1f b%.1f s%.1f v%.0f", d->currentWaypoint, d->Car()->inputs.gas, d->Car()->inputs.brake,
+                                    d->Car()->inputs.steer, d->Car()->ForwardSpeed());
                 }
             std::printf("\n");
         }

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/race/MultiplayerModeController.h"
@@ -53,7 +54,13 @@ void Finish_Multiplayer::IncreaseAICarScale() {
     for (auto& car : mmc->aI_Cars) {
         if (!car) continue;
         car->transform().SetPosition(car->transform().Position() + eng::Vec3(0, 1.5f, 0));
-        car->transform().SetLocalScale(eng::Vec3(2));
+        car->transform().SetLocalScale(eng::Vec3(kCutsceneScale));
+        // The wheels grow with the car (the wheel colliders do not take their object's scale), so a
+        // car still on the track drives on to the line at its new size.
+        for (auto* wheel : car->GetComponentsInChildren<eng::WheelCollider>(true)) {
+            wheel->radius *= kCutsceneScale;
+            wheel->suspensionDistance *= kCutsceneScale;
+        }
     }
 }
 

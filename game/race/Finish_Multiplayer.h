@@ -13,6 +13,8 @@ class Camera;
 
 class Finish_Multiplayer : public eng::Component {
 public:
+    static constexpr float kCutsceneScale = 2.0f;
+
     bool _isTrigger = false;
     std::vector<eng::Ref<eng::GameObject>> _parti;
     std::vector<eng::Ref<eng::GameObject>> cars;

@@ -3,7 +3,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "game/race/TrackPoint.h"
+#include "engine/core/Time.h"
 #include "vehiclekit/AIDriver.h"
+#include "vehiclekit/CarController.h"
+#include "vehiclekit/WaypointContainer.h"
 
 void TrackAIPositions::OnStart() {
     // Before its first checkpoint a fallen car goes back to where it started the race (recorded
@@ -14,6 +17,33 @@ void TrackAIPositions::OnStart() {
     }
 }
 
+bool TrackAIPositions::OffTrack() const {
+    auto* car = GetComponent<vk::CarController>();
+    if (car->Speed() < kStuckKmh) return true;
+    auto* driver = GetComponent<vk::AIDriver>();
+    vk::WaypointContainer* route = driver->waypointContainer.Get();
+    if (!route || driver->currentWaypoint < 0 || driver->currentWaypoint >= route->Count()) return false;
+    eng::Vec3 to = route->PositionOf(driver->currentWaypoint) - transform().Position();
+    eng::Vec3 fwd = transform().Forward();
+    to.y = fwd.y = 0;
+    if (glm::length(to) < driver->reachRadius * 2 || glm::length(fwd) < 1e-3f) return false;
+    return eng::math::Angle(fwd, to) > kWrongWayDegrees;
+}
+
+void TrackAIPositions::OnUpdate() {
+    auto* driver = GetComponent<vk::AIDriver>();
+    auto* car = GetComponent<vk::CarController>();
+    auto* body = GetComponent<eng::Rigidbody>();
+    const bool racing = driver && car && driver->canDrive && car->canControl && car->engineRunning && body &&
+                        !body->IsKinematic() && !IsInvoking("UnFreezeConstraints");
+    if (!racing || !OffTrack()) {
+        stuckFor_ = 0;
+        return;
+    }
+    stuckFor_ += eng::Time::DeltaTime();
+    if (stuckFor_ >= kStuckSeconds) UpdateAIPosition(&gameObject());
+}
+
 void TrackAIPositions::Record(const eng::Vec3& position, const eng::Vec3& euler, int waypoint) {
     TempPlayerPosition = position;
     TempPlayerRotation = euler;
@@ -22,6 +52,7 @@ void TrackAIPositions::Record(const eng::Vec3& position, const eng::Vec3& euler,
 
 void TrackAIPositions::UpdateAIPosition(eng::GameObject* other) {
     if (!other) return;
+    stuckFor_ = 0;
     if (auto* body = GetComponent<eng::Rigidbody>()) {
         body->SetConstraints(eng::RigidbodyConstraints::FreezeAll);
         body->SetVelocity(eng::Vec3(0));

@@ -11,6 +11,11 @@ public:
     // road (the same drop puts the player's car back on the road).
     static constexpr float kDropBelowPose = 5.0f;
     static constexpr float kHoldSeconds = 1.0f;
+    // A computer car that is stuck (slower than kStuckKmh) or faces away from its route (more than
+    // kWrongWayDegrees off) this long is put back the same way, so no car is lost for the race.
+    static constexpr float kStuckSeconds = 5.0f;
+    static constexpr float kStuckKmh = 3.0f;
+    static constexpr float kWrongWayDegrees = 120.0f;
 
     eng::Vec3 TempPlayerPosition{0};
     eng::Vec3 TempPlayerRotation{0};  // Euler angles, degrees
@@ -23,6 +28,11 @@ public:
     void UnFreezeConstraints();
 
     void OnStart() override;
+    void OnUpdate() override;
 
     static void Describe(eng::ClassInfo<TrackAIPositions>& c);
+
+private:
+    bool OffTrack() const;
+    float stuckFor_ = 0;
 };
