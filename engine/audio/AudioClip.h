@@ -20,7 +20,8 @@ struct AudioClip {
 };
 
 // Every synthesised clip, by name: "engine", "idle", "nitro", "blowoff", "reverse", "click",
-// "countdown", "countdown_go", "music_menu", "music_game", "cheer".
+// "countdown", "countdown_go", "music_menu", "music_game", "cheer", and the interface sounds
+// "ui_next", "ui_back", "ui_switch", "checkpoint", "car_switch".
 class AudioLibrary {
 public:
     // nullptr (logged once per name) for an unknown name.

@@ -131,6 +131,53 @@ const std::vector<Recipe>& Recipes() {
          [] {
              return Music(0.375f, {{-3, 0, 4}, {5, 9, 12}, {0, 4, 7}, {7, 11, 14}}, 1.0f);
          }},
+        // Interface sounds: a bright two-note tick forward, a falling one back, a soft swish
+        // for switching, a rising chime at a checkpoint, a short whoosh for the garage's car.
+        {"ui_next",
+         [] {
+             return Render(0.12f, [](float t, int) {
+                 float f = t < 0.05f ? 990.0f : 1320.0f;
+                 return 0.45f * Sine(f * t) * std::exp(-std::fmod(t, 0.05f) * 60);
+             });
+         }},
+        {"ui_back",
+         [] {
+             return Render(0.12f, [](float t, int) {
+                 float f = t < 0.05f ? 880.0f : 660.0f;
+                 return 0.45f * Sine(f * t) * std::exp(-std::fmod(t, 0.05f) * 60);
+             });
+         }},
+        {"ui_switch",
+         [] {
+             return FilteredNoise(
+                 0.18f, [](float t) { return 0.2f + t * 3; }, [](float t) { return std::sin(kTau * 0.5f * t / 0.18f); });
+         }},
+        {"checkpoint",
+         [] {
+             return Render(0.5f, [](float t, int) {
+                 float f = t < 0.12f ? 660.0f : (t < 0.24f ? 880.0f : 1320.0f);
+                 return 0.4f * (Sine(f * t) + 0.25f * Sine(2 * f * t)) * std::min(1.0f, (0.5f - t) * 6);
+             });
+         }},
+        {"car_switch",
+         [] {
+             return FilteredNoise(
+                 0.35f, [](float t) { return 0.5f - t; }, [](float t) { return std::sin(kTau * 0.5f * t / 0.35f); });
+         }},
+        // Cutscene loops: a camera drone's rotor buzz, and soft surf under the course.
+        {"drone",
+         [] {
+             return Render(1.0f, [](float t, int) {
+                 float wobble = 0.8f + 0.2f * Sine(6 * t);
+                 return wobble * (0.22f * Saw(120 * t) + 0.12f * Saw(181 * t) + 0.08f * Sine(240 * t));
+             });
+         }},
+        {"waves",
+         [] {
+             return FilteredNoise(
+                 4.0f, [](float t) { return 0.05f + 0.08f * (0.5f + 0.5f * Sine(0.5f * t)); },
+                 [](float t) { return 0.25f + 0.25f * (0.5f - 0.5f * std::cos(kTau * 0.5f * t)); });
+         }},
         {"cheer",
          [] {
              Noise n;

@@ -1,10 +1,44 @@
 #include "game/scenes/PersistentObjects.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/audio/AudioSource.h"
 #include "game/ads/adsManager.h"
+#include "game/menu/music.h"
+#include "game/menu/sound.h"
 #include "game/state/Data_Utility.h"
 
 namespace game {
+
+namespace {
+
+// The interface-sound player: one source, no clip of its own; every sound is a one-shot on it.
+void AddSound(eng::Scene& scene) {
+    eng::GameObject* obj = scene.CreateObject("sound");
+    auto* src = obj->AddComponent<eng::AudioSource>();
+    src->playOnAwake = false;
+    auto* s = obj->AddComponent<sound>();
+    s->Audio = src;
+    s->Next = eng::AudioLibrary::Get("ui_next");
+    s->Back = eng::AudioLibrary::Get("ui_back");
+    s->Switch = eng::AudioLibrary::Get("ui_switch");
+    s->CheckPoint = eng::AudioLibrary::Get("checkpoint");
+    s->carSwitchingInGarrage = eng::AudioLibrary::Get("car_switch");
+}
+
+// The music player: a looping source that the player starts at every scene change.
+void AddMusic(eng::Scene& scene) {
+    eng::GameObject* obj = scene.CreateObject("music");
+    auto* src = obj->AddComponent<eng::AudioSource>();
+    src->playOnAwake = false;
+    src->loop = true;
+    src->volume = music::kVolume;
+    auto* m = obj->AddComponent<music>();
+    m->Audio = src;
+    m->MainMenu_music = eng::AudioLibrary::Get("music_menu");
+    m->GamePlay_music = eng::AudioLibrary::Get("music_game");
+}
+
+}  // namespace
 
 void AddPersistentObjects(eng::Scene& scene) {
     if (!adsManager::Instance) {
@@ -13,6 +47,8 @@ void AddPersistentObjects(eng::Scene& scene) {
         ads->ShowDebugLogs = true;
     }
     if (!Data_Utility::Instance) scene.CreateObject("Data_Utility")->AddComponent<Data_Utility>();
+    if (!sound::Instance) AddSound(scene);
+    if (!music::Instance) AddMusic(scene);
 }
 
 eng::SceneBuilder WithPersistentObjects(eng::SceneBuilder build) {

@@ -1,5 +1,6 @@
 #pragma once
-// The objects that live for the whole run (the ad placement manager, the save-file keys, ...). They are made with the
+// The objects that live for the whole run (the ad placement manager, the save-file keys, the
+// interface-sound and music players). They are made with the
 // first scene that is built, whichever it is (the splash, or the scene named by --scene), before
 // that scene's own objects, so the scene's controllers find them when they are created.
 #include "engine/scene/SceneManager.h"

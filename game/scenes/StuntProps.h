@@ -66,9 +66,9 @@ public:
     float width = 10;  // road between the rails
     void OnCreate() override;
     static void Describe(eng::ClassInfo<RoadCurve>& c) {
-        c.Field("turnDegrees", &RoadCurve::turnDegrees);
-        c.Field("length", &RoadCurve::length);
-        c.Field("width", &RoadCurve::width);
+        c.Field("turnDegrees", &RoadCurve::turnDegrees).Range(-360, 360);
+        c.Field("length", &RoadCurve::length).Range(1, 500);
+        c.Field("width", &RoadCurve::width).Range(1, 60);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/menu/menu_manager.h"
+#include "game/menu/sound.h"
 #include "game/menu/start_Ani.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/TrackAIPositions.h"
@@ -46,7 +47,7 @@ void CheckPoint::OnTriggerEnter(eng::Collider& other) {
 
 eng::Sequence CheckPoint::PlaySound() {
     co_await eng::WaitRealtime(0.01f);
-    // The checkpoint chime comes from the interface-sound player when the scene has one.
+    sound::PlayCheckPoint();
 }
 
 void CheckPoint::Describe(eng::ClassInfo<CheckPoint>& c) {

@@ -1,4 +1,6 @@
-// The respawn: the car goes back to the last checkpoint (or just above where it was lost).
+// The respawn: the car goes back to the last checkpoint, or to where the level started it when
+// no checkpoint has been passed yet (just above the spot where it was lost would be over the
+// water it fell into, and it would fall straight in again).
 #include "engine/physics/Rigidbody.h"
 #include "game/menu/menu_manager.h"
 #include "game/race/MultiplayerModeController.h"
@@ -7,6 +9,8 @@
 #include "game/stunt/GameManager.h"
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/CarController.h"
+#include "vehiclekit/ChaseCamera.h"
+#include "vehiclekit/Vehicles.h"
 
 void GameManager::UpdatePlayerPosition() {
     if (auto* car = dynamic_cast<StuntCarController*>(PlayerVehicle())) {
@@ -18,9 +22,8 @@ void GameManager::UpdatePlayerPosition() {
     body->SetConstraints(eng::RigidbodyConstraints::FreezeAll);
     body->SetAngularVelocity(eng::Vec3(0));
     body->SetVelocity(eng::Vec3(0));
-    const eng::Vec3 here = Player->transform().Position();
-    const eng::Vec3 target = isCheckPointCrossed ? TempPlayerPosition - eng::Vec3(0, 5, 0) : here + eng::Vec3(0, 3, 0);
-    StartSequence(PlacePlayer(target));
+    if (isCheckPointCrossed) StartSequence(PlacePlayer(TempPlayerPosition - eng::Vec3(0, 5, 0), TempPlayerRotation));
+    else StartSequence(PlacePlayer(StartPlayerPosition, StartPlayerRotation));
     // In a race the label goes while the car is put back, and the car ranks from the waypoint of
     // its last checkpoint.
     if (menu_manager::CurrentMode == 2)
@@ -31,11 +34,11 @@ void GameManager::UpdatePlayerPosition() {
         }
 }
 
-eng::Sequence GameManager::PlacePlayer(eng::Vec3 target) {
+eng::Sequence GameManager::PlacePlayer(eng::Vec3 target, eng::Vec3 euler) {
     co_await eng::Wait(0.01f);
     if (Player) {
         Player->transform().SetPosition(target);
-        Player->transform().SetEulerAngles(TempPlayerRotation);
+        Player->transform().SetEulerAngles(euler);
         if (eng::Rigidbody* body = PlayerBody()) {
             body->SetConstraints(eng::RigidbodyConstraints::None);
             body->SetVelocity(eng::Vec3(0));
@@ -43,4 +46,7 @@ eng::Sequence GameManager::PlacePlayer(eng::Vec3 target) {
         }
     }
     if (Boundary::instance) Boundary::instance->isTrigger = false;
+    // The camera cuts to its place behind the car: easing there would sweep it up from the water
+    // through the course.
+    if (vk::ChaseCamera* cam = vk::Vehicles::ActiveCamera()) cam->Snap();
 }

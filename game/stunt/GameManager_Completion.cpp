@@ -5,6 +5,7 @@
 #include "game/ads/adsManager.h"
 #include "game/menu/menu_manager.h"
 #include "game/state/SaveKeys.h"
+#include "game/menu/sound.h"
 #include "game/stunt/GameManager.h"
 
 void GameManager::GameComplete() {
@@ -46,6 +47,7 @@ eng::Sequence GameManager::CompletionPanelSequence() {
 }
 
 void GameManager::OnBtn_ContinueCmplt() {
+    sound::PlayNext();
     if (success) success->SetActive(false);
     if (Star) Star->SetActive(true);
 }
@@ -63,6 +65,7 @@ void GameManager::CheckForGiftCar() {
 }
 
 void GameManager::CloseGiftCarPanel() {
+    sound::PlayNext();
     if (FreeGiftCarObj) FreeGiftCarObj->SetActive(false);
     if (FreeCarGiftPanel) FreeCarGiftPanel->SetActive(false);
 }

@@ -7,6 +7,7 @@
 #include "game/ads/ShowToast.h"
 #include "game/ads/adsManager.h"
 #include "game/menu/menu_manager.h"
+#include "game/menu/sound.h"
 #include "game/menu/start_Ani.h"
 #include "game/state/ActionTimer.h"
 #include "game/state/SaveKeys.h"
@@ -70,6 +71,7 @@ void GameManager::Revive() {
 }
 
 void GameManager::WatchAdToRevive() {
+    sound::PlayNext();
     if (!VideoLoaded()) {
         ShowToast::showToastMessage("Video is not ready yet");
         return;
@@ -80,6 +82,7 @@ void GameManager::WatchAdToRevive() {
 }
 
 void GameManager::CloseRevival() {
+    sound::PlayNext();
     _GameStatus = CurrentGameStatus::Fail;
     PanelActivity(false, false, false, true, false, false);
     ShowInterstitial();
@@ -99,6 +102,7 @@ eng::Sequence GameManager::PauseNextFrame() {
 }
 
 void GameManager::OnBtn_Pause() {
+    sound::PlayNext();
     if (vk::ControlSettings::Scheme() == vk::ControlSettings::kSteeringWheel) {
         if (SteeringWheel) SteeringWheel->SetActive(false);
         if (steeringNOS) steeringNOS->SetActive(false);
@@ -110,6 +114,7 @@ void GameManager::OnBtn_Pause() {
 }
 
 void GameManager::OnBtn_Resume() {
+    sound::PlayNext();
     if (vk::ControlSettings::Scheme() == vk::ControlSettings::kSteeringWheel) {
         if (SteeringWheel) SteeringWheel->SetActive(true);
         if (steeringNOS) steeringNOS->SetActive(true);
@@ -121,12 +126,14 @@ void GameManager::OnBtn_Resume() {
 }
 
 void GameManager::OnBtn_Restart() {
+    sound::PlayNext();
     eng::Time::SetTimeScale(1);
     PanelActivity(false, false, false, false, false, true);
     ActionTimer::AfterWait(this, [] { eng::SceneManager::LoadScene(eng::SceneManager::ActiveSceneName()); }, 1.0f);
 }
 
 void GameManager::OnBtn_Home() {
+    sound::PlayNext();
     eng::Time::SetTimeScale(1);
     PanelActivity(false, false, false, false, false, true);
     isMovingBack = true;
@@ -134,6 +141,7 @@ void GameManager::OnBtn_Home() {
 }
 
 void GameManager::OnBtn_Next() {
+    sound::PlayNext();
     eng::Time::SetTimeScale(1);
     PanelActivity(false, false, false, false, false, true);
     menu_manager::isNext = true;
@@ -161,6 +169,7 @@ void GameManager::NextLevelStep() {
 }
 
 void GameManager::OnBtn_SkipLevel() {
+    sound::PlayNext();
     if (!eng::Platform::IsPhone()) {
         SkipLevel_Success();
         return;

@@ -1,0 +1,63 @@
+#include "game/menu/music.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Prefs.h"
+#include "game/state/SaveKeys.h"
+#include "game/stunt/GameManager.h"
+
+bool music::UsesGamePlayTrack(const std::string& scene) {
+    return scene == "GamePlay" || scene == "Demo" || scene == "GamePlay_Multiplayer" || scene == "GamePlay_FreeDrive";
+}
+
+void music::OnCreate() {
+    if (Instance && Instance.Get() != this) {
+        eng::Destroy(&gameObject());
+        return;
+    }
+    Instance = this;
+    eng::MakePersistent(&gameObject());
+    connection_ = eng::Engine::Current().Scenes().activeSceneChanged.Connect(
+        [this](const std::string&, eng::Scene& scene) { OnSceneChanged(scene); });
+}
+
+void music::OnDestroy() {
+    if (connection_ && eng::Engine::HasCurrent())
+        eng::Engine::Current().Scenes().activeSceneChanged.Disconnect(connection_);
+    connection_ = 0;
+    if (Instance.Get() == this) Instance.Reset();
+}
+
+void music::OnSceneChanged(eng::Scene& scene) {
+    CurrentScene = scene.Name();
+    if (!Audio) return;
+    Audio->clip = UsesGamePlayTrack(CurrentScene) ? GamePlay_music : MainMenu_music;
+    if (Audio->IsActiveAndEnabled()) Audio->Play();
+}
+
+void music::UpdateVolume() {
+    if (!Audio) return;
+    if (eng::Prefs::GetInt(SaveKeys::Music) == 0) {
+        if (Audio->IsActiveAndEnabled()) Audio->volume = 0;
+        return;
+    }
+    if (!Audio->IsActiveAndEnabled()) return;
+    const bool level = CurrentScene == "GamePlay" || CurrentScene == "GamePlay_Multiplayer" ||
+                       CurrentScene == "GamePlay_FreeDrive";
+    if (level) {
+        GameManager* gm = GameManager::Instance.Get();
+        const bool inPlay = gm && gm->GamePlay_Panel && gm->GamePlay_Panel->ActiveInHierarchy();
+        Audio->volume = inPlay ? kVolume : kBehindPanel;
+    } else {
+        Audio->volume = kVolume;
+    }
+}
+
+void music::Describe(eng::ClassInfo<music>& c) {
+    c.Field("MainMenu_music", &music::MainMenu_music)
+        .Field("GamePlay_music", &music::GamePlay_music)
+        .Field("Audio", &music::Audio)
+        .Field("CurrentScene", &music::CurrentScene);
+}
