@@ -63,6 +63,7 @@ void RoadCurve::OnCreate() {
     shape.length = length;
     shape.width = width;
     shape.turnDegrees = turnDegrees;
+    shape.climb = climb;
     shape.thickness = 1.0f;
     shape.railHeight = 0.8f;
     shape.railWidth = 0.4f;
