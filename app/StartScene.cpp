@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/scenes/BuildList.h"
+#include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/GamePlayLaunch.h"
 
 namespace app {
@@ -14,7 +15,11 @@ bool StartScene(eng::Engine& engine, const Options& options) {
     game::InstallBuildList(scenes);
     // --level N starts straight in that stunt level, as the menu and the garage would.
     const std::string scene = options.scene.empty() && options.level >= 0 ? "GamePlay" : options.scene;
-    if (scene.empty()) return scenes.LoadNow(0);
+    if (scene.empty()) {
+        // From the splash through the menus; --autopilot drives the levels the player picks.
+        game::GamePlayOptions::autopilot = options.autopilot;
+        return scenes.LoadNow(0);
+    }
     if (options.level >= 0 || options.autopilot || options.car >= 0) {
         if (scene != "GamePlay") {
             std::fprintf(stderr, "quillhaven: --level, --car and --autopilot start a stunt level: use them with --scene GamePlay\n");
