@@ -84,6 +84,17 @@ auto OneOf(const char* opt, std::string Options::*member, std::vector<std::strin
     };
 }
 
+// A render scale in percent, or "auto" (stored as 0).
+bool ParseRenderScale(Options& o, const std::string& v, std::string& e) {
+    if (v == "auto") {
+        o.renderScale = 0;
+        return true;
+    }
+    if (ParseInt("--render-scale", v, 50, 100, o.renderScale, e)) return true;
+    e = "--render-scale needs a percentage from 50 to 100 or auto, not \"" + v + "\"";
+    return false;
+}
+
 const std::vector<OptionSpec>& Specs() {
     static const std::vector<OptionSpec> specs = {
         {"--help", "", "show this text and exit", Flag(&Options::help)},
@@ -114,6 +125,11 @@ const std::vector<OptionSpec>& Specs() {
         {"--level", "N", "level index to play (0-49)", Int("--level", &Options::level, 0, 49)},
         {"--car", "K", "car index to drive (0-1000)", Int("--car", &Options::car, 0, 1000)},
         {"--autopilot", "", "let the computer drive the player's car", Flag(&Options::autopilot)},
+        {"--skip-intro", "", "start levels without their intro flight", Flag(&Options::skipIntro)},
+        {"--render-scale", "P|auto", "draw the 3D view at P % (50-100) of the window, or adapt it to the frame rate",
+         ParseRenderScale},
+        {"--frame-stats", "FILE", "write frame times (mean, median, p95, p99, worst, fps) as JSON at exit",
+         Text("--frame-stats", &Options::frameStats)},
     };
     return specs;
 }

@@ -22,8 +22,11 @@ struct Options {
     int level = -1;             // --level N
     int car = -1;               // --car K
     bool autopilot = false;     // --autopilot
+    bool skipIntro = false;     // --skip-intro
     double duration = 0;        // --duration SECONDS: headless run length without a script (0: until quit)
     int width = 1280, height = 720;
+    int renderScale = -1;       // --render-scale P|auto: 50-100 %, 0 automatic, -1 the stored setting
+    std::string frameStats;     // --frame-stats FILE: frame-time summary as JSON at exit
 };
 
 // Fills `out`; on a bad option returns false with one clear message in `error`.

@@ -7,18 +7,31 @@
 #include "game/scenes/BuildList.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/GamePlayLaunch.h"
+#include "game/scenes/FreeDriveBuild.h"
 
 namespace app {
 
 bool StartScene(eng::Engine& engine, const Options& options) {
     auto& scenes = engine.Scenes();
     game::InstallBuildList(scenes);
+    game::GamePlayOptions::skipIntro = options.skipIntro;
     // --level N starts straight in that stunt level, as the menu and the garage would.
     const std::string scene = options.scene.empty() && options.level >= 0 ? "GamePlay" : options.scene;
     if (scene.empty()) {
         // From the splash through the menus; --autopilot drives the levels the player picks.
         game::GamePlayOptions::autopilot = options.autopilot;
         return scenes.LoadNow(0);
+    }
+    if (scene == "GamePlay_FreeDrive") {
+        // Free drive starts as the garage's Continue would in mode 3.
+        std::string error;
+        if (options.level >= 0) error = "--level starts a stunt level: free drive has none";
+        else game::PrepareFreeDrive(options.car, options.autopilot, error);
+        if (!error.empty()) {
+            std::fprintf(stderr, "quillhaven: %s\n", error.c_str());
+            return false;
+        }
+        return scenes.LoadNow(scene);
     }
     if (options.level >= 0 || options.autopilot || options.car >= 0) {
         if (scene != "GamePlay") {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/AdServices.h"
+#include "app/FrameStats.h"
 #include "app/HeadlessRunner.h"
 #include "app/ScriptRunner.h"
 #include "app/StartScene.h"
@@ -19,9 +20,12 @@
 #include "engine/input/InputModule.h"
 #include "engine/platform/ads/AdOverlay.h"
 #include "engine/platform/SdlEventHub.h"
+#include "engine/render/AutoRenderScale.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlBackend.h"
+#include "engine/storage/Prefs.h"
+#include "game/state/SaveKeys.h"
 
 namespace app {
 
@@ -74,6 +78,26 @@ bool MakeWindow(Window& w, const Options& o, bool hidden) {
     return false;
 }
 
+// The render scale in percent, 0 for automatic: the option, else the stored setting for a
+// player's window. Screenshots, scripts and hidden runs draw at full scale unless asked, so
+// they show the same pixels on every machine.
+int RenderScalePercent(const Options& o, bool unattended) {
+    if (o.renderScale >= 0) return o.renderScale;
+    if (unattended) return 100;
+    int stored = eng::Prefs::GetInt(SaveKeys::RenderScale, 0);
+    return stored >= 50 && stored <= 100 ? stored : 0;
+}
+
+// Writes the frame-time record when the runner leaves, by whichever return.
+struct FrameStatsFile {
+    const std::string& path;
+    FrameStats stats;
+    ~FrameStatsFile() {
+        std::string error;
+        if (!path.empty() && !stats.Write(path, error)) std::fprintf(stderr, "quillhaven: %s\n", error.c_str());
+    }
+};
+
 }  // namespace
 
 int WindowRunner::Run() {
@@ -114,6 +138,11 @@ int WindowRunner::Run() {
         return 1;
     }
     eng::Renderer renderer(std::move(backend));
+    const int scalePercent =
+        RenderScalePercent(options_, hidden || !options_.script.empty() || !options_.screenshot.empty());
+    eng::AutoRenderScale autoScale(1.0 / 60.0);
+    renderer.SetRenderScale(scalePercent == 0 ? autoScale.Scale() : float(scalePercent) / 100.0f);
+    FrameStatsFile frameStats{options_.frameStats, {}};
     std::unique_ptr<ScriptRunner> script;
     if (!options_.script.empty()) {
         script = std::make_unique<ScriptRunner>(options_.script);
@@ -153,7 +182,9 @@ int WindowRunner::Run() {
     bool running = true;
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
+    const auto started = last;
     while (running && !engine.QuitRequested()) {
+        const auto frameStart = clock::now();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (pressOnAd(e)) continue;
@@ -202,6 +233,10 @@ int WindowRunner::Run() {
             renderer.OnRender();
         }
         SDL_GL_SwapWindow(win.window);
+        const auto presented = clock::now();
+        const double work = std::chrono::duration<double>(presented - frameStart).count();
+        frameStats.stats.AddFrame(work, std::chrono::duration<double>(presented - started).count());
+        if (scalePercent == 0) renderer.SetRenderScale(autoScale.AddFrame(work));
         if (screenshotDone) return screenshotOk ? 0 : 1;
         if (!hidden) {
             double spent = std::chrono::duration<double>(clock::now() - now).count();

@@ -1,6 +1,6 @@
 # Ads and analytics on the real binary: the revive flow paid by a rewarded video.
 add_test(NAME script_revive_flow
-         COMMAND ${CMAKE_COMMAND} -DBIN=$<TARGET_FILE:quillhaven> -DSCENE=GamePlay
+         COMMAND ${CMAKE_COMMAND} -DBIN=$<TARGET_FILE:quillhaven> -DSCENE=GamePlay -DOPTIONS=--skip-intro
                  -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/scripts/revive_flow.txt
                  -DDATA=${CMAKE_CURRENT_BINARY_DIR}/revive-flow-data -DMEMORY=4096
                  "-DEVENTS=scene_gameplay_level_0$<SEMICOLON>gamefail_level_0$<SEMICOLON>rewarded_showed$<SEMICOLON>rewarded_clicked"
@@ -20,7 +20,7 @@ add_test(NAME script_small_device_sends_no_analytics
                  -DEXIT=0 -DMATCH=passed -DNO_ANALYTICS=1 -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/RunAdScript.cmake)
 # --ads none: no video to offer, so no revive panel; no interstitial either.
 add_test(NAME script_no_ads_fails_without_revive
-         COMMAND ${CMAKE_COMMAND} -DBIN=$<TARGET_FILE:quillhaven> -DSCENE=GamePlay "-DOPTIONS=--ads none"
+         COMMAND ${CMAKE_COMMAND} -DBIN=$<TARGET_FILE:quillhaven> -DSCENE=GamePlay "-DOPTIONS=--ads none --skip-intro"
                  -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/scripts/no_video_fail.txt
                  -DDATA=${CMAKE_CURRENT_BINARY_DIR}/no-ads-data -DMEMORY=4096
                  "-DEVENTS=gamefail_level_0$<SEMICOLON>interstitial_showed"

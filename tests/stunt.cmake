@@ -16,7 +16,7 @@ find_program(QH_XVFB_RUN xvfb-run)
 if(QH_XVFB_RUN)
   add_test(NAME stunt.window-level0-screenshot
     COMMAND ${QH_XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:quillhaven> --scene GamePlay --level 0
-            --data-dir ${QH_STUNT_DATA}/window --screenshot ${CMAKE_BINARY_DIR}/stunt_level0.png --after 3)
+            --skip-intro --data-dir ${QH_STUNT_DATA}/window --screenshot ${CMAKE_BINARY_DIR}/stunt_level0.png --after 3)
   set_tests_properties(stunt.window-level0-screenshot PROPERTIES FIXTURES_REQUIRED stunt_data
     FIXTURES_SETUP stunt_level0_png TIMEOUT 120)
   add_executable(stunt_screenshot_check ${CMAKE_CURRENT_SOURCE_DIR}/window/StuntScreenshotCheck.cpp)

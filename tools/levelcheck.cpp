@@ -17,9 +17,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "game/scenes/BuildList.h"
+#include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/GamePlayLaunch.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/LevelFile.h"
+#include "game/stunt/StuckWatch.h"
 #include "vehiclekit/CarController.h"
 
 namespace {
@@ -43,6 +45,7 @@ struct Row {
     int checkpoints;
     int lives;
     std::string note;
+    int stuckReveals = 0;  // times the stuck watch offered the reset button: never on a clean drive
 };
 
 bool verbose = false;
@@ -62,6 +65,8 @@ Row Play(int index, double limitSeconds) {
         row.note = error;
         return row;
     }
+    // The checker drives the course; the intro flight only delays it.
+    game::GamePlayOptions::skipIntro = true;
     engine.Scenes().LoadNow("GamePlay");
     const float dt = 1.0f / 60.0f;
     if (verbose && std::getenv("QH_PROBE")) {
@@ -88,6 +93,7 @@ Row Play(int index, double limitSeconds) {
             std::printf("  t=%5.1f pos=(%7.1f %6.1f %7.1f) speed=%5.1f gas=%.2f brake=%.2f cp=%d lives=%d status=%d\n", t, p.x, p.y, p.z,
                         car ? car->Speed() : 0.0f, car ? car->inputs.gas : 0.0f, car ? car->inputs.brake : 0.0f, GameManager::CheckPoints, gm->_chances, int(gm->_GameStatus));
         }
+        if (auto* watch = gm->gameObject().GetComponent<StuckWatch>()) row.stuckReveals = watch->Reveals();
         row.checkpoints = GameManager::CheckPoints;
         row.lives = gm->_chances;
         if (gm->_GameStatus == CurrentGameStatus::Complete) {
@@ -100,6 +106,7 @@ Row Play(int index, double limitSeconds) {
         }
     }
     if (!row.finished && row.note.empty()) row.note = "time out";
+    if (row.stuckReveals > 0) row.note += (row.note.empty() ? "" : "; ") + std::string("got stuck (reset offered)");
     return row;
 }
 
@@ -133,7 +140,7 @@ int main(int argc, char** argv) {
     bool all = true;
     for (int index : indices) {
         Row r = Play(index, 300);
-        all = all && r.finished;
+        all = all && r.finished && r.stuckReveals == 0;
         std::printf("%-6d %-9s %-10s %-12d %-5d %s\n", r.index, r.finished ? "yes" : "no",
                     GameManager::ClockText(r.time).c_str(), r.checkpoints, r.lives, r.note.c_str());
     }

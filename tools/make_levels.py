@@ -100,6 +100,12 @@ class Course:
     def gas(self, length):
         self.add("GasZone", self.at(-length / 2, 0, 0.02), [0, self.yaw, 0], [1, 1, length / 20.0])
 
+    def camera_zone(self, back, distance=4.0, height=2.0, rotation=0.0):
+        # Opens the chase camera over the last `back` units just laid (run-up, gap and landing of
+        # a jump): the zone's box stands on the road and is scaled along the heading.
+        self.add("ChangeCameraAngle", self.at(-back / 2), [0, self.yaw, 0], [1, 1, back / 20.0],
+                 {"ChangeCameraAngle": {"Distance": distance, "Height": height, "Rotation": rotation}})
+
     def reset_zone(self, d=0.0):
         # Reveals the reset button on the way onto a hazard.
         self.add("ResetZone", self.at(d, 0, 0.02), [0, self.yaw, 0])
@@ -138,7 +144,7 @@ def level0():
     c.ramp(20, 3, 85); c.gap(10); c.landing(20, 2, 70)
     c.road(40, 70); c.checkpoint(-30); c.coins(4, 6, 0, -25)
     c.curve(25); c.road(90, 80); c.coins(5, 8, 0, -70)
-    c.ramp(20, 3, 85); c.gap(14); c.landing(20, 2, 70)
+    c.ramp(20, 3, 85); c.gap(14); c.landing(20, 2, 70); c.camera_zone(54, 4, 2)
     c.road(30, 70); c.checkpoint(-20)
     c.finish(); c.save()
 
@@ -152,7 +158,7 @@ def level1():
     c.road(20, 45); c.road(60, 40, narrow=True); c.coins(6, 8, 0, -50)
     c.road(30, 60); c.checkpoint(-20)
     c.curve(-30); c.road(90, 85)
-    c.ramp(30, 4, 90); c.gap(18, 1); c.landing(20, 2, 70)
+    c.ramp(30, 4, 90); c.gap(18, 1); c.landing(20, 2, 70); c.camera_zone(68, 5, 2.5)
     c.road(30, 70); c.checkpoint(-20); c.coins(4, 6, 0, -25)
     c.finish(); c.save()
 
@@ -163,7 +169,7 @@ def level2():
     c.road(60, 70, walls=True); c.coins(5, 8, 0, -50)
     c.curve(30); c.road(60, 70, walls=True); c.checkpoint(-50)
     c.curve(-30); c.road(90, 90); c.gas(40)
-    c.ramp(30, 4, 95); c.gap(20, 1); c.landing(20, 3, 70)
+    c.ramp(30, 4, 95); c.gap(20, 1); c.landing(20, 3, 70); c.camera_zone(70, 5, 3)
     c.road(40, 60); c.checkpoint(-30); c.coins(5, 6, 0, -35)
     c.road(20, 45); c.road(40, 45, narrow=True); c.road(20, 50)
     c.curve(35); c.road(50, 70, walls=True); c.coins(4, 8, 0, -40)
@@ -177,12 +183,12 @@ def level3():
     c.road(30, 60); c.coins(3, 8, 0, -25); c.reset_zone(-10)
     c.collapse(55); c.road(30, 60); c.checkpoint(-20)
     c.road(70, 90)
-    c.ramp(30, 4, 90); c.gap(20, 1); c.landing(20, 3, 70)
+    c.ramp(30, 4, 90); c.gap(20, 1); c.landing(20, 3, 70); c.camera_zone(70, 5, 2.5)
     c.road(30, 50); c.checkpoint(-20); c.coins(4, 6, 0, -25)
     c.road(60, 45); c.road(50, 40, narrow=True); c.road(20, 50)
     c.collapse(55); c.road(30, 60); c.checkpoint(-20)
     c.curve(-35); c.road(90, 95); c.gas(30)
-    c.ramp(30, 5, 95); c.gap(24, 1); c.landing(20, 3, 70)
+    c.ramp(30, 5, 95); c.gap(24, 1); c.landing(20, 3, 70); c.camera_zone(74, 6, 3, 20)
     c.road(30, 60); c.checkpoint(-20)
     c.finish(); c.save()
 
@@ -191,13 +197,13 @@ def level4():
     c = Course(4, "Sky Gauntlet", start_h=46)
     c.road(30, 60); c.checkpoint(-10)
     c.road(70, 90, walls=True); c.coins(5, 8, 0, -55)
-    c.ramp(30, 4, 90); c.gap(20, 1); c.landing(20, 3, 70)
+    c.ramp(30, 4, 90); c.gap(20, 1); c.landing(20, 3, 70); c.camera_zone(70, 5, 2.5)
     c.road(30, 50); c.checkpoint(-20)
     c.road(20, 45); c.road(60, 40, narrow=True); c.coins(6, 8, 0, -50)
     c.road(20, 50); c.checkpoint(-10)
     c.collapse(55); c.road(30, 70)
     c.curve(-30); c.road(90, 95, walls=True); c.gas(40)
-    c.ramp(30, 5, 95); c.gap(26, 1); c.landing(20, 3, 70)
+    c.ramp(30, 5, 95); c.gap(26, 1); c.landing(20, 3, 70); c.camera_zone(76, 6, 3, -20)
     c.road(30, 60); c.checkpoint(-20); c.coins(4, 6, 0, -25)
     c.curve(30); c.road(90, 85, walls=True)
     c.ramp(20, 3, 85); c.gap(14); c.landing(20, 2, 70)

@@ -1,5 +1,7 @@
 #include "vehiclekit/CarController.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -49,7 +51,10 @@ void CarController::ReadPlayerInput() {
     in.brake = Input::DriveValue(DriveControl::Brake);
     in.handbrake = Input::DriveValue(DriveControl::Handbrake);
     float steer = Input::DriveValue(DriveControl::Right) - Input::DriveValue(DriveControl::Left);
-    steer += Input::GamepadAxisValue(eng::GamepadAxis::LeftX);
+    const float stick = Input::GamepadAxisValue(eng::GamepadAxis::LeftX);
+    steer += stick;
+    // Keys and buttons ease in; a stick or wheel that is being turned steers as it stands.
+    bool analogue = std::fabs(stick) > 0.05f;
     in.boost = Input::GetDrive(DriveControl::Nitro) ? 2.5f : 1.0f;
     // The on-screen controls add their own presses.
     if (auto* touch = MobileControls::Active()) {
@@ -59,8 +64,10 @@ void CarController::ReadPlayerInput() {
         in.handbrake = std::max(in.handbrake, t.handbrake);
         steer += t.steer;
         in.boost = std::max(in.boost, t.boost);
+        analogue = analogue || (t.steer != 0 && !t.steerIsDigital);
     }
     in.steer = math::Clamp(steer, -1.0f, 1.0f);
+    in.steerIsDigital = !analogue;
     if (permanentGas) in.gas = 1;
     inputs = in;
 }

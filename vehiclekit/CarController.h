@@ -39,13 +39,26 @@ public:
     float brakeTorque = 2600;         // per wheel at full brake, N·m
     float handbrakeTorque = 5000;     // rear wheels
     float maxSteerAngle = 32;         // degrees at a standstill
-    float highSpeedSteerAngle = 9;    // degrees at maxSpeed
+    // Above walking pace the lock falls with speed so the front tyres ask for no more than about
+    // `steerGrip` m/s² of cornering (plus the slip angle they need to grip at all): one key at
+    // 100 km/h turns the car, it cannot spin it.
+    float steerGrip = 7.5f;           // m/s² of cornering at full lock at speed
+    float steerSlipAngle = 4.5f;      // degrees of lock over the geometric angle, for tyre slip
     float steerRate = 5;              // how fast the wheels follow the input, 1/s
+    // Keys and touch buttons are on or off: the car eases their steering in and out, so a tap
+    // changes lane and a hold turns. Analogue inputs (the stick, the steering wheel, a computer
+    // driver) steer directly.
+    float steerRampRate = 2.2f;       // 1/s: a held key reaches full lock in 1/steerRampRate s
+    float steerReturnRate = 6;        // 1/s: a released key lets the wheel back this fast
     float downforce = 1.6f;           // N per (m/s)² of speed
     float antiRoll = 9000;            // N per metre of suspension difference
     float steerHelper = 0.35f;        // 0..1: turns the velocity along the heading on the ground
     float tractionHelper = 1.0f;      // 0..1: holds the drive torque to what the tyres carry
     float boostAcceleration = 5.0f;   // m/s² of nitro push at full boost
+    // Glancing blows: a car that runs into a wall or rail at an angle is turned along it instead
+    // of pinning its nose there (head-on hits, steeper than `wallGuideMaxAngle`, are left alone).
+    float wallGuideRate = 2.5f;       // rad/s of yaw at most while turning along a wall
+    float wallGuideMaxAngle = 70;     // degrees between heading and wall beyond which it is head-on
     DriveWheels drive = DriveWheels::Rear;
     bool useNitro = true;
     Gearbox gearbox;
@@ -75,6 +88,11 @@ public:
     int Direction() const { return int(gearbox.GetDirection()); }  // 1 forward, 0 neutral, -1 reverse
     // Boost in effect: the boost input while nitro is on and left, else 1.
     float EffectiveBoost() const;
+    // The steering lock at the car's present speed, degrees: what steer 1 turns the wheels by.
+    float SteerLock() const;
+    // The steering input in effect after easing, -1..1, and the wheels' angle, degrees.
+    float EasedSteer() const { return easedSteer_; }
+    float SteerAngle() const { return steerAngle_; }
 
     // Operations.
     void StartEngine();
@@ -112,6 +130,7 @@ private:
     void ApplyDrive(float dt);
     void ApplySteer(float dt);
     void ApplyAids(float dt);
+    void GuideAlongWalls();
     float EngineTorqueAt(float rpm) const;
     void UpdateReadouts();
 
@@ -121,6 +140,8 @@ private:
     float forwardSpeed_ = 0;
     float engineRpm_ = 900;
     float steerAngle_ = 0;
+    float easedSteer_ = 0;
+    float wheelBase_ = 0;  // metres between the axles, measured from the wheels once
 };
 
 }  // namespace vk

@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -76,10 +78,29 @@ void CarController::OnPhysicsStep() {
     ApplyAids(dt);
 }
 
+float CarController::SteerLock() const {
+    // The geometric angle that turns the car on a circle with `steerGrip` of cornering at this
+    // speed, plus the slip angle the front tyres need; never more than the lock at rest.
+    const float v = std::max(1.0f, std::fabs(forwardSpeed_));
+    const float base = wheelBase_ > 0.5f ? wheelBase_ : 2.6f;
+    const float geometric = std::atan(base * steerGrip / (v * v)) * math::kRad2Deg;
+    return std::min(maxSteerAngle, geometric + steerSlipAngle);
+}
+
 void CarController::ApplySteer(float dt) {
-    const float t = math::Clamp01(speedKmh_ / std::max(1.0f, maxSpeed));
-    const float lock = math::Lerp(maxSteerAngle, highSpeedSteerAngle, t);
-    steerAngle_ = math::MoveTowards(steerAngle_, inputs.steer * lock, steerRate * lock * dt);
+    if (wheelBase_ == 0 && wheels.size() > 3 && wheels[0] && wheels[3])
+        wheelBase_ = std::fabs(wheels[0]->transform().LocalPosition().z - wheels[3]->transform().LocalPosition().z);
+    // Keys and buttons ease in while held and let go quickly; reversing passes through the centre
+    // at the letting-go rate. Analogue inputs steer as they stand.
+    const float want = inputs.steer;
+    if (inputs.steerIsDigital) {
+        const bool easingIn = want * easedSteer_ >= 0 && std::fabs(want) > std::fabs(easedSteer_);
+        easedSteer_ = math::MoveTowards(easedSteer_, want, (easingIn ? steerRampRate : steerReturnRate) * dt);
+    } else {
+        easedSteer_ = want;
+    }
+    const float lock = SteerLock();
+    steerAngle_ = math::MoveTowards(steerAngle_, easedSteer_ * lock, steerRate * maxSteerAngle * dt);
     for (int i = 0; i < 2 && i < int(wheels.size()); ++i)
         if (wheels[i]) wheels[i]->steerAngle = steerAngle_;
 }
@@ -170,6 +191,7 @@ void CarController::ApplyAids(float dt) {
             if (l->IsGrounded()) body->AddForceAtPosition(up * f, l->transform().Position(), eng::ForceMode::Force);
             if (r->IsGrounded()) body->AddForceAtPosition(-up * f, r->transform().Position(), eng::ForceMode::Force);
         }
+        GuideAlongWalls();
         // Steering helper: carry part of the body's turn into its velocity, so the car goes where
         // it points instead of sliding wide.
         if (steerHelper > 0 && AllWheelsGrounded()) {
@@ -180,5 +202,47 @@ void CarController::ApplyAids(float dt) {
     }
 }
 
+
+void CarController::GuideAlongWalls() {
+    auto* body = body_.Get();
+    if (!body || wallGuideRate <= 0 || wheels.size() < 4 || !wheels[0] || !wheels[1]) return;
+    Vec3 fwd = transform().Forward();
+    fwd.y = 0;
+    if (glm::length(fwd) < 0.5f) return;
+    fwd = glm::normalize(fwd);
+    const Vec3 right = glm::cross(math::kUp, fwd);
+    // Three feelers forward from the front axle at bumper height: the corners and the middle,
+    // reaching just past the bumper.
+    const float axle = wheels[0]->transform().LocalPosition().z;
+    const float side = std::fabs(wheels[1]->transform().LocalPosition().x) + 0.1f;
+    const Vec3 base = transform().Position() + transform().Up() * 0.5f + fwd * axle;
+    const float reach = 1.3f;
+    bool found = false;
+    eng::RaycastHit best;
+    for (float off : {-side, 0.0f, side}) {
+        eng::RaycastHit hit;
+        if (!eng::Physics::Raycast(base + right * off, fwd, hit, reach)) continue;
+        if (hit.rigidbody == body || std::fabs(hit.normal.y) > 0.5f) continue;
+        if (hit.collider && &hit.collider->RootObject() == &gameObject()) continue;
+        if (!found || hit.distance < best.distance) best = hit, found = true;
+    }
+    if (!found) return;
+    Vec3 n = best.normal;
+    n.y = 0;
+    if (glm::length(n) < 1e-3f) return;
+    n = glm::normalize(n);
+    if (glm::dot(fwd, n) > -0.05f) return;  // running along it already
+    const Vec3 along = glm::normalize(fwd - n * glm::dot(fwd, n));
+    const float angle = math::SignedAngle(fwd, along, math::kUp);  // degrees, toward the wall's line
+    if (std::fabs(angle) > wallGuideMaxAngle) return;               // head-on
+    // Turn toward the wall's line, and let the velocity follow instead of pressing into the wall.
+    Vec3 w = body->AngularVelocity();
+    const float yaw = math::Clamp(angle * math::kDeg2Rad * 6, -wallGuideRate, wallGuideRate);
+    w.y = std::fabs(w.y) > std::fabs(yaw) && w.y * yaw > 0 ? w.y : yaw;
+    body->SetAngularVelocity(w);
+    Vec3 v = body->Velocity();
+    const float into = glm::dot(v, n);
+    if (into < 0) body->SetVelocity(v - n * into);
+}
 
 }  // namespace vk

@@ -8,6 +8,8 @@ struct DriveInputs {
     float steer = 0;      // -1 (left) .. 1 (right)
     float handbrake = 0;  // 0..1
     float boost = 1;      // 1 (none) .. 2.5 (full nitro)
+    // The steering came from keys or buttons (on or off), which the car eases in and out.
+    bool steerIsDigital = false;
 };
 
 }  // namespace vk

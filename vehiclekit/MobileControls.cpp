@@ -55,7 +55,12 @@ void MobileControls::Gather() {
     v.brake = ValueOf(brakeButton);
     v.handbrake = ValueOf(handbrakeButton);
     float steer = ValueOf(rightButton) - ValueOf(leftButton);
-    if (steeringWheel && steeringWheel->IsActiveAndEnabled()) steer += steeringWheel->Value();
+    // The arrow buttons are on or off; a wheel being turned is analogue.
+    v.steerIsDigital = true;
+    if (steeringWheel && steeringWheel->IsActiveAndEnabled() && steeringWheel->Value() != 0) {
+        steer += steeringWheel->Value();
+        v.steerIsDigital = false;
+    }
     v.steer = std::max(-1.0f, std::min(1.0f, steer));
     const float nitroValue = std::max(ValueOf(nitroButton), ValueOf(wheelNitroButton));
     v.boost = std::max(1.0f, std::min(2.5f, nitroValue * 2.5f));

@@ -164,6 +164,20 @@ const std::vector<Recipe>& Recipes() {
              return FilteredNoise(
                  0.35f, [](float t) { return 0.5f - t; }, [](float t) { return std::sin(kTau * 0.5f * t / 0.35f); });
          }},
+        // Cutscene loops: a camera drone's rotor buzz, and soft surf under the course.
+        {"drone",
+         [] {
+             return Render(1.0f, [](float t, int) {
+                 float wobble = 0.8f + 0.2f * Sine(6 * t);
+                 return wobble * (0.22f * Saw(120 * t) + 0.12f * Saw(181 * t) + 0.08f * Sine(240 * t));
+             });
+         }},
+        {"waves",
+         [] {
+             return FilteredNoise(
+                 4.0f, [](float t) { return 0.05f + 0.08f * (0.5f + 0.5f * Sine(0.5f * t)); },
+                 [](float t) { return 0.25f + 0.25f * (0.5f - 0.5f * std::cos(kTau * 0.5f * t)); });
+         }},
         {"cheer",
          [] {
              Noise n;

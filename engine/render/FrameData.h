@@ -56,6 +56,7 @@ struct FrameData {
     Color fogColor;
     float fogDensity = 0;
     const Material* sky = nullptr;
+    float renderScale = 1;  // 0.5..1: the 3D views' resolution against the screen's
     std::vector<CameraView> views;
     UiDrawList overlay;  // screen pixels, origin bottom-left
     const Texture* uiAtlas = nullptr;

@@ -37,6 +37,8 @@ Renderer::~Renderer() {
 
 Renderer* Renderer::Current() { return g_renderer; }
 
+void Renderer::SetRenderScale(float scale) { renderScale_ = std::clamp(scale, 0.5f, 1.0f); }
+
 void Renderer::RequestScreenshot(const std::string& path, std::function<void(const std::string&, bool)> done) {
     screenshotPath_ = path;
     screenshotDone_ = std::move(done);
@@ -88,6 +90,7 @@ void Renderer::BuildFrame(FrameData& f) {
     f.fogColor = RenderSettings::fogColor;
     f.fogDensity = RenderSettings::fogDensity;
     f.sky = RenderSettings::skybox.get();
+    f.renderScale = renderScale_;
     f.uiAtlas = &UiAtlas::Get().GetTexture();
     f.views.clear();
     for (Camera* cam : Camera::AllCameras()) {
@@ -119,7 +122,7 @@ void Renderer::CollectView(CameraView& v, const Camera& cam, FrameData& f) {
     auto& scenes = Engine::Current().Scenes();
     for (Scene* s : {scenes.Active(), &scenes.Persistent()}) {
         if (!s) continue;
-        for (auto* mr : s->FindObjectsOfType<MeshRenderer>()) {
+        for (auto* mr : s->Running<MeshRenderer>()) {
             if (!mr->enabled() || !mr->mesh || mr->Materials().empty()) continue;
             if (!(cam.cullingMask & (1 << (mr->gameObject().Layer() & 31)))) continue;
             const Mat4& model = mr->transform().LocalToWorld();

@@ -31,6 +31,11 @@ public:
     const FrameData& LastFrame() const { return frame_; }
     RenderBackend& Backend() { return *backend_; }
 
+    // The 3D views' resolution against the screen's, 0.5..1 (values outside are clamped); the
+    // interface always draws at the screen's own resolution.
+    void SetRenderScale(float scale);
+    float RenderScale() const { return renderScale_; }
+
     // Writes the next rendered frame to `path`; `done(path, ok)` runs after.
     void RequestScreenshot(const std::string& path, std::function<void(const std::string&, bool)> done = {});
     bool ScreenshotPending() const { return !screenshotPath_.empty(); }
@@ -45,6 +50,7 @@ private:
     Engine* engine_;
     Renderer* previous_;
     FrameData frame_;
+    float renderScale_ = 1;
     std::deque<UiDrawList> worldLists_;  // a deque: views keep pointers while it grows
     std::string screenshotPath_;
     std::function<void(const std::string&, bool)> screenshotDone_;

@@ -89,6 +89,19 @@ std::shared_ptr<Texture> Texture::Road() {
     return t;
 }
 
+std::shared_ptr<Texture> Texture::CloudNoise(int size, int cells) {
+    auto t = std::make_shared<Texture>(size, size, Format::R8);
+    float cell = float(size) / float(cells);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float s = 0, a = 0.5f, f = 1.0f;
+            for (int o = 0; o < 4; ++o, a *= 0.5f, f *= 2.0f)
+                s += a * ValueNoise(x / cell * f, y / cell * f, int(cells * f), 11 + o);
+            t->Pixels()[size_t(y) * size + x] = ToByte(s);
+        }
+    return t;
+}
+
 std::shared_ptr<Texture> Texture::Noise(int size, const Color& base, float amount, uint32_t seed) {
     auto t = std::make_shared<Texture>(size, size);
     for (int y = 0; y < size; ++y)

@@ -39,6 +39,9 @@ public:
     static std::shared_ptr<Texture> Noise(int size, const Color& base, float amount, uint32_t seed = 7);
     // A round soft spot: white, alpha falling from the centre (blob shadows, particles).
     static std::shared_ptr<Texture> SoftSpot(int size);
+    // Tiling cloud cover: four octaves of value noise over `cells` lattice cells, in one
+    // channel (the sky samples it instead of evaluating noise on every pixel).
+    static std::shared_ptr<Texture> CloudNoise(int size, int cells);
     // Diagonal warning stripes (rails, barriers).
     static std::shared_ptr<Texture> Stripes(int size, const Color& a, const Color& b);
 

@@ -21,6 +21,7 @@ void Lifecycle::Enable(Component& c) {
     if (c.enableCalled_ || !c.enabled_ || c.destroyed_ || !c.created_) return;
     if (!c.owner_->ActiveInHierarchy()) return;
     c.enableCalled_ = true;
+    c.owner_->GetScene()->AddRunning(&c);
     if (!c.started_) c.owner_->GetScene()->QueueStart(&c);
     c.OnEnable();
 }
@@ -29,6 +30,7 @@ void Lifecycle::Disable(Component& c, bool byHiding) {
     if (byHiding && Engine::HasCurrent()) Engine::Current().Sequences().StopAll(c);
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
+    if (Scene* s = c.owner_->GetScene()) s->RemoveRunning(&c);
     c.OnDisable();
 }
 
@@ -57,6 +59,7 @@ void Lifecycle::DestroyNow(Component& c) {
         Engine::Current().Sequences().CancelInvoke(c, "");
     }
     c.destroyed_ = true;
+    if (c.owner_ && c.owner_->GetScene()) c.owner_->GetScene()->RemoveRunning(&c);
     if (live && c.created_) c.OnDestroy();
     c.Kill();
     if (c.owner_ && c.owner_->GetScene()) c.owner_->GetScene()->MarkForCompaction();

@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -48,6 +50,38 @@ void TypeInfo::Register(const TypeInfo* info) {
 std::string RefTargetName(const Object* o) {
     if (auto* go = dynamic_cast<const GameObject*>(o)) return go->Name();
     if (auto* c = dynamic_cast<const Component*>(o)) return c->gameObject().Name();
+    return "";
+}
+
+std::string FormatFieldNumber(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.10g", v);
+    return buf;
+}
+
+std::string CheckNumberIn(const nlohmann::json& j, double lo, double hi) {
+    if (j.is_number()) {
+        const double d = j.get<double>();
+        if (std::isfinite(d) && d >= lo && d <= hi) return "";
+    }
+    return "a number from " + FormatFieldNumber(lo) + " to " + FormatFieldNumber(hi);
+}
+
+std::string CheckNumbersIn(const nlohmann::json& j, double lo, double hi) {
+    if (!j.is_array()) return CheckNumberIn(j, lo, hi);
+    for (auto& e : j)
+        if (!CheckNumbersIn(e, lo, hi).empty())
+            return "numbers from " + FormatFieldNumber(lo) + " to " + FormatFieldNumber(hi);
+    return "";
+}
+
+std::string CheckNumberArray(const nlohmann::json& j, size_t n, size_t n2) {
+    const std::string want = "an array of " + std::to_string(n) + (n2 ? " or " + std::to_string(n2) : "") +
+                             " numbers from " + FormatFieldNumber(-fieldlimits::kMaxMagnitude) + " to " +
+                             FormatFieldNumber(fieldlimits::kMaxMagnitude);
+    if (!j.is_array() || (j.size() != n && (n2 == 0 || j.size() != n2))) return want;
+    for (auto& e : j)
+        if (!CheckNumberIn(e, -fieldlimits::kMaxMagnitude, fieldlimits::kMaxMagnitude).empty()) return want;
     return "";
 }
 

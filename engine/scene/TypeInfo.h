@@ -31,6 +31,12 @@ struct FieldInfo {
     std::function<bool(Component&, const nlohmann::json&)> set;
     // An enum field's value names, by number (ClassInfo::Names); empty for other fields.
     std::vector<std::string> enumNames;
+    // What a data value must be to fit the field, for loaders that check a whole file before they
+    // build anything: "" when `j` fits, else what was expected ("a whole number from 0 to 10").
+    // Stricter than `set`, which also takes the converted values animations write.
+    std::function<std::string(const nlohmann::json&)> check;
+
+    std::string Check(const nlohmann::json& j) const { return check ? check(j) : std::string(); }
 };
 
 struct MethodInfo {

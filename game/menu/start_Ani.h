@@ -1,31 +1,37 @@
 #pragma once
-// The level-intro cutscene controller: the level's intro cutscenes and the hand-over when one is
-// cut short. The level controller uses its list of intros (hidden from the second checkpoint on)
-// and DisableCutscene (the first revive ends an intro still running).
+// The level-intro cutscene controller. When a stunt or race level starts it picks one of the
+// scene's intro cutscenes at random and shows it; the skip button ends it with the car placed at
+// `skipCutscenePos`. Each intro's camera work (steps, hand-over, fade) is its own
+// changeCamAngleDis, kept in `changeCameraAngleObject` at the intro's index. The level controller
+// hides the intros from the second checkpoint on and calls DisableCutscene at the first revive.
+#include <functional>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+
+class changeCamAngleDis;
 
 class start_Ani : public eng::Component {
 public:
     static inline eng::Ref<start_Ani> instance;
 
     std::vector<eng::Ref<eng::GameObject>> StartAni;
+    std::vector<eng::Ref<changeCamAngleDis>> changeCameraAngleObject;
     int randomNum = 0;
+    eng::Ref<eng::GameObject> skipCutscenePos;
     bool isCutscenesComplete = false;
+    // Runs when the picked intro hands the view to the player's chase camera (a race starts its
+    // countdown here). Run-time wiring, not scene data.
+    std::function<void()> handedOver;
 
-    // Ends an intro that is still running. The intro cameras hand over to the chase camera on
-    // their own; with no intro camera controller in the scene there is nothing left to stop.
-    void DisableCutscene() { isCutscenesComplete = true; }
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnSkipButton();
+    void DisableCutscene();
 
-    void OnDestroy() override {
-        if (instance.Get() == this) instance.Reset();
-    }
+    // The picked intro's camera controller, if wired.
+    changeCamAngleDis* Picked() const;
 
-    static void Describe(eng::ClassInfo<start_Ani>& c) {
-        c.Field("randomNum", &start_Ani::randomNum);
-        c.Field("isCutscenesComplete", &start_Ani::isCutscenesComplete);
-        c.Method("DisableCutscene", &start_Ani::DisableCutscene);
-    }
+    static void Describe(eng::ClassInfo<start_Ani>& c);
 };

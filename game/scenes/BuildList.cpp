@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/scenes/FreeDriveBuild.h"
 #include "game/scenes/MenuBuild.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/PersistentObjects.h"
@@ -21,7 +22,7 @@ void InstallBuildList(eng::SceneLoader& loader) {
         {"MainMenu", BuildMainMenuScene},
         {"GamePlay", BuildGamePlayScene},
         {"GamePlay_Multiplayer", EmptyScene},
-        {"GamePlay_FreeDrive", EmptyScene},
+        {"GamePlay_FreeDrive", BuildFreeDriveScene},
         {"garage", EmptyScene},
         {"Demo", BuildDemoScene},
         {"TestTrack", TestTrack::Build},

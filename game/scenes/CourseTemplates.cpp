@@ -1,6 +1,7 @@
 // The course pieces every stunt level is made of, built once into the template holder. Sizes are
 // the level's own units (the level root grows them by 1.2). Road surfaces sit at y = 0 of their
 // piece; pieces are centred on their origin along x and z.
+#include <algorithm>
 #include <functional>
 #include <cmath>
 #include <map>
@@ -19,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/scenes/PropTemplates.h"
 #include "game/scenes/StuntProps.h"
 #include "game/stunt/Boundary.h"
 #include "game/stunt/CheckPoint.h"
@@ -32,6 +34,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/stunt/enableReset.h"
+#include "game/scenes/CameraTemplates.h"
 
 namespace game {
 
@@ -347,6 +350,7 @@ const std::map<std::string, std::function<GameObject*()>>& Makers() {
         {"CollapsingBridge", MakeCollapsingBridge},
         {"ResetZone", MakeResetZone},
         {"GasZone", MakeGasZone},
+        {"ChangeCameraAngle", MakeChangeCameraAngleZone},
     };
     return m;
 }
@@ -357,14 +361,18 @@ const std::vector<std::string>& CourseTemplateNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n;
         for (auto& [k, v] : Makers()) n.push_back(k);
+        for (auto& [k, v] : PropTemplateMakers()) n.push_back(k);
+        std::sort(n.begin(), n.end());
         return n;
     }();
     return names;
 }
 
 GameObject* CourseTemplate(const std::string& name) {
-    auto it = Makers().find(name);
-    if (it == Makers().end()) return nullptr;
+    const auto* makers = &Makers();
+    auto it = makers->find(name);
+    if (it == makers->end()) it = (makers = &PropTemplateMakers())->find(name);  // the level props
+    if (it == makers->end()) return nullptr;
     // Built once per engine: the template holder outlives every scene load.
     if (eng::Transform* t = Container()->transform().Find(name)) return &t->gameObject();
     return it->second();

@@ -23,6 +23,8 @@ namespace game {
 // How the next "GamePlay" build is run: the launcher (app, level checker) sets it.
 struct GamePlayOptions {
     static inline bool autopilot = false;
+    // No level intro: the car is the player's from the first frame (tests, the level checker).
+    static inline bool skipIntro = false;
 };
 
 // The level's world mapping: what the level root does to the file's coordinates.

@@ -7,14 +7,20 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "vehiclekit/CarController.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "game/scenes/AdInterface.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/scenes/LevelIntro.h"
+#include "vehiclekit/ChaseCamera.h"
 #include "game/scenes/StuntProps.h"
 #include "game/stunt/Autopilot.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/LevelFile.h"
+#include "game/stunt/StuckWatch.h"
+#include "engine/ui/Button.h"
 
 namespace game {
 
@@ -22,9 +28,19 @@ void BuildGamePlayScene(eng::Scene& scene) {
     const int level = LevelToPlay();
     LevelFile lf;
     std::string error;
-    const bool haveLevel = LevelFile::Exists(level) && LevelFile::Load(LevelFile::PathFor(level), lf, error);
-    if (!error.empty()) eng::Log::Error(error);
-    else if (!haveLevel) eng::Log::Error("GamePlay: no level file for level ", level, " (", LevelFile::PathFor(level), ")");
+    const bool haveLevel = LevelFile::Exists(level) && LevelFile::Load(LevelFile::PathFor(level), lf, error) &&
+                           ValidateLevel(lf, error);
+    if (!error.empty()) {
+        // A broken level file: one message, and back to the mode's level list (as Home goes)
+        // rather than a level without a course.
+        eng::Log::Error(error);
+        eng::Platform::ShowToast("This level could not be loaded");
+        GameManager::isMovingBack = true;
+        eng::SceneManager::LoadScene("MainMenu");
+        return;
+    } else if (!haveLevel) {
+        eng::Log::Error("GamePlay: no level file for level ", level, " (", LevelFile::PathFor(level), ")");
+    }
 
     // The camera rig first, so the chase camera is live when the controller spawns the car.
     eng::Camera* camera = BuildCameraRig(scene);
@@ -66,6 +82,14 @@ void BuildGamePlayScene(eng::Scene& scene) {
 
     auto* wiring = scene.CreateObject("LevelWiring")->AddComponent<LevelWiring>();
     wiring->resetButton = scene.Find("ResetButton");
+    // The reset button also comes up when the car is stuck (and goes when it drives on).
+    auto* stuck = gmObj->AddComponent<StuckWatch>();
+    stuck->ResetButton = wiring->resetButton;
+    if (wiring->resetButton)
+        if (auto* b = wiring->resetButton->GetComponent<eng::Button>()) b->Bind(stuck, "OnResetPressed");
+
+    if (!GamePlayOptions::skipIntro && haveLevel)
+        BuildLevelIntro(scene, *gm, camera->gameObject().GetComponentInParent<vk::ChaseCamera>(), CourseOf(lf));
 
     if (GamePlayOptions::autopilot && haveLevel) {
         auto* ap = scene.CreateObject("Autopilot")->AddComponent<Autopilot>();

@@ -15,9 +15,17 @@ namespace game {
 
 namespace {
 
+// A component of the piece by class name: on the piece's own object first, then on its children
+// depth first (props keep their moving parts on children); "Child/Class" names the child.
 eng::Component* FindComponent(eng::GameObject& o, const std::string& type) {
+    if (auto slash = type.rfind('/'); slash != std::string::npos) {
+        eng::Transform* child = o.transform().Find(type.substr(0, slash));
+        return child ? FindComponent(child->gameObject(), type.substr(slash + 1)) : nullptr;
+    }
     for (auto& c : o.Components())
         if (c->Type().name == type) return c.get();
+    for (eng::Transform* child : o.transform().Children())
+        if (eng::Component* c = FindComponent(child->gameObject(), type)) return c;
     return nullptr;
 }
 
@@ -71,11 +79,19 @@ bool ValidateLevel(const LevelFile& lf, std::string& error) {
                 error = where + ".fields." + comp + ": expected a component of the template " + p.templateName;
                 return false;
             }
-            for (auto& [name, value] : values.items())
-                if (!c->Type().Field(name)) {
+            for (auto& [name, value] : values.items()) {
+                const eng::FieldInfo* f = c->Type().Field(name);
+                if (!f) {
                     error = where + ".fields." + comp + "." + name + ": expected a field of " + comp;
                     return false;
                 }
+                // Checked against the field's own description, so nothing is built from a value
+                // that would not fit, whichever template and field it is.
+                if (std::string want = f->Check(value); !want.empty()) {
+                    error = where + ".fields." + comp + "." + name + ": expected " + want;
+                    return false;
+                }
+            }
         }
     }
     return true;

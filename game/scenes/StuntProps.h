@@ -65,8 +65,8 @@ public:
     float length = 30;
     void OnCreate() override;
     static void Describe(eng::ClassInfo<RoadCurve>& c) {
-        c.Field("turnDegrees", &RoadCurve::turnDegrees);
-        c.Field("length", &RoadCurve::length);
+        c.Field("turnDegrees", &RoadCurve::turnDegrees).Range(-360, 360);
+        c.Field("length", &RoadCurve::length).Range(1, 500);
     }
 };
 

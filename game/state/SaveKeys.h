@@ -30,6 +30,8 @@ struct SaveKeys {
     static inline const std::string ShowAvatar = "showAvatar";
     static inline const std::string PlayerName = "player_name";
     static inline const std::string PlayerAvatarIndex = "player_avatar_index";
+    // Display: the 3D view's render scale in percent (50-100); 0 or absent = automatic.
+    static inline const std::string RenderScale = "RenderScale";
 
     // The value that marks an owned car.
     static inline const std::string Purchased = "Purchased";

@@ -94,6 +94,9 @@ public:
     eng::Ref<vk::MobileControls> mobileButtons;
     eng::Ref<::start_Ani> start_Ani;  // the level-start cutscene controller, when the scene has one
     bool DisableCutsceneObjects = true;
+    // Where the player's car was spawned: the respawn pose until a checkpoint is passed.
+    eng::Vec3 StartPlayerPosition{0};
+    eng::Vec3 StartPlayerRotation{0};
 
     // --- Level (GameManager_Level.cpp) ---
     void OnCreate() override;
@@ -156,7 +159,7 @@ public:
 
 private:
     eng::Sequence CompletionPanelSequence();
-    eng::Sequence PlacePlayer(eng::Vec3 target);
+    eng::Sequence PlacePlayer(eng::Vec3 target, eng::Vec3 euler);
     eng::Sequence PauseNextFrame();
     void NextLevelStep();
     void SkipStep();

@@ -1,10 +1,14 @@
-// The respawn: the car goes back to the last checkpoint (or just above where it was lost).
+// The respawn: the car goes back to the last checkpoint, or to where the level started it when
+// no checkpoint has been passed yet (just above the spot where it was lost would be over the
+// water it fell into, and it would fall straight in again).
 #include "engine/physics/Rigidbody.h"
 #include "game/menu/menu_manager.h"
 #include "game/stunt/Boundary.h"
 #include "game/stunt/GameManager.h"
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/CarController.h"
+#include "vehiclekit/ChaseCamera.h"
+#include "vehiclekit/Vehicles.h"
 
 void GameManager::UpdatePlayerPosition() {
     if (auto* car = dynamic_cast<StuntCarController*>(PlayerVehicle())) {
@@ -16,17 +20,16 @@ void GameManager::UpdatePlayerPosition() {
     body->SetConstraints(eng::RigidbodyConstraints::FreezeAll);
     body->SetAngularVelocity(eng::Vec3(0));
     body->SetVelocity(eng::Vec3(0));
-    const eng::Vec3 here = Player->transform().Position();
-    const eng::Vec3 target = isCheckPointCrossed ? TempPlayerPosition - eng::Vec3(0, 5, 0) : here + eng::Vec3(0, 3, 0);
-    StartSequence(PlacePlayer(target));
+    if (isCheckPointCrossed) StartSequence(PlacePlayer(TempPlayerPosition - eng::Vec3(0, 5, 0), TempPlayerRotation));
+    else StartSequence(PlacePlayer(StartPlayerPosition, StartPlayerRotation));
     // Races put the car back on their own route; the race set-up is not part of this scene.
 }
 
-eng::Sequence GameManager::PlacePlayer(eng::Vec3 target) {
+eng::Sequence GameManager::PlacePlayer(eng::Vec3 target, eng::Vec3 euler) {
     co_await eng::Wait(0.01f);
     if (Player) {
         Player->transform().SetPosition(target);
-        Player->transform().SetEulerAngles(TempPlayerRotation);
+        Player->transform().SetEulerAngles(euler);
         if (eng::Rigidbody* body = PlayerBody()) {
             body->SetConstraints(eng::RigidbodyConstraints::None);
             body->SetVelocity(eng::Vec3(0));
@@ -34,4 +37,7 @@ eng::Sequence GameManager::PlacePlayer(eng::Vec3 target) {
         }
     }
     if (Boundary::instance) Boundary::instance->isTrigger = false;
+    // The camera cuts to its place behind the car: easing there would sweep it up from the water
+    // through the course.
+    if (vk::ChaseCamera* cam = vk::Vehicles::ActiveCamera()) cam->Snap();
 }

@@ -98,7 +98,10 @@ void GameManager::MultiplayerFailed() {
 
 eng::Sequence GameManager::PauseNextFrame() {
     co_await eng::NextFrame();
-    eng::Time::SetTimeScale(0);
+    // A resume (or any leaving button) in the same frame as the pause has already set the time
+    // scale back to 1: stopping time now would freeze the game with no pause panel to leave by.
+    const bool panelUp = !Pasue_Panel || Pasue_Panel->ActiveInHierarchy();
+    if (_GameStatus == CurrentGameStatus::Pause && panelUp) eng::Time::SetTimeScale(0);
 }
 
 void GameManager::OnBtn_Pause() {

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ads/adsManager.h"
+#include "game/freedrive/FreeDriveModeController.h"
 #include "game/menu/menu_manager.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
@@ -26,11 +27,19 @@ void GameManager::OnCreate() {
     if (!Instance) Instance = this;
 
     if (menu_manager::CurrentMode == 3) {
-        // Free drive spawns its own car; the free-drive controller is not part of this scene yet.
+        // Free drive spawns its own car and puts the live car in PlayerCars.
         int v = eng::Prefs::GetInt(SaveKeys::CurrentVehicle);
+        if (FreeDriveModeController* fd = FreeDriveModeController::Instance.Get()) {
+            fd->GenerateFreeDrive();
+            v = fd->Current_Car;  // the store's choice, or car 0 when the store names no car
+        }
         if (v >= 0 && v < int(PlayerCars.size())) Player = PlayerCars[v];
     } else {
         SpawnLevelAndCar();
+    }
+    if (Player) {
+        StartPlayerPosition = Player->transform().Position();
+        StartPlayerRotation = Player->transform().EulerAngles();
     }
     _GameStatus = CurrentGameStatus::GamePlay;
     SwapSprite();

@@ -24,6 +24,18 @@ struct RoutePoint {
 };
 
 struct LevelFile {
+    // Limits on a level file, past which it is refused (docs/level-format.md lists them): a file
+    // from a careless edit or a hostile source must not exhaust memory, the stack or the physics.
+    static constexpr size_t kMaxFileBytes = 4u << 20;
+    static constexpr int kMaxDepth = 16;             // nesting of arrays and objects
+    static constexpr size_t kMaxObjects = 5000;
+    static constexpr size_t kMaxRoutePoints = 5000;
+    static constexpr size_t kMaxNameLength = 200;    // title, template, component and field names
+    static constexpr double kMaxCoordinate = 100000;  // metres, any axis, any position or height
+    static constexpr double kMaxAngle = 720;          // degrees, any Euler angle
+    static constexpr double kMinScale = 0.001, kMaxScale = 1000;  // size of each scale component
+    static constexpr double kMaxSpeed = 1000;         // km/h, a route point's target speed
+
     std::string path;       // where it was read from
     int index = -1;         // the level index
     std::string title;      // a designer's name for the course (not shown: the HUD shows "Level : N")

@@ -31,7 +31,9 @@ struct StuntLevel {
     eng::AudioModule audio{eng::AudioBackendKind::Null};
     GameManager* gm = nullptr;
 
-    explicit StuntLevel(int level = 0, const char* contentDir = nullptr, std::function<void()> beforeLoad = {}) {
+    // Levels start without their intro unless `intro` asks for it.
+    explicit StuntLevel(int level = 0, const char* contentDir = nullptr, std::function<void()> beforeLoad = {},
+                        bool intro = false) {
         if (contentDir) setenv("QH_CONTENT_DIR", contentDir, 1);
         else unsetenv("QH_CONTENT_DIR");
         eng::Prefs::OpenInMemory();
@@ -41,6 +43,7 @@ struct StuntLevel {
         game::InstallBuildList(engine.Scenes());
         std::string error;
         EXPECT_TRUE(game::PrepareGamePlay(level, -1, false, error)) << error;
+        game::GamePlayOptions::skipIntro = !intro;
         engine.Scenes().LoadNow("GamePlay");
         gm = GameManager::Instance.Get();
         EXPECT_NE(gm, nullptr);

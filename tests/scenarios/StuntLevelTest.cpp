@@ -3,6 +3,7 @@
 #include "tests/scenarios/StuntLevelFixture.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Text.h"
@@ -53,26 +54,41 @@ TEST(StuntLevel, ClockReadsHoursMinutesSecondsAndStandsStillWhilePaused) {
     EXPECT_EQ(lv.gm->counterText->GetText(), "01:02:06");
 }
 
-TEST(StuntLevel, RespawnBeforeAnyCheckpointIsThreeAboveTheWaterContactWithNoRotation) {
+TEST(StuntLevel, RespawnBeforeAnyCheckpointIsTheStartPoseFrozenForAMoment) {
     StuntLevel lv(0);
+    const eng::Vec3 start = lv.CarPosition();
+    const eng::Vec3 startEuler = lv.Car().transform().EulerAngles();
     lv.Teleport({300, lv.WaterY() - 0.5f, 300}, {10, 70, 5});
     ASSERT_TRUE(lv.RunUntil([&] { return lv.gm->_GameStatus == CurrentGameStatus::Fail; }, 1.0));
-    const eng::Vec3 contact = lv.CarPosition();
     ASSERT_TRUE(lv.RunUntil([&] { return lv.gm->_chances == 3; }, 2.0));
     EXPECT_EQ(lv.gm->PlayerBody()->Constraints(), eng::RigidbodyConstraints::FreezeAll);
     EXPECT_TRUE(Boundary::instance->isTrigger) << "the water re-arms only when the car is placed";
     lv.Run(0.05);
     const eng::Vec3 p = lv.CarPosition();
-    EXPECT_NEAR(p.x, contact.x, 0.05);
-    EXPECT_NEAR(p.z, contact.z, 0.05);
-    EXPECT_NEAR(p.y, contact.y + 3, 0.3);
+    EXPECT_NEAR(glm::length(p - start), 0, 0.3) << "back where the level started it";
     const eng::Vec3 e = lv.Car().transform().EulerAngles();
-    EXPECT_NEAR(std::fmod(e.x + 180, 360) - 180, 0, 0.5);
-    EXPECT_NEAR(std::fmod(e.y + 180, 360) - 180, 0, 0.5);
+    EXPECT_NEAR(eng::math::DeltaAngle(e.y, startEuler.y), 0, 0.5);
+    EXPECT_NEAR(eng::math::DeltaAngle(e.x, startEuler.x), 0, 0.5);
     EXPECT_EQ(lv.gm->PlayerBody()->Constraints(), eng::RigidbodyConstraints::None);
     EXPECT_FALSE(Boundary::instance->isTrigger);
     EXPECT_EQ(lv.gm->_GameStatus, CurrentGameStatus::GamePlay);
     EXPECT_FALSE(lv.Shown(lv.gm->FourLives[3]));
+    lv.Run(3);
+    EXPECT_EQ(lv.gm->_chances, 3) << "it stays on the road";
+}
+
+TEST(StuntLevel, ReversingOffTheStartCostsOneLifeAndPutsTheCarBackOnTheRoad) {
+    StuntLevel lv(0);
+    const eng::Vec3 start = lv.CarPosition();
+    eng::Input::SetDrive(eng::DriveControl::Brake, true);  // at rest the brake backs the car up
+    ASSERT_TRUE(lv.RunUntil([&] { return lv.gm->_GameStatus == CurrentGameStatus::Fail; }, 30)) << "it backs off the course";
+    eng::Input::SetDrive(eng::DriveControl::Brake, false);
+    ASSERT_TRUE(lv.RunUntil([&] { return lv.gm->_GameStatus == CurrentGameStatus::GamePlay; }, 3));
+    lv.Run(3);
+    EXPECT_EQ(lv.gm->_chances, 3) << "one life, and no more";
+    EXPECT_NEAR(glm::length(lv.CarPosition() - start), 0, 3.0) << "on the road at the start";
+    EXPECT_NEAR(lv.CarPosition().y, start.y - 1, 0.5) << "resting on the road under the spawn point";
+    EXPECT_TRUE(lv.gm->PlayerVehicle()->AnyWheelGrounded());
 }
 
 TEST(StuntLevel, RespawnAfterACheckpointIsFiveBelowItFacingItsWayFrozenForAMoment) {

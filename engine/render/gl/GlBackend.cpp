@@ -4,9 +4,11 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/GlShaders.h"
 
 namespace eng {
@@ -31,7 +33,9 @@ unsigned CompileStage(GLenum type, const std::string& src, const char* name) {
 }  // namespace
 
 int GlBackend::Uniform(unsigned prog, const char* name) {
-    std::string key = std::to_string(prog) + ":" + name;
+    // Names are string literals: the program and the literal's address make the key, so a
+    // draw never builds a string (a literal at another address only adds an entry).
+    UniformKey key{prog, name};
     auto it = uniforms_.find(key);
     if (it != uniforms_.end()) return it->second;
     int loc = glGetUniformLocation(prog, name);
@@ -109,6 +113,7 @@ GlBackend::GlBackend(bool gles) : gles_(gles) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    clouds_ = Texture::CloudNoise(256, 8);
 }
 
 GlBackend::~GlBackend() {
@@ -122,6 +127,41 @@ GlBackend::~GlBackend() {
     for (unsigned p : {lit_, sky_, ui_, particle_}) glDeleteProgram(p);
     for (unsigned v : {emptyVao_, uiVao_, pVao_}) glDeleteVertexArrays(1, &v);
     for (unsigned b : {uiVbo_, uiEbo_, pVbo_, pEbo_, instanceVbo_}) glDeleteBuffers(1, &b);
+    ReleaseSceneTarget();
+}
+
+void GlBackend::ReleaseSceneTarget() {
+    if (sceneFbo_) glDeleteFramebuffers(1, &sceneFbo_);
+    for (unsigned rb : {sceneColor_, sceneDepth_})
+        if (rb) glDeleteRenderbuffers(1, &rb);
+    sceneFbo_ = sceneColor_ = sceneDepth_ = 0;
+    sceneW_ = sceneH_ = 0;
+}
+
+bool GlBackend::BindSceneTarget(int w, int h) {
+    if (sceneFbo_ && (sceneW_ != w || sceneH_ != h)) ReleaseSceneTarget();
+    if (!sceneFbo_) {
+        glGenFramebuffers(1, &sceneFbo_);
+        glGenRenderbuffers(1, &sceneColor_);
+        glGenRenderbuffers(1, &sceneDepth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneColor_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+        sceneW_ = w;
+        sceneH_ = h;
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Log::Warning("render scale: no off-screen target of ", w, "x", h, "; drawing at full size");
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            ReleaseSceneTarget();
+            return false;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+    return true;
 }
 
 GlBackend::GpuMesh& GlBackend::Upload(const Mesh& m) {
@@ -194,32 +234,53 @@ void GlBackend::Render(const FrameData& f) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (auto& v : f.views) DrawView(f, v);
+    // Below full scale the 3D views draw into a smaller target that is then stretched over the
+    // screen; the interface is drawn afterwards at the screen's own resolution.
+    float scale = std::clamp(f.renderScale, 0.5f, 1.0f);
+    Target target{f.width, f.height, 1.0f};
+    if (scale < 0.999f && !f.views.empty()) {
+        int sw = std::max(1, int(std::lround(f.width * scale))), sh = std::max(1, int(std::lround(f.height * scale)));
+        if (BindSceneTarget(sw, sh)) {
+            target = {sw, sh, float(sw) / float(std::max(1, f.width))};
+            glViewport(0, 0, sw, sh);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+    }
+    for (auto& v : f.views) DrawView(f, v, target);
+    if (target.scale < 1.0f) {
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, f.width, f.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     glViewport(0, 0, f.width, f.height);
     DrawUi(f, f.overlay, f.overlay.transform, nullptr, false);
     if (frame_ % 120 == 0) CollectGarbage();
 }
 
-void GlBackend::DrawView(const FrameData& f, const CameraView& v) {
-    auto px = [](float f) { return int(std::floor(f + 0.5f)); };
+void GlBackend::DrawView(const FrameData& f, const CameraView& v, const Target& t) {
+    auto px = [&t](float f) { return int(std::floor(f * t.scale + 0.5f)); };
     int sx = px(v.visibleRect.x), sy = px(v.visibleRect.y), sw = px(v.visibleRect.w), sh = px(v.visibleRect.h);
     if (sw <= 0 || sh <= 0) return;
     // The viewport may start off screen; the scissor keeps drawing on it.
     glViewport(px(v.pixelRect.x), px(v.pixelRect.y), px(v.pixelRect.w), px(v.pixelRect.h));
-    // No scissor for a view over the whole screen: after a resize some drivers clip the
+    // No scissor for a view over the whole target: after a resize some drivers clip the
     // scissor box to the old size.
-    if (sx <= 0 && sy <= 0 && sw >= f.width && sh >= f.height) {
+    if (sx <= 0 && sy <= 0 && sw >= t.width && sh >= t.height) {
         glDisable(GL_SCISSOR_TEST);
     } else {
         glEnable(GL_SCISSOR_TEST);
         glScissor(sx, sy, sw, sh);
     }
     glDepthMask(GL_TRUE);
+    bool sky = false;
     switch (v.clear) {
         case CameraClear::Skybox:
             if (f.sky) {
+                // The sky comes after the opaque geometry, behind the depth test.
                 glClear(GL_DEPTH_BUFFER_BIT);
-                DrawSky(f, v);
+                sky = true;
             } else {
                 glClearColor(f.fogColor.r, f.fogColor.g, f.fogColor.b, 1);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -235,19 +296,23 @@ void GlBackend::DrawView(const FrameData& f, const CameraView& v) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     DrawItems(f, v, v.opaque, false);
+    if (sky) DrawSky(f, v);
     DrawItems(f, v, v.transparent, true);
     DrawParticles(v);
     Mat4 vp = v.projection * v.view;
+    Rect clip{float(sx), float(sy), float(sw), float(sh)};
     for (const UiDrawList* l : v.worldUi) {
         // The same list for every camera; the transform differs per camera.
-        DrawUi(f, *l, vp * l->canvasToWorld, &v.visibleRect, true);
+        DrawUi(f, *l, vp * l->canvasToWorld, &clip, true);
     }
     glDisable(GL_SCISSOR_TEST);
 }
 
 void GlBackend::DrawSky(const FrameData& f, const CameraView& v) {
     const Material& m = *f.sky;
-    glDisable(GL_DEPTH_TEST);
+    // At depth 1 with LEQUAL: only the pixels that no opaque surface covered.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -271,6 +336,9 @@ void GlBackend::DrawSky(const FrameData& f, const CameraView& v) {
     glUniform1f(Uniform(sky_, "uSunSize"), m.GetFloat("_SunSize", 0.04f) * 25.0f);
     glUniform4f(Uniform(sky_, "uFog"), f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fog ? 1.0f : 0.0f);
     glUniform1f(Uniform(sky_, "uTime"), f.time);
+    glUniform1i(Uniform(sky_, "uCloudTex"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, TextureFor(clouds_.get()));
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;

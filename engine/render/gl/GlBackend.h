@@ -3,6 +3,7 @@
 // when made and whenever it renders. Meshes and textures are uploaded on first use and again
 // when their version changes; ones unused for a while are freed.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -34,10 +35,27 @@ private:
         uint64_t version = 0;
         long long lastUsed = 0;
     };
+    // Where the 3D views draw: the screen, or the smaller target of a render scale.
+    struct Target {
+        int width, height;
+        float scale;  // target pixels per screen pixel
+    };
+    struct UniformKey {
+        unsigned program;
+        const char* name;
+        bool operator==(const UniformKey& o) const { return program == o.program && name == o.name; }
+    };
+    struct UniformKeyHash {
+        size_t operator()(const UniformKey& k) const {
+            return std::hash<const void*>()(k.name) ^ (size_t(k.program) * 0x9E3779B97F4A7C15ull);
+        }
+    };
     unsigned Compile(const char* vs, const char* fs, const char* name);
     GpuMesh& Upload(const Mesh& m);
     unsigned TextureFor(const Texture* t);
-    void DrawView(const FrameData& f, const CameraView& v);
+    void DrawView(const FrameData& f, const CameraView& v, const Target& t);
+    bool BindSceneTarget(int width, int height);
+    void ReleaseSceneTarget();
     void DrawSky(const FrameData& f, const CameraView& v);
     void DrawItems(const FrameData& f, const CameraView& v, const std::vector<DrawItem>& items, bool transparent);
     void DrawParticles(const CameraView& v);
@@ -53,7 +71,10 @@ private:
     unsigned instanceVbo_ = 0;  // the model matrices of one pass, in drawing order
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::unordered_map<uint64_t, GpuTexture> textures_;
-    std::unordered_map<std::string, int> uniforms_;
+    std::unordered_map<UniformKey, int, UniformKeyHash> uniforms_;
+    std::shared_ptr<Texture> clouds_;  // the sky's cloud cover
+    unsigned sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
+    int sceneW_ = 0, sceneH_ = 0;
     long long frame_ = 0;
     int width_ = 0, height_ = 0;
     int drawCalls_ = 0;

@@ -102,13 +102,15 @@ void main() {
 }
 )";
 
-// A triangle over the viewport; the direction per pixel comes from the inverse view-projection.
+// A triangle over the viewport at the far plane, drawn after the opaque geometry so that only
+// the pixels nothing covers are shaded; the direction per pixel comes from the inverse
+// view-projection.
 const char* kSkyVertex = R"(
 out vec2 vNdc;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     vNdc = p;
-    gl_Position = vec4(p, 1.0, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);  // depth 1: behind everything drawn
 }
 )";
 
@@ -126,18 +128,8 @@ uniform float uClouds;
 uniform float uSunSize;
 uniform vec4 uFog;
 uniform float uTime;
+uniform sampler2D uCloudTex;  // tiling cloud cover, 8 noise cells across
 out vec4 fragColor;
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-float noise(vec2 p) {
-    vec2 i = floor(p), f = fract(p);
-    vec2 u = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
-}
-float fbm(vec2 p) {
-    float s = 0.0, a = 0.5;
-    for (int i = 0; i < 4; ++i) { s += a * noise(p); p *= 2.03; a *= 0.5; }
-    return s;
-}
 void main() {
     vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
     vec3 dir = normalize(far.xyz / far.w - uCamPos);
@@ -149,7 +141,7 @@ void main() {
     vec3 rd = vec3(cos(rot) * dir.x - sin(rot) * dir.z, dir.y, sin(rot) * dir.x + cos(rot) * dir.z);
     if (h > 0.0 && uClouds > 0.0) {
         vec2 uv = rd.xz / (rd.y + 0.12) * 1.6 + vec2(uTime * 0.01, 0.0);
-        float cl = smoothstep(1.0 - uClouds, 1.0, fbm(uv));
+        float cl = smoothstep(1.0 - uClouds, 1.0, texture(uCloudTex, uv * 0.125).r);
         c = mix(c, vec3(1.0), cl * 0.85 * clamp(h * 6.0, 0.0, 1.0));
     }
     float s = max(dot(dir, uToSun), 0.0);

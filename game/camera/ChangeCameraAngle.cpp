@@ -1,0 +1,34 @@
+#include "game/camera/ChangeCameraAngle.h"
+
+#include "engine/physics/Collider.h"
+#include "vehiclekit/CarController.h"
+#include "vehiclekit/ChaseCamera.h"
+#include "vehiclekit/Vehicles.h"
+
+void ChangeCameraAngle::OnTriggerEnter(eng::Collider& other) {
+    if (!other.gameObject().CompareTag("Player") || isTrigger) return;
+    isTrigger = true;
+    OnEnter();
+}
+
+void ChangeCameraAngle::OnTriggerExit(eng::Collider& other) {
+    if (!other.gameObject().CompareTag("Player") || !isTrigger) return;
+    isTrigger = false;
+    OnExit();
+}
+
+void ChangeCameraAngle::OnEnter() {
+    vk::ChaseCamera* cam = vk::Vehicles::ActiveCamera();
+    if (!cam) return;
+    cam->distance += Distance;
+    cam->sideAngle = Rotation;
+    cam->height += Height;
+}
+
+void ChangeCameraAngle::OnExit() {
+    vk::ChaseCamera* cam = vk::Vehicles::ActiveCamera();
+    if (!cam) return;
+    cam->distance -= Distance;
+    cam->sideAngle = 0;
+    cam->height -= Height;
+}

@@ -1,0 +1,145 @@
+#include "game/camera/changeCamAngleDis.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "game/menu/start_Ani.h"
+#include "game/state/ActionTimer.h"
+#include "game/stunt/GameManager.h"
+#include "vehiclekit/CarController.h"
+#include "vehiclekit/ChaseCamera.h"
+
+namespace math = eng::math;
+
+namespace {
+// The engine's name for a newly made empty object: a controller on such a helper object hides
+// its parent, the intro itself, rather than only the helper.
+constexpr const char* kDefaultObjectName = "GameObject";
+
+void HoldPlayerCar(bool held) {
+    if (GameManager* gm = GameManager::Instance.Get())
+        if (eng::Rigidbody* body = gm->PlayerBody()) body->SetKinematic(held);
+}
+
+void ShowOnlyGamePlayPanel() {
+    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(true, false, false, false, false, false);
+}
+}  // namespace
+
+void changeCamAngleDis::OnStart() {
+    isStop = false;
+    HoldPlayerCar(isKinimatic);
+    if (animationCamera) {
+        animationCamera->pitch = isTPSPitch ? kTPSPitch : 0.0f;
+        if (GameManager* gm = GameManager::Instance.Get(); gm && !animationCamera->Target())
+            animationCamera->SetTarget(gm->PlayerVehicle());
+    }
+    if (isTPSPitch) pitch = kTPSPitch;
+    // The player's view and the driving interface wait for the hand-over.
+    if (chaseCamera) chaseCamera->gameObject().SetActive(false);
+    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(false, false, false, false, false, false);
+    if (skipCutscenePanel) skipCutscenePanel->SetActive(true);
+}
+
+void changeCamAngleDis::OnUpdate() {
+    if (isStop || !animationCamera) return;
+    const float f = eng::Time::DeltaTime() * speed;
+    vk::ChaseCamera& cam = *animationCamera;
+    cam.distance = math::Lerp(cam.distance, distance, f);
+    cam.sideAngle = math::LerpAngle(cam.sideAngle, angle, f);
+    cam.height = math::Lerp(cam.height, height, f);
+    cam.pitch = math::Lerp(cam.pitch, pitch, f);
+}
+
+void changeCamAngleDis::ChangeIndex(int k) {
+    if (k < 0 || k >= int(_camADH.size()) || !animationCamera) return;
+    const CamADH& step = _camADH[size_t(k)];
+    // From where the camera is now, not from where it was heading.
+    distance = animationCamera->distance + step.distance;
+    height = animationCamera->height + step.height;
+    angle = step.angle;
+    speed = step.Speed;
+}
+
+void changeCamAngleDis::Reset() {
+    distance = kDriveDistance;
+    angle = 0;
+    height = kDriveHeight;
+    speed = kDriveSpeed;
+    if (isTPSPitch) pitch = 0;
+    HoldPlayerCar(false);
+    const bool longEnd = gameObject().Name() == "05" && !iscutsceneSkip;
+    Invoke("EnableDisablePanel", longEnd ? kLongEndDelay : 0.0f);
+}
+
+void changeCamAngleDis::HandCameraToPlayer() {
+    if (skipCutscenePanel) skipCutscenePanel->SetActive(false);
+    if (animationCamera) animationCamera->gameObject().SetActive(false);
+    if (chaseCamera) {
+        chaseCamera->gameObject().SetActive(true);
+        if (GameManager* gm = GameManager::Instance.Get()) chaseCamera->SetTarget(gm->PlayerVehicle());
+    }
+    handedOver_ = true;
+    if (start_Ani* intro = start_Ani::instance.Get(); intro && intro->handedOver) intro->handedOver();
+}
+
+void changeCamAngleDis::EnableDisablePanel() {
+    if (cameraFadePanel) cameraFadePanel->SetActive(true);
+    HandCameraToPlayer();
+    if (iscutsceneSkip) {
+        ShowOnlyGamePlayPanel();
+        return;
+    }
+    ActionTimer::AfterWait(this, ShowOnlyGamePlayPanel, animEndDelay, true);
+    StartSequence(After(kSilenceAfter, 0));
+    StartSequence(After(kSilenceAfter, 1));
+    StartSequence(After(kSilenceAfter, 2));
+}
+
+eng::Sequence changeCamAngleDis::After(float seconds, int what) {
+    co_await eng::Wait(seconds);
+    switch (what) {
+        case 0: isStop = true; break;
+        case 1: if (waterWaves) waterWaves->SetActive(false); break;
+        default:
+            // A longer list than this is left playing.
+            if (drons.size() <= kMaxSilencedDrones)
+                for (auto& d : drons)
+                    if (d) d->SetEnabled(false);
+    }
+}
+
+void changeCamAngleDis::DisableCutsceneObject() {
+    // Cut short before its own hand-over (a revive during the flight): the player must not be
+    // left without a camera or with a car held in the air.
+    if (!handedOver_) {
+        HoldPlayerCar(false);
+        HandCameraToPlayer();
+    }
+    eng::GameObject& own = gameObject();
+    if (own.Name() == kDefaultObjectName && own.transform().Parent()) own.transform().Parent()->gameObject().SetActive(false);
+    else own.SetActive(false);
+    if (start_Ani* intro = start_Ani::instance.Get()) intro->isCutscenesComplete = true;
+}
+
+void changeCamAngleDis::Describe(eng::ClassInfo<changeCamAngleDis>& c) {
+    c.Field("isKinimatic", &changeCamAngleDis::isKinimatic)
+        .Field("isTPSPitch", &changeCamAngleDis::isTPSPitch)
+        .Field("distance", &changeCamAngleDis::distance)
+        .Field("angle", &changeCamAngleDis::angle)
+        .Field("height", &changeCamAngleDis::height)
+        .Field("speed", &changeCamAngleDis::speed)
+        .Field("pitch", &changeCamAngleDis::pitch)
+        .Field("isStop", &changeCamAngleDis::isStop)
+        .Field("animEndDelay", &changeCamAngleDis::animEndDelay)
+        .Field("iscutsceneSkip", &changeCamAngleDis::iscutsceneSkip);
+    c.Property("handedOver", [](const changeCamAngleDis& d) { return d.HandedOver(); });
+    c.Method("ChangeIndex0", &changeCamAngleDis::ChangeIndex0)
+        .Method("ChangeIndex1", &changeCamAngleDis::ChangeIndex1)
+        .Method("ChangeIndex2", &changeCamAngleDis::ChangeIndex2)
+        .Method("ChangeIndex3", &changeCamAngleDis::ChangeIndex3)
+        .Method("Reset", &changeCamAngleDis::Reset)
+        .Method("DisableCutsceneObject", &changeCamAngleDis::DisableCutsceneObject)
+        .Method("EnableDisablePanel", &changeCamAngleDis::EnableDisablePanel);
+}

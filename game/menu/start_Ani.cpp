@@ -1,0 +1,66 @@
+#include "game/menu/start_Ani.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/ads/adsManager.h"
+#include "game/camera/changeCamAngleDis.h"
+#include "game/menu/menu_manager.h"
+#include "game/menu/sound.h"
+#include "game/stunt/GameManager.h"
+
+void start_Ani::OnCreate() {
+    if (menu_manager::CurrentMode == 3) return;  // free drive has no intro
+    if (!instance) instance = this;
+    if (StartAni.empty()) {
+        eng::Log::Warning("start_Ani: the scene lists no intro cutscenes");
+        return;
+    }
+    randomNum = eng::Random::Range(0, int(StartAni.size()));
+    if (StartAni[size_t(randomNum)]) StartAni[size_t(randomNum)]->SetActive(true);
+    if (adsManager::Instance) adsManager::Instance->LogEvent("start_animation_" + std::to_string(randomNum));
+}
+
+void start_Ani::OnDestroy() {
+    if (instance.Get() == this) instance.Reset();
+}
+
+changeCamAngleDis* start_Ani::Picked() const {
+    if (randomNum < 0 || randomNum >= int(changeCameraAngleObject.size())) return nullptr;
+    return changeCameraAngleObject[size_t(randomNum)].Get();
+}
+
+void start_Ani::OnSkipButton() {
+    sound::PlayNext();
+    GameManager* gm = GameManager::Instance.Get();
+    if (gm && gm->Current_Car >= 0 && gm->Current_Car < int(gm->PlayerCars.size()) && skipCutscenePos) {
+        if (eng::GameObject* car = gm->PlayerCars[size_t(gm->Current_Car)].Get()) {
+            car->transform().SetParent(nullptr);
+            car->transform().SetPositionAndRotation(skipCutscenePos->transform().Position(),
+                                                    skipCutscenePos->transform().Rotation());
+            if (eng::Rigidbody* body = gm->PlayerBody()) {
+                body->SetVelocity(eng::Vec3(0));
+                body->SetAngularVelocity(eng::Vec3(0));
+            }
+        }
+    }
+    if (changeCamAngleDis* cam = Picked()) {
+        cam->iscutsceneSkip = true;
+        cam->Reset();
+        cam->DisableCutsceneObject();
+    }
+}
+
+void start_Ani::DisableCutscene() {
+    changeCamAngleDis* cam = Picked();
+    if (!cam || cam->iscutsceneSkip) return;
+    if (cam->gameObject().Name() == "06") OnSkipButton();
+    else cam->DisableCutsceneObject();
+}
+
+void start_Ani::Describe(eng::ClassInfo<start_Ani>& c) {
+    c.Field("randomNum", &start_Ani::randomNum)
+        .Field("isCutscenesComplete", &start_Ani::isCutscenesComplete)
+        .Field("skipCutscenePos", &start_Ani::skipCutscenePos);
+    c.Method("OnSkipButton", &start_Ani::OnSkipButton).Method("DisableCutscene", &start_Ani::DisableCutscene);
+}

@@ -1,0 +1,13 @@
+#include "game/props/FireExplodForce.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+
+void FireExplodForce::OnCollisionEnter(const eng::Collision& collision) {
+    if (!collision.collider) return;
+    eng::GameObject& root = collision.collider->transform().Root()->gameObject();
+    if (!root.CompareTag("Player")) return;
+    if (auto* body = root.GetComponent<eng::Rigidbody>())
+        body->AddExplosionForce(Force, transform().Position(), Radius, UpForce, eng::ForceMode::Impulse);
+}

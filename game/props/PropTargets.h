@@ -1,0 +1,23 @@
+#pragma once
+// What the level's props act on: the player's car (the level controller's PlayerCars at
+// Current_Car when a level runs; the active player vehicle on scenes without a level controller,
+// such as the props showcase), its body, and the volume of the interface sounds that the start
+// lights and carriers match.
+namespace eng {
+class Collider;
+class GameObject;
+class Rigidbody;
+}  // namespace eng
+class StuntCarController;
+
+class PropTargets {
+public:
+    static eng::GameObject* PlayerCar();
+    static eng::Rigidbody* PlayerBody();
+    static StuntCarController* PlayerVehicle();
+    // The interface sound source's volume. Until the persistent `sound` player exists this reads
+    // the "Sound" setting: on (1) gives the volume the menu buttons play at, off gives 0.
+    static float InterfaceVolume();
+    // Tag tests on the collider's own object, as every prop does them.
+    static bool Tagged(const eng::Collider& c, const char* tag);
+};

@@ -1,0 +1,21 @@
+#include "game/props/RotateObject.h"
+
+#include "engine/core/Time.h"
+
+void RotateObject::OnStart() {
+    if (StartDelay <= 0) IsRotate = true;
+    else StartSequence(Start_Rotate());
+}
+
+eng::Sequence RotateObject::Start_Rotate() {
+    co_await eng::Wait(StartDelay);
+    IsRotate = true;
+}
+
+void RotateObject::OnUpdate() {
+    if (!IsRotate) return;
+    const float step = speed * eng::Time::DeltaTime();
+    if (Xaxis) transform().Rotate({step, 0, 0});
+    if (Yaxis) transform().Rotate({0, step, 0});
+    if (Zaxis) transform().Rotate({0, 0, step});
+}

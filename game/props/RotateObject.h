@@ -1,0 +1,27 @@
+#pragma once
+// A constant spinner: after `StartDelay` seconds it turns by `speed` degrees per second about each
+// selected local axis (one turn per axis, in the order x, y, z).
+#include "engine/scene/Component.h"
+
+class RotateObject : public eng::Component {
+public:
+    bool Xaxis = false, Yaxis = true, Zaxis = false;
+    float speed = 90;
+    float StartDelay = 0;
+    bool IsRotate = false;
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+    static void Describe(eng::ClassInfo<RotateObject>& c) {
+        c.Field("Xaxis", &RotateObject::Xaxis)
+            .Field("Yaxis", &RotateObject::Yaxis)
+            .Field("Zaxis", &RotateObject::Zaxis)
+            .Field("speed", &RotateObject::speed)
+            .Field("StartDelay", &RotateObject::StartDelay)
+            .Field("IsRotate", &RotateObject::IsRotate);
+    }
+
+private:
+    eng::Sequence Start_Rotate();
+};

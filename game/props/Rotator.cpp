@@ -1,0 +1,12 @@
+#include "game/props/Rotator.h"
+
+#include "engine/core/Time.h"
+
+void Rotator::OnUpdate() {
+    const float dt = eng::Time::DeltaTime();
+    time += dt;
+    const int n = ticks_.Advance(dt);
+    float yaw = transform().EulerAngles().y;
+    for (int i = 0; i < n; ++i) yaw += curve.Evaluate(time) * speed;
+    transform().SetEulerAngles({0, yaw, 0});
+}

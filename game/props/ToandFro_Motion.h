@@ -1,0 +1,39 @@
+#pragma once
+// A part sliding to and fro along its local x axis between 0 and `PingPong_value` (or
+// -`PingPong_value` with `isNegative`), pausing `StayTime` seconds whenever its phase lands on an
+// end. The phase grows by `SpeedValue` per tick of the 60 Hz reference clock (ReferenceTicks).
+#include "engine/scene/Component.h"
+#include "game/props/ReferenceTicks.h"
+
+class ToandFro_Motion : public eng::Component {
+public:
+    float SpeedValue = 0.1f;
+    float PingPong_value = 5;
+    float StayTime = 1;
+    float SatrtDelay = 0;
+    bool isNegative = false;
+    eng::Vec3 temp{0};
+    float timer = 0;
+    float Value = 0;
+    bool isResume = false;
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+    static void Describe(eng::ClassInfo<ToandFro_Motion>& c) {
+        c.Field("SpeedValue", &ToandFro_Motion::SpeedValue)
+            .Field("PingPong_value", &ToandFro_Motion::PingPong_value)
+            .Field("StayTime", &ToandFro_Motion::StayTime)
+            .Field("SatrtDelay", &ToandFro_Motion::SatrtDelay)
+            .Field("isNegative", &ToandFro_Motion::isNegative)
+            .Field("timer", &ToandFro_Motion::timer)
+            .Field("Value", &ToandFro_Motion::Value)
+            .Field("isResume", &ToandFro_Motion::isResume);
+    }
+
+private:
+    eng::Sequence _SatrtDelay();
+    eng::Sequence rotate();
+    void Tick();
+    ReferenceTicks ticks_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The templates of the level props (hazards, moving platforms, stunt effects, the day-night cycle
+// and mesh groups), by the name a level file places them with. The course-template registry
+// serves them next to the road pieces; docs/level-format.md lists each with its fields.
+#include <functional>
+#include <map>
+#include <string>
+
+namespace eng { class GameObject; }
+
+namespace game {
+
+using TemplateMaker = std::function<eng::GameObject*()>;
+const std::map<std::string, TemplateMaker>& PropTemplateMakers();
+
+// Timed hazards (HazardTemplates.cpp).
+eng::GameObject* MakeCannon();
+eng::GameObject* MakeBlastBody();
+eng::GameObject* MakeStartLight();
+// Moving platforms and rotators (PlatformTemplates.cpp).
+eng::GameObject* MakePendulum();
+eng::GameObject* MakeSlidingPlatform();
+eng::GameObject* MakeSwingingBarrier();
+eng::GameObject* MakeSpinningHammer();
+eng::GameObject* MakeTurntable();
+eng::GameObject* MakeSpinningBlock();
+eng::GameObject* MakeBobbingPlatform();
+eng::GameObject* MakeOrbitingBall();
+
+}  // namespace game

@@ -1,0 +1,79 @@
+// The render scale: what the frame hands the backend, and the automatic scale's controller.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/render/AutoRenderScale.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UiFactory.h"
+
+using namespace eng;
+
+TEST(RenderScaleTest, ScalesTheViewsAndLeavesTheInterfaceLayoutAlone) {
+    Screen::SetSize(1280, 720);
+    Engine engine;
+    engine.Scenes().SetBuildList({{"r", [](Scene& s) {
+        s.CreateObject("Cam")->AddComponent<Camera>();
+        GameObject* c = UiFactory::Canvas(s, "Hud");
+        UiFactory::Panel(c->transform(), "Plate", {0, 1}, {120, -60}, {200, 80}, {1, 1, 1, 1}, "rounded");
+    }}});
+    engine.Scenes().LoadNow(0);
+    Renderer renderer(std::make_unique<NullBackend>());
+    engine.Frame(1 / 60.f);
+    FrameData full = renderer.LastFrame();
+    struct Case {
+        float asked, used;
+    } cases[] = {{0.7f, 0.7f}, {0.5f, 0.5f}, {0.2f, 0.5f}, {1.5f, 1.0f}, {1.0f, 1.0f}};
+    for (auto& c : cases) {
+        renderer.SetRenderScale(c.asked);
+        engine.Frame(1 / 60.f);
+        const FrameData& f = renderer.LastFrame();
+        EXPECT_FLOAT_EQ(f.renderScale, c.used) << c.asked;
+        // The interface is laid out in screen pixels whatever the 3D views draw at.
+        ASSERT_EQ(f.overlay.vertices.size(), full.overlay.vertices.size()) << c.asked;
+        for (size_t i = 0; i < f.overlay.vertices.size(); ++i) {
+            EXPECT_EQ(f.overlay.vertices[i].position, full.overlay.vertices[i].position) << c.asked;
+        }
+        EXPECT_EQ(f.views[0].pixelRect.w, 1280) << "cameras keep their screen rectangle";
+    }
+}
+
+TEST(AutoRenderScaleTest, LowersUnderLoadRaisesWithRoomAndSettles) {
+    const double budget = 1.0 / 60.0;
+    // A fill-bound machine: the frame costs `base` at full scale, growing with the pixel count.
+    struct Case {
+        double fullScaleMs;
+        float expectLo, expectHi;  // where it settles
+    } cases[] = {
+        {8.0, 1.0f, 1.0f},   // plenty of room: stays at full scale
+        {25.0, 0.7f, 0.85f}, // half again too slow: settles where the frame fits
+        {200.0, 0.5f, 0.5f}, // hopeless: never below the floor
+    };
+    for (auto& c : cases) {
+        AutoRenderScale a(budget);
+        float s = a.Scale();
+        std::vector<float> late;
+        for (int frame = 0; frame < 3000; ++frame) {
+            double ms = c.fullScaleMs * s * s;
+            s = a.AddFrame(ms / 1000.0);
+            EXPECT_GE(s, AutoRenderScale::kMin);
+            EXPECT_LE(s, AutoRenderScale::kMax);
+            if (frame >= 2000) late.push_back(s);
+        }
+        for (float v : late) {
+            EXPECT_EQ(v, late.front()) << c.fullScaleMs << " ms: the scale keeps changing under a steady load";
+        }
+        EXPECT_GE(late.front(), c.expectLo - 1e-4f) << c.fullScaleMs;
+        EXPECT_LE(late.front(), c.expectHi + 1e-4f) << c.fullScaleMs;
+    }
+}
+
+TEST(AutoRenderScaleTest, RecoversWhenTheLoadGoesAway) {
+    AutoRenderScale a(1.0 / 60.0);
+    for (int i = 0; i < 600; ++i) a.AddFrame(0.1);
+    EXPECT_FLOAT_EQ(a.Scale(), AutoRenderScale::kMin);
+    for (int i = 0; i < 600; ++i) a.AddFrame(0.004);
+    EXPECT_FLOAT_EQ(a.Scale(), AutoRenderScale::kMax);
+}
