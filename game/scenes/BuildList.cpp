@@ -6,6 +6,7 @@
 #include "game/scenes/MenuBuild.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/PersistentObjects.h"
+#include "game/scenes/RaceBuild.h"
 #include "game/scenes/TestTrack.h"
 
 namespace game {
@@ -21,7 +22,7 @@ void InstallBuildList(eng::SceneLoader& loader) {
         {"loading", BuildLoadingScene},
         {"MainMenu", BuildMainMenuScene},
         {"GamePlay", BuildGamePlayScene},
-        {"GamePlay_Multiplayer", EmptyScene},
+        {"GamePlay_Multiplayer", BuildGamePlayMultiplayerScene},
         {"GamePlay_FreeDrive", BuildFreeDriveScene},
         {"garage", EmptyScene},
         {"Demo", BuildDemoScene},
