@@ -5,6 +5,7 @@
 #include "game/scenes/FreeDriveBuild.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/PersistentObjects.h"
+#include "game/scenes/RaceBuild.h"
 #include "game/scenes/TestTrack.h"
 
 namespace game {
@@ -20,7 +21,7 @@ void InstallBuildList(eng::SceneLoader& loader) {
         {"loading", EmptyScene},
         {"MainMenu", EmptyScene},
         {"GamePlay", BuildGamePlayScene},
-        {"GamePlay_Multiplayer", EmptyScene},
+        {"GamePlay_Multiplayer", BuildGamePlayMultiplayerScene},
         {"GamePlay_FreeDrive", BuildFreeDriveScene},
         {"garage", EmptyScene},
         {"Demo", BuildDemoScene},
