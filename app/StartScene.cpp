@@ -15,6 +15,7 @@ bool StartScene(eng::Engine& engine, const Options& options) {
     auto& scenes = engine.Scenes();
     game::InstallBuildList(scenes);
     game::GamePlayOptions::skipIntro = options.skipIntro;
+    game::GamePlayOptions::intro = options.intro;
     // --level N starts straight in that stunt level, as the menu and the garage would.
     const std::string scene = options.scene.empty() && options.level >= 0 ? "GamePlay" : options.scene;
     if (scene.empty()) return scenes.LoadNow(0);
