@@ -1,8 +1,9 @@
-// quillhaven-levelcheck [INDEX...|FIRST-LAST]: plays each stunt level headless with the autopilot at
+// quillhaven-levelcheck [INDEX...|FIRST-LAST]: plays each level headless with the autopilot at
 // the wheel and prints one row per level: finished, the finish time, checkpoints, lives left, the
-// coins picked up and reachable, and the level's difficulty. Exit 0 when every level was finished.
-// --car K drives another roster car; -v traces the car (-tSECONDS traces a 4-s window finely);
-// --gallery DIR also draws each level into DIR (LevelGallery.h).
+// coins picked up and reachable, and the level's difficulty; for a race (40-49) the player's place
+// and race time and every computer car's time. Exit 0 when every level was finished (a race when
+// every car crossed the line). --car K drives another roster car; -v traces the car (-tSECONDS
+// traces a 4-s window finely); --gallery DIR also draws each level into DIR (LevelGallery.h).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -21,10 +22,14 @@
 #include "engine/storage/Prefs.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/race/Finish_Multiplayer.h"
+#include "game/race/MultiplayerModeController.h"
 #include "game/scenes/GamePlayLaunch.h"
+#include "game/scenes/RaceBuild.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/MountainBoundry.h"
 #include "game/stunt/LevelFile.h"
+#include "vehiclekit/AIDriver.h"
 #include "game/stunt/coin_collection.h"
 #include "tools/LevelGallery.h"
 #include "game/stunt/StuckWatch.h"
@@ -151,6 +156,86 @@ Row Play(int index, double limitSeconds, LevelGallery* gallery) {
     return row;
 }
 
+// A race (levels 40-49): the player's place and time and each computer car's time. Finished when
+// every car has crossed the line.
+struct RaceRow {
+    int index;
+    bool finished = false;
+    int place = 0;
+    float playerTime = 0;
+    std::vector<float> aiTimes;  // by spawn order; -1 for a car that never crossed
+    std::string note;
+};
+
+RaceRow PlayRace(int index, double limitSeconds) {
+    RaceRow row{index};
+    eng::Engine engine;
+    eng::InputModule input;
+    eng::AudioModule audio(eng::AudioBackendKind::Null);
+    eng::Random::Seed(1000 + index);
+    eng::Prefs::OpenInMemory();
+    game::InstallBuildList(engine.Scenes());
+    std::string error;
+    if (!game::PrepareRace(index, car, true, error)) {
+        row.note = error;
+        return row;
+    }
+    engine.Scenes().LoadNow("GamePlay_Multiplayer");
+    const float dt = 1.0f / 60.0f;
+    Finish_Multiplayer* finish = nullptr;
+    for (double t = 0; t < limitSeconds; t += dt) {
+        engine.Frame(dt);
+        MultiplayerModeController* race = MultiplayerModeController::Instance.Get();
+        GameManager* gm = GameManager::Instance.Get();
+        if (!race || !gm) {
+            row.note = "the race left its scene";
+            break;
+        }
+        if (!finish) finish = eng::SceneManager::GetActiveScene().FindObjectOfType<Finish_Multiplayer>();
+        if (verbose && int(t * 60) % (t > verboseFrom && t < verboseFrom + 4 ? 6 : 120) == 0) {
+            std::printf("  t=%5.1f race=%6.1f", t, race->time);
+            if (gm->Player) {
+                const eng::Vec3 p = gm->Player->transform().Position();
+                std::printf(" player=(%.0f %.0f %.0f)", p.x, p.y, p.z);
+            }
+            for (auto& c : race->aI_Cars)
+                if (c) {
+                    const eng::Vec3 p = c->transform().Position();
+                    std::printf(" %s=(%.0f %.0f %.0f)", c->Name().c_str(), p.x, p.y, p.z);
+                    if (auto* d = c->GetComponent<vk::AIDriver>())
+                        std::printf("w%d g%.1f b%.1f s%.1f v%.0f", d->currentWaypoint, d->Car()->inputs.gas, d->Car()->inputs.brake,
+                                    d->Car()->inputs.steer, d->Car()->ForwardSpeed());
+                }
+            std::printf("\n");
+        }
+        if (finish && int(finish->carRanks.size()) >= race->totalCarsInScene) break;
+    }
+    MultiplayerModeController* race = MultiplayerModeController::Instance.Get();
+    GameManager* gm = GameManager::Instance.Get();
+    if (!race || !gm || !finish) {
+        if (row.note.empty()) row.note = "no race in the scene";
+        return row;
+    }
+    for (auto& c : race->aI_Cars) {
+        float time = -1;
+        for (size_t k = 0; k < finish->carRanks.size() && k < race->rankingtime.size(); ++k)
+            if (finish->carRanks[k].Get() == c.Get()) time = race->rankingtime[k];
+        row.aiTimes.push_back(time);
+    }
+    for (size_t k = 0; k < finish->carRanks.size() && k < race->rankingtime.size(); ++k)
+        if (finish->carRanks[k].Get() == gm->Player.Get()) {
+            row.place = int(k) + 1;
+            row.playerTime = race->rankingtime[k];
+        }
+    const bool allCrossed = int(finish->carRanks.size()) == race->totalCarsInScene;
+    row.finished = allCrossed && row.place > 0;
+    if (row.place == 0) row.note = "the player never crossed the line";
+    else if (!allCrossed) row.note = "a computer car never crossed the line";
+    return row;
+}
+
+bool IsRace(int index) { return index >= MultiplayerModeController::kFirstRaceLevel; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -198,10 +283,26 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::printf("%-6s %-9s %-12s %-12s %-5s %-18s %-10s %s\n", "level", "finished", "finish time", "checkpoints", "lives",
-                "coins got/reach/all", "difficulty", "note");
     bool all = true;
+    bool stuntHeader = false, raceHeader = false;
     for (int index : indices) {
+        if (IsRace(index)) {
+            if (!raceHeader) std::printf("%-6s %-9s %-6s %-10s %s\n", "race", "finished", "place", "race time", "computer cars (time)");
+            raceHeader = true;
+            RaceRow r = PlayRace(index, 400);
+            all = all && r.finished;
+            std::printf("%-6d %-9s %-6d %-10.2f", r.index, r.finished ? "yes" : "no", r.place, r.playerTime);
+            for (size_t i = 0; i < r.aiTimes.size(); ++i) {
+                if (r.aiTimes[i] < 0) std::printf(" AICar%zu=stuck", i);
+                else std::printf(" AICar%zu=%.2f", i, r.aiTimes[i]);
+            }
+            std::printf(" %s\n", r.note.c_str());
+            continue;
+        }
+        if (!stuntHeader)
+            std::printf("%-6s %-9s %-12s %-12s %-5s %-18s %-10s %s\n", "level", "finished", "finish time", "checkpoints",
+                        "lives", "coins got/reach/all", "difficulty", "note");
+        stuntHeader = true;
         Row r = Play(index, 300, gallery.get());
         all = all && r.finished && r.stuckReveals == 0;
         char coins[32], difficulty[16] = "-";

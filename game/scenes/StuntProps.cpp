@@ -61,7 +61,7 @@ void RoadColliderTriangles(const eng::Mesh& mesh, bool rails, std::vector<eng::V
 void RoadCurve::OnCreate() {
     eng::RoadShape shape;
     shape.length = length;
-    shape.width = 10;
+    shape.width = width;
     shape.turnDegrees = turnDegrees;
     shape.climb = climb;
     shape.thickness = 1.0f;

@@ -64,11 +64,13 @@ class RoadCurve : public eng::Component {
 public:
     float turnDegrees = 30;
     float length = 30;
+    float width = 10;  // road between the rails
     float climb = 0;
     void OnCreate() override;
     static void Describe(eng::ClassInfo<RoadCurve>& c) {
         c.Field("turnDegrees", &RoadCurve::turnDegrees).Range(-360, 360);
         c.Field("length", &RoadCurve::length).Range(1, 500);
+        c.Field("width", &RoadCurve::width).Range(1, 60);
         c.Field("climb", &RoadCurve::climb).Range(-100, 100);
     }
 };
