@@ -4,6 +4,9 @@
 #include "game/menu/menu_manager.h"
 #include "game/menu/sound.h"
 #include "game/menu/start_Ani.h"
+#include "game/race/MultiplayerModeController.h"
+#include "game/race/TrackAIPositions.h"
+#include "game/race/TrackPoint.h"
 #include "game/stunt/GameManager.h"
 
 void CheckPoint::OnTriggerEnter(eng::Collider& other) {
@@ -24,9 +27,21 @@ void CheckPoint::OnTriggerEnter(eng::Collider& other) {
             SavePoint_prtcl->SetActive(true);
             StartSequence(PlaySound());
         }
-        // Races keep their checkpoints live for the computer cars; stunt levels close them.
-        if (menu_manager::CurrentMode != 2)
-            if (auto* col = GetComponent<eng::Collider>()) col->SetEnabled(false);
+        // Races keep their checkpoints live for the computer cars and remember the player's
+        // waypoint for the respawn; stunt levels close them.
+        if (menu_manager::CurrentMode == 2) {
+            if (auto* tp = other.RootObject().GetComponent<TrackPoint>()) waypointIndex = tp->activeWaypointIndex;
+            if (MultiplayerModeController* race = MultiplayerModeController::Instance.Get())
+                race->MultiPlayer_WayPointIndex = waypointIndex;
+        } else if (auto* col = GetComponent<eng::Collider>()) {
+            col->SetEnabled(false);
+        }
+    }
+    if (other.gameObject().CompareTag("AI_Car")) {
+        eng::GameObject& car = other.RootObject();
+        auto* tracker = car.GetComponent<TrackAIPositions>();
+        auto* tp = car.GetComponent<TrackPoint>();
+        if (tracker) tracker->Record(transform().Position(), transform().EulerAngles(), tp ? tp->activeWaypointIndex : 0);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "game/ads/adsManager.h"
 #include "game/freedrive/FreeDriveModeController.h"
 #include "game/menu/menu_manager.h"
+#include "game/race/MultiplayerModeController.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/GenerateLevel.h"
@@ -87,7 +88,10 @@ void GameManager::SpawnLevelAndCar() {
     // The chase camera follows the spawned car from the start.
     SetCameraFollow(true);
     if (vk::ChaseCamera* cam = vk::Vehicles::ActiveCamera()) cam->Snap();
-    // Races hand the level and the car to the race set-up, which is not part of this scene.
+    // Races hand the level and the car to the race set-up.
+    if (menu_manager::CurrentMode == 2)
+        if (MultiplayerModeController* race = MultiplayerModeController::Instance.Get())
+            race->SetUpLevels(Current_Level, currentLevelObject.Get(), Player.Get());
 }
 
 void GameManager::PickSkyAndWeather() {
