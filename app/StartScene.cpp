@@ -16,6 +16,7 @@ bool StartScene(eng::Engine& engine, const Options& options) {
     auto& scenes = engine.Scenes();
     game::InstallBuildList(scenes);
     game::GamePlayOptions::skipIntro = options.skipIntro;
+    game::GamePlayOptions::intro = options.intro;
     // --level N starts straight in that stunt level, as the menu and the garage would.
     // (--level 40-49 starts that race.)
     const bool race = options.scene == "GamePlay_Multiplayer" || (options.scene.empty() && options.level >= 40);

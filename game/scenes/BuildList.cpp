@@ -8,6 +8,7 @@
 #include "game/scenes/PersistentObjects.h"
 #include "game/scenes/RaceBuild.h"
 #include "game/scenes/TestTrack.h"
+#include "game/scenes/PropsShowcase.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ void InstallBuildList(eng::SceneLoader& loader) {
         {"garage", EmptyScene},
         {"Demo", BuildDemoScene},
         {"TestTrack", TestTrack::Build},
+        {"PropsShowcase", PropsShowcase::Build},
     };
     for (auto& e : scenes) {
         // Stand-ins are marked, so the menu can tell a scene that is not made yet.
