@@ -16,12 +16,17 @@ bool StartScene(eng::Engine& engine, const Options& options) {
     auto& scenes = engine.Scenes();
     game::InstallBuildList(scenes);
     game::GamePlayOptions::skipIntro = options.skipIntro;
+    game::GamePlayOptions::intro = options.intro;
     // --level N starts straight in that stunt level, as the menu and the garage would.
     // (--level 40-49 starts that race.)
     const bool race = options.scene == "GamePlay_Multiplayer" || (options.scene.empty() && options.level >= 40);
     const std::string scene = race ? "GamePlay_Multiplayer"
                               : options.scene.empty() && options.level >= 0 ? "GamePlay" : options.scene;
-    if (scene.empty()) return scenes.LoadNow(0);
+    if (scene.empty()) {
+        // From the splash through the menus; --autopilot drives the levels the player picks.
+        game::GamePlayOptions::autopilot = options.autopilot;
+        return scenes.LoadNow(0);
+    }
     if (scene == "GamePlay_FreeDrive") {
         // Free drive starts as the garage's Continue would in mode 3.
         std::string error;

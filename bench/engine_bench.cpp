@@ -96,4 +96,28 @@ static void BM_Engine_CopyTemplate200(benchmark::State& state) {
 }
 BENCHMARK(BM_Engine_CopyTemplate200)->Unit(benchmark::kMicrosecond);
 
+// Destroying one object with 100,000 children (a long route of points, a big prop field), each
+// carrying a component: one that already runs (argument 0), or made in the same frame (1). The
+// teardown must stay linear in the count. Goal: under 50 ms.
+static void BM_Destroy_Hierarchy100k(benchmark::State& state) {
+    Log::SetConsoleLevel(LogLevel::Error);
+    Engine engine;
+    Scene& s = *engine.Scenes().Active();
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameObject* root = s.CreateObject("route");
+        for (int i = 0; i < 100000; ++i) {
+            GameObject* o = s.CreateObject("point");
+            o->transform().SetParent(&root->transform(), false);
+            o->AddComponent<Linked>()->target = root;
+        }
+        if (state.range(0) == 0) engine.Frame(1 / 60.f);
+        state.ResumeTiming();
+        Destroy(root);
+        engine.Frame(1 / 60.f);
+    }
+    state.counters["children"] = 100000;
+}
+BENCHMARK(BM_Destroy_Hierarchy100k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 BENCHMARK_MAIN();

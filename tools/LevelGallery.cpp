@@ -98,7 +98,10 @@ bool LevelGallery::Shoot(eng::Engine& engine, int index) {
     auto* overCam = over->AddComponent<eng::Camera>();
     overCam->fieldOfView = 50;
     overCam->farClipPlane = extent * 5 + 500;
-    over->transform().SetPosition(centre + glm::normalize(eng::Vec3(-0.55f, 0.7f, -0.55f)) * (extent * 1.05f + 40));
+    // From the side of the course's long axis and a little behind its start, high up.
+    const bool alongZ = hi.z - lo.z >= hi.x - lo.x;
+    const eng::Vec3 from = alongZ ? eng::Vec3(-0.75f, 0.8f, -0.3f) : eng::Vec3(-0.3f, 0.8f, -0.75f);
+    over->transform().SetPosition(centre + glm::normalize(from) * (extent * 1.0f + 30));
     over->transform().LookAt(centre);
     eng::Camera* chaseCam = gm->MainCamera.Get();
     chaseCam->SetEnabled(false);

@@ -65,14 +65,21 @@ void Lifecycle::DestroyNow(Component& c) {
     if (c.owner_ && c.owner_->GetScene()) c.owner_->GetScene()->MarkForCompaction();
 }
 
-void Lifecycle::DestroyNow(GameObject& obj) {
+void Lifecycle::DestroyNow(GameObject& obj) { DestroyTree(obj, false); }
+
+void Lifecycle::DestroyTree(GameObject& obj, bool parentGoing) {
     if (obj.erased_) return;
     obj.destroyRequested_ = true;
     for (size_t i = 0; i < obj.components_.size(); ++i) DestroyNow(*obj.components_[i]);
-    // Children by copy: destroying detaches them.
+    // Children by copy: a hook may reparent or destroy one. Those still here go with this object
+    // and are dropped from its list all at once below: detaching each alone would cost a search
+    // of the list per child, quadratic in a large hierarchy.
     auto children = obj.transform_.Children();
-    for (auto* child : children) DestroyNow(child->gameObject());
-    obj.transform_.DetachFromParent();
+    for (auto* child : children)
+        if (child->parent_ == &obj.transform_) DestroyTree(child->gameObject(), true);
+    for (auto* child : obj.transform_.children_) child->parent_ = nullptr;
+    obj.transform_.children_.clear();
+    if (!parentGoing) obj.transform_.DetachFromParent();
     obj.erased_ = true;
     obj.Kill();
     if (obj.scene_) obj.scene_->MarkForCompaction();

@@ -43,6 +43,8 @@ void FreeDriveAutopilot::Engage() {
 
 void FreeDriveAutopilot::Rebuild() {
     if (route_) eng::Destroy(&route_->gameObject());
+    // Nothing of the new route has been passed yet: no waypoint may be reused while it is built.
+    if (driver_) driver_->currentWaypoint = -1;
     eng::GameObject* obj = gameObject().GetScene()->CreateObject("AutopilotRoute");
     auto* wc = obj->AddComponent<vk::WaypointContainer>();
     wc->closed = false;

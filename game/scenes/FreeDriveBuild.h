@@ -9,6 +9,8 @@ namespace eng {
 class GameObject;
 class Scene;
 }  // namespace eng
+struct ChunkCatalog;
+struct FreeDriveMap;
 
 namespace game {
 
@@ -26,6 +28,11 @@ eng::GameObject* FreeDriveTemplate(const std::string& name);
 const std::vector<std::string>& FreeDriveTemplateNames();
 // The template a map object names: a free-drive template or else a course piece.
 eng::GameObject* MapTemplate(const std::string& name);
+
+// Every template the two files name exists (the map's objects are map or course pieces, the
+// variants chunk templates) and the map's first chunk is a kind with the variant it names; false
+// with one message naming the file and the field.
+bool ValidateFreeDrive(const ChunkCatalog& cat, const FreeDriveMap& map, std::string& error);
 
 // The "GamePlay_FreeDrive" scene.
 void BuildFreeDriveScene(eng::Scene& scene);

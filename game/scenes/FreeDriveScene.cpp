@@ -3,6 +3,8 @@
 // chunks.json and its first chunk at the end of the on-ramp, the free-drive controller (made
 // before the level controller, which calls it when created), the level controller with the
 // water, HUD and panels, the car templates, the camera rig and the world's origin shift.
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -44,9 +46,9 @@ std::string KnownNames(const std::vector<std::string>& names) {
     return s;
 }
 
-// Every template name of the two files names a template, and the first chunk is of a kind that
-// has the variant it names.
-bool Validate(const ChunkCatalog& cat, const FreeDriveMap& map, std::string& error) {
+}  // namespace
+
+bool ValidateFreeDrive(const ChunkCatalog& cat, const FreeDriveMap& map, std::string& error) {
     for (size_t i = 0; i < cat.kinds.size(); ++i)
         for (size_t v = 0; v < cat.kinds[i].variants.size(); ++v)
             if (!ChunkTemplate(cat.kinds[i].variants[v])) {
@@ -79,9 +81,11 @@ bool Validate(const ChunkCatalog& cat, const FreeDriveMap& map, std::string& err
     return true;
 }
 
+namespace {
+
 bool LoadContent(ChunkCatalog& cat, FreeDriveMap& map, std::string& error) {
     return ChunkCatalog::Load(ChunkCatalog::DefaultPath(), cat, error) &&
-           FreeDriveMap::Load(FreeDriveMap::DefaultPath(), map, error) && Validate(cat, map, error);
+           FreeDriveMap::Load(FreeDriveMap::DefaultPath(), map, error) && ValidateFreeDrive(cat, map, error);
 }
 
 // The catalogue's kinds as the generator's data assets, their variants resolved.

@@ -25,6 +25,8 @@ struct GamePlayOptions {
     static inline bool autopilot = false;
     // No level intro: the car is the player's from the first frame (tests, the level checker).
     static inline bool skipIntro = false;
+    // Only this intro of the level (0-5), for previews and screenshots; -1 for all of them.
+    static inline int intro = -1;
 };
 
 // The level's world mapping: what the level root does to the file's coordinates.

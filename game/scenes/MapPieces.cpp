@@ -1,5 +1,5 @@
-// The free-drive map's own pieces, built once into the template holder: islands, the coastal road,
-// a half-pipe, a loop and the on-ramp that climbs from the coast to the endless road. The map (content/freedrive/
+// The free-drive map's own pieces, built once into the template holder: islands and palms, the
+// coastal road, a half-pipe, a loop and the on-ramp that climbs from the coast to the endless road. The map (content/freedrive/
 // map.json) places them together with the course pieces.
 #include <cmath>
 #include <functional>
@@ -100,10 +100,25 @@ GameObject* MakeCoastRoad() {
     return o;
 }
 
+// A palm: a leaning trunk and a crown, drawn only (the car drives through the fronds).
+GameObject* MakePalm() {
+    GameObject* o = NewFreeDrivePiece("Palm");
+    static const auto bark = Material::Lit({0.52f, 0.38f, 0.24f, 1});
+    static const auto leaves = Material::Lit({0.2f, 0.55f, 0.22f, 1});
+    GameObject* trunk = AddBoxModel(o->transform(), "Trunk", {0, 3.5f, 0}, {0.6f, 7, 0.6f}, bark);
+    trunk->transform().SetLocalEulerAngles({0, 0, 6});
+    for (int i = 0; i < 5; ++i) {
+        GameObject* frond = AddBoxModel(o->transform(), "Frond", {0, 7.1f, 0}, {0.9f, 0.15f, 5}, leaves);
+        frond->transform().SetLocalEulerAngles({-18, i * 72.0f, 0});
+    }
+    return o;
+}
+
 const std::map<std::string, std::function<GameObject*()>>& Makers() {
     static const std::map<std::string, std::function<GameObject*()>> m = {
         {"Island", MakeIsland},
         {"CoastRoad", MakeCoastRoad},
+        {"Palm", MakePalm},
         {"HalfPipe", MakeHalfPipe},
         {"Loop", MakeLoop},
         {"OnRamp", MakeOnRamp},

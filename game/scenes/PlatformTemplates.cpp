@@ -184,12 +184,12 @@ GameObject* MakeOrbitingBall() {
 }
 
 // A bridge deck 10 × 20 that rises from 15 below into the gap ahead (z 5 to 25) once the car
-// crosses the marker at the origin.
+// reaches the trigger 8 before the marker at the origin (so it is in place before the car is).
 GameObject* MakeSlideInBridge() {
     PropLook& l = PropLook::Get();
     GameObject* o = NewTemplate("SlideInBridge");
     PropBox(o->transform(), "Marker", {0, 0.03f, 0}, {10, 0.05f, 2}, l.hazard);
-    AddTriggerBox(*o, {0, 2, 0}, {10, 4, 3});
+    AddTriggerBox(*o, {0, 2, -8}, {10, 4, 3});
     GameObject* deck = o->GetScene()->CreateObject("Bridge", &o->transform());
     deck->transform().SetLocalPosition({0, -15, 15});
     Deck(*deck, {10, 1, 20}, l.wood);
@@ -197,7 +197,7 @@ GameObject* MakeSlideInBridge() {
     auto* m = o->AddComponent<MovePosition>();
     m->targetObject = deck;
     m->targetPosition = {0, 0, 15};
-    m->speed = 30;
+    m->speed = 40;
     return o;
 }
 

@@ -14,14 +14,14 @@ void CheckPoint::OnTriggerEnter(eng::Collider& other) {
     if (!gm) return;
     if (other.gameObject().CompareTag("Player") && !_isTrigger) {
         _isTrigger = true;
-        gm->ChkPoint_Count += 1;
+        gm->ChkPoint_Count = eng::math::SaturatingAdd(gm->ChkPoint_Count, 1);
         if (gm->ChkPoint_Count > 1 && menu_manager::CurrentMode != 2 && gm->start_Ani)
             for (auto& o : gm->start_Ani->StartAni)
                 if (o) o->SetActive(false);
         gm->TempPlayerPosition = transform().Position();
         gm->TempPlayerRotation = transform().EulerAngles();
         gm->isCheckPointCrossed = true;
-        GameManager::CheckPoints += 1;
+        GameManager::CheckPoints = eng::math::SaturatingAdd(GameManager::CheckPoints, 1);
         if (_sprite) _sprite->SetActive(false);
         if (SavePoint_prtcl) {
             SavePoint_prtcl->SetActive(true);

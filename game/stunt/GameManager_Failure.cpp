@@ -77,7 +77,7 @@ void GameManager::WatchAdToRevive() {
         return;
     }
     Reward_type = "Revive";
-    watchvideoCounter += 1;
+    watchvideoCounter = eng::math::SaturatingAdd(watchvideoCounter, 1);
     adsManager::Instance->ShowRewardedVideoAd();
 }
 
