@@ -11,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
+#include "game/race/RaceFile.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/stunt/LevelFile.h"
 #include "tests/support/RunBinary.h"
@@ -119,6 +120,10 @@ void LoadLevelJson(const Block& b) {
     EXPECT_TRUE(LevelFile::Parse(text, b.file, lf, error) && game::ValidateLevel(lf, error) &&
                 game::BuildLevelDescriptor(*eng::Engine::Current().Scenes().Active(), lf, error))
         << b.file << ":" << b.line << ": " << error;
+    // A race level's race block must load too.
+    RaceFile rf;
+    if (doc.is_object() && doc.contains("race"))
+        EXPECT_TRUE(RaceFile::Parse(text, b.file, lf.index, rf, error)) << b.file << ":" << b.line << ": " << error;
 }
 
 }  // namespace

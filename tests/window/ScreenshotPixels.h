@@ -49,7 +49,7 @@ struct Pixels {
 
 // Share of the pixels of a box (every second pixel each way) whose r, g, b pass `test`.
 template <class F>
-float Share(const Pixels& img, int x0, int y0, int x1, int y1, F test) {
+float BoxShare(const Pixels& img, int x0, int y0, int x1, int y1, F test) {
     int hits = 0, all = 0;
     for (int y = y0; y < y1; y += 2)
         for (int x = x0; x < x1; x += 2) {
