@@ -1,10 +1,11 @@
 # make play  — set up what is missing, build, open the game in a window
 # make test  — set up what is missing, build, run every test
 # make bench — set up what is missing, build, run every benchmark (JSON in build/bench-results.json)
+# make gallery — set up what is missing, build, draw every stunt level into build/gallery (index.html)
 BUILD_DIR ?= build
 JOBS := $(shell nproc)
 
-.PHONY: setup play test bench clean
+.PHONY: setup play test bench gallery clean
 
 setup:
 	@BUILD_DIR=$(BUILD_DIR) scripts/setup.sh
@@ -20,6 +21,10 @@ test: setup
 
 bench: setup
 	scripts/bench.sh $(BUILD_DIR)
+
+# The level checker drives every stunt level and draws it; without a display it draws on a virtual one.
+gallery: setup
+	scripts/gallery.sh $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -126,6 +126,7 @@ const std::vector<OptionSpec>& Specs() {
         {"--car", "K", "car index to drive (0-1000)", Int("--car", &Options::car, 0, 1000)},
         {"--autopilot", "", "let the computer drive the player's car", Flag(&Options::autopilot)},
         {"--skip-intro", "", "start levels without their intro flight", Flag(&Options::skipIntro)},
+        {"--intro", "N", "play intro N (0-5) of the level instead of a random one", Int("--intro", &Options::intro, 0, 5)},
         {"--render-scale", "P|auto", "draw the 3D view at P % (50-100) of the window, or adapt it to the frame rate",
          ParseRenderScale},
         {"--frame-stats", "FILE", "write frame times (mean, median, p95, p99, worst, fps) as JSON at exit",

@@ -23,6 +23,7 @@ struct Options {
     int car = -1;               // --car K
     bool autopilot = false;     // --autopilot
     bool skipIntro = false;     // --skip-intro
+    int intro = -1;             // --intro N: that intro of the level, not a random one
     double duration = 0;        // --duration SECONDS: headless run length without a script (0: until quit)
     int width = 1280, height = 720;
     int renderScale = -1;       // --render-scale P|auto: 50-100 %, 0 automatic, -1 the stored setting

@@ -7,6 +7,8 @@
 #include "game/scenes/BuildList.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/GamePlayLaunch.h"
+#include "game/scenes/RaceBuild.h"
+#include "game/scenes/FreeDriveBuild.h"
 
 namespace app {
 
@@ -14,12 +16,37 @@ bool StartScene(eng::Engine& engine, const Options& options) {
     auto& scenes = engine.Scenes();
     game::InstallBuildList(scenes);
     game::GamePlayOptions::skipIntro = options.skipIntro;
+    game::GamePlayOptions::intro = options.intro;
     // --level N starts straight in that stunt level, as the menu and the garage would.
-    const std::string scene = options.scene.empty() && options.level >= 0 ? "GamePlay" : options.scene;
-    if (scene.empty()) return scenes.LoadNow(0);
-    if (options.level >= 0 || options.autopilot || options.car >= 0) {
+    // (--level 40-49 starts that race.)
+    const bool race = options.scene == "GamePlay_Multiplayer" || (options.scene.empty() && options.level >= 40);
+    const std::string scene = race ? "GamePlay_Multiplayer"
+                              : options.scene.empty() && options.level >= 0 ? "GamePlay" : options.scene;
+    if (scene.empty()) {
+        // From the splash through the menus; --autopilot drives the levels the player picks.
+        game::GamePlayOptions::autopilot = options.autopilot;
+        return scenes.LoadNow(0);
+    }
+    if (scene == "GamePlay_FreeDrive") {
+        // Free drive starts as the garage's Continue would in mode 3.
+        std::string error;
+        if (options.level >= 0) error = "--level starts a stunt level: free drive has none";
+        else game::PrepareFreeDrive(options.car, options.autopilot, error);
+        if (!error.empty()) {
+            std::fprintf(stderr, "quillhaven: %s\n", error.c_str());
+            return false;
+        }
+        return scenes.LoadNow(scene);
+    }
+    if (race && (options.level >= 0 || options.autopilot || options.car >= 0)) {
+        std::string error;
+        if (!game::PrepareRace(options.level >= 0 ? options.level : 40, options.car, options.autopilot, error)) {
+            std::fprintf(stderr, "quillhaven: %s\n", error.c_str());
+            return false;
+        }
+    } else if (options.level >= 0 || options.autopilot || options.car >= 0) {
         if (scene != "GamePlay") {
-            std::fprintf(stderr, "quillhaven: --level, --car and --autopilot start a stunt level: use them with --scene GamePlay\n");
+            std::fprintf(stderr, "quillhaven: --level, --car and --autopilot start a level: use them with --scene GamePlay or GamePlay_Multiplayer\n");
             return false;
         }
         std::string error;

@@ -33,10 +33,10 @@ struct Session {
 
 }  // namespace
 
-// The largest of the first levels: every object copied from its template under a fresh root,
+// Levels 3 and 4, the largest of the first ones: every object copied from its template under a fresh root,
 // then one physics step, which makes the bodies of the new colliders.
 static void BM_Level_Build(benchmark::State& state) {
-    Session s(4, false);
+    Session s(int(state.range(0)), false);
     GameManager* gm = GameManager::Instance.Get();
     auto* gen = gm->currentLevel->GetComponent<GenerateLevel>();
     eng::Scene& scene = *s.engine.Scenes().Active();
@@ -51,7 +51,7 @@ static void BM_Level_Build(benchmark::State& state) {
     }
     state.counters["objects"] = double(gen->spawningObjects.size());
 }
-BENCHMARK(BM_Level_Build)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Level_Build)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // One frame of level 0 while the autopilot drives it (the level starts over when it ends).
 static void BM_Play_Frame(benchmark::State& state) {

@@ -100,6 +100,26 @@ static void BM_Physics_FiveCarsStepBusyLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_Physics_FiveCarsStepBusyLevel)->Unit(benchmark::kMicrosecond);
 
+// Five cars on the track among 40,000 static boxes that never move: a step should cost what the
+// cars cost, not what the level holds.
+static void BM_Physics_Static40k(benchmark::State& state) {
+    Log::SetConsoleLevel(LogLevel::Error);
+    Engine engine;
+    Scene& s = *engine.Scenes().Active();
+    BuildTrack(s);
+    for (int i = 0; i < 40000; ++i) {
+        GameObject* g = s.CreateObject("block");
+        float x = float((i * 37) % 400) - 200, z = float((i * 91) % 1000) - 500;
+        g->transform().SetPosition({x, -20.0f - float(i % 7), z});
+        g->AddComponent<BoxCollider>()->size = {1, 1, 1};
+    }
+    for (int i = 0; i < 5; ++i) BuildCar(s, {-60.0f + i * 30, 0.8f, 0}, 12.0f + i);
+    PhysicsWorld& world = s.System<PhysicsWorld>();
+    for (int i = 0; i < 200; ++i) world.Step(0.02f);
+    for (auto _ : state) world.Step(0.02f);
+}
+BENCHMARK(BM_Physics_Static40k)->Unit(benchmark::kMicrosecond);
+
 // A ray straight down onto the 50,000-triangle track (what each wheel does every step).
 static void BM_Physics_RaycastTrack(benchmark::State& state) {
     Log::SetConsoleLevel(LogLevel::Error);

@@ -1,11 +1,28 @@
-# Every level of the first career must be finished by the autopilot, driving.
-add_test(NAME levelcheck_first_career COMMAND quillhaven-levelcheck 0 1 2 3 4)
+# Every stunt level of both careers must be finished by the autopilot, driving, with the default
+# car and with the fastest roster car (one test per career and car, so they run side by side).
+add_test(NAME levelcheck_first_career COMMAND quillhaven-levelcheck 0-19)
 set_tests_properties(levelcheck_first_career PROPERTIES TIMEOUT 900)
-# An index without a level file is a row that says so, and the check fails.
+add_test(NAME levelcheck_second_career COMMAND quillhaven-levelcheck 20-39)
+set_tests_properties(levelcheck_second_career PROPERTIES TIMEOUT 900)
+# An index without a level file is a row that says so, and the check fails (the fixture content
+# folder has no level 12).
 add_test(NAME levelcheck_missing_level COMMAND quillhaven-levelcheck 12)
-set_tests_properties(levelcheck_missing_level PROPERTIES WILL_FAIL TRUE)
+set_tests_properties(levelcheck_missing_level PROPERTIES WILL_FAIL TRUE
+  ENVIRONMENT "QH_CONTENT_DIR=${CMAKE_SOURCE_DIR}/tests/fixtures/content")
 add_test(NAME levelcheck_missing_level_row COMMAND quillhaven-levelcheck 12)
-set_tests_properties(levelcheck_missing_level_row PROPERTIES PASS_REGULAR_EXPRESSION "12 +no .*no level file")
+set_tests_properties(levelcheck_missing_level_row PROPERTIES PASS_REGULAR_EXPRESSION "12 +no .*no level file"
+  ENVIRONMENT "QH_CONTENT_DIR=${CMAKE_SOURCE_DIR}/tests/fixtures/content")
 # The fastest roster car must manage the same courses.
-add_test(NAME levelcheck_first_career_fast_car COMMAND quillhaven-levelcheck --car 6 0 1 2 3 4)
+add_test(NAME levelcheck_first_career_fast_car COMMAND quillhaven-levelcheck --car 6 0-19)
 set_tests_properties(levelcheck_first_career_fast_car PROPERTIES TIMEOUT 900)
+add_test(NAME levelcheck_second_career_fast_car COMMAND quillhaven-levelcheck --car 6 20-39)
+set_tests_properties(levelcheck_second_career_fast_car PROPERTIES TIMEOUT 900)
+# A bad index or range is refused with exit 2.
+add_test(NAME levelcheck_bad_range COMMAND quillhaven-levelcheck 30-20)
+set_tests_properties(levelcheck_bad_range PROPERTIES PASS_REGULAR_EXPRESSION "\"30-20\": expected a level index")
+# The gallery draws levels off screen: on a virtual display when the machine has no display.
+find_program(QH_GALLERY_XVFB xvfb-run)
+add_test(NAME levelcheck_gallery
+  COMMAND ${CMAKE_COMMAND} -DCHECKER=$<TARGET_FILE:quillhaven-levelcheck> -DDIR=${CMAKE_BINARY_DIR}/testdata/gallery
+          -DXVFB=${QH_GALLERY_XVFB} -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/CheckGallery.cmake)
+set_tests_properties(levelcheck_gallery PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb)

@@ -11,7 +11,8 @@ set_tests_properties(stunt.level0-autopilot-script PROPERTIES FIXTURES_REQUIRED 
 add_test(NAME stunt.missing-level-file
   COMMAND $<TARGET_FILE:quillhaven> --headless --scene GamePlay --level 12 --data-dir ${QH_STUNT_DATA}/missing)
 set_tests_properties(stunt.missing-level-file PROPERTIES FIXTURES_REQUIRED stunt_data
-  PASS_REGULAR_EXPRESSION "--level 12: no level file .*level_12.json" WILL_FAIL FALSE)
+  PASS_REGULAR_EXPRESSION "--level 12: no level file .*level_12.json" WILL_FAIL FALSE
+  ENVIRONMENT "QH_CONTENT_DIR=${CMAKE_SOURCE_DIR}/tests/fixtures/content")
 find_program(QH_XVFB_RUN xvfb-run)
 if(QH_XVFB_RUN)
   add_test(NAME stunt.window-level0-screenshot

@@ -1,8 +1,12 @@
-// quillhaven-levelcheck [INDEX...]: plays each stunt level headless with the autopilot at the
-// wheel and prints one row per level. Exit 0 when every level was finished. --car K drives another
-// roster car; -v traces the car (-tSECONDS traces a 4-s window finely).
+// quillhaven-levelcheck [INDEX...|FIRST-LAST]: plays each level headless with the autopilot at
+// the wheel and prints one row per level: finished, the finish time, checkpoints, lives left, the
+// coins picked up and reachable, and the level's difficulty; for a race (40-49) the player's place
+// and race time and every computer car's time. Exit 0 when every level was finished (a race when
+// every car crossed the line). --car K drives another roster car; -v traces the car (-tSECONDS
+// traces a 4-s window finely); --gallery DIR also draws each level into DIR (LevelGallery.h).
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,9 +22,16 @@
 #include "engine/storage/Prefs.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/race/Finish_Multiplayer.h"
+#include "game/race/MultiplayerModeController.h"
 #include "game/scenes/GamePlayLaunch.h"
+#include "game/scenes/RaceBuild.h"
 #include "game/stunt/GameManager.h"
+#include "game/stunt/MountainBoundry.h"
 #include "game/stunt/LevelFile.h"
+#include "vehiclekit/AIDriver.h"
+#include "game/stunt/coin_collection.h"
+#include "tools/LevelGallery.h"
 #include "game/stunt/StuckWatch.h"
 #include "vehiclekit/CarController.h"
 
@@ -45,15 +56,34 @@ struct Row {
     int checkpoints;
     int lives;
     std::string note;
+    int coinsPicked = 0, coinsReachable = 0, coinsTotal = 0;
+    float difficulty = -1;
     int stuckReveals = 0;  // times the stuck watch offered the reset button: never on a clean drive
 };
+
+// A coin is reachable when it was picked up, or when it hangs over something a car can drive on
+// (a solid surface within 3 m below it that is not a rock wall's top).
+bool OverRoad(const coin_collection& coin) {
+    eng::RaycastHit hit;
+    const eng::Vec3 p = coin.transform().Position();
+    if (!eng::Physics::Raycast(p, {0, -1, 0}, hit, 3.0f)) return false;
+    return !hit.collider || !hit.collider->gameObject().GetComponentInParent<MountainBoundry>();
+}
+
+std::vector<coin_collection*> LevelCoins() {
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm || !gm->currentLevelObject) return {};
+    return gm->currentLevelObject->GetComponentsInChildren<coin_collection>(true);
+}
 
 bool verbose = false;
 int car = -1;  // --car K: drive that roster car (default: the stored current car)
 double verboseFrom = 1e9;  // a 4-s window traced finely
 
-Row Play(int index, double limitSeconds) {
+Row Play(int index, double limitSeconds, LevelGallery* gallery) {
     Row row{index, false, 0, 0, 0, ""};
+    if (LevelFile lf; LevelFile::Exists(index) && LevelFile::Load(LevelFile::PathFor(index), lf, row.note))
+        row.difficulty = lf.difficulty;
     eng::Engine engine;
     eng::InputModule input;
     eng::AudioModule audio(eng::AudioBackendKind::Null);
@@ -69,6 +99,16 @@ Row Play(int index, double limitSeconds) {
     game::GamePlayOptions::skipIntro = true;
     engine.Scenes().LoadNow("GamePlay");
     const float dt = 1.0f / 60.0f;
+    engine.Frame(dt);  // the level is built and its bodies made
+    if (gallery) {
+        // The pictures move the car: the drive starts again from a fresh scene.
+        if (!gallery->Shoot(engine, index)) row.note = "no gallery picture; ";
+        eng::Random::Seed(1000 + index);
+        engine.Scenes().LoadNow("GamePlay");
+        engine.Frame(dt);
+    }
+    std::vector<bool> over;
+    for (coin_collection* c : LevelCoins()) over.push_back(OverRoad(*c));
     if (verbose && std::getenv("QH_PROBE")) {
         engine.Frame(dt);
         for (float z = 80; z < 130; z += 1) {
@@ -83,7 +123,7 @@ Row Play(int index, double limitSeconds) {
         engine.Frame(dt);
         GameManager* gm = GameManager::Instance.Get();
         if (!gm) {
-            row.note = "the level left its scene";
+            row.note += "the level left its scene";
             break;
         }
         row.time = gm->time;
@@ -101,19 +141,106 @@ Row Play(int index, double limitSeconds) {
             break;
         }
         if (gm->Fail_Panel && gm->Fail_Panel->ActiveInHierarchy()) {
-            row.note = "failed";
+            row.note += "failed";
             break;
         }
     }
-    if (!row.finished && row.note.empty()) row.note = "time out";
+    if (!row.finished && (row.note.empty() || row.note.back() == ' ')) row.note += "time out";
+    const std::vector<coin_collection*> coins = LevelCoins();
+    row.coinsTotal = int(coins.size());
+    for (size_t i = 0; i < coins.size(); ++i) {
+        row.coinsPicked += coins[i]->isTrigger ? 1 : 0;
+        row.coinsReachable += coins[i]->isTrigger || (i < over.size() && over[i]) ? 1 : 0;
+    }
     if (row.stuckReveals > 0) row.note += (row.note.empty() ? "" : "; ") + std::string("got stuck (reset offered)");
     return row;
 }
+
+// A race (levels 40-49): the player's place and time and each computer car's time. Finished when
+// every car has crossed the line.
+struct RaceRow {
+    int index;
+    bool finished = false;
+    int place = 0;
+    float playerTime = 0;
+    std::vector<float> aiTimes;  // by spawn order; -1 for a car that never crossed
+    std::string note;
+};
+
+RaceRow PlayRace(int index, double limitSeconds) {
+    RaceRow row{index};
+    eng::Engine engine;
+    eng::InputModule input;
+    eng::AudioModule audio(eng::AudioBackendKind::Null);
+    eng::Random::Seed(1000 + index);
+    eng::Prefs::OpenInMemory();
+    game::InstallBuildList(engine.Scenes());
+    std::string error;
+    if (!game::PrepareRace(index, car, true, error)) {
+        row.note = error;
+        return row;
+    }
+    engine.Scenes().LoadNow("GamePlay_Multiplayer");
+    const float dt = 1.0f / 60.0f;
+    Finish_Multiplayer* finish = nullptr;
+    for (double t = 0; t < limitSeconds; t += dt) {
+        engine.Frame(dt);
+        MultiplayerModeController* race = MultiplayerModeController::Instance.Get();
+        GameManager* gm = GameManager::Instance.Get();
+        if (!race || !gm) {
+            row.note = "the race left its scene";
+            break;
+        }
+        if (!finish) finish = eng::SceneManager::GetActiveScene().FindObjectOfType<Finish_Multiplayer>();
+        if (verbose && int(t * 60) % (t > verboseFrom && t < verboseFrom + 4 ? 6 : 120) == 0) {
+            std::printf("  t=%5.1f race=%6.1f", t, race->time);
+            if (gm->Player) {
+                const eng::Vec3 p = gm->Player->transform().Position();
+                std::printf(" player=(%.0f %.0f %.0f)", p.x, p.y, p.z);
+            }
+            for (auto& c : race->aI_Cars)
+                if (c) {
+                    const eng::Vec3 p = c->transform().Position();
+                    std::printf(" %s=(%.0f %.0f %.0f)", c->Name().c_str(), p.x, p.y, p.z);
+                    if (auto* d = c->GetComponent<vk::AIDriver>())
+                        std::printf("w%d g%.1f b%.1f s%.1f v%.0f", d->currentWaypoint, d->Car()->inputs.gas, d->Car()->inputs.brake,
+                                    d->Car()->inputs.steer, d->Car()->ForwardSpeed());
+                }
+            std::printf("\n");
+        }
+        if (finish && int(finish->carRanks.size()) >= race->totalCarsInScene) break;
+    }
+    MultiplayerModeController* race = MultiplayerModeController::Instance.Get();
+    GameManager* gm = GameManager::Instance.Get();
+    if (!race || !gm || !finish) {
+        if (row.note.empty()) row.note = "no race in the scene";
+        return row;
+    }
+    for (auto& c : race->aI_Cars) {
+        float time = -1;
+        for (size_t k = 0; k < finish->carRanks.size() && k < race->rankingtime.size(); ++k)
+            if (finish->carRanks[k].Get() == c.Get()) time = race->rankingtime[k];
+        row.aiTimes.push_back(time);
+    }
+    for (size_t k = 0; k < finish->carRanks.size() && k < race->rankingtime.size(); ++k)
+        if (finish->carRanks[k].Get() == gm->Player.Get()) {
+            row.place = int(k) + 1;
+            row.playerTime = race->rankingtime[k];
+        }
+    const bool allCrossed = int(finish->carRanks.size()) == race->totalCarsInScene;
+    row.finished = allCrossed && row.place > 0;
+    if (row.place == 0) row.note = "the player never crossed the line";
+    else if (!allCrossed) row.note = "a computer car never crossed the line";
+    return row;
+}
+
+bool IsRace(int index) { return index >= MultiplayerModeController::kFirstRaceLevel; }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<int> indices;
+    std::string galleryDir;
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "-v") {
             verbose = true;
@@ -123,26 +250,68 @@ int main(int argc, char** argv) {
             car = std::atoi(argv[++i]);
             continue;
         }
+        if (std::string(argv[i]) == "--gallery" && i + 1 < argc) {
+            galleryDir = argv[++i];
+            continue;
+        }
         if (std::string(argv[i]).rfind("-t", 0) == 0) {
             verboseFrom = std::atof(argv[i] + 2);
             continue;
         }
+        // An index, or a range FIRST-LAST.
         char* end = nullptr;
         long v = std::strtol(argv[i], &end, 10);
-        if (!end || *end || v < 0 || v > 49) {
-            std::fprintf(stderr, "quillhaven-levelcheck: \"%s\": expected a level index from 0 to 49\n", argv[i]);
+        long last = v;
+        if (end && end != argv[i] && *end == '-') {
+            const char* second = end + 1;
+            last = std::strtol(second, &end, 10);
+            if (end == second) end = nullptr;
+        }
+        if (!end || *end || end == argv[i] || v < 0 || v > 49 || last < v || last > 49) {
+            std::fprintf(stderr, "quillhaven-levelcheck: \"%s\": expected a level index from 0 to 49 or a range such as 0-39\n", argv[i]);
             return 2;
         }
-        indices.push_back(int(v));
+        for (long k = v; k <= last; ++k) indices.push_back(int(k));
     }
     if (indices.empty()) indices = LevelFile::AvailableIndices();
-    std::printf("%-6s %-9s %-10s %-12s %-5s %s\n", "level", "finished", "game time", "checkpoints", "lives", "note");
-    bool all = true;
-    for (int index : indices) {
-        Row r = Play(index, 300);
-        all = all && r.finished && r.stuckReveals == 0;
-        std::printf("%-6d %-9s %-10s %-12d %-5d %s\n", r.index, r.finished ? "yes" : "no",
-                    GameManager::ClockText(r.time).c_str(), r.checkpoints, r.lives, r.note.c_str());
+    std::unique_ptr<LevelGallery> gallery;
+    if (!galleryDir.empty()) {
+        std::string error;
+        gallery = LevelGallery::Open(galleryDir, error);
+        if (!gallery) {
+            std::fprintf(stderr, "quillhaven-levelcheck: --gallery %s: %s\n", galleryDir.c_str(), error.c_str());
+            return 2;
+        }
     }
+    bool all = true;
+    bool stuntHeader = false, raceHeader = false;
+    for (int index : indices) {
+        if (IsRace(index)) {
+            if (!raceHeader) std::printf("%-6s %-9s %-6s %-10s %s\n", "race", "finished", "place", "race time", "computer cars (time)");
+            raceHeader = true;
+            RaceRow r = PlayRace(index, 400);
+            all = all && r.finished;
+            std::printf("%-6d %-9s %-6d %-10.2f", r.index, r.finished ? "yes" : "no", r.place, r.playerTime);
+            for (size_t i = 0; i < r.aiTimes.size(); ++i) {
+                if (r.aiTimes[i] < 0) std::printf(" AICar%zu=stuck", i);
+                else std::printf(" AICar%zu=%.2f", i, r.aiTimes[i]);
+            }
+            std::printf(" %s\n", r.note.c_str());
+            continue;
+        }
+        if (!stuntHeader)
+            std::printf("%-6s %-9s %-12s %-12s %-5s %-18s %-10s %s\n", "level", "finished", "finish time", "checkpoints",
+                        "lives", "coins got/reach/all", "difficulty", "note");
+        stuntHeader = true;
+        Row r = Play(index, 300, gallery.get());
+        all = all && r.finished && r.stuckReveals == 0;
+        char coins[32], difficulty[16] = "-";
+        std::snprintf(coins, sizeof coins, "%d/%d/%d", r.coinsPicked, r.coinsReachable, r.coinsTotal);
+        if (r.difficulty >= 0) std::snprintf(difficulty, sizeof difficulty, "%.1f", r.difficulty);
+        std::printf("%-6d %-9s %-12s %-12d %-5d %-18s %-10s %s\n", r.index, r.finished ? "yes" : "no",
+                    GameManager::ClockText(r.time).c_str(), r.checkpoints, r.lives, coins, difficulty, r.note.c_str());
+        std::fflush(stdout);
+    }
+    if (gallery && !gallery->WriteIndex()) return 1;
     return all ? 0 : 1;
 }

@@ -35,21 +35,12 @@ void Engine::RemoveModule(EngineModule* m) {
 
 template <class F>
 void Engine::ForEachLiveComponent(F&& f) {
+    // Only the scenes' running components: hidden objects and disabled components cost nothing.
     for (Scene* s : {scenes_->Active(), &scenes_->Persistent()}) {
         if (!s) continue;
-        auto& objs = s->Objects();
-        // Index loops: hooks may create objects and components (they are visited next frame
-        // only if they were created before this pass reached them).
-        for (size_t i = 0; i < objs.size(); ++i) {
-            GameObject* o = objs[i].get();
-            if (!o->ActiveInHierarchy() || o->IsDestroyed()) continue;
-            auto& comps = o->Components();
-            for (size_t j = 0; j < comps.size(); ++j) {
-                Component* c = comps[j].get();
-                if (c->enabled() && c->Started() && !c->IsDestroyed()) f(*c);
-                if (i >= objs.size() || objs[i].get() != o) break;  // the object moved scenes
-            }
-        }
+        s->ForEachRunning([&](Component& c) {
+            if (c.enabled() && c.Started() && !c.IsDestroyed() && !c.gameObject().IsDestroyed()) f(c);
+        });
     }
 }
 

@@ -67,6 +67,17 @@ Vec3 SmoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float s
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime,
                       float deltaTime);
 inline float Sign(float v) { return v >= 0 ? 1.0f : -1.0f; }
+
+// Whole-number arithmetic for coins, scores and counters: the result stops at the ends of the
+// int range instead of wrapping (a full purse plus a level's reward stays full, never negative).
+constexpr int SaturatingAdd(int a, int b) {
+    const long long s = static_cast<long long>(a) + b;
+    return s > 2147483647LL ? 2147483647 : s < -2147483648LL ? static_cast<int>(-2147483648LL) : static_cast<int>(s);
+}
+constexpr int SaturatingMul(int a, int b) {
+    const long long p = static_cast<long long>(a) * b;
+    return p > 2147483647LL ? 2147483647 : p < -2147483648LL ? static_cast<int>(-2147483648LL) : static_cast<int>(p);
+}
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f);
 }

@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 
+#include <btBulletCollisionCommon.h>
+
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -47,6 +49,10 @@ Bounds Collider::GetBounds() const {
     Bounds b;
     b.min = b.max = gameObject().transform().Position();
     return b;
+}
+
+std::shared_ptr<btCollisionShape> Collider::CreateSharedShape(const Vec3& scale) const {
+    return std::shared_ptr<btCollisionShape>(CreateShape(scale));
 }
 
 }  // namespace eng

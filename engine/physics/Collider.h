@@ -4,6 +4,7 @@
 // enter, stay and exit to its own object's components, to its body's object, and to the other
 // side's collider object and body object.
 #include <array>
+#include <memory>
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Math.h"
@@ -39,6 +40,9 @@ public:
 
     // For the physics world: a shape centred on the collider's centre, at the given scale.
     virtual btCollisionShape* CreateShape(const Vec3& scale) const = 0;
+    // The same shape, maybe shared with other colliders of equal geometry (triangle meshes,
+    // whose search trees are costly to build).
+    virtual std::shared_ptr<btCollisionShape> CreateSharedShape(const Vec3& scale) const;
     virtual ColliderShapeKey ShapeKey() const = 0;
     // Local offset of the shape's centre.
     virtual Vec3 ShapeCenter() const { return Vec3(0); }

@@ -16,8 +16,7 @@ class Mesh;
 
 class MeshCollider : public Collider {
 public:
-    MeshCollider() = default;
-    MeshCollider(const MeshCollider& o);
+    MeshCollider();
 
     bool convex = false;
 
@@ -26,26 +25,33 @@ public:
     void SetMesh(const Mesh& mesh);
     // Only points: the collider is a convex hull.
     void SetPoints(std::vector<Vec3> points);
-    const std::vector<Vec3>& Vertices() const { return vertices_; }
-    const std::vector<uint32_t>& Indices() const { return indices_; }
-    int TriangleCount() const { return int(indices_.size() / 3); }
+    const std::vector<Vec3>& Vertices() const { return data_->vertices; }
+    const std::vector<uint32_t>& Indices() const { return data_->indices; }
+    int TriangleCount() const { return int(data_->indices.size() / 3); }
     // The smoothed normal of triangle `tri` at a local point on it.
     Vec3 SmoothNormal(int tri, const Vec3& localPoint) const;
 
     btCollisionShape* CreateShape(const Vec3& scale) const override;
+    // Triangle meshes of equal vertices, triangles and scale share one shape (its search tree
+    // and edge table are built once), across copies and across rebuilds of a level.
+    std::shared_ptr<btCollisionShape> CreateSharedShape(const Vec3& scale) const override;
     ColliderShapeKey ShapeKey() const override {
         return {float(version_), convex ? 1.0f : 0.0f, 0, 0, 0, 0, 0, 0, 0, 3};
     }
-    bool IsConvex() const override { return convex || indices_.empty(); }
+    bool IsConvex() const override { return convex || data_->indices.empty(); }
 
     static void Describe(ClassInfo<MeshCollider>& c);
 
 private:
-    void ComputeCornerNormals();
+    // The geometry, shared by copies (a copied level piece does not copy its triangles).
+    struct Triangles {
+        std::vector<Vec3> vertices;
+        std::vector<uint32_t> indices;
+        std::vector<Vec3> cornerNormals;  // three per triangle
+    };
+    static void ComputeCornerNormals(Triangles& t);
 
-    std::vector<Vec3> vertices_;
-    std::vector<uint32_t> indices_;
-    std::vector<Vec3> cornerNormals_;  // three per triangle
+    std::shared_ptr<const Triangles> data_;
     unsigned version_ = 0;
 };
 

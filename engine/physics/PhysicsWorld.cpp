@@ -273,7 +273,7 @@ void PhysicsWorld::SyncStructure() {
         e.trigger = trigger;
         e.key = key;
         e.scale = scale;
-        e.shape.reset(c.CreateShape(scale));
+        e.shape = c.CreateSharedShape(scale);
         e.built = true;
         if (!owner) im.BuildColliderObject(e);
     }

@@ -59,7 +59,7 @@ struct ColliderEntry {
     bool trigger = false;
     ColliderShapeKey key{};
     Vec3 scale{1};
-    std::unique_ptr<btCollisionShape> shape;
+    std::shared_ptr<btCollisionShape> shape;  // shared with equal triangle meshes
     // Static colliders and triggers are collision objects of their own.
     std::unique_ptr<btCollisionObject> object;
     ObjectTag tag;

@@ -21,7 +21,7 @@ const BlobShadow::GroundProbe& BlobShadow::GetGroundProbe() { return Probe(); }
 bool BlobShadow::HasAnyCollider() {
     // Scenes without colliders (tools, the demo) keep the fixed drop.
     if (!Engine::HasCurrent() || !Engine::Current().Scenes().Active()) return false;
-    return !Engine::Current().Scenes().Active()->FindObjectsOfType<Collider>().empty();
+    return !Engine::Current().Scenes().Active()->Running<Collider>().empty();
 }
 
 bool BlobShadow::Ground(Vec3& point, Vec3& normal, float& height) const {

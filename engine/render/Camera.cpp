@@ -72,7 +72,7 @@ std::vector<Camera*> Camera::AllCameras() {
     auto& scenes = Engine::Current().Scenes();
     for (Scene* s : {scenes.Active(), &scenes.Persistent()}) {
         if (!s) continue;
-        for (auto* c : s->FindObjectsOfType<Camera>())
+        for (auto* c : s->Running<Camera>())
             if (c->enabled()) out.push_back(c);
     }
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });

@@ -12,7 +12,7 @@ Light* Light::Sun() {
     auto& scenes = Engine::Current().Scenes();
     for (Scene* s : {scenes.Active(), &scenes.Persistent()}) {
         if (!s) continue;
-        for (auto* l : s->FindObjectsOfType<Light>())
+        for (auto* l : s->Running<Light>())
             if (l->enabled()) return l;
     }
     return nullptr;

@@ -32,7 +32,7 @@ void ForEachLive(F&& f) {
     auto& scenes = Engine::Current().Scenes();
     for (Scene* s : {scenes.Active(), &scenes.Persistent()})
         if (s)
-            for (T* c : s->FindObjectsOfType<T>())
+            for (T* c : s->Running<T>())
                 if (c->enabled()) f(*c);
 }
 

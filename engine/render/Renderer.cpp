@@ -122,7 +122,7 @@ void Renderer::CollectView(CameraView& v, const Camera& cam, FrameData& f) {
     auto& scenes = Engine::Current().Scenes();
     for (Scene* s : {scenes.Active(), &scenes.Persistent()}) {
         if (!s) continue;
-        for (auto* mr : s->FindObjectsOfType<MeshRenderer>()) {
+        for (auto* mr : s->Running<MeshRenderer>()) {
             if (!mr->enabled() || !mr->mesh || mr->Materials().empty()) continue;
             if (!(cam.cullingMask & (1 << (mr->gameObject().Layer() & 31)))) continue;
             const Mat4& model = mr->transform().LocalToWorld();

@@ -65,6 +65,7 @@ GameObject* Cloner::Copy(const GameObject& original, Scene& into, Transform* par
             cc->AdoptToken(map[c->Token().get()]);
             cc->owner_ = copies[i].get();
             cc->type_ = c->type_;
+            cc->seq_ = Scene::NextComponentSeq();
             copies[i]->components_.push_back(std::move(cc));
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Component: a behaviour attached to a game object. Subclasses override the hooks they need; the
 // engine calls them in the order of docs/frame-order.md.
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/ClassInfo.h"
@@ -87,6 +88,8 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;
     bool destroyed_ = false;
+    uint64_t seq_ = 0;     // attach order, for the scene's running list
+    int runSlot_ = -1;     // where the scene's running list holds it (kRunPending: not merged yet)
 };
 
 }  // namespace eng

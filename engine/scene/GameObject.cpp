@@ -70,6 +70,7 @@ void GameObject::OnParentChanged() {
 Component* GameObject::AttachComponent(std::unique_ptr<Component> c, const TypeInfo& type) {
     c->owner_ = this;
     c->type_ = &type;
+    c->seq_ = Scene::NextComponentSeq();
     Component* raw = c.get();
     components_.push_back(std::move(c));
     if (activeInHierarchy_ && Lifecycle::IsLive(*this)) {

@@ -78,6 +78,7 @@ private:
     bool destroyRequested_ = false;
     bool erased_ = false;  // its hooks have run; freed when the scene compacts
     Scene* scene_;
+    uint64_t order_ = 0;  // place in its scene's object list, for the running list's order
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

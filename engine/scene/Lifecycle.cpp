@@ -21,6 +21,7 @@ void Lifecycle::Enable(Component& c) {
     if (c.enableCalled_ || !c.enabled_ || c.destroyed_ || !c.created_) return;
     if (!c.owner_->ActiveInHierarchy()) return;
     c.enableCalled_ = true;
+    c.owner_->GetScene()->AddRunning(&c);
     if (!c.started_) c.owner_->GetScene()->QueueStart(&c);
     c.OnEnable();
 }
@@ -29,6 +30,7 @@ void Lifecycle::Disable(Component& c, bool byHiding) {
     if (byHiding && Engine::HasCurrent()) Engine::Current().Sequences().StopAll(c);
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
+    if (Scene* s = c.owner_->GetScene()) s->RemoveRunning(&c);
     c.OnDisable();
 }
 
@@ -57,19 +59,27 @@ void Lifecycle::DestroyNow(Component& c) {
         Engine::Current().Sequences().CancelInvoke(c, "");
     }
     c.destroyed_ = true;
+    if (c.owner_ && c.owner_->GetScene()) c.owner_->GetScene()->RemoveRunning(&c);
     if (live && c.created_) c.OnDestroy();
     c.Kill();
     if (c.owner_ && c.owner_->GetScene()) c.owner_->GetScene()->MarkForCompaction();
 }
 
-void Lifecycle::DestroyNow(GameObject& obj) {
+void Lifecycle::DestroyNow(GameObject& obj) { DestroyTree(obj, false); }
+
+void Lifecycle::DestroyTree(GameObject& obj, bool parentGoing) {
     if (obj.erased_) return;
     obj.destroyRequested_ = true;
     for (size_t i = 0; i < obj.components_.size(); ++i) DestroyNow(*obj.components_[i]);
-    // Children by copy: destroying detaches them.
+    // Children by copy: a hook may reparent or destroy one. Those still here go with this object
+    // and are dropped from its list all at once below: detaching each alone would cost a search
+    // of the list per child, quadratic in a large hierarchy.
     auto children = obj.transform_.Children();
-    for (auto* child : children) DestroyNow(child->gameObject());
-    obj.transform_.DetachFromParent();
+    for (auto* child : children)
+        if (child->parent_ == &obj.transform_) DestroyTree(child->gameObject(), true);
+    for (auto* child : obj.transform_.children_) child->parent_ = nullptr;
+    obj.transform_.children_.clear();
+    if (!parentGoing) obj.transform_.DetachFromParent();
     obj.erased_ = true;
     obj.Kill();
     if (obj.scene_) obj.scene_->MarkForCompaction();

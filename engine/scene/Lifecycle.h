@@ -17,6 +17,10 @@ public:
     // Runs the destruction hooks of obj and its descendants and detaches them; the scene frees them.
     static void DestroyNow(GameObject& obj);
     static void DestroyNow(Component& c);
+
+private:
+    // parentGoing: the parent is being destroyed too and drops its whole child list itself.
+    static void DestroyTree(GameObject& obj, bool parentGoing);
 };
 
 }  // namespace eng

@@ -18,6 +18,7 @@ Scene::~Scene() {
 GameObject* Scene::CreateObject(const std::string& name, Transform* parent) {
     auto obj = std::make_unique<GameObject>(name, this);
     GameObject* raw = obj.get();
+    raw->order_ = nextObjectOrder_++;
     objects_.push_back(std::move(obj));
     if (parent) raw->transform().SetParent(parent, false);
     return raw;
@@ -64,11 +65,19 @@ void Scene::EndBuild() {
         if (r && r->GetScene() == this && r->ActiveInHierarchy()) Lifecycle::Activate(*r);
 }
 
-void Scene::AdoptObject(std::unique_ptr<GameObject> obj) { objects_.push_back(std::move(obj)); }
+void Scene::AdoptObject(std::unique_ptr<GameObject> obj) {
+    // At the end of the object list, so at the end of the running order too.
+    obj->order_ = nextObjectOrder_++;
+    GameObject* raw = obj.get();
+    objects_.push_back(std::move(obj));
+    for (auto& c : raw->components_)
+        if (c->enableCalled_ && !c->destroyed_) AddRunning(c.get());
+}
 
 std::unique_ptr<GameObject> Scene::ReleaseObject(GameObject* obj) {
     for (auto it = objects_.begin(); it != objects_.end(); ++it) {
         if (it->get() == obj) {
+            for (auto& c : obj->components_) RemoveRunning(c.get());
             auto owned = std::move(*it);
             objects_.erase(it);
             return owned;
@@ -85,13 +94,68 @@ void Scene::RunPendingStarts() {
     for (auto& r : batch) {
         Component* c = r.Get();
         if (!c || c->Started()) continue;
-        if (!c->IsActiveAndEnabled()) {
-            pendingStart_.push_back(r);  // waits for it to be shown again
-            continue;
-        }
+        // One hidden or disabled since it was queued leaves the queue: showing or enabling it
+        // queues it again, so hidden objects cost the start pass nothing.
+        if (!c->IsActiveAndEnabled()) continue;
         c->started_ = true;
         c->OnStart();
     }
+}
+
+uint64_t Scene::NextComponentSeq() {
+    static uint64_t next = 1;
+    return next++;
+}
+
+void Scene::AddRunning(Component* c) {
+    if (c->runSlot_ != -1) return;
+    c->runSlot_ = kRunPending;
+    runningAdds_.push_back(c);
+    ++runningVersion_;
+}
+
+void Scene::RemoveRunning(Component* c) {
+    if (c->runSlot_ == -1) return;
+    if (c->runSlot_ == kRunPending) {
+        runningAdds_.erase(std::remove(runningAdds_.begin(), runningAdds_.end(), c), runningAdds_.end());
+    } else if (size_t(c->runSlot_) < running_.size() && running_[c->runSlot_] == c) {
+        running_[c->runSlot_] = nullptr;
+        runningHoles_ = true;
+    }
+    c->runSlot_ = -1;
+    ++runningVersion_;
+}
+
+void Scene::PrepareRunning() {
+    if (runningPasses_ > 0 || (runningAdds_.empty() && !runningHoles_)) return;
+    if (runningHoles_) running_.erase(std::remove(running_.begin(), running_.end(), nullptr), running_.end());
+    runningHoles_ = false;
+    auto before = [](const Component* a, const Component* b) {
+        if (a->owner_->order_ != b->owner_->order_) return a->owner_->order_ < b->owner_->order_;
+        return a->seq_ < b->seq_;
+    };
+    if (!runningAdds_.empty()) {
+        std::sort(runningAdds_.begin(), runningAdds_.end(), before);
+        size_t mid = running_.size();
+        running_.insert(running_.end(), runningAdds_.begin(), runningAdds_.end());
+        runningAdds_.clear();
+        std::inplace_merge(running_.begin(), running_.begin() + mid, running_.end(), before);
+    }
+    for (size_t i = 0; i < running_.size(); ++i) running_[i]->runSlot_ = int(i);
+}
+
+const std::vector<Component*>& Scene::RunningKind(std::type_index kind, bool (*is)(Component*)) const {
+    const_cast<Scene*>(this)->PrepareRunning();
+    KindList& list = kinds_[kind];
+    if (list.version == runningVersion_) return list.items;
+    list.version = runningVersion_;
+    list.items.clear();
+    for (Component* c : running_)
+        if (c && is(c)) list.items.push_back(c);
+    // Mid-pass joiners are not merged yet; they come last until the next pass.
+    for (Component* c : runningAdds_)
+        if (is(c)) list.items.push_back(c);
+    return list.items;
 }
 
 void Scene::Compact() {

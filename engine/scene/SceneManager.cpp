@@ -29,6 +29,11 @@ std::string SceneLoader::NameOf(int index) const {
     return index >= 0 && index < int(buildList_.size()) ? buildList_[index].name : "";
 }
 
+bool SceneLoader::IsBuilt(const std::string& name) const {
+    const int i = IndexOf(name);
+    return i >= 0 && !buildList_[size_t(i)].placeholder;
+}
+
 bool SceneLoader::Load(int index) {
     if (index < 0 || index >= int(buildList_.size())) {
         Log::Error("Scene ", index, " is not in the build list");
@@ -115,6 +120,7 @@ bool SceneManager::LoadScene(const std::string& name) { return Loader().Load(nam
 bool SceneManager::LoadScene(int i) { return Loader().Load(i); }
 std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& n) { return Loader().LoadAsync(n); }
 std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(int i) { return Loader().LoadAsync(i); }
+bool SceneManager::IsSceneBuilt(const std::string& name) { return Loader().IsBuilt(name); }
 Scene& SceneManager::GetActiveScene() { return *Loader().Active(); }
 std::string SceneManager::ActiveSceneName() {
     return Engine::HasCurrent() && Loader().Active() ? Loader().Active()->Name() : "";

@@ -17,6 +17,9 @@ using SceneBuilder = std::function<void(Scene&)>;
 struct BuildEntry {
     std::string name;
     SceneBuilder build;
+    // An empty stand-in for a scene that is not made yet: it loads, but callers that would
+    // send the player there can ask first (IsBuilt) and stay where they are.
+    bool placeholder = false;
 };
 
 // An asynchronous load: progress rises to 0.9 while loading, then waits for activation.
@@ -38,6 +41,8 @@ public:
     int SceneCountInBuild() const { return int(buildList_.size()); }
     int IndexOf(const std::string& name) const;  // -1 when absent
     std::string NameOf(int index) const;
+    // In the build list and not a placeholder.
+    bool IsBuilt(const std::string& name) const;
 
     Scene* Active() const { return active_.get(); }
     Scene& Persistent() { return *persistent_; }
@@ -77,6 +82,7 @@ public:
     static bool LoadScene(int buildIndex);
     static std::shared_ptr<AsyncLoad> LoadSceneAsync(const std::string& name);
     static std::shared_ptr<AsyncLoad> LoadSceneAsync(int buildIndex);
+    static bool IsSceneBuilt(const std::string& name);
     static Scene& GetActiveScene();
     static std::string ActiveSceneName();
     static Scene& Templates();

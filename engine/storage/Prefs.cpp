@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/math/Math.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/SqliteStore.h"
 
@@ -37,6 +38,7 @@ std::string Prefs::GetString(const std::string& key, const std::string& def) {
 
 void Prefs::SetInt(const std::string& key, int v) { LastOk() = Current()->Set(key, v); }
 void Prefs::SetString(const std::string& key, const std::string& v) { LastOk() = Current()->Set(key, v); }
+void Prefs::AddInt(const std::string& key, int delta) { SetInt(key, math::SaturatingAdd(GetInt(key), delta)); }
 bool Prefs::HasKey(const std::string& key) { return Current()->Find(key) != nullptr; }
 void Prefs::DeleteAll() { LastOk() = Current()->DeleteAll(); }
 

@@ -17,6 +17,8 @@ public:
     static std::string GetString(const std::string& key, const std::string& def = "");
     static void SetInt(const std::string& key, int v);
     static void SetString(const std::string& key, const std::string& v);
+    // Adds to a stored int (a balance, a counter), stopping at the int range's ends.
+    static void AddInt(const std::string& key, int delta);
     static bool HasKey(const std::string& key);
     static void DeleteAll();
 

@@ -39,7 +39,7 @@ std::vector<Canvas*> Canvas::AllCanvases() {
     auto& scenes = Engine::Current().Scenes();
     for (Scene* s : {scenes.Active(), &scenes.Persistent()}) {
         if (!s) continue;
-        for (auto* c : s->FindObjectsOfType<Canvas>()) {
+        for (auto* c : s->Running<Canvas>()) {
             if (!c->enabled()) continue;
             // Nested canvases draw with their root.
             const Transform* p = c->transform().Parent();

@@ -111,12 +111,47 @@ float Retry(Vec2 p) {
     return Union(ring, head);
 }
 
+float Back(Vec2 p) { return Arrow({-p.x, p.y}); }  // points left
+
+float Video(Vec2 p) {  // a film camera: body and lens hood
+    float body = Box(p, {-0.2f, 0}, {0.55f, 0.42f}, 0.12f);
+    float hood = Polygon(p, {{0.38f, 0.12f}, {0.92f, 0.45f}, {0.92f, -0.45f}, {0.38f, -0.12f}});
+    return Union(body, hood);
+}
+
+float Trophy(Vec2 p) {
+    float cup = Subtract(Circle(p, {0, 0.3f}, 0.55f), Box(p, {0, 0.95f}, {0.7f, 0.4f}));
+    float handles = Union(std::abs(Circle(p, {-0.55f, 0.35f}, 0.22f)) - 0.07f, std::abs(Circle(p, {0.55f, 0.35f}, 0.22f)) - 0.07f);
+    float stem = Box(p, {0, -0.4f}, {0.1f, 0.25f});
+    float base = Box(p, {0, -0.75f}, {0.45f, 0.12f}, 0.04f);
+    return Union(Union(cup, handles), Union(stem, base));
+}
+
+float Flag(Vec2 p) {  // a chequered flag on a pole
+    float pole = Box(p, {-0.75f, 0}, {0.07f, 0.9f});
+    float cloth = Box(p, {0.08f, 0.42f}, {0.78f, 0.45f});
+    int cx = int(std::floor((p.x + 0.7f) / 0.26f)), cy = int(std::floor((p.y - 0.0f) / 0.3f));
+    if ((cx + cy) % 2 != 0) cloth = std::max(cloth, 0.04f);
+    return Union(pole, cloth);
+}
+
+float Dots(Vec2 p) {
+    return Union(Union(Circle(p, {-0.6f, 0}, 0.2f), Circle(p, {0, 0}, 0.2f)), Circle(p, {0.6f, 0}, 0.2f));
+}
+
+float User(Vec2 p) {  // a driver's head and shoulders
+    float head = Circle(p, {0, 0.35f}, 0.35f);
+    float body = Subtract(Circle(p, {0, -0.75f}, 0.75f), Box(p, {0, -1.3f}, {1, 0.4f}));
+    return Union(head, body);
+}
+
 }  // namespace
 
 const std::vector<std::string>& Names() {
     static const std::vector<std::string> names = {"lock", "star", "arrow", "gear", "car", "coin",
                                                    "pause", "play", "check", "close", "home", "retry",
-                                                   "circle"};
+                                                   "circle", "back", "video", "trophy", "flag", "dots",
+                                                   "user"};
     return names;
 }
 
@@ -134,6 +169,12 @@ float Distance(const std::string& n, Vec2 p) {
     if (n == "home") return Home(p);
     if (n == "retry") return Retry(p);
     if (n == "circle") return Circle(p, {0, 0}, 0.92f);
+    if (n == "back") return Back(p);
+    if (n == "video") return Video(p);
+    if (n == "trophy") return Trophy(p);
+    if (n == "flag") return Flag(p);
+    if (n == "dots") return Dots(p);
+    if (n == "user") return User(p);
     return 1e9f;
 }
 

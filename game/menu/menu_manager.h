@@ -1,14 +1,31 @@
 #pragma once
-// The menu controller. For now it holds only the values that live across scene loads (they
-// start from these defaults when the app starts and are never saved); the menu's panels and
-// operations join it with the menu scene.
+// The controller of the "MainMenu" scene. It chooses the first panel on each arrival (first run
+// with the privacy notice, the first arrival of a run behind the splash overlay, a return from a
+// level or a garage), writes the first-run defaults, switches the panels, answers the back
+// button, keeps the coin texts, runs mode and level selection with try-for-free, and runs the
+// menu garage (browse, buy, continue into the mode's gameplay scene). Its operations are split
+// by subject over menu_manager_Panels.cpp, menu_manager_Levels.cpp and menu_manager_Garage.cpp.
+// The static members are the values that live across scene loads (they start from these
+// defaults when the app starts and are never saved).
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/menu/CurrentStatus.h"
+#include "game/menu/Modes.h"
+
+namespace eng {
+class Button;
+class Material;
+class Scrollbar;
+class Text;
+}  // namespace eng
 
 class menu_manager : public eng::Component {
 public:
+    // --- Cross-scene values ---
     static inline int CurrentMode = 0;         // 0, 1 stunt careers; 2 races; 3 free drive
     static inline int CurrentLevel = 0;        // selected level index 0-49
     static inline int videoRewardedLevel = 0;  // level opened through try-for-free
@@ -25,8 +42,120 @@ public:
     // the level after the menu scene is gone.
     static inline bool isAlreadyUnlocked = false;
     static inline eng::Ref<menu_manager> instance;
+    // Free drive's Home flag (FreeDriveModeController.isMovingBack), read and lowered here.
+    static bool& FreeDriveMovingBack();
 
-    void OnDestroy() override {
-        if (instance.Get() == this) instance.Reset();
-    }
+    // --- Scene data: panels (Part of the main menu) ---
+    bool ClearSavedKeys = false;
+    CurrentStatus _CurrentPanel = CurrentStatus::Quit;
+    eng::Ref<eng::GameObject> menu_panel, menuObj, modeSelection_panel, levelSelection_panel, ModeLock_Panel,
+        setting_panel, quite_panel, loading_panel, privacyPolicy_panel, rateUs_panel, carSelectionPanel,
+        splashloadingPanel, morePanel, AvatarPanel;
+    float delayLoadingMenu = 2.0f;  // seconds of the splash overlay
+    std::vector<eng::Ref<eng::Text>> totalCash;
+    std::shared_ptr<eng::Material> skyMaterial;  // turned by "_Rotation" every frame
+
+    // --- Scene data: mode and level selection ---
+    std::vector<Modes> modes;
+    std::vector<eng::Ref<eng::Button>> levels;  // index = level index
+    eng::Ref<eng::Scrollbar> mScroll1, mScroll2, mScroll3;
+    bool isScroll = false;
+    float j = 0, k = 0, l = 0;
+    eng::Ref<eng::GameObject> stars, Lock, Selector, Try_ForFree;
+    int TFF_Level = 0, tryForFree_UnlockedLevel = 0;
+    eng::Ref<eng::GameObject> Level_Unlocked;
+
+    // --- Scene data: the menu garage ---
+    eng::Ref<eng::GameObject> StoreBuyBtn, StoreNextBtn;
+    eng::Ref<eng::Text> VehiclePriceText;
+    eng::Ref<eng::Text> VehicleNameText;  // the displayed car's name
+    std::vector<eng::Ref<eng::GameObject>> garrageObjects, OneGBGarrageObjectDeactivator, Vehicles;
+    std::vector<int> VehiclePrice;
+    std::vector<std::string> VehicleNames;
+
+    // --- Scene data: free coins ---
+    eng::Ref<eng::GameObject> rewarded_panel, NotEnoughCoins_panel;
+
+    // Small devices (this much system memory or less) keep part of the garage scenery hidden.
+    static constexpr int kSmallDeviceMemoryMb = 1100;
+    static constexpr int kFreeCoinsReward = 1000;
+    // Continue in a mode whose scene this build does not have yet.
+    static constexpr const char* kRacesComingToast = "Races are coming soon";
+    static constexpr const char* kFreeDriveComingToast = "Free drive is coming soon";
+
+    // --- Hooks and panels (menu_manager_Panels.cpp) ---
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+    void PanelActivity(bool isMenu, bool isMode, bool isLevelSelection, bool isSetting, bool isQuite, bool isLoading,
+                       bool isPrivacyPolicy, bool isRateUS, bool isModeLock, bool isCarSelection, bool isSplashLoading,
+                       bool isMore);
+    void AcceptPrivacyPolicy();
+    void ActivateMainMenu();
+    void PlayBtn_Menu();
+    void SettingBtn_menu();
+    void RateUsBtn_menu();
+    void More_menu();
+    void BackBtn();
+    void EnableDummyLoading();
+    void ActiveModeSelection();
+    void ShowBanner();
+    void UpdateCashText();
+    void QuitYes_Quit();
+    // Free coins: a rewarded video pays kFreeCoinsReward through the menu's reward dispatch.
+    void GetFreeCoins();
+    void HideMenuObj();
+    void CloseReward_Panel();
+    // The menu's side of the ad manager's reward dispatch, by Reward_type.
+    void GrantMenuReward();
+
+    // --- Mode and level selection (menu_manager_Levels.cpp) ---
+    bool Check_n_Unlock_modes();
+    void ModeSelection_Btn(int mode);
+    void Cross_ModeLockPanel();
+    void ModeSelection(int mode);
+    void CheckAndUnlocklvl();
+    bool isLevelUnlockedWithVideo(int levelIndex);
+    void SelectLevelBtn_lvlSec(int level);
+    void TryForFree(int level);
+    void TryForFree_Success();
+    void TryForFree_Play();
+    void setLevelRect(float d_time);
+    static float SliderValueMode1(int level);
+    static float SliderValueMode2(int level);
+    static float SliderValueMode3(int level);
+
+    // --- The menu garage (menu_manager_Garage.cpp) ---
+    void ActivateGarrage();
+    void GarrageStarter();
+    void check_Available_Vehicle();
+    void Next_vehicle();
+    void Previous_vehicle();
+    void BuyVehicle_onCash();
+    void UpdatePriceText();
+    void onNext_vehicleSel();
+    void LoadScene();
+    void OnBackBtn();
+    void DeactivatGarrage();
+    // The scene Continue loads for a mode.
+    static std::string GamePlaySceneFor(int mode);
+
+    static void Describe(eng::ClassInfo<menu_manager>& c);
+
+private:
+    eng::Sequence CallMainMenu(float delayTime);
+    eng::Sequence ActivateMenu();
+    eng::Sequence CallAvatar(float delayTime);
+    eng::Sequence enableLoading();
+    eng::Sequence _waitUntil(float d_time);
+    eng::Sequence ActivateGarrageObjects();
+    eng::Sequence onNextBtn();
+    // The panels of PanelActivity, in its argument order.
+    enum class Panel { Menu, Mode, LevelSelection, Setting, Quite, Loading, PrivacyPolicy, RateUS, ModeLock,
+                       CarSelection, SplashLoading, More, None };
+    // PanelActivity with only that panel's flag set (None: every panel hidden).
+    void ShowAlone(Panel panel);
+    void ShowVehicle(int index);
+    void WriteStartKeys();
 };

@@ -2,9 +2,13 @@
 
 #include "engine/scene/Scene.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/scenes/FreeDriveBuild.h"
+#include "game/scenes/MenuBuild.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/PersistentObjects.h"
+#include "game/scenes/RaceBuild.h"
 #include "game/scenes/TestTrack.h"
+#include "game/scenes/PropsShowcase.h"
 
 namespace game {
 
@@ -15,17 +19,23 @@ void EmptyScene(eng::Scene&) {}
 
 void InstallBuildList(eng::SceneLoader& loader) {
     std::vector<eng::BuildEntry> scenes{
-        {"splash", EmptyScene},
-        {"loading", EmptyScene},
-        {"MainMenu", EmptyScene},
+        {"splash", BuildSplashScene},
+        {"loading", BuildLoadingScene},
+        {"MainMenu", BuildMainMenuScene},
         {"GamePlay", BuildGamePlayScene},
-        {"GamePlay_Multiplayer", EmptyScene},
-        {"GamePlay_FreeDrive", EmptyScene},
+        {"GamePlay_Multiplayer", BuildGamePlayMultiplayerScene},
+        {"GamePlay_FreeDrive", BuildFreeDriveScene},
         {"garage", EmptyScene},
         {"Demo", BuildDemoScene},
         {"TestTrack", TestTrack::Build},
+        {"PropsShowcase", PropsShowcase::Build},
     };
-    for (auto& e : scenes) e.build = WithPersistentObjects(std::move(e.build));
+    for (auto& e : scenes) {
+        // Stand-ins are marked, so the menu can tell a scene that is not made yet.
+        auto* fn = e.build.target<void (*)(eng::Scene&)>();
+        e.placeholder = fn && *fn == &EmptyScene;
+        e.build = WithPersistentObjects(std::move(e.build));
+    }
     loader.SetBuildList(std::move(scenes));
 }
 

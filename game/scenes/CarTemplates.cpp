@@ -16,6 +16,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/race/AICar_Transparent.h"
+#include "game/race/RankingUI.h"
+#include "game/race/ShowPosition.h"
+#include "game/race/TrackAIPositions.h"
+#include "game/race/TrackPoint.h"
 #include "game/vehicle/CameraShake.h"
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/AIDriver.h"
@@ -99,6 +105,32 @@ void AddRaceLabel(eng::Scene& s, GameObject* root, const CarModel& m) {
     auto* arrowImg = arrow->AddComponent<eng::Image>();
     arrowImg->sprite = "arrow";
     arrow->SetActive(false);  // like the backing, only races show it
+}
+
+// What a car needs in a race: its label's controller, its waypoint tracker, and for a computer car
+// the tracker that puts it back after a fall and the see-through look while the player is close.
+void AddRaceParts(eng::Scene& s, GameObject* root, const CarModel& m, bool computer) {
+    auto* ui = root->AddComponent<RankingUI>();
+    ui->carName = m.displayName;
+    eng::Transform* label = root->transform().Find("canvas");
+    ui->canvas = &label->gameObject();
+    ui->bG = &label->Find("bG")->gameObject();
+    ui->name = label->Find("name")->gameObject().GetComponent<eng::Text>();
+    ui->rank = label->Find("rank")->gameObject().GetComponent<eng::Text>();
+    ui->arrowImage = label->Find("arrowImage")->gameObject().GetComponent<eng::Image>();
+    root->AddComponent<TrackPoint>();
+    if (!computer) {
+        root->AddComponent<ShowPosition>();
+        return;
+    }
+    root->AddComponent<TrackAIPositions>();
+    // The see-through zone: a little larger than the car, so it turns clear as the player's car
+    // closes in on it.
+    GameObject* zone = Part(s, "TransparentZone", root, {0, 1, 0});
+    auto* box = zone->AddComponent<eng::BoxCollider>();
+    box->size = {m.size.x + 2.5f, 2.5f, m.size.z + 3};
+    box->SetTrigger(true);
+    root->AddComponent<AICar_Transparent>()->CollectRenderers(*root, 0.35f);
 }
 
 eng::GameObject* BuildCar(eng::Scene& s, const CarModel& m, bool computer) {
@@ -240,6 +272,7 @@ eng::GameObject* BuildCar(eng::Scene& s, const CarModel& m, bool computer) {
     audioObj->AddComponent<vk::CarAudio>()->CreateSources();
 
     AddRaceLabel(s, root, m);
+    AddRaceParts(s, root, m, computer);
 
     car->maxSpeed = m.maxSpeed;
     car->engineTorque = m.engineTorque;

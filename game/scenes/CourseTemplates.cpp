@@ -350,6 +350,8 @@ const std::map<std::string, std::function<GameObject*()>>& Makers() {
         {"CollapsingBridge", MakeCollapsingBridge},
         {"ResetZone", MakeResetZone},
         {"GasZone", MakeGasZone},
+        {"RaceFinishLine", MakeRaceFinishLine},
+        {"AiStopZone", MakeAiStopZone},
         {"ChangeCameraAngle", MakeChangeCameraAngleZone},
     };
     return m;

@@ -25,6 +25,8 @@ struct GamePlayOptions {
     static inline bool autopilot = false;
     // No level intro: the car is the player's from the first frame (tests, the level checker).
     static inline bool skipIntro = false;
+    // Only this intro of the level (0-5), for previews and screenshots; -1 for all of them.
+    static inline int intro = -1;
 };
 
 // The level's world mapping: what the level root does to the file's coordinates.
@@ -36,6 +38,9 @@ const std::vector<std::string>& CourseTemplateNames();
 // A new empty template among the course templates (for the builders of the pieces).
 eng::GameObject* NewTemplate(const std::string& name);
 eng::GameObject* MakeFinishLine();
+// The race finish line and the computer cars' stop zone (RaceTemplates.cpp).
+eng::GameObject* MakeRaceFinishLine();
+eng::GameObject* MakeAiStopZone();
 // A one-shot burst of particles going up from the object, shown by showing the object.
 void AddBurst(eng::GameObject& obj, const eng::Color& colour, float speed, float gravity, int count);
 // The water splash, a short-lived effect.

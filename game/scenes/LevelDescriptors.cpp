@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/menu/menu_manager.h"
+#include "game/scenes/CourseLook.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/GenerateLevel.h"
@@ -63,6 +64,12 @@ int LevelToPlay() {
 }
 
 bool ValidateLevel(const LevelFile& lf, std::string& error) {
+    if (!lf.look.empty() && !FindCourseLook(lf.look)) {
+        std::string known;
+        for (auto& n : CourseLookNames()) known += (known.empty() ? "" : ", ") + n;
+        error = lf.path + ": look: expected one of " + known + " (not \"" + lf.look + "\")";
+        return false;
+    }
     for (size_t i = 0; i < lf.objects.size(); ++i) {
         const LevelPlacement& p = lf.objects[i];
         const std::string where = lf.path + ": objects[" + std::to_string(i) + "]";

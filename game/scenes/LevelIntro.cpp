@@ -139,7 +139,10 @@ start_Ani* BuildLevelIntro(eng::Scene& scene, GameManager& gm, vk::ChaseCamera* 
     skipPanel->SetActive(false);
     GameObject* fade = BuildFade(canvas->transform());
 
-    for (const IntroFlight& f : IntroFlights(course)) {
+    std::vector<IntroFlight> flights = IntroFlights(course);
+    if (GamePlayOptions::intro >= 0 && GamePlayOptions::intro < int(flights.size()))
+        flights = {flights[size_t(GamePlayOptions::intro)]};
+    for (const IntroFlight& f : flights) {
         GameObject* intro = BuildIntro(scene, root->transform(), gm, playerCamera, course, f, skipPanel, fade);
         sa->StartAni.push_back(intro);
         sa->changeCameraAngleObject.push_back(intro->GetComponent<changeCamAngleDis>());

@@ -4,17 +4,21 @@
 // platforms do.
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "game/props/MovePosition.h"
 #include "game/props/RotateObject.h"
 #include "game/props/Rotator.h"
 #include "game/props/ToandFro_Motion.h"
+#include "game/props/patch_down.h"
 #include "game/props/pendulum.h"
 #include "game/props/rotateAround.h"
 #include "game/props/rotateObjectBT2V.h"
 #include "game/props/rotate_.h"
+#include "game/props/rotate_car.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/PropLook.h"
 #include "game/scenes/PropTemplates.h"
@@ -176,6 +180,53 @@ GameObject* MakeOrbitingBall() {
     auto* r = ball->AddComponent<rotateAround>();
     r->target = centre;
     r->speed = 60;
+    return o;
+}
+
+// A bridge deck 10 × 20 that rises from 15 below into the gap ahead (z 5 to 25) once the car
+// reaches the trigger 8 before the marker at the origin (so it is in place before the car is).
+GameObject* MakeSlideInBridge() {
+    PropLook& l = PropLook::Get();
+    GameObject* o = NewTemplate("SlideInBridge");
+    PropBox(o->transform(), "Marker", {0, 0.03f, 0}, {10, 0.05f, 2}, l.hazard);
+    AddTriggerBox(*o, {0, 2, -8}, {10, 4, 3});
+    GameObject* deck = o->GetScene()->CreateObject("Bridge", &o->transform());
+    deck->transform().SetLocalPosition({0, -15, 15});
+    Deck(*deck, {10, 1, 20}, l.wood);
+    MakeKinematic(*deck);
+    auto* m = o->AddComponent<MovePosition>();
+    m->targetObject = deck;
+    m->targetPosition = {0, 0, 15};
+    m->speed = 40;
+    return o;
+}
+
+// A road patch 10 × 10 that gives way 0.2 s after the car drives onto it and falls to the water.
+GameObject* MakeCollapsingPatch() {
+    PropLook& l = PropLook::Get();
+    GameObject* o = NewTemplate("CollapsingPatch");
+    Deck(*o, {10, 1, 10}, l.stone);
+    PropBox(o->transform(), "Cracks", {0, 0.02f, 0}, {9.6f, 0.03f, 9.6f}, l.crack);
+    AddTriggerBox(*o, {0, 1.5f, 0}, {10, 3, 10});
+    auto* rb = o->AddComponent<eng::Rigidbody>();
+    rb->SetMass(2000);
+    rb->SetKinematic(true);
+    o->AddComponent<patch_down>();
+    return o;
+}
+
+// A glowing zone 12 wide, 12 high and 20 long, meant to hang in the air after a ramp: a car flying
+// through it spins about its own forward axis (a barrel roll) and the camera pulls back.
+GameObject* MakeRotationZone() {
+    PropLook& l = PropLook::Get();
+    GameObject* o = NewTemplate("RotationZone");
+    PropBox(o->transform(), "Glow", {0, 6, 0}, {12, 12, 20}, l.zone);
+    AddTriggerBox(*o, {0, 6, 0}, {12, 12, 20});
+    auto* z = o->AddComponent<rotate_car>();
+    z->Forward = true;
+    z->m_ChangeRotateSpeed = 300;
+    z->CamDistance = 3;
+    z->CamHeight = 1;
     return o;
 }
 

@@ -15,6 +15,22 @@ const std::map<std::string, TemplateMaker>& PropTemplateMakers() {
         {"SpinningBlock", MakeSpinningBlock},
         {"BobbingPlatform", MakeBobbingPlatform},
         {"OrbitingBall", MakeOrbitingBall},
+        {"SlideInBridge", MakeSlideInBridge},
+        {"CollapsingPatch", MakeCollapsingPatch},
+        {"RotationZone", MakeRotationZone},
+        {"StartPose", MakeStartPose},
+        {"CarLift", MakeCarLift},
+        {"CarrierStartLight", MakeCarrierStartLight},
+        {"CrackMark", MakeCrackMark},
+        {"HiddenArrows", MakeHiddenArrows},
+        {"GhostArch", MakeGhostArch},
+        {"DustZone", MakeDustZone},
+        {"DelayedSign", MakeDelayedSign},
+        {"Sparkles", MakeSparkles},
+        {"SmokePuff", MakeSmokePuff},
+        {"FacingSign", MakeFacingSign},
+        {"DayNight", MakeDayNight},
+        {"CrateHeap", MakeCrateHeap},
     };
     return m;
 }

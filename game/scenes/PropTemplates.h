@@ -26,5 +26,22 @@ eng::GameObject* MakeTurntable();
 eng::GameObject* MakeSpinningBlock();
 eng::GameObject* MakeBobbingPlatform();
 eng::GameObject* MakeOrbitingBall();
+eng::GameObject* MakeSlideInBridge();
+eng::GameObject* MakeCollapsingPatch();
+eng::GameObject* MakeRotationZone();
+// Scripted stunt effects, the day-night cycle and mesh groups (EffectTemplates.cpp).
+eng::GameObject* MakeStartPose();
+eng::GameObject* MakeCarLift();
+eng::GameObject* MakeCarrierStartLight();
+eng::GameObject* MakeCrackMark();
+eng::GameObject* MakeHiddenArrows();
+eng::GameObject* MakeGhostArch();
+eng::GameObject* MakeDustZone();
+eng::GameObject* MakeDelayedSign();
+eng::GameObject* MakeSparkles();
+eng::GameObject* MakeSmokePuff();
+eng::GameObject* MakeFacingSign();
+eng::GameObject* MakeDayNight();
+eng::GameObject* MakeCrateHeap();
 
 }  // namespace game

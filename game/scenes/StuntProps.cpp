@@ -61,8 +61,9 @@ void RoadColliderTriangles(const eng::Mesh& mesh, bool rails, std::vector<eng::V
 void RoadCurve::OnCreate() {
     eng::RoadShape shape;
     shape.length = length;
-    shape.width = 10;
+    shape.width = width;
     shape.turnDegrees = turnDegrees;
+    shape.climb = climb;
     shape.thickness = 1.0f;
     shape.railHeight = 0.8f;
     shape.railWidth = 0.4f;

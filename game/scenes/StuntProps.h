@@ -57,16 +57,21 @@ void RoadColliderTriangles(const eng::Mesh& mesh, bool rails, std::vector<eng::V
                            std::vector<uint32_t>& indices);
 
 // A curved road piece: `length` along its centre line from its origin (heading +z), turning by
-// `turnDegrees` (positive to the right). Its mesh and collider are made when it is created, so
-// one template serves every bend.
+// `turnDegrees` (positive to the right), rising by `climb` over its length (negative: falling),
+// which makes spiral climbs and straight slopes. Its mesh and collider are made when it is
+// created, so one template serves every bend.
 class RoadCurve : public eng::Component {
 public:
     float turnDegrees = 30;
     float length = 30;
+    float width = 10;  // road between the rails
+    float climb = 0;
     void OnCreate() override;
     static void Describe(eng::ClassInfo<RoadCurve>& c) {
         c.Field("turnDegrees", &RoadCurve::turnDegrees).Range(-360, 360);
         c.Field("length", &RoadCurve::length).Range(1, 500);
+        c.Field("width", &RoadCurve::width).Range(1, 60);
+        c.Field("climb", &RoadCurve::climb).Range(-100, 100);
     }
 };
 

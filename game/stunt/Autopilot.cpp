@@ -9,7 +9,18 @@
 void Autopilot::OnStart() { Engage(); }
 
 void Autopilot::OnUpdate() {
-    if (!engaged_) Engage();
+    if (!engaged_) {
+        Engage();
+        return;
+    }
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm || !gm->Player) return;
+    // Further in one frame than any car drives: the car was placed somewhere else.
+    constexpr float kTeleport = 15;
+    const eng::Vec3 p = gm->Player->transform().Position();
+    if (glm::length(p - lastPosition_) > kTeleport)
+        if (auto* driver = gm->Player->GetComponent<vk::AIDriver>()) driver->ResetRoute();
+    lastPosition_ = p;
 }
 
 void Autopilot::Engage() {
@@ -26,4 +37,5 @@ void Autopilot::Engage() {
     driver->SetRoute(wc);
     driver->canDrive = true;
     engaged_ = true;
+    lastPosition_ = gm->Player->transform().Position();
 }

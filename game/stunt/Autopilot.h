@@ -1,6 +1,7 @@
 #pragma once
 // Hands the player's car to the route-following computer driver: it drives the level's route with
-// the same inputs a player has (gas, brake, steering, nitro), for automatic play and checks.
+// the same inputs a player has (gas, brake, steering, nitro), for automatic play and checks. When
+// the car is put back on the course (a respawn) it picks the route up again from where it stands.
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -19,5 +20,6 @@ public:
 
 private:
     bool engaged_ = false;
+    eng::Vec3 lastPosition_{0};
     void Engage();
 };

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/race/TrackAIPositions.h"
 #include "game/stunt/GameManager.h"
 
 void Boundary::OnTriggerEnter(eng::Collider& other) {
@@ -22,9 +23,10 @@ void Boundary::OnTriggerEnter(eng::Collider& other) {
         gm->GameFail();
     } else if (obj.CompareTag("Player") && st != CurrentGameStatus::Pause && st != CurrentGameStatus::Fail) {
         Splash(obj);
+    } else if (obj.CompareTag("AI_Car")) {
+        // Computer cars go back to their last checkpoint.
+        if (auto* tracker = other.RootObject().GetComponent<TrackAIPositions>()) tracker->UpdateAIPosition(&other.RootObject());
     }
-    // Computer cars in races go back to their last checkpoint through the race's position
-    // tracker, which is not part of the stunt scene.
 }
 
 void Boundary::Splash(const eng::GameObject& at) {

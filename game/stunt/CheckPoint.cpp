@@ -4,6 +4,9 @@
 #include "game/menu/menu_manager.h"
 #include "game/menu/sound.h"
 #include "game/menu/start_Ani.h"
+#include "game/race/MultiplayerModeController.h"
+#include "game/race/TrackAIPositions.h"
+#include "game/race/TrackPoint.h"
 #include "game/stunt/GameManager.h"
 
 void CheckPoint::OnTriggerEnter(eng::Collider& other) {
@@ -11,22 +14,34 @@ void CheckPoint::OnTriggerEnter(eng::Collider& other) {
     if (!gm) return;
     if (other.gameObject().CompareTag("Player") && !_isTrigger) {
         _isTrigger = true;
-        gm->ChkPoint_Count += 1;
+        gm->ChkPoint_Count = eng::math::SaturatingAdd(gm->ChkPoint_Count, 1);
         if (gm->ChkPoint_Count > 1 && menu_manager::CurrentMode != 2 && gm->start_Ani)
             for (auto& o : gm->start_Ani->StartAni)
                 if (o) o->SetActive(false);
         gm->TempPlayerPosition = transform().Position();
         gm->TempPlayerRotation = transform().EulerAngles();
         gm->isCheckPointCrossed = true;
-        GameManager::CheckPoints += 1;
+        GameManager::CheckPoints = eng::math::SaturatingAdd(GameManager::CheckPoints, 1);
         if (_sprite) _sprite->SetActive(false);
         if (SavePoint_prtcl) {
             SavePoint_prtcl->SetActive(true);
             StartSequence(PlaySound());
         }
-        // Races keep their checkpoints live for the computer cars; stunt levels close them.
-        if (menu_manager::CurrentMode != 2)
-            if (auto* col = GetComponent<eng::Collider>()) col->SetEnabled(false);
+        // Races keep their checkpoints live for the computer cars and remember the player's
+        // waypoint for the respawn; stunt levels close them.
+        if (menu_manager::CurrentMode == 2) {
+            if (auto* tp = other.RootObject().GetComponent<TrackPoint>()) waypointIndex = tp->activeWaypointIndex;
+            if (MultiplayerModeController* race = MultiplayerModeController::Instance.Get())
+                race->MultiPlayer_WayPointIndex = waypointIndex;
+        } else if (auto* col = GetComponent<eng::Collider>()) {
+            col->SetEnabled(false);
+        }
+    }
+    if (other.gameObject().CompareTag("AI_Car")) {
+        eng::GameObject& car = other.RootObject();
+        auto* tracker = car.GetComponent<TrackAIPositions>();
+        auto* tp = car.GetComponent<TrackPoint>();
+        if (tracker) tracker->Record(transform().Position(), transform().EulerAngles(), tp ? tp->activeWaypointIndex : 0);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/menu/menu_manager.h"
+#include "game/race/MultiplayerModeController.h"
+#include "game/race/RankingUI.h"
 #include "game/stunt/Boundary.h"
 #include "game/stunt/GameManager.h"
 #include "game/vehicle/StuntCarController.h"
@@ -23,7 +25,14 @@ void GameManager::UpdatePlayerPosition() {
     body->SetVelocity(eng::Vec3(0));
     if (isCheckPointCrossed) StartSequence(PlacePlayer(TempPlayerPosition - eng::Vec3(0, 5, 0), TempPlayerRotation));
     else StartSequence(PlacePlayer(StartPlayerPosition, StartPlayerRotation));
-    // Races put the car back on their own route; the race set-up is not part of this scene.
+    // In a race the label goes while the car is put back, and the car ranks from the waypoint of
+    // its last checkpoint.
+    if (menu_manager::CurrentMode == 2)
+        if (MultiplayerModeController* race = MultiplayerModeController::Instance.Get()) {
+            if (auto* ui = Player->GetComponent<RankingUI>()) ui->DisableCanvas();
+            race->AssignWaypoint();
+            StartSequence(race->EnableCanvas());
+        }
 }
 
 namespace {

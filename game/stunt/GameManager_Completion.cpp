@@ -16,16 +16,19 @@ void GameManager::GameComplete() {
     _GameStatus = CurrentGameStatus::Complete;
     if (!menu_manager::TryFree) eng::Prefs::SetInt(SaveKeys::Level(menu_manager::CurrentLevel + 1), 1);
 
+    // Every sum saturates, so a full purse stays full instead of wrapping to a debt.
+    using eng::math::SaturatingAdd;
+    using eng::math::SaturatingMul;
     const int T = eng::Random::Range(100, 300);
-    const int C = CheckPoints * 10;
-    const int N = _chances * 100;
+    const int C = SaturatingMul(CheckPoints, 10);
+    const int N = SaturatingMul(_chances, 100);
     const int k = menu_manager::CurrentMode == 2 ? 2 : 1;
-    const int total = k * (T + C + N);
-    if (timeTxt) timeTxt->SetText(std::to_string(k * T));
-    if (checkPointTxt) checkPointTxt->SetText(std::to_string(k * C));
-    if (NoCrashTxt) NoCrashTxt->SetText(std::to_string(k * N));
+    const int total = SaturatingMul(k, SaturatingAdd(SaturatingAdd(T, C), N));
+    if (timeTxt) timeTxt->SetText(std::to_string(SaturatingMul(k, T)));
+    if (checkPointTxt) checkPointTxt->SetText(std::to_string(SaturatingMul(k, C)));
+    if (NoCrashTxt) NoCrashTxt->SetText(std::to_string(SaturatingMul(k, N)));
     if (totalTxt) totalTxt->SetText(std::to_string(total));
-    eng::Prefs::SetInt(SaveKeys::TotalCash, eng::Prefs::GetInt(SaveKeys::TotalCash) + total);
+    eng::Prefs::AddInt(SaveKeys::TotalCash, total);
 
     const int stars = StarsFor(_chances, watchvideoCounter);
     const std::string key = SaveKeys::StarLevel(Current_Level);

@@ -78,7 +78,7 @@ void GameManager::WatchAdToRevive() {
         return;
     }
     Reward_type = "Revive";
-    watchvideoCounter += 1;
+    watchvideoCounter = eng::math::SaturatingAdd(watchvideoCounter, 1);
     adsManager::Instance->ShowRewardedVideoAd();
 }
 
@@ -99,7 +99,10 @@ void GameManager::MultiplayerFailed() {
 
 eng::Sequence GameManager::PauseNextFrame() {
     co_await eng::NextFrame();
-    eng::Time::SetTimeScale(0);
+    // A resume (or any leaving button) in the same frame as the pause has already set the time
+    // scale back to 1: stopping time now would freeze the game with no pause panel to leave by.
+    const bool panelUp = !Pasue_Panel || Pasue_Panel->ActiveInHierarchy();
+    if (_GameStatus == CurrentGameStatus::Pause && panelUp) eng::Time::SetTimeScale(0);
 }
 
 void GameManager::OnBtn_Pause() {

@@ -12,7 +12,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ads/adsManager.h"
+#include "game/freedrive/FreeDriveModeController.h"
 #include "game/menu/menu_manager.h"
+#include "game/race/MultiplayerModeController.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/GenerateLevel.h"
@@ -26,8 +28,12 @@ void GameManager::OnCreate() {
     if (!Instance) Instance = this;
 
     if (menu_manager::CurrentMode == 3) {
-        // Free drive spawns its own car; the free-drive controller is not part of this scene yet.
+        // Free drive spawns its own car and puts the live car in PlayerCars.
         int v = eng::Prefs::GetInt(SaveKeys::CurrentVehicle);
+        if (FreeDriveModeController* fd = FreeDriveModeController::Instance.Get()) {
+            fd->GenerateFreeDrive();
+            v = fd->Current_Car;  // the store's choice, or car 0 when the store names no car
+        }
         if (v >= 0 && v < int(PlayerCars.size())) Player = PlayerCars[v];
     } else {
         SpawnLevelAndCar();
@@ -82,7 +88,10 @@ void GameManager::SpawnLevelAndCar() {
     // The chase camera follows the spawned car from the start.
     SetCameraFollow(true);
     if (vk::ChaseCamera* cam = vk::Vehicles::ActiveCamera()) cam->Snap();
-    // Races hand the level and the car to the race set-up, which is not part of this scene.
+    // Races hand the level and the car to the race set-up.
+    if (menu_manager::CurrentMode == 2)
+        if (MultiplayerModeController* race = MultiplayerModeController::Instance.Get())
+            race->SetUpLevels(Current_Level, currentLevelObject.Get(), Player.Get());
 }
 
 void GameManager::PickSkyAndWeather() {

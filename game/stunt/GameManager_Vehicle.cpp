@@ -20,6 +20,9 @@ eng::Rigidbody* GameManager::PlayerBody() const {
 void GameManager::SetPlayerSounds(bool on) {
     if (auto* car = dynamic_cast<StuntCarController*>(PlayerVehicle())) car->EnableDisableSound(on);
     else if (vk::CarController* plain = PlayerVehicle()) plain->EnableSounds(on);
+    // Switching the car's sounds on enables its sources again; with "Sound" off the volume rule
+    // must still hold, or the engine is heard after the first resume or revive.
+    if (on) ApplyVolume();
 }
 
 void GameManager::SetPlayerAutoControl(bool on) {
@@ -33,6 +36,7 @@ void GameManager::SetCameraFollow(bool follow) {
 void GameManager::Describe(eng::ClassInfo<GameManager>& c) {
     c.Field("coinsCount", &GameManager::coinsCount)
         .Field("_GameStatus", &GameManager::_GameStatus)
+        .Names({"GamePlay", "Pause", "Fail", "Complete", "Revive", "Halt"})
         .Field("TempPlayerPosition", &GameManager::TempPlayerPosition)
         .Field("TempPlayerRotation", &GameManager::TempPlayerRotation)
         .Field("isTest", &GameManager::isTest)

@@ -98,6 +98,25 @@ bool LevelFile::Parse(const std::string& text, const std::string& path, LevelFil
             return r.Fail("title", "a string of at most " + std::to_string(kMaxNameLength) + " characters");
         lf.title = t->get<std::string>();
     }
+    if (auto d = doc.find("difficulty"); d != doc.end()) {
+        if (!d->is_number() || d->get<double>() < 0 || d->get<double>() > 10)
+            return r.Fail("difficulty", "a number from 0 to 10");
+        lf.difficulty = d->get<float>();
+    }
+    if (auto s = doc.find("signature"); s != doc.end()) {
+        auto name = s->is_object() ? s->find("name") : s->end();
+        if (!s->is_object() || name == s->end() || !name->is_string())
+            return r.Fail("signature", "an object with the set piece's name and its route point");
+        lf.signature = name->get<std::string>();
+        if (auto at = s->find("route"); at != s->end()) {
+            if (!at->is_number_integer() || at->get<int>() < 0) return r.Fail("signature.route", "a route point index");
+            lf.signatureRoute = at->get<int>();
+        }
+    }
+    if (auto l = doc.find("look"); l != doc.end()) {
+        if (!l->is_string()) return r.Fail("look", "a look name");
+        lf.look = l->get<std::string>();
+    }
     auto water = doc.find("water");
     if (water == doc.end()) return r.Fail("water", "a number (the water height)");
     if (!r.Number(*water, "water", lf.waterHeight, -kMaxCoordinate, kMaxCoordinate)) return false;
@@ -162,6 +181,8 @@ bool LevelFile::Parse(const std::string& text, const std::string& path, LevelFil
         }
         lf.route.push_back(rp);
     }
+    if (lf.signatureRoute >= int(lf.route.size()))
+        return r.Fail("signature.route", "a route point index below " + std::to_string(lf.route.size()));
     out = std::move(lf);
     return true;
 }

@@ -40,6 +40,13 @@ struct LevelFile {
     int index = -1;         // the level index
     std::string title;      // a designer's name for the course (not shown: the HUD shows "Level : N")
     float waterHeight = -40;
+    // The designer's difficulty (0-10, rising through each career); -1 when the file gives none.
+    float difficulty = -1;
+    // The course's signature set piece: its name and the route point where it begins.
+    std::string signature;
+    int signatureRoute = 0;
+    // The look of the course: a name from the game's look table (sky variants, fog, sun, weather).
+    std::string look;
     eng::Vec3 startPosition{0};
     eng::Vec3 startRotation{0};
     std::vector<LevelPlacement> objects;

@@ -22,7 +22,7 @@ void MoveDiamond::OnUpdate() {
     if (glm::length2(EndPosition - startPosition) < 1e-10f) {
         canMove = false;
         if (GameManager* gm = GameManager::Instance.Get()) {
-            gm->coinsCount += 1;
+            gm->coinsCount = eng::math::SaturatingAdd(gm->coinsCount, 1);
             if (gm->_coinsCount) gm->_coinsCount->SetText(std::to_string(gm->coinsCount));
         }
         eng::Destroy(&gameObject());

@@ -1,6 +1,7 @@
 // The hook order of components across creation, first run, updates, physics steps and destruction.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -106,4 +107,56 @@ TEST_F(LifecycleTest, BuilderDefersHooksUntilTheSceneIsWired) {
                                    }}});
     engine.Scenes().LoadNow("Built");
     EXPECT_EQ(log, (std::vector<std::string>{"wired", "b:create", "b:enable"}));
+}
+
+// Components of hidden objects, and ones never started, get no frame hooks at all, whichever
+// way they came to be hidden; shown again they run in scene order with the others.
+TEST_F(LifecycleTest, HiddenAndNeverStartedComponentsNeverRun) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject&)> hide, show;
+    } cases[] = {
+        {"object hidden", [](GameObject& o) { o.SetActive(false); }, [](GameObject& o) { o.SetActive(true); }},
+        {"parent hidden", [](GameObject& o) { o.transform().Parent()->gameObject().SetActive(false); },
+         [](GameObject& o) { o.transform().Parent()->gameObject().SetActive(true); }},
+        {"component disabled", [](GameObject& o) { o.GetComponent<Recorder>()->SetEnabled(false); },
+         [](GameObject& o) { o.GetComponent<Recorder>()->SetEnabled(true); }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Make("first");
+        GameObject* parent = scene().CreateObject("parent");
+        Recorder* started = Make("started", &parent->transform());
+        GameObject* never = scene().CreateObject("never", &parent->transform());
+        never->SetActive(false);
+        Recorder::nextTag = "never";
+        never->AddComponent<Recorder>();  // hidden from birth: never created, never started
+        Make("last");
+        engine.Frame(0.005f);
+        log.clear();
+
+        c.hide(started->gameObject());
+        log.clear();
+        for (int i = 0; i < 3; ++i) engine.Frame(0.02f);
+        for (auto& line : log) {
+            EXPECT_EQ(line.rfind("first:", 0) == 0 || line.rfind("last:", 0) == 0, true) << line;
+        }
+        log.clear();
+
+        c.show(started->gameObject());
+        log.clear();
+        engine.Frame(0.005f);
+        EXPECT_EQ(log, (std::vector<std::string>{"first:update", "started:update", "last:update", "first:late",
+                                                 "started:late", "last:late"}));
+        never->SetActive(true);
+        log.clear();
+        engine.Frame(0.005f);
+        EXPECT_EQ(log, (std::vector<std::string>{"never:start", "first:update", "started:update", "never:update",
+                                                 "last:update", "first:late", "started:late", "never:late",
+                                                 "last:late"}))
+            << "shown at last, it starts and runs in its place";
+        for (auto* root : scene().RootObjects()) DestroyImmediate(root);
+        engine.Frame(0.005f);
+        log.clear();
+    }
 }

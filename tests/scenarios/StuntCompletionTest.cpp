@@ -138,9 +138,10 @@ TEST(StuntLevel, SkipUnlocksAndPlaysTheNextLevelWithoutStarsOrCoins) {
 }
 
 TEST(StuntLevel, SkipPastTheLastLevelOfAGroupGoesBackToTheLevelList) {
-    // 39 is the second career's last level (40 is a race); 4 is the last level with a file so far.
+    // 39 is the second career's last level (40 is a race); in the fixture content 19 is the last
+    // level with a file (it has no level 20).
     const std::string fixtures = std::string(QH_SOURCE_DIR) + "/tests/fixtures/content";
-    struct Case { int level; bool fixtureContent; } cases[] = {{4, false}, {39, true}};
+    struct Case { int level; bool fixtureContent; } cases[] = {{19, true}, {39, true}};
     for (auto& c : cases) {
         StuntLevel lv(c.level, c.fixtureContent ? fixtures.c_str() : nullptr);
         eng::Platform::SetPlatform(eng::PlatformKind::Editor);

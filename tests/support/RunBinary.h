@@ -17,8 +17,10 @@ struct RunResult {
     std::string output;  // stdout and stderr, interleaved
 };
 
-// `env` entries ("NAME=value") are added to the child's environment.
-inline RunResult RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+// `env` entries ("NAME=value") are added to the child's environment; `cwd`, when given, is the
+// folder it runs in.
+inline RunResult RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+                            const std::string& cwd = "") {
     RunResult r;
     int fds[2];
     if (pipe(fds) != 0) return r;
@@ -28,6 +30,7 @@ inline RunResult RunProgram(const std::vector<std::string>& args, const std::vec
         dup2(fds[1], 2);
         close(fds[0]);
         close(fds[1]);
+        if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(127);
         for (auto& e : env) putenv(const_cast<char*>(e.c_str()));
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));

@@ -1,0 +1,95 @@
+#include "game/freedrive/ChunkCatalog.h"
+
+#include <cstdlib>
+
+#include "game/freedrive/DataReader.h"
+
+using nlohmann::json;
+using Direction = LevelChunkData::Direction;
+
+const ChunkKindEntry* ChunkCatalog::Find(const std::string& name) const {
+    for (const ChunkKindEntry& k : kinds)
+        if (k.name == name) return &k;
+    return nullptr;
+}
+
+bool ChunkCatalog::Parse(const std::string& text, const std::string& path, ChunkCatalog& out, std::string& error) {
+    DataReader r(path, error);
+    json doc;
+    if (!r.Document(text, doc)) return false;
+    ChunkCatalog cat;
+    cat.path = path;
+    if (!r.Optional(doc, "chunksToSpawn", "chunksToSpawn", cat.chunksToSpawn, &DataReader::Int)) return false;
+    if (cat.chunksToSpawn < 1 || cat.chunksToSpawn > 100) return r.Fail("chunksToSpawn", "a count from 1 to 100");
+    if (!r.Optional(doc, "exitDelay", "exitDelay", cat.exitDelay, &DataReader::Number)) return false;
+    if (cat.exitDelay < 0) return r.Fail("exitDelay", "seconds, 0 or more");
+
+    const json* kinds = r.Required(doc, "kinds", "kinds", "an array of chunk kinds");
+    if (!kinds) return false;
+    if (!kinds->is_array() || kinds->empty()) return r.Fail("kinds", "an array of chunk kinds");
+    for (size_t i = 0; i < kinds->size(); ++i) {
+        const json& k = (*kinds)[i];
+        const std::string f = "kinds[" + std::to_string(i) + "]";
+        if (!k.is_object()) return r.Fail(f, "an object");
+        ChunkKindEntry e;
+        const json* name = r.Required(k, "name", f + ".name", "a name");
+        if (!name || !r.String(*name, f + ".name", e.name)) return false;
+        if (cat.Find(e.name)) return r.Fail(f + ".name", "a name not used by another kind (\"" + e.name + "\" is)");
+        for (auto [key, side] : {std::pair{"entry", &e.entry}, std::pair{"exit", &e.exit}}) {
+            const json* d = r.Required(k, key, f + "." + key, "North, East, South or West");
+            if (!d) return false;
+            if (!d->is_string() || !LevelChunkData::Parse(d->get<std::string>(), *side))
+                return r.Fail(f + "." + key, "North, East, South or West");
+        }
+        if (e.entry == e.exit) return r.Fail(f + ".exit", "a side other than the entry side");
+        const json* size = r.Required(k, "size", f + ".size", "an array of 2 numbers");
+        if (!size || !r.Vec2(*size, f + ".size", e.size)) return false;
+        if (e.size.x <= 0 || e.size.y <= 0) return r.Fail(f + ".size", "two sizes above 0 (metres)");
+        const json* variants = r.Required(k, "variants", f + ".variants", "an array of template names");
+        if (!variants) return false;
+        if (!variants->is_array()) return r.Fail(f + ".variants", "an array of template names");
+        for (size_t v = 0; v < variants->size(); ++v) {
+            std::string t;
+            if (!r.String((*variants)[v], f + ".variants[" + std::to_string(v) + "]", t)) return false;
+            e.variants.push_back(t);
+        }
+        cat.kinds.push_back(std::move(e));
+    }
+
+    const json* fb = r.Required(doc, "fallback", "fallback", "an object of straights by entry side");
+    if (!fb) return false;
+    if (!fb->is_object()) return r.Fail("fallback", "an object of straights by entry side");
+    for (auto& [side, value] : fb->items()) {
+        Direction d;
+        const std::string f = "fallback." + side;
+        if (!LevelChunkData::Parse(side, d)) return r.Fail(f, "a side: North, East, South or West");
+        std::string name;
+        if (!r.String(value, f, name)) return false;
+        const ChunkKindEntry* k = cat.Find(name);
+        if (!k) return r.Fail(f, "the name of a kind (no kind \"" + name + "\")");
+        if (k->entry != d || k->exit != LevelChunkData::Opposite(d))
+            return r.Fail(f, std::string("a straight from ") + LevelChunkData::Name(d) + " to " +
+                                 LevelChunkData::Name(LevelChunkData::Opposite(d)) + " (\"" + name + "\" is not)");
+        if (k->variants.empty()) return r.Fail(f, "a kind with at least one variant (\"" + name + "\" has none)");
+        cat.fallback[int(d)] = name;
+    }
+    for (const ChunkKindEntry& k : cat.kinds) {
+        const Direction need = LevelChunkData::Opposite(k.exit);
+        if (cat.fallback[int(need)].empty())
+            return r.Fail(std::string("fallback.") + LevelChunkData::Name(need),
+                          std::string("a straight entering from ") + LevelChunkData::Name(need) + " (kind \"" +
+                              k.name + "\" exits " + LevelChunkData::Name(k.exit) + ")");
+    }
+    out = std::move(cat);
+    return true;
+}
+
+bool ChunkCatalog::Load(const std::string& path, ChunkCatalog& out, std::string& error) {
+    std::string text;
+    return DataReader::ReadFile(path, text, error) && Parse(text, path, out, error);
+}
+
+std::string ChunkCatalog::DefaultPath() {
+    if (const char* dir = std::getenv("QH_CONTENT_DIR"); dir && *dir) return std::string(dir) + "/freedrive/chunks.json";
+    return std::string(QH_CONTENT_DIR) + "/freedrive/chunks.json";
+}

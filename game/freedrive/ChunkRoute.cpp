@@ -1,0 +1,10 @@
+#include "game/freedrive/ChunkRoute.h"
+
+#include "engine/scene/GameObject.h"
+
+std::vector<ChunkRoute::Point> ChunkRoute::WorldPoints() const {
+    std::vector<Point> out;
+    out.reserve(points.size());
+    for (const Point& p : points) out.push_back({transform().TransformPoint(p.position), p.speed});
+    return out;
+}

@@ -1,0 +1,77 @@
+#include "game/freedrive/FreeDriveMap.h"
+
+#include <cstdlib>
+
+#include "game/freedrive/DataReader.h"
+
+using nlohmann::json;
+
+bool FreeDriveMap::Parse(const std::string& text, const std::string& path, FreeDriveMap& out, std::string& error) {
+    DataReader r(path, error);
+    json doc;
+    if (!r.Document(text, doc)) return false;
+    FreeDriveMap map;
+    map.path = path;
+    const json* water = r.Required(doc, "water", "water", "a number (the water height)");
+    if (!water || !r.Number(*water, "water", map.waterHeight)) return false;
+
+    const json* spawn = r.Required(doc, "spawn", "spawn", "an object with position and rotation");
+    if (!spawn) return false;
+    if (!spawn->is_object()) return r.Fail("spawn", "an object with position and rotation");
+    const json* sp = r.Required(*spawn, "position", "spawn.position", "an array of 3 numbers");
+    if (!sp || !r.Vec3(*sp, "spawn.position", map.spawnPosition)) return false;
+    if (!r.Optional(*spawn, "rotation", "spawn.rotation", map.spawnRotation, &DataReader::Vec3)) return false;
+
+    const json* objs = r.Required(doc, "objects", "objects", "an array of objects");
+    if (!objs) return false;
+    if (!objs->is_array()) return r.Fail("objects", "an array of objects");
+    for (size_t i = 0; i < objs->size(); ++i) {
+        const json& o = (*objs)[i];
+        const std::string f = "objects[" + std::to_string(i) + "]";
+        if (!o.is_object()) return r.Fail(f, "an object");
+        LevelPlacement p;
+        const json* t = r.Required(o, "template", f + ".template", "a template name");
+        if (!t || !r.String(*t, f + ".template", p.templateName)) return false;
+        const json* pos = r.Required(o, "position", f + ".position", "an array of 3 numbers");
+        if (!pos || !r.Vec3(*pos, f + ".position", p.position)) return false;
+        if (!r.Optional(o, "rotation", f + ".rotation", p.rotation, &DataReader::Vec3)) return false;
+        if (!r.Optional(o, "scale", f + ".scale", p.scale, &DataReader::Vec3)) return false;
+        map.objects.push_back(std::move(p));
+    }
+
+    const json* road = r.Required(doc, "road", "road", "an object with the first chunk's kind and position");
+    if (!road) return false;
+    if (!road->is_object()) return r.Fail("road", "an object with the first chunk's kind and position");
+    const json* kind = r.Required(*road, "first", "road.first", "the name of a chunk kind");
+    if (!kind || !r.String(*kind, "road.first", map.firstChunkKind)) return false;
+    if (!r.Optional(*road, "variant", "road.variant", map.firstChunkVariant, &DataReader::String)) return false;
+    const json* rp = r.Required(*road, "position", "road.position", "an array of 3 numbers");
+    if (!rp || !r.Vec3(*rp, "road.position", map.firstChunkPosition)) return false;
+
+    const json* route = r.Required(doc, "route", "route", "an array of at least 2 points");
+    if (!route) return false;
+    if (!route->is_array() || route->size() < 2) return r.Fail("route", "an array of at least 2 points");
+    for (size_t i = 0; i < route->size(); ++i) {
+        const json& o = (*route)[i];
+        const std::string f = "route[" + std::to_string(i) + "]";
+        if (!o.is_object()) return r.Fail(f, "an object with position and speed");
+        RoutePoint p;
+        const json* pos = r.Required(o, "position", f + ".position", "an array of 3 numbers");
+        if (!pos || !r.Vec3(*pos, f + ".position", p.position)) return false;
+        if (!r.Optional(o, "speed", f + ".speed", p.speed, &DataReader::Number)) return false;
+        if (p.speed <= 0) return r.Fail(f + ".speed", "a speed above 0 (km/h)");
+        map.route.push_back(p);
+    }
+    out = std::move(map);
+    return true;
+}
+
+bool FreeDriveMap::Load(const std::string& path, FreeDriveMap& out, std::string& error) {
+    std::string text;
+    return DataReader::ReadFile(path, text, error) && Parse(text, path, out, error);
+}
+
+std::string FreeDriveMap::DefaultPath() {
+    if (const char* dir = std::getenv("QH_CONTENT_DIR"); dir && *dir) return std::string(dir) + "/freedrive/map.json";
+    return std::string(QH_CONTENT_DIR) + "/freedrive/map.json";
+}

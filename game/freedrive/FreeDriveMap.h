@@ -1,0 +1,26 @@
+#pragma once
+// The free-drive map as stored in content/freedrive/map.json (docs/freedrive-format.md): the
+// water height, the one spawn point, the map's objects by template name with their poses, the
+// first chunk of the endless road (where its on-ramp ends), and the autopilot's route from the
+// spawn point to that chunk. Coordinates are world metres.
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "game/stunt/LevelFile.h"
+
+struct FreeDriveMap {
+    std::string path;
+    float waterHeight = 0;
+    eng::Vec3 spawnPosition{0};
+    eng::Vec3 spawnRotation{0};
+    std::vector<LevelPlacement> objects;  // template, position, rotation, scale (fields unused)
+    std::string firstChunkKind;           // a kind of the chunk catalogue
+    std::string firstChunkVariant;        // one of its variants; empty for its first
+    eng::Vec3 firstChunkPosition{0};
+    std::vector<RoutePoint> route;
+
+    static bool Load(const std::string& path, FreeDriveMap& out, std::string& error);
+    static bool Parse(const std::string& text, const std::string& path, FreeDriveMap& out, std::string& error);
+    static std::string DefaultPath();
+};

@@ -1,0 +1,38 @@
+#pragma once
+// The free-drive controller (mode 3): spawns the chosen car at the map's one spawn point, puts it
+// back there when it falls into the water or the player asks for a respawn, and takes the player
+// back to the main menu. The level controller runs in the same scene and supplies the car
+// templates, the panels, the water and the splash; it calls GenerateFreeDrive when it is created,
+// so this controller's object is made before the level controller's.
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+class LevelLayoutGenerator;
+
+class FreeDriveModeController : public eng::Component {
+public:
+    static inline eng::Ref<FreeDriveModeController> Instance;
+    // The player left free drive with the home button; read and cleared by the main menu.
+    static inline bool isMovingBack = false;
+
+    eng::Ref<eng::GameObject> playerSpawnPoint_FreeDrive;
+    int Current_Car = 0;
+    // The endless road, laid again from the on-ramp at every respawn (the chunks behind the place
+    // where the car fell are gone, so the old road could not be reached from the spawn point).
+    eng::Ref<LevelLayoutGenerator> roadGenerator;
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    void GenerateFreeDrive();
+    void WaterDrop();
+    void ReSpawn();
+    void ActivateRB();
+    void SetCarPosition();
+    void OnBtn_Home();
+
+    static void Describe(eng::ClassInfo<FreeDriveModeController>& c);
+
+private:
+    eng::GameObject* LiveCar() const;
+};

@@ -1,0 +1,19 @@
+#include "game/freedrive/FreeDrive_WaterBoundry.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/freedrive/FreeDriveModeController.h"
+#include "game/stunt/GameManager.h"
+
+void FreeDrive_WaterBoundry::OnTriggerEnter(eng::Collider& other) {
+    if (!other.gameObject().CompareTag("Player")) return;
+    GameManager* gm = GameManager::Instance.Get();
+    if (gm && gm->WaterSplash) {
+        const eng::Rigidbody* body = other.AttachedRigidbody();
+        const eng::Vec3 car = body ? body->transform().Position() : other.transform().Position();
+        const float waterY = gm->Water ? gm->Water->transform().Position().y : transform().Position().y;
+        waterSplash = eng::Instantiate(*gm->WaterSplash, eng::Vec3(car.x, waterY + 1, car.z), eng::Quat(1, 0, 0, 0));
+    }
+    if (gm) gm->SetCameraFollow(false);
+    if (FreeDriveModeController* fd = FreeDriveModeController::Instance.Get()) fd->WaterDrop();
+}

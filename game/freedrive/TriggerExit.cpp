@@ -1,0 +1,26 @@
+#include "game/freedrive/TriggerExit.h"
+
+#include "engine/physics/Collider.h"
+#include "game/freedrive/CarTag.h"
+
+void TriggerExit::OnTriggerExit(eng::Collider& other) {
+    if (!other.gameObject().GetComponent<CarTag>() || exited) return;
+    exited = true;
+    OnChunkExited.Emit();
+    switchOff_ = StartSequence(SwitchOffChunk());
+}
+
+eng::Sequence TriggerExit::SwitchOffChunk() {
+    co_await eng::Wait(delay);
+    transform().Root()->gameObject().SetActive(false);
+}
+
+void TriggerExit::Rearm() {
+    if (switchOff_) StopSequence(switchOff_);
+    switchOff_ = {};
+    exited = false;
+}
+
+void TriggerExit::Describe(eng::ClassInfo<TriggerExit>& c) {
+    c.Field("delay", &TriggerExit::delay).Field("exited", &TriggerExit::exited);
+}

@@ -1,0 +1,39 @@
+#include "game/freedrive/WorldOriginShift.h"
+
+#include <algorithm>
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/freedrive/LevelLayoutGenerator.h"
+#include "game/stunt/GameManager.h"
+
+void WorldOriginShift::OnPhysicsStep() {
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm || !gm->Player) return;
+    const eng::Vec3 p = gm->Player->transform().Position();
+    if (p.x * p.x + p.z * p.z <= maxDistance * maxDistance) return;
+    ShiftWorld({-p.x, 0, -p.z});
+}
+
+void WorldOriginShift::ShiftWorld(const eng::Vec3& delta) {
+    auto keep = [this](const eng::GameObject* o) {
+        return std::any_of(stayInPlace.begin(), stayInPlace.end(),
+                           [o](const eng::Ref<eng::GameObject>& r) { return r.Get() == o; });
+    };
+    for (eng::GameObject* root : gameObject().GetScene()->RootObjects()) {
+        if (root->IsDestroyed() || keep(root)) continue;
+        // The interface lives in canvas space, not in the world.
+        if (root->GetComponent<eng::Canvas>() || root->GetComponent<eng::RectTransform>()) continue;
+        eng::Transform& t = root->transform();
+        t.SetPosition(t.Position() + delta);
+    }
+    if (generator) generator->UpdateSpawnOrigin(delta);
+    ++shifts_;
+    total_ += glm::dvec3(delta);
+}
+
+void WorldOriginShift::Describe(eng::ClassInfo<WorldOriginShift>& c) {
+    c.Field("maxDistance", &WorldOriginShift::maxDistance);
+    c.Property("shifts", [](const WorldOriginShift& s) { return s.Shifts(); });
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Keeps the car near the world origin on an endless drive. Single-precision positions lose about
+// a millimetre every 8 km from the origin (physics contacts and the camera jitter long before
+// 100 km), so whenever the car is more than `maxDistance` metres out along the ground, the whole
+// world moves back by the car's ground position: every object of the scene but the interface and
+// the objects in `stayInPlace`, and the generator's later placements (UpdateSpawnOrigin). It runs
+// as a physics-step hook, so the move lands between two physics steps and the next step sees
+// the car, the road under it and the camera already moved together.
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+class LevelLayoutGenerator;
+
+class WorldOriginShift : public eng::Component {
+public:
+    float maxDistance = 2000;
+    eng::Ref<LevelLayoutGenerator> generator;
+    // Objects that keep their place (the water, which covers every place the car can reach).
+    std::vector<eng::Ref<eng::GameObject>> stayInPlace;
+
+    void OnPhysicsStep() override;
+    // Moves the world by `delta` now.
+    void ShiftWorld(const eng::Vec3& delta);
+
+    int Shifts() const { return shifts_; }
+    // The sum of every shift, in double precision: a world position before all shifts is the
+    // position now minus this.
+    const glm::dvec3& TotalShift() const { return total_; }
+
+    static void Describe(eng::ClassInfo<WorldOriginShift>& c);
+
+private:
+    int shifts_ = 0;
+    glm::dvec3 total_{0};
+};

@@ -1,0 +1,19 @@
+#pragma once
+// Turntable: turns its object about the vertical axis at a steady rate (the garage's platter).
+#include "engine/core/Time.h"
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+
+class Turntable : public eng::Component {
+public:
+    float degreesPerSecond = 18;
+
+    void OnUpdate() override {
+        eng::Vec3 e = transform().LocalEulerAngles();
+        e.y += degreesPerSecond * eng::Time::DeltaTime();
+        transform().SetLocalEulerAngles(e);
+    }
+
+    static void Describe(eng::ClassInfo<Turntable>& c) { c.Field("degreesPerSecond", &Turntable::degreesPerSecond); }
+};

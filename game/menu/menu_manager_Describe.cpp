@@ -1,0 +1,62 @@
+// menu_manager: the description of its fields and of the operations bound to its buttons.
+#include "engine/ui/Button.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Text.h"
+#include "game/menu/menu_manager.h"
+
+void menu_manager::Describe(eng::ClassInfo<menu_manager>& c) {
+    c.Field("ClearSavedKeys", &menu_manager::ClearSavedKeys)
+        .Field("_CurrentPanel", &menu_manager::_CurrentPanel)
+        .Names({"Quit", "MainMenu", "ModeSelection", "LevelSelection", "Settings", "RateuS", "Loading", "More"});
+    c.Field("delayLoadingMenu", &menu_manager::delayLoadingMenu)
+        .Field("isScroll", &menu_manager::isScroll)
+        .Field("j", &menu_manager::j)
+        .Field("k", &menu_manager::k)
+        .Field("l", &menu_manager::l)
+        .Field("TFF_Level", &menu_manager::TFF_Level)
+        .Field("tryForFree_UnlockedLevel", &menu_manager::tryForFree_UnlockedLevel)
+        .Field("VehiclePrice", &menu_manager::VehiclePrice);
+    c.Property("CurrentMode", [](const menu_manager&) { return menu_manager::CurrentMode; });
+    c.Property("CurrentLevel", [](const menu_manager&) { return menu_manager::CurrentLevel; });
+    c.Property("CurrentVehicle", [](const menu_manager&) { return menu_manager::CurrentVehicle; });
+    c.Property("TryFree", [](const menu_manager&) { return menu_manager::TryFree; });
+    c.Property("videoRewardedLevel", [](const menu_manager&) { return menu_manager::videoRewardedLevel; });
+    c.Property("isAlreadyUnlocked", [](const menu_manager&) { return menu_manager::isAlreadyUnlocked; });
+    c.Property("currentLevelMode1", [](const menu_manager&) { return menu_manager::currentLevelMode1; });
+    c.Property("currentlevelMode2", [](const menu_manager&) { return menu_manager::currentlevelMode2; });
+    c.Property("currentLevelMode3", [](const menu_manager&) { return menu_manager::currentLevelMode3; });
+    c.Method("AcceptPrivacyPolicy", &menu_manager::AcceptPrivacyPolicy)
+        .Method("ActivateMainMenu", &menu_manager::ActivateMainMenu)
+        .Method("PlayBtn_Menu", &menu_manager::PlayBtn_Menu)
+        .Method("SettingBtn_menu", &menu_manager::SettingBtn_menu)
+        .Method("RateUsBtn_menu", &menu_manager::RateUsBtn_menu)
+        .Method("More_menu", &menu_manager::More_menu)
+        .Method("BackBtn", &menu_manager::BackBtn)
+        .Method("EnableDummyLoading", &menu_manager::EnableDummyLoading)
+        .Method("ShowBanner", &menu_manager::ShowBanner)
+        .Method("UpdateCashText", &menu_manager::UpdateCashText)
+        .Method("QuitYes_Quit", &menu_manager::QuitYes_Quit)
+        .Method("GetFreeCoins", &menu_manager::GetFreeCoins)
+        .Method("HideMenuObj", &menu_manager::HideMenuObj)
+        .Method("CloseReward_Panel", &menu_manager::CloseReward_Panel)
+        .Method("ModeSelection_Btn", &menu_manager::ModeSelection_Btn)
+        .Method("Cross_ModeLockPanel", &menu_manager::Cross_ModeLockPanel)
+        .Method("ModeSelection", &menu_manager::ModeSelection)
+        .Method("CheckAndUnlocklvl", &menu_manager::CheckAndUnlocklvl)
+        .Method("SelectLevelBtn_lvlSec", &menu_manager::SelectLevelBtn_lvlSec)
+        .Method("TryForFree", &menu_manager::TryForFree)
+        .Method("TryForFree_Success", &menu_manager::TryForFree_Success)
+        .Method("TryForFree_Play", &menu_manager::TryForFree_Play)
+        .Method("setLevelRect", &menu_manager::setLevelRect)
+        .Method("ActivateGarrage", &menu_manager::ActivateGarrage)
+        .Method("GarrageStarter", &menu_manager::GarrageStarter)
+        .Method("check_Available_Vehicle", &menu_manager::check_Available_Vehicle)
+        .Method("Next_vehicle", &menu_manager::Next_vehicle)
+        .Method("Previous_vehicle", &menu_manager::Previous_vehicle)
+        .Method("BuyVehicle_onCash", &menu_manager::BuyVehicle_onCash)
+        .Method("UpdatePriceText", &menu_manager::UpdatePriceText)
+        .Method("onNext_vehicleSel", &menu_manager::onNext_vehicleSel)
+        .Method("LoadScene", &menu_manager::LoadScene)
+        .Method("OnBackBtn", &menu_manager::OnBackBtn)
+        .Method("DeactivatGarrage", &menu_manager::DeactivatGarrage);
+}

@@ -1,0 +1,151 @@
+// menu_manager: the menu garage — opening it, the availability check, browsing with wrap-around,
+// buying with coins, Continue into the mode's gameplay scene, and Back.
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
+#include "game/ads/ShowToast.h"
+#include "game/ads/adsManager.h"
+#include "game/menu/menu_manager.h"
+#include "game/menu/sound.h"
+#include "game/state/Careers.h"
+#include "game/state/CoinText.h"
+#include "game/state/SaveKeys.h"
+
+namespace {
+void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+bool Owned(int vehicle) { return eng::Prefs::GetString(SaveKeys::Vehicle(vehicle)) == SaveKeys::Purchased; }
+}  // namespace
+
+std::string menu_manager::GamePlaySceneFor(int mode) {
+    if (mode == careers::kRaceMode) return "GamePlay_Multiplayer";
+    if (mode == careers::kFreeDriveMode) return "GamePlay_FreeDrive";
+    return "GamePlay";
+}
+
+eng::Sequence menu_manager::ActivateGarrageObjects() {
+    ShowAlone(Panel::CarSelection);
+    ActivateGarrage();
+    GarrageStarter();
+    co_await eng::NextFrame();
+}
+
+void menu_manager::ActivateGarrage() {
+    for (auto& o : garrageObjects) SetShown(o, true);
+    if (eng::Platform::DeviceMemoryMb() <= kSmallDeviceMemoryMb)
+        for (auto& o : OneGBGarrageObjectDeactivator) SetShown(o, false);
+}
+
+void menu_manager::GarrageStarter() {
+    if (eng::Prefs::GetInt(SaveKeys::Sound) == 1) eng::AudioListener::SetVolume(1);
+    if (!eng::Prefs::HasKey(SaveKeys::CurrentVehicle)) eng::Prefs::SetInt(SaveKeys::CurrentVehicle, 0);
+    CurrentVehicle = eng::Prefs::GetInt(SaveKeys::CurrentVehicle);
+    // A stored index past the roster (a damaged store, a roster that shrank) shows car 0.
+    if (CurrentVehicle < 0 || CurrentVehicle >= int(Vehicles.size())) CurrentVehicle = 0;
+    check_Available_Vehicle();
+    ShowVehicle(CurrentVehicle);
+    ShowAlone(Panel::CarSelection);
+    if (adsManager* a = adsManager::Instance.Get()) a->LogEvent("scene_car_selection");
+}
+
+void menu_manager::ShowVehicle(int index) {
+    for (size_t i = 0; i < Vehicles.size(); ++i) SetShown(Vehicles[i], int(i) == index);
+    if (VehicleNameText && index >= 0 && index < int(VehicleNames.size()))
+        VehicleNameText->SetText(VehicleNames[size_t(index)]);
+}
+
+void menu_manager::check_Available_Vehicle() {
+    if (!Owned(CurrentVehicle)) {
+        SetShown(StoreBuyBtn, true);
+        SetShown(StoreNextBtn, false);
+        const int price = CurrentVehicle < int(VehiclePrice.size()) ? VehiclePrice[size_t(CurrentVehicle)] : 0;
+        if (VehiclePriceText) VehiclePriceText->SetText(CoinText(price));
+    } else {
+        SetShown(StoreBuyBtn, false);
+        SetShown(StoreNextBtn, true);
+        eng::Prefs::SetInt(SaveKeys::CurrentVehicle, CurrentVehicle);
+    }
+}
+
+void menu_manager::Next_vehicle() {
+    sound::PlayCarSwitching();
+    const int count = int(Vehicles.size());
+    if (count == 0) return;
+    CurrentVehicle = CurrentVehicle + 1 > count - 1 ? 0 : CurrentVehicle + 1;
+    ShowVehicle(CurrentVehicle);
+    check_Available_Vehicle();
+}
+
+void menu_manager::Previous_vehicle() {
+    sound::PlayCarSwitching();
+    const int count = int(Vehicles.size());
+    if (count == 0) return;
+    CurrentVehicle = CurrentVehicle - 1 < 0 ? count - 1 : CurrentVehicle - 1;
+    ShowVehicle(CurrentVehicle);
+    check_Available_Vehicle();
+}
+
+void menu_manager::BuyVehicle_onCash() {
+    sound::PlayNext();
+    const int balance = eng::Prefs::GetInt(SaveKeys::TotalCash);
+    if (CurrentVehicle < 0 || CurrentVehicle >= int(VehiclePrice.size())) return;
+    const int price = VehiclePrice[size_t(CurrentVehicle)];
+    if (price <= balance) {
+        eng::Prefs::SetInt(SaveKeys::TotalCash, balance - price);
+        eng::Prefs::SetString(SaveKeys::Vehicle(CurrentVehicle), SaveKeys::Purchased);
+        UpdatePriceText();
+        check_Available_Vehicle();
+    }
+}
+
+void menu_manager::UpdatePriceText() { UpdateCashText(); }
+
+void menu_manager::onNext_vehicleSel() {
+    // Modes whose gameplay scene is still a stand-in in this build stay in the garage.
+    if (!eng::SceneManager::IsSceneBuilt(GamePlaySceneFor(CurrentMode))) {
+        sound::PlayNext();
+        ShowToast::showToastMessage(CurrentMode == careers::kRaceMode ? kRacesComingToast : kFreeDriveComingToast);
+        return;
+    }
+    StartSequence(onNextBtn());
+}
+
+eng::Sequence menu_manager::onNextBtn() {
+    eng::Prefs::SetInt(SaveKeys::CurrentVehicle, CurrentVehicle);
+    sound::PlayNext();
+    DeactivatGarrage();
+    ShowAlone(Panel::Loading);
+    co_await eng::Wait(0.5f);
+    if (adsManager* a = adsManager::Instance.Get()) a->ShowInterstitialAd();
+    co_await eng::Wait(1.5f);
+    Invoke("LoadScene", 0.5f);
+}
+
+void menu_manager::LoadScene() { eng::SceneManager::LoadSceneAsync(GamePlaySceneFor(CurrentMode)); }
+
+void menu_manager::OnBackBtn() {
+    sound::PlayNext();
+    if (carSelectionPanel && carSelectionPanel->ActiveInHierarchy()) {
+        isCarBack = true;
+        DeactivatGarrage();
+        if (CurrentMode == careers::kFreeDriveMode) {
+            _CurrentPanel = CurrentStatus::ModeSelection;
+            ShowAlone(Panel::Mode);
+        } else {
+            _CurrentPanel = CurrentStatus::LevelSelection;
+            CheckAndUnlocklvl();
+            ShowAlone(Panel::LevelSelection);
+        }
+    } else {
+        ShowAlone(Panel::CarSelection);
+    }
+}
+
+void menu_manager::DeactivatGarrage() {
+    for (auto& o : garrageObjects) SetShown(o, false);
+    for (auto& v : Vehicles) SetShown(v, false);
+}

@@ -1,0 +1,310 @@
+// menu_manager: the menu's start, the panel switch, the first-run flow, the main menu's buttons,
+// the back button, the coin texts and the free-coins reward.
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Material.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Text.h"
+#include "game/ads/adsManager.h"
+#include "game/menu/menu_manager.h"
+#include "game/menu/sound.h"
+#include "game/state/CoinText.h"
+#include "game/state/SaveKeys.h"
+#include "game/stunt/GameManager.h"
+
+namespace {
+adsManager* Ads() { return adsManager::Instance.Get(); }
+void LogEvent(const std::string& name) {
+    if (adsManager* a = Ads()) a->LogEvent(name);
+}
+void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+}  // namespace
+
+// Free drive's Home raises FreeDriveModeController::isMovingBack. Builds without the free-drive
+// controller keep a flag of their own here that nothing raises, so the arrival rule compiles
+// and behaves the same either way.
+#if __has_include("game/freedrive/FreeDriveModeController.h")
+#include "game/freedrive/FreeDriveModeController.h"
+bool& menu_manager::FreeDriveMovingBack() { return FreeDriveModeController::isMovingBack; }
+#else
+bool& menu_manager::FreeDriveMovingBack() {
+    static bool flag = false;
+    return flag;
+}
+#endif
+
+void menu_manager::OnCreate() {
+    SetShown(privacyPolicy_panel, false);
+    // The phone build keeps the screen awake here; a desktop window never dims on its own.
+}
+
+void menu_manager::OnStart() {
+    if (eng::Prefs::GetInt(SaveKeys::Sound) == 1) eng::AudioListener::SetVolume(1);
+    if (!instance) instance = this;
+    adsManager::MenuRewardHandler = [] {
+        if (menu_manager* m = instance.Get()) m->GrantMenuReward();
+    };
+
+    // The first panel, from what the last scene left behind.
+    if (eng::Prefs::GetInt(SaveKeys::PrivacyPolicyAccepted) != 1) {
+        ShowAlone(Panel::PrivacyPolicy);
+    } else if (canShowSplash) {
+        ShowAlone(Panel::SplashLoading);
+        canShowSplash = false;
+        StartSequence(CallMainMenu(delayLoadingMenu));
+    } else if (FreeDriveMovingBack()) {
+        FreeDriveMovingBack() = false;
+        ShowAlone(Panel::Mode);
+    } else if (GameManager::isMovingBack) {
+        GameManager::isMovingBack = false;
+        ModeSelection(CurrentMode);
+    } else if (eng::Prefs::GetInt(SaveKeys::GameComplete) == 1) {
+        ShowAlone(Panel::Mode);
+    } else {
+        StartSequence(ActivateMenu());
+    }
+
+    if (ClearSavedKeys) eng::Prefs::DeleteAll();
+    TryFree = false;
+    eng::Time::SetTimeScale(1);
+    WriteStartKeys();
+    isScroll = false;
+    UpdateCashText();
+    if (adsManager* a = Ads(); a && !a->isRewardedVideoAdLoaded) a->RequestRewardedVideoAd();
+    Invoke("ShowBanner", 2.0f);
+}
+
+void menu_manager::WriteStartKeys() {
+    using eng::Prefs;
+    Prefs::SetInt(SaveKeys::Level(0), 1);
+    if (!Prefs::HasKey(SaveKeys::Mode(0))) {
+        Prefs::SetInt(SaveKeys::Level(20), 1);
+        Prefs::SetInt(SaveKeys::Level(0), 1);
+        Prefs::SetInt(SaveKeys::Sound, 1);
+        Prefs::SetInt(SaveKeys::Music, 1);
+        Prefs::SetInt(SaveKeys::TotalCash, 100);
+        Prefs::SetInt(SaveKeys::Mode(0), 1);
+        Prefs::SetInt(SaveKeys::StarLevel(0), 0);
+    }
+    Prefs::SetInt(SaveKeys::Level(20), 1);
+    Prefs::SetInt(SaveKeys::Level(40), 1);
+    if (Prefs::GetInt(SaveKeys::Level(20)) == 1) {
+        Prefs::SetInt(SaveKeys::Mode(1), 1);
+        Prefs::SetInt(SaveKeys::Level(20), 1);
+    }
+    if (Prefs::GetInt(SaveKeys::Level(40)) == 1) {
+        Prefs::SetInt(SaveKeys::Mode(2), 1);
+        Prefs::SetInt(SaveKeys::Level(40), 1);
+    }
+    Prefs::SetInt(SaveKeys::Mode(3), 1);
+    Prefs::SetString(SaveKeys::Vehicle(0), SaveKeys::Purchased);
+}
+
+void menu_manager::OnUpdate() {
+    if (isScroll) {
+        if (mScroll1) mScroll1->SetValue(j);
+        if (mScroll2) mScroll2->SetValue(k);
+        if (mScroll3) mScroll3->SetValue(l);
+    }
+    if (skyMaterial) skyMaterial->SetFloat("_Rotation", float(eng::Time::Now()));
+}
+
+void menu_manager::OnDestroy() {
+    if (instance.Get() == this) {
+        instance.Reset();
+        adsManager::MenuRewardHandler = nullptr;
+    }
+}
+
+void menu_manager::PanelActivity(bool isMenu, bool isMode, bool isLevelSelection, bool isSetting, bool isQuite,
+                                 bool isLoading, bool isPrivacyPolicy, bool isRateUS, bool isModeLock,
+                                 bool isCarSelection, bool isSplashLoading, bool isMore) {
+    if (menu_panel) {
+        menu_panel->SetActive(isMenu);
+        SetShown(menuObj, isMenu);
+    }
+    SetShown(levelSelection_panel, isLevelSelection);
+    SetShown(setting_panel, isSetting);
+    SetShown(quite_panel, isQuite);
+    SetShown(loading_panel, isLoading);
+    SetShown(privacyPolicy_panel, isPrivacyPolicy);
+    SetShown(rateUs_panel, isRateUS);
+    if (modeSelection_panel) {
+        Check_n_Unlock_modes();
+        modeSelection_panel->SetActive(isMode);
+    }
+    SetShown(ModeLock_Panel, isModeLock);
+    SetShown(carSelectionPanel, isCarSelection);
+    SetShown(splashloadingPanel, isSplashLoading);
+    SetShown(morePanel, isMore);
+}
+
+void menu_manager::ShowAlone(Panel p) {
+    PanelActivity(p == Panel::Menu, p == Panel::Mode, p == Panel::LevelSelection, p == Panel::Setting,
+                  p == Panel::Quite, p == Panel::Loading, p == Panel::PrivacyPolicy, p == Panel::RateUS,
+                  p == Panel::ModeLock, p == Panel::CarSelection, p == Panel::SplashLoading, p == Panel::More);
+}
+
+void menu_manager::AcceptPrivacyPolicy() {
+    sound::PlayNext();
+    eng::Prefs::SetInt(SaveKeys::PrivacyPolicyAccepted, 1);
+    ShowAlone(Panel::SplashLoading);
+    canShowSplash = false;
+    if (eng::Prefs::GetInt(SaveKeys::ShowAvatar) == 1) {
+        StartSequence(CallMainMenu(delayLoadingMenu));
+    } else {
+        eng::Prefs::SetInt(SaveKeys::ShowAvatar, 1);
+        StartSequence(CallAvatar(delayLoadingMenu));
+    }
+}
+
+eng::Sequence menu_manager::CallAvatar(float delayTime) {
+    co_await eng::Wait(delayTime);
+    ShowAlone(Panel::None);
+    SetShown(AvatarPanel, true);
+}
+
+void menu_manager::ActivateMainMenu() {
+    sound::PlayNext();
+    SetShown(AvatarPanel, false);
+    ShowAlone(Panel::Menu);
+    _CurrentPanel = CurrentStatus::MainMenu;
+}
+
+eng::Sequence menu_manager::CallMainMenu(float delayTime) {
+    co_await eng::Wait(delayTime);
+    StartSequence(ActivateMenu());
+}
+
+eng::Sequence menu_manager::ActivateMenu() {
+    if (isNext || isCarBack) {
+        isCarBack = false;
+        CheckAndUnlocklvl();
+        ShowAlone(Panel::LevelSelection);
+        _CurrentPanel = CurrentStatus::LevelSelection;
+        LogEvent("scene_level_selection");
+    } else {
+        ShowAlone(Panel::Menu);
+        _CurrentPanel = CurrentStatus::MainMenu;
+        LogEvent("scene_main_menu");
+    }
+    co_await eng::NextFrame();
+}
+
+void menu_manager::PlayBtn_Menu() {
+    StartSequence(enableLoading());
+    sound::PlayNext();
+    ActiveModeSelection();
+    LogEvent("scene_mode_selection");
+}
+
+void menu_manager::ActiveModeSelection() {
+    _CurrentPanel = CurrentStatus::ModeSelection;
+    ShowAlone(Panel::Mode);
+}
+
+void menu_manager::SettingBtn_menu() {
+    sound::PlayNext();
+    _CurrentPanel = CurrentStatus::Settings;
+    ShowAlone(Panel::Setting);
+}
+
+void menu_manager::RateUsBtn_menu() {
+    sound::PlayNext();
+    _CurrentPanel = CurrentStatus::RateuS;
+    ShowAlone(Panel::RateUS);
+}
+
+void menu_manager::More_menu() {
+    sound::PlayNext();
+    _CurrentPanel = CurrentStatus::More;
+    ShowAlone(Panel::More);
+}
+
+void menu_manager::EnableDummyLoading() {
+    eng::Log::Info("Loading");
+    StartSequence(enableLoading());
+}
+
+eng::Sequence menu_manager::enableLoading() {
+    co_await eng::Wait(0.5f);
+    if (adsManager* a = Ads()) a->ShowInterstitialAd();
+    co_await eng::Wait(1.5f);
+    SetShown(loading_panel, false);
+}
+
+void menu_manager::BackBtn() {
+    sound::PlayBack();
+    switch (_CurrentPanel) {
+        case CurrentStatus::MainMenu:
+            ShowAlone(Panel::Quite);
+            _CurrentPanel = CurrentStatus::Quit;
+            break;
+        case CurrentStatus::LevelSelection:
+            ShowAlone(Panel::Mode);  // the switch refreshes the mode lock icons
+            _CurrentPanel = CurrentStatus::ModeSelection;
+            break;
+        case CurrentStatus::Quit:
+        case CurrentStatus::ModeSelection:
+        case CurrentStatus::Settings:
+        case CurrentStatus::RateuS:
+        case CurrentStatus::More:
+            ShowAlone(Panel::Menu);
+            _CurrentPanel = CurrentStatus::MainMenu;
+            break;
+        case CurrentStatus::Loading:
+            break;
+    }
+}
+
+void menu_manager::ShowBanner() {
+    if (adsManager* a = Ads()) a->ShowSmartBanner();
+}
+
+void menu_manager::UpdateCashText() {
+    const std::string text = CoinText(eng::Prefs::GetInt(SaveKeys::TotalCash));
+    for (auto& t : totalCash)
+        if (t) t->SetText(text);
+}
+
+void menu_manager::QuitYes_Quit() {
+    sound::PlayNext();
+    eng::Platform::Quit();
+}
+
+void menu_manager::GetFreeCoins() {
+    Reward_type = "";
+    sound::PlayNext();
+    adsManager* a = Ads();
+    if (!a) return;
+    const bool loaded = a->isRewardedVideoAdLoaded;
+    a->ShowRewardedVideoAd();
+    if (loaded) Invoke("HideMenuObj", 0.2f);
+}
+
+void menu_manager::HideMenuObj() { SetShown(menuObj, false); }
+
+void menu_manager::CloseReward_Panel() {
+    sound::PlayNext();
+    SetShown(rewarded_panel, false);
+    SetShown(menuObj, true);
+    Reward_type = "";
+}
+
+void menu_manager::GrantMenuReward() {
+    if (Reward_type == "lvl") {
+        TryForFree_Success();
+    } else {
+        eng::Prefs::SetInt(SaveKeys::TotalCash, eng::Prefs::GetInt(SaveKeys::TotalCash) + kFreeCoinsReward);
+        UpdateCashText();
+        SetShown(rewarded_panel, true);
+        if (Reward_type == "coin") SetShown(NotEnoughCoins_panel, false);
+    }
+    Reward_type = "";
+}

@@ -1,0 +1,8 @@
+#include "game/menu/splash.h"
+
+#include "engine/scene/SceneManager.h"
+
+eng::Sequence splash::StartGame() {
+    co_await eng::Wait(kSeconds);
+    eng::SceneManager::LoadSceneAsync(1);
+}

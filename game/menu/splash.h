@@ -1,0 +1,14 @@
+#pragma once
+// splash: the first scene of the build waits on its title card, then moves on to the scene at
+// build position 1 (the loading screen that leads to the main menu).
+#include "engine/scene/Component.h"
+
+class splash : public eng::Component {
+public:
+    static constexpr float kSeconds = 5.0f;  // game time on the splash
+
+    void OnStart() override { StartSequence(StartGame()); }
+
+private:
+    eng::Sequence StartGame();
+};

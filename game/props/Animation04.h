@@ -1,0 +1,20 @@
+#pragma once
+// A carrier: when it first runs the player's car is attached to `Parent` and rides its animation;
+// the animation's events release it (`SetParentNull`) and launch it (`AddForce`: an impulse of
+// `_force` along the car's own forward axis).
+#include "engine/scene/Component.h"
+
+class Animation04 : public eng::Component {
+public:
+    eng::Ref<eng::GameObject> Parent;
+    float _force = 0;
+
+    void OnStart() override;
+    void SetParentNull();
+    void AddForce();
+
+    static void Describe(eng::ClassInfo<Animation04>& c) {
+        c.Field("Parent", &Animation04::Parent).Field("_force", &Animation04::_force);
+        c.Method("SetParentNull", &Animation04::SetParentNull).Method("AddForce", &Animation04::AddForce);
+    }
+};

@@ -1,0 +1,41 @@
+#include "game/props/CarCarrier.h"
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "game/props/PropTargets.h"
+
+void CarCarrier::PlaceAt(const eng::Transform& at) {
+    eng::GameObject* car = PropTargets::PlayerCar();
+    if (!car) return;
+    car->transform().SetPositionAndRotation(at.Position(), at.Rotation());
+    if (eng::Rigidbody* rb = car->GetComponent<eng::Rigidbody>()) {
+        rb->SetVelocity(eng::Vec3(0));
+        rb->SetAngularVelocity(eng::Vec3(0));
+    }
+}
+
+void CarCarrier::Attach(eng::Transform& carrier) {
+    eng::GameObject* car = PropTargets::PlayerCar();
+    if (!car) return;
+    if (eng::Rigidbody* rb = car->GetComponent<eng::Rigidbody>()) rb->SetKinematic(true);
+    car->transform().SetParent(&carrier, true);
+    car->transform().SetPositionAndRotation(carrier.Position(), carrier.Rotation());
+}
+
+void CarCarrier::Detach() {
+    eng::GameObject* car = PropTargets::PlayerCar();
+    if (!car) return;
+    car->transform().SetParent(nullptr, true);
+    if (eng::Rigidbody* rb = car->GetComponent<eng::Rigidbody>(); rb && rb->IsKinematic()) {
+        rb->SetKinematic(false);
+        rb->SetUseGravity(true);
+    }
+}
+
+void CarCarrier::Launch(float force) {
+    eng::Rigidbody* rb = PropTargets::PlayerBody();
+    if (!rb) return;
+    rb->SetKinematic(false);
+    rb->AddRelativeForce(eng::Vec3(0, 0, force), eng::ForceMode::Impulse);
+    rb->SetUseGravity(true);
+}

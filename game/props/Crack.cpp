@@ -1,0 +1,39 @@
+#include "game/props/Crack.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/props/PropTargets.h"
+
+// Each mark fades on its own: it takes its own copy of the shared material once.
+void Crack::OnCreate() {
+    if (_sprite) _sprite->MaterialInstance(0);
+}
+
+eng::Color Crack::SpriteColor() const {
+    const eng::Material* m = _sprite ? _sprite->GetMaterial(0) : nullptr;
+    return m ? m->color : clr;
+}
+
+void Crack::SetSpriteColor(const eng::Color& c) {
+    if (eng::Material* m = _sprite ? _sprite->GetMaterial(0) : nullptr) m->color = c;
+}
+
+void Crack::OnTriggerEnter(eng::Collider& other) {
+    if (!PropTargets::Tagged(other, "fire") || isTrigger) return;
+    isTrigger = true;
+    clr = {1, 1, 1, 1};
+    SetSpriteColor(clr);
+    StartSequence(setAlpha0());
+}
+
+eng::Sequence Crack::setAlpha0() {
+    while (clr.a != 0) {
+        clr = SpriteColor();
+        const float a = eng::math::MoveTowards(clr.a, 0, eng::Time::FixedDeltaTime() * Speed);
+        clr = {1, 1, 1, a};
+        SetSpriteColor(clr);
+        co_await eng::NextPhysicsStep();
+    }
+    isTrigger = false;
+}

@@ -1,0 +1,7 @@
+#include "game/props/EnableDisableParticles.h"
+
+#include "engine/platform/Platform.h"
+
+void EnableDisableParticles::OnEnable() {
+    if (particles) particles->SetActive(eng::Platform::DeviceMemoryMb() >= kMinMemoryMb);
+}

@@ -1,0 +1,21 @@
+#include "game/props/MovePosition.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "game/props/PropTargets.h"
+
+void MovePosition::OnStart() {
+    if (targetObject) targetObject->SetActive(false);
+    isTrigger = false;
+}
+
+void MovePosition::OnTriggerEnter(eng::Collider& other) {
+    if (PropTargets::Tagged(other, "Player")) isTrigger = true;
+}
+
+void MovePosition::OnUpdate() {
+    if (!isTrigger || !targetObject) return;
+    targetObject->SetActive(true);
+    eng::Transform& t = targetObject->transform();
+    t.SetLocalPosition(eng::math::MoveTowards(t.LocalPosition(), targetPosition, eng::Time::DeltaTime() * speed));
+}

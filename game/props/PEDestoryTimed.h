@@ -1,0 +1,5 @@
+#pragma once
+// A marker on particle effects that does nothing: its operations are empty.
+#include "engine/scene/Component.h"
+
+class PEDestoryTimed : public eng::Component {};

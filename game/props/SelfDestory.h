@@ -1,0 +1,12 @@
+#pragma once
+// Removes its object `DestroyTime` seconds after it first runs.
+#include "engine/scene/Component.h"
+
+class SelfDestory : public eng::Component {
+public:
+    float DestroyTime = 2;
+
+    void OnStart() override { eng::Destroy(&gameObject(), DestroyTime); }
+
+    static void Describe(eng::ClassInfo<SelfDestory>& c) { c.Field("DestroyTime", &SelfDestory::DestroyTime); }
+};

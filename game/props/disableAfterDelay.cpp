@@ -1,0 +1,21 @@
+#include "game/props/disableAfterDelay.h"
+
+void disableAfterDelay::OnEnable() {
+    if (!_Instantiate || !objectTemplate) return;
+    const eng::Transform& t = objectTemplate->transform();
+    intentiated = eng::Instantiate(*objectTemplate, t.Position(), t.Rotation());
+    if (intentiated) intentiated->SetActive(true);
+    StartSequence(_enable());
+}
+
+eng::Sequence disableAfterDelay::_enable() {
+    co_await eng::WaitRealtime(DelayTime);
+    if (TargetOject) TargetOject->SetActive(true);
+}
+
+void disableAfterDelay::OnDisable() {
+    if (!intentiated) return;
+    if (TargetOject && carStartPos) TargetOject->transform().SetPosition(carStartPos->transform().Position());
+    eng::Destroy(intentiated.Get());
+    intentiated.Reset();
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Turns its object to face `target` every frame, with the world's up as up.
+#include "engine/scene/Component.h"
+
+class lookAt : public eng::Component {
+public:
+    eng::Ref<eng::GameObject> target;
+
+    void OnUpdate() override {
+        if (target) transform().LookAt(target->transform().Position(), eng::math::kUp);
+    }
+
+    static void Describe(eng::ClassInfo<lookAt>& c) { c.Field("target", &lookAt::target); }
+};

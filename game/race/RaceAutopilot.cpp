@@ -1,0 +1,32 @@
+#include "game/race/RaceAutopilot.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/race/MultiplayerModeController.h"
+#include "game/race/RaceStartPanelController.h"
+#include "game/stunt/GameManager.h"
+#include "vehiclekit/AIDriver.h"
+#include "vehiclekit/WaypointContainer.h"
+
+void RaceAutopilot::OnUpdate() {
+    MultiplayerModeController* race = MultiplayerModeController::Instance.Get();
+    GameManager* gm = GameManager::Instance.Get();
+    if (!race || !gm || !gm->Player) return;
+    if (!pressedStart && race->selectPlayersPanel) {
+        auto* panel = race->selectPlayersPanel->GetComponent<RaceStartPanelController>();
+        if (panel && panel->start && panel->start->ActiveInHierarchy()) {
+            race->OnStartRaceBtn();
+            pressedStart = true;
+        }
+    }
+    if (engaged || !race->multiplayer) return;
+    vk::WaypointContainer* route = race->currentLevel >= 0 && race->currentLevel < int(race->waypointContainers.size())
+                                       ? race->waypointContainers[race->currentLevel].Get()
+                                       : nullptr;
+    if (!route) return;
+    auto* driver = gm->Player->GetComponent<vk::AIDriver>();
+    if (!driver) driver = gm->Player->AddComponent<vk::AIDriver>();
+    driver->useRays = false;
+    driver->SetRoute(route);
+    driver->canDrive = true;
+    engaged = true;
+}

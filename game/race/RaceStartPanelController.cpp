@@ -1,0 +1,61 @@
+#include "game/race/RaceStartPanelController.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/Prefs.h"
+#include "game/race/DriverData.h"
+#include "game/race/MultiplayerModeController.h"
+#include "game/race/RankingUI.h"
+#include "game/state/SaveKeys.h"
+#include "game/stunt/GameManager.h"
+
+DriverData* RaceStartPanelController::AddRow(int slot) {
+    if (!driverDataTemplate || slot < 0 || slot >= int(objectgenerationTrans.size()) || !objectgenerationTrans[slot]) {
+        eng::Log::Warning("RaceStartPanelController: no row slot ", slot, " (", objectgenerationTrans.size(),
+                          " slots); the racer is left off the panel");
+        return nullptr;
+    }
+    eng::Transform* parent = driverDataParent ? &driverDataParent->transform() : &transform();
+    eng::GameObject* row = eng::Instantiate(*driverDataTemplate, parent);
+    row->transform().SetPosition(objectgenerationTrans[slot]->transform().Position());
+    row->SetActive(true);
+    driverDatas.emplace_back(row);
+    return row->GetComponent<DriverData>();
+}
+
+eng::Sequence RaceStartPanelController::showRaceRivalsData() {
+    co_await eng::Wait(kFirstRowDelay);
+    GameManager* gm = GameManager::Instance.Get();
+    RankingUI* playerUi = gm && gm->Player ? gm->Player->GetComponent<RankingUI>() : nullptr;
+    if (DriverData* row = AddRow(0)) {
+        row->SetDriverRank_Name(1, playerUi ? playerUi->carName : "", eng::Prefs::GetString(SaveKeys::PlayerName));
+        row->SetPlayerColor();
+    }
+    if (MultiplayerModeController* mmc = MultiplayerModeController::Instance.Get()) {
+        for (int i = 0; i < int(mmc->carsDriverNames.size()); ++i) {
+            eng::GameObject* car = i < int(mmc->aI_Cars.size()) ? mmc->aI_Cars[i].Get() : nullptr;
+            RankingUI* ui = car ? car->GetComponent<RankingUI>() : nullptr;
+            if (DriverData* row = AddRow(i + 1)) row->SetDriverRank_Name(i + 2, ui ? ui->carName : "", mmc->carsDriverNames[i]);
+        }
+    }
+    StartSequence(startAnimation());
+}
+
+eng::Sequence RaceStartPanelController::startAnimation() {
+    const std::vector<eng::Ref<eng::GameObject>> rows = driverDatas;
+    for (auto& row : rows) {
+        if (row)
+            if (auto* anim = row->GetComponent<eng::Animation>()) anim->SetEnabled(true);
+        co_await eng::Wait(animationDelay);
+        if (audioSource && clickSound) audioSource->PlayOneShot(clickSound);
+    }
+    co_await eng::Wait(kStartButtonDelay);
+    if (start) start->SetActive(true);
+}
+
+void RaceStartPanelController::Describe(eng::ClassInfo<RaceStartPanelController>& c) {
+    c.Field("animationDelay", &RaceStartPanelController::animationDelay);
+    c.Property("rows", [](const RaceStartPanelController& p) { return int(p.driverDatas.size()); });
+}

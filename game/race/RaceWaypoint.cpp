@@ -1,0 +1,10 @@
+#include "game/race/RaceWaypoint.h"
+
+#include "engine/physics/Collider.h"
+#include "game/race/TrackPoint.h"
+
+void RaceWaypoint::OnTriggerEnter(eng::Collider& other) {
+    const eng::GameObject& obj = other.gameObject();
+    if (!obj.CompareTag("AI_Car") && !obj.CompareTag("Player")) return;
+    if (TrackPoint* tp = other.RootObject().GetComponent<TrackPoint>()) tp->IsHitWithWaypoint(currentWaypointIndex);
+}

@@ -1,0 +1,11 @@
+#include "game/race/TrackPoint.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/race/MultiplayerEntity.h"
+#include "game/race/RankManager.h"
+
+void TrackPoint::IsHitWithWaypoint(int currentWayPointIndex) {
+    activeWaypointIndex = currentWayPointIndex;
+    if (RankManager* rm = RankManager::instance.Get())
+        rm->SetRank(MultiplayerEntity{gameObject().Name(), activeWaypointIndex, &gameObject()});
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The builders of the menus' scenes: the splash, the loading screen that leads to "MainMenu",
+// and "MainMenu" itself (its 3D backdrop, its panels, the mode and level lists, the menu garage).
+// Each helper wires what it makes into the menu controller.
+#include <vector>
+
+namespace eng {
+class GameObject;
+class Scene;
+class Transform;
+}
+class menu_manager;
+
+namespace game {
+
+// The garage's car prices in coins, by vehicle index: car 0 is free, then a ladder that the
+// careers' rewards pay for (a stunt level pays several hundred coins).
+const std::vector<int>& MenuVehiclePrices();
+
+// A display copy of roster car `index` (its looks only: no physics, driving or sound) standing on
+// the parent's origin.
+eng::GameObject* DisplayCar(eng::Scene& scene, int index, eng::Transform* parent);
+
+void BuildSplashScene(eng::Scene& scene);
+void BuildLoadingScene(eng::Scene& scene);
+void BuildMainMenuScene(eng::Scene& scene);
+
+// Pieces of "MainMenu".
+void BuildMenuBackdrop(eng::Scene& scene, menu_manager& mm);
+void BuildMenuPanels(eng::Transform& canvas, menu_manager& mm);
+void BuildModeSelection(eng::Transform& canvas, menu_manager& mm);
+void BuildLevelSelection(eng::Transform& canvas, menu_manager& mm);
+void BuildMenuGarage(eng::Scene& scene, eng::Transform& canvas, menu_manager& mm);
+
+}  // namespace game

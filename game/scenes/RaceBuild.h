@@ -1,0 +1,41 @@
+#pragma once
+// The pieces of the "GamePlay_Multiplayer" scene builder: the race's panels (start panel, skip
+// panel, result board, ranking board, countdown stages) and the race data of the ten races.
+#include <string>
+#include <vector>
+
+namespace eng {
+class GameObject;
+class Scene;
+class Transform;
+}  // namespace eng
+class GameManager;
+class MultiplayerModeController;
+class RankManager;
+struct RaceFile;
+
+namespace game {
+
+// How the next race build is run: the launcher (app, level checker) sets it.
+struct RaceOptions {
+    static inline bool autopilot = false;
+};
+
+// The pool of computer drivers' names.
+const std::vector<std::string>& DriverNamePool();
+
+// The panels of the race, wired into the controller.
+void BuildRacePanels(eng::Scene& scene, MultiplayerModeController& race);
+// The ranking board on the HUD, wired into the ranking.
+void BuildRankingBoard(eng::Transform& hud, RankManager& ranking);
+// The countdown: four camera stages standing around the player's start.
+void BuildCountdown(eng::Scene& scene, MultiplayerModeController& race, const RaceFile& rf, int level);
+
+// The "GamePlay_Multiplayer" scene.
+void BuildGamePlayMultiplayerScene(eng::Scene& scene);
+
+// Sets the cross-scene values for playing race `level` (40-49) as the menu would, and whether
+// the autopilot drives. false with one message for an index without good race data.
+bool PrepareRace(int level, int car, bool autopilot, std::string& error);
+
+}  // namespace game

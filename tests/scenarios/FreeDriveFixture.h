@@ -1,0 +1,78 @@
+#pragma once
+// A headless "GamePlay_FreeDrive" scene as the garage's Continue would start it in mode 3, with a
+// fresh in-memory store and a fixed random seed, plus the objects a free-drive test reads.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/audio/AudioModule.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputModule.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Prefs.h"
+#include "game/freedrive/FreeDriveModeController.h"
+#include "game/freedrive/LevelLayoutGenerator.h"
+#include "game/freedrive/WorldOriginShift.h"
+#include "game/menu/menu_manager.h"
+#include "game/scenes/BuildList.h"
+#include "game/scenes/FreeDriveBuild.h"
+#include "game/scenes/GamePlayBuild.h"
+#include "game/state/SaveKeys.h"
+#include "game/stunt/GameManager.h"
+#include "vehiclekit/ControlSettings.h"
+
+struct FreeDrive {
+    eng::Engine engine;
+    eng::InputModule input;
+    eng::AudioModule audio{eng::AudioBackendKind::Null};
+    GameManager* gm = nullptr;
+    FreeDriveModeController* fd = nullptr;
+
+    explicit FreeDrive(int car = -1, bool autopilot = false) {
+        unsetenv("QH_CONTENT_DIR");
+        eng::Prefs::OpenInMemory();
+        eng::Random::Seed(42);
+        menu_manager::CurrentLevel = 0;
+        menu_manager::TryFree = false;
+        GameManager::isMovingBack = false;
+        FreeDriveModeController::isMovingBack = false;
+        vk::ControlSettings::Reset();
+        eng::Time::SetTimeScale(1);
+        game::InstallBuildList(engine.Scenes());
+        std::string error;
+        EXPECT_TRUE(game::PrepareFreeDrive(car, autopilot, error)) << error;
+        engine.Scenes().LoadNow("GamePlay_FreeDrive");
+        gm = GameManager::Instance.Get();
+        fd = FreeDriveModeController::Instance.Get();
+        EXPECT_NE(gm, nullptr);
+        EXPECT_NE(fd, nullptr);
+        engine.Frame(1 / 60.f);
+    }
+    ~FreeDrive() {
+        game::FreeDriveOptions::autopilot = false;
+        menu_manager::CurrentMode = 0;
+        FreeDriveModeController::isMovingBack = false;
+    }
+
+    void Run(double seconds) { engine.RunFor(seconds); }
+    eng::GameObject& Car() { return *gm->Player; }
+    eng::Vec3 CarPosition() { return Car().transform().Position(); }
+    eng::Rigidbody* Body() { return gm->PlayerBody(); }
+    eng::Scene& Scene() { return *gm->gameObject().GetScene(); }
+    LevelLayoutGenerator& Generator() { return *Scene().FindObjectOfType<LevelLayoutGenerator>(); }
+    WorldOriginShift& Shift() { return *Scene().FindObjectOfType<WorldOriginShift>(); }
+    eng::Transform& Spawn() { return fd->playerSpawnPoint_FreeDrive->transform(); }
+    bool Shown(const eng::Ref<eng::GameObject>& o) { return o && o->ActiveInHierarchy(); }
+    void Teleport(const eng::Vec3& p, const eng::Vec3& euler = eng::Vec3(0)) {
+        Car().transform().SetPosition(p);
+        Car().transform().SetEulerAngles(euler);
+        if (eng::Rigidbody* b = Body()) {
+            b->SetVelocity(eng::Vec3(0));
+            b->SetAngularVelocity(eng::Vec3(0));
+        }
+    }
+};

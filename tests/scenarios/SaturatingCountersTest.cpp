@@ -1,0 +1,31 @@
+// Coins and counters stop at the top of the int range: a full purse plus a level's reward stays
+// full, where plain int arithmetic would wrap it to a debt of two billion.
+#include "tests/scenarios/StuntLevelFixture.h"
+
+#include <climits>
+
+#include "engine/ui/Text.h"
+#include "game/state/SaveKeys.h"
+
+TEST(SaturatingCounters, CashAtTheTopStaysThereAfterALevelsReward) {
+    struct Case { int cashBefore; bool topped; } cases[] = {{INT_MAX, true}, {INT_MAX - 50, true}, {100, false}};
+    for (auto& c : cases) {
+        StuntLevel lv(0);
+        eng::Prefs::SetInt(SaveKeys::TotalCash, c.cashBefore);
+        lv.gm->GameComplete();
+        const int reward = std::stoi(lv.gm->totalTxt->GetText());
+        ASSERT_GT(reward, 50);
+        EXPECT_EQ(eng::Prefs::GetInt(SaveKeys::TotalCash), c.topped ? INT_MAX : c.cashBefore + reward) << c.cashBefore;
+    }
+}
+
+TEST(SaturatingCounters, ScoreOfAHugeCheckpointCountStopsAtTheTop) {
+    StuntLevel lv(0);
+    eng::Prefs::SetInt(SaveKeys::TotalCash, 0);
+    GameManager::CheckPoints = INT_MAX - 1;
+    lv.gm->GameComplete();
+    EXPECT_EQ(lv.gm->checkPointTxt->GetText(), std::to_string(INT_MAX));
+    EXPECT_EQ(lv.gm->totalTxt->GetText(), std::to_string(INT_MAX));
+    EXPECT_EQ(eng::Prefs::GetInt(SaveKeys::TotalCash), INT_MAX);
+    GameManager::CheckPoints = 0;
+}
