@@ -1,6 +1,9 @@
-// Stunt level benchmarks: building a level (its objects and their physics bodies) and one headless
-// frame of play with the autopilot driving level 0.
+// Stunt level benchmarks: building the largest level (its objects and their physics bodies) and one
+// headless frame of play in the busiest level with the autopilot driving.
 #include <benchmark/benchmark.h>
+
+#include <set>
+#include <string>
 
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
@@ -14,6 +17,7 @@
 #include "game/scenes/GamePlayLaunch.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/GenerateLevel.h"
+#include "game/stunt/LevelFile.h"
 
 namespace {
 
@@ -31,12 +35,33 @@ struct Session {
     }
 };
 
+// The stunt level with the most objects, or with the most objects that act (everything but the
+// plain road, ramp and rock pieces).
+int PickLevel(bool acting) {
+    static const std::set<std::string> still = {"Road", "NarrowBridge", "Pad", "CurvedRoad", "Ramp", "LandingRamp", "MountainWall"};
+    int best = 0;
+    size_t most = 0;
+    for (int i = 0; i < 40; ++i) {
+        LevelFile lf;
+        std::string error;
+        if (!LevelFile::Exists(i) || !LevelFile::Load(LevelFile::PathFor(i), lf, error)) continue;
+        size_t n = 0;
+        for (const LevelPlacement& o : lf.objects) n += !acting || !still.count(o.templateName) ? 1 : 0;
+        if (n > most) {
+            most = n;
+            best = i;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
-// Levels 3 and 4, the largest of the first ones: every object copied from its template under a fresh root,
-// then one physics step, which makes the bodies of the new colliders.
+// Levels 3 and 4, and the largest level of the careers (argument -1): every object copied from its
+// template under a fresh root, then one physics step, which makes the bodies of the new colliders.
 static void BM_Level_Build(benchmark::State& state) {
-    Session s(int(state.range(0)), false);
+    const int level = state.range(0) < 0 ? PickLevel(false) : int(state.range(0));
+    Session s(level, false);
     GameManager* gm = GameManager::Instance.Get();
     auto* gen = gm->currentLevel->GetComponent<GenerateLevel>();
     eng::Scene& scene = *s.engine.Scenes().Active();
@@ -50,12 +75,14 @@ static void BM_Level_Build(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["objects"] = double(gen->spawningObjects.size());
+    state.counters["level"] = level;
 }
-BENCHMARK(BM_Level_Build)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Level_Build)->Arg(3)->Arg(4)->Arg(-1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// One frame of level 0 while the autopilot drives it (the level starts over when it ends).
+// One frame of the busiest level while the autopilot drives it (the level starts over when it ends).
 static void BM_Play_Frame(benchmark::State& state) {
-    auto s = std::make_unique<Session>(0, true);
+    const int level = PickLevel(true);
+    auto s = std::make_unique<Session>(level, true);
     s->engine.RunFor(2.0);
     for (auto _ : state) {
         s->engine.Frame(1.0f / 60.0f);
@@ -63,11 +90,12 @@ static void BM_Play_Frame(benchmark::State& state) {
         if (!gm || gm->_GameStatus != CurrentGameStatus::GamePlay || gm->nearToComplete) {
             state.PauseTiming();
             s.reset();
-            s = std::make_unique<Session>(0, true);
+            s = std::make_unique<Session>(level, true);
             s->engine.RunFor(2.0);
             state.ResumeTiming();
         }
     }
+    state.counters["level"] = level;
 }
 BENCHMARK(BM_Play_Frame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

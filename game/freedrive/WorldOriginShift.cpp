@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -12,7 +14,10 @@ void WorldOriginShift::OnPhysicsStep() {
     GameManager* gm = GameManager::Instance.Get();
     if (!gm || !gm->Player) return;
     const eng::Vec3 p = gm->Player->transform().Position();
-    if (p.x * p.x + p.z * p.z <= maxDistance * maxDistance) return;
+    // Where the coming step takes the car: the world moves before the car would cross the line.
+    eng::Vec3 next = p;
+    if (const eng::Rigidbody* body = gm->PlayerBody()) next += body->Velocity() * eng::Time::FixedDeltaTime();
+    if (next.x * next.x + next.z * next.z <= maxDistance * maxDistance) return;
     ShiftWorld({-p.x, 0, -p.z});
 }
 

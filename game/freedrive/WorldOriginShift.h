@@ -1,11 +1,11 @@
 #pragma once
-// Keeps the car near the world origin on an endless drive. Single-precision positions lose about
-// a millimetre every 8 km from the origin (physics contacts and the camera jitter long before
-// 100 km), so whenever the car is more than `maxDistance` metres out along the ground, the whole
-// world moves back by the car's ground position: every object of the scene but the interface and
-// the objects in `stayInPlace`, and the generator's later placements (UpdateSpawnOrigin). It runs
-// as a physics-step hook, so the move lands between two physics steps and the next step sees
-// the car, the road under it and the camera already moved together.
+// Keeps the car near the world origin on an endless drive. Single-precision positions step by
+// about a millimetre 8 km from the origin and by 8 mm at 100 km (contacts and the camera jitter),
+// so whenever the coming physics step would take the car more than `maxDistance` metres out along
+// the ground, the whole world moves back by the car's ground position: every object of the scene
+// but the interface and the objects in `stayInPlace`, and the generator's later placements
+// (UpdateSpawnOrigin). It runs as a physics-step hook, so the move lands between two physics
+// steps and the next step sees the car, the road under it and the camera already moved together.
 #include <vector>
 
 #include "engine/math/Math.h"

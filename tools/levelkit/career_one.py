@@ -3,6 +3,7 @@
 # passed to Course are the intended difficulty and the look.
 from levelkit.course import Course
 from levelkit import pieces as P
+from levelkit import props as X
 
 
 def level0(c):
@@ -195,11 +196,13 @@ def level14(c, d):
 
 
 def level15(c, d):
-    # Fast S-bends on a narrow ridge.
+    # Pendulums swinging across the pier, out of step, then fast S-bends on the ridge.
     c.road(30, 60); c.checkpoint(-10)
     P.jump(c, d)
     c.road(30, 60); c.checkpoint(-20)
-    c.mark_signature("ridge chicane"); P.chicane(c, d, 5, None, 30)
+    c.mark_signature("pendulum gauntlet"); X.pendulum_gauntlet(c, d)
+    c.checkpoint(-10)
+    P.chicane(c, d, 4, None, 30)
     c.road(20, 60); c.checkpoint(-10)
     P.rocket_gap(c, d, P.jump_gap(d))
     c.road(30, 60); c.checkpoint(-20)
@@ -233,11 +236,12 @@ def level17(c, d):
 
 
 def level18(c, d):
-    # A jump that lands on a plank bridge no wider than the car's track is long.
+    # Three gaps whose bridges rise as the car comes, then a jump onto a plank bridge.
     c.road(30, 60); c.checkpoint(-10)
     P.staircase(c, d, 2)
     c.checkpoint(-10)
-    c.mark_signature("narrow landing")
+    c.road(20, 55); c.mark_signature("rising bridges"); X.rising_bridges(c, d, 3)
+    c.checkpoint(-10)
     gap = P.jump_gap(d) - 4
     c.road(60, P.jump_speed(gap)); c.ramp(20, 3, P.jump_speed(gap), width=0.7)
     c.gap(gap, 1); c.landing(20, 2, 55, width=0.7)
@@ -258,6 +262,8 @@ def level19(c, d):
     c.checkpoint(-10)
     c.mark_signature("grand gauntlet"); P.rocket_gap(c, d)
     c.road(30, 60); c.checkpoint(-20)
+    X.pendulum_gauntlet(c, d, 3)
+    c.checkpoint(-10)
     P.canyon(c, d, 50); P.slalom(c, d, 3)
     c.checkpoint(-10)
 
@@ -279,10 +285,10 @@ CAREER = {
     12: (level12, "Rocket Reef", 4.1, "morning", 40),
     13: (level13, "Boulder Slalom", 4.5, "haze", 42),
     14: (level14, "Double Decker", 4.8, "overcast", 36),
-    15: (level15, "Ridge Runner", 4.9, "dawn", 44),
+    15: (level15, "Pendulum Pier", 4.9, "dawn", 44),
     16: (level16, "Hairpin Tower", 5.2, "noon", 32),
     17: (level17, "Harbour Mouth", 5.1, "sunset", 46),
-    18: (level18, "Needle Landing", 5.5, "morning", 56),
+    18: (level18, "Rising Bridges", 5.5, "morning", 56),
     19: (level19, "Harbour Gauntlet", 6.0, "dawn", 40),
 }
 

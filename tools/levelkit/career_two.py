@@ -2,6 +2,7 @@
 # first career ends and go further: longer courses, longer gaps, narrower landings, more hazards.
 from levelkit.course import Course
 from levelkit import pieces as P
+from levelkit import props as X
 
 
 def level20(c, d):
@@ -48,11 +49,11 @@ def level22(c, d):
 
 
 def level23(c, d):
-    # Down the stairs onto plank decks.
-    c.road(30, 60); c.checkpoint(-10)
+    # The crane carries the car off the start and drops it on the deck below; down the plank stairs.
+    c.mark_signature("carrier ride"); X.carrier_start(c, d)
+    c.checkpoint(-10)
     P.jump(c, d)
     c.road(30, 60); c.checkpoint(-20)
-    c.mark_signature("plank staircase")
     c.road(30, 60)
     for i in range(3):
         c.gap(5, 3.5)
@@ -68,7 +69,8 @@ def level24(c, d):
     c.road(30, 60); c.checkpoint(-10)
     P.chicane(c, d, 2)
     c.road(20, 60); c.checkpoint(-10)
-    c.mark_signature("canyon leap")
+    c.mark_signature("cannon alley"); X.cannon_alley(c, d)
+    c.checkpoint(-10)
     gap = P.jump_gap(d)
     sp = P.jump_speed(gap)
     c.road(70, sp, walls=True); c.ramp(30, 5, sp); c.gap(gap, 1); c.landing(20, 3, 70)
@@ -115,7 +117,8 @@ def level27(c, d):
     # Gas strips through a chicane: the throttle stays down between the bends.
     c.road(30, 60); c.checkpoint(-10)
     P.straight(c, d, 50, 70)
-    c.mark_signature("gas chicane")
+    c.mark_signature("falling-patch sprint"); X.patch_sprint(c, d)
+    c.checkpoint(-10)
     for i in range(4):
         c.road(30, 70); c.gas(20)
         c.curve(35 if i % 2 == 0 else -35, 35, 68)
@@ -146,7 +149,8 @@ def level29(c, d):
     c.road(30, 60); c.checkpoint(-10)
     P.narrow_run(c, d, 60)
     c.checkpoint(-10)
-    c.mark_signature("boulder jump")
+    c.mark_signature("hammer alley"); X.hammer_alley(c, d)
+    c.checkpoint(-10)
     gap = P.jump_gap(d) - 3
     sp = P.jump_speed(gap)
     c.road(30, 60)
@@ -229,7 +233,8 @@ def level34(c, d):
     c.road(30, 60); c.checkpoint(-10)
     P.chicane(c, d, 2)
     c.road(20, 60); c.checkpoint(-10)
-    c.mark_signature("narrow island chain")
+    c.mark_signature("barrel roll"); X.barrel_roll(c, d)
+    c.checkpoint(-10)
     gap = round(8 + 0.6 * d, 1)
     sp = P.jump_speed(gap)
     c.road(60, sp)
@@ -247,7 +252,8 @@ def level35(c, d):
     c.road(30, 60); c.checkpoint(-10)
     P.jump(c, d)
     c.road(30, 60); c.checkpoint(-20)
-    c.mark_signature("triple collapse dogleg")
+    c.mark_signature("shifting decks"); X.sliding_decks(c, d)
+    c.checkpoint(-10)
     c.reset_zone(-10)
     for i in range(3):
         c.collapse(60); c.coins(3, 10, 0, -30)
@@ -259,11 +265,11 @@ def level35(c, d):
 
 
 def level36(c, d):
-    # Round a helix and off its top into a gas-fed gap.
-    c.road(30, 60); c.checkpoint(-10)
+    # A start-light launch into the first gap; later round a helix and off its top into a gas-fed gap.
+    c.mark_signature("start-light launch"); X.start_light_launch(c, d)
+    c.road(70, 60); c.checkpoint(-10)
     P.narrow_run(c, d, 70, zigzag=2)
     c.checkpoint(-10)
-    c.mark_signature("helix to rocket")
     P.spiral(c, d, 1.25, 16, 1, 38, 62)
     P.rocket_gap(c, d, P.jump_gap(d) + 2)
     c.road(30, 60); c.checkpoint(-20)
@@ -316,6 +322,10 @@ def level39(c, d):
     c.checkpoint(-10)
     P.narrow_run(c, d, 80, zigzag=3)
     c.checkpoint(-10)
+    X.hammer_alley(c, d, 3)
+    c.checkpoint(-10)
+    X.pendulum_gauntlet(c, d, 3)
+    c.checkpoint(-10)
     c.mark_signature("grand finale")
     P.rocket_gap(c, d, round(P.jump_gap(d) + 4))
     c.road(30, 60); c.checkpoint(-20)
@@ -330,20 +340,20 @@ CAREER = {
     20: (level20, "Dusk Drop-In", 5.4, "dusk", 48),
     21: (level21, "Twin Helix", 5.7, "night", 36),
     22: (level22, "Chain Reaction", 5.9, "storm", 40),
-    23: (level23, "Plank Stairs", 6.1, "ember", 56),
-    24: (level24, "Canyon Leap", 6.4, "dusk", 42),
+    23: (level23, "Crane Drop", 6.1, "ember", 56),
+    24: (level24, "Cannon Canyon", 6.4, "dusk", 42),
     25: (level25, "Hard Landing", 6.5, "night", 40),
     26: (level26, "Falling Start", 6.8, "storm", 44),
-    27: (level27, "Throttle Lock", 6.7, "aurora", 40),
+    27: (level27, "Crumbling Causeway", 6.7, "aurora", 40),
     28: (level28, "Whirlpool", 7.1, "ember", 36),
-    29: (level29, "Rockfall", 7.3, "dusk", 42),
+    29: (level29, "Hammer Alley", 7.3, "dusk", 42),
     30: (level30, "Sky Ladder", 7.4, "night", 32),
     31: (level31, "Splinter Walk", 7.7, "storm", 44),
     32: (level32, "Mega Rocket", 7.6, "aurora", 40),
     33: (level33, "Tower Descent", 8.0, "ember", 60),
-    34: (level34, "Needle Isles", 8.2, "dusk", 42),
-    35: (level35, "Dogleg Collapse", 8.3, "night", 44),
-    36: (level36, "Helix Rocket", 8.6, "storm", 36),
+    34: (level34, "Barrel Roll Isles", 8.2, "dusk", 42),
+    35: (level35, "Shifting Decks", 8.3, "night", 44),
+    36: (level36, "Green Light Leap", 8.6, "storm", 36),
     37: (level37, "Seaward Slalom", 8.8, "aurora", 52),
     38: (level38, "Needle Storm", 9.1, "storm", 40),
     39: (level39, "Last Light", 9.6, "night", 40),

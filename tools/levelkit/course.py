@@ -15,6 +15,11 @@ NARROW_W = 4.0
 TEMPLATES = {
     "Road", "NarrowBridge", "Pad", "CurvedRoad", "Ramp", "LandingRamp", "CheckPoint", "FinishLine",
     "Coin", "MountainWall", "CollapsingBridge", "ResetZone", "GasZone", "ChangeCameraAngle",
+    # The props.
+    "Cannon", "BlastBody", "StartLight", "Pendulum", "SlidingPlatform", "SwingingBarrier", "SpinningHammer",
+    "Turntable", "SpinningBlock", "BobbingPlatform", "OrbitingBall", "SlideInBridge", "CollapsingPatch",
+    "RotationZone", "StartPose", "CarLift", "CarrierStartLight", "CrackMark", "HiddenArrows", "GhostArch",
+    "DustZone", "DelayedSign", "Sparkles", "SmokePuff", "FacingSign", "DayNight", "CrateHeap",
 }
 
 
