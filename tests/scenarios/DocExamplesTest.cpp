@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "game/race/RaceFile.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/stunt/LevelFile.h"
 #include "tests/support/RunBinary.h"
@@ -116,6 +117,10 @@ void LoadLevelJson(const Block& b) {
     std::string error;
     EXPECT_TRUE(LevelFile::Parse(text, b.file, lf, error) && game::ValidateLevel(lf, error))
         << b.file << ":" << b.line << ": " << error;
+    // A race level's race block must load too.
+    RaceFile rf;
+    if (doc.is_object() && doc.contains("race"))
+        EXPECT_TRUE(RaceFile::Parse(text, b.file, lf.index, rf, error)) << b.file << ":" << b.line << ": " << error;
 }
 
 }  // namespace

@@ -1,0 +1,139 @@
+#pragma once
+// A headless "MainMenu" scene on a fresh in-memory store, as a run of the game reaches it, with
+// the cross-scene values back at their program-start defaults. Helpers press buttons by object
+// name and read what is shown, the way a player (or a script) sees the menu.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioModule.h"
+#include "engine/core/Engine.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/ads/AdService.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "game/ads/ShowToast.h"
+#include "game/ads/adsManager.h"
+#include "game/menu/menu_manager.h"
+#include "game/scenes/BuildList.h"
+#include "game/scenes/GamePlayBuild.h"
+#include "game/state/SaveKeys.h"
+#include "game/stunt/GameManager.h"
+
+// Puts every value that outlives a scene back to its program-start default, on entry and on
+// exit, so one test cannot leak a flag into the next.
+struct MenuRunValues {
+    MenuRunValues() { Reset(); }
+    ~MenuRunValues() { Reset(); }
+    static void Reset() {
+        menu_manager::CurrentMode = 0;
+        menu_manager::CurrentLevel = 0;
+        menu_manager::videoRewardedLevel = 0;
+        menu_manager::currentLevelMode1 = menu_manager::currentlevelMode2 = menu_manager::currentLevelMode3 = 0;
+        menu_manager::TryFree = menu_manager::isNext = menu_manager::isCarBack = false;
+        menu_manager::CurrentVehicle = 0;
+        menu_manager::Reward_type.clear();
+        menu_manager::canShowSplash = true;
+        menu_manager::isAlreadyUnlocked = false;
+        menu_manager::FreeDriveMovingBack() = false;
+        GameManager::isMovingBack = false;
+        game::GamePlayOptions::autopilot = false;
+        adsManager::Instance.Reset();
+        adsManager::gameStartedLogged = false;
+        adsManager::MenuRewardHandler = nullptr;
+        ShowToast::toastString.clear();
+        eng::Platform::Reset();
+    }
+};
+
+struct MainMenu {
+    MenuRunValues values;
+    eng::Engine engine;
+    eng::InputModule input;
+    eng::AudioModule audio{eng::AudioBackendKind::Null};
+    std::unique_ptr<eng::AdService> ads;
+    menu_manager* mm = nullptr;
+
+    // `before` runs on the fresh store and values, just before the menu scene loads. With
+    // `withAds` the local ad service fills every request on a device with room for all ads.
+    explicit MainMenu(std::function<void()> before = {}, bool withAds = false) {
+        eng::Prefs::OpenInMemory();
+        eng::Screen::SetSize(1280, 720);
+        if (withAds) {
+            eng::Platform::SetDeviceMemoryMb(4096);
+            eng::Platform::SetOnline(true);
+            ads = std::make_unique<eng::AdService>(engine);
+            ads->SetViewer(eng::AdService::Viewer::Patient);
+        }
+        game::InstallBuildList(engine.Scenes());
+        if (before) before();
+        Load();
+    }
+    void Load() {
+        engine.Scenes().LoadNow("MainMenu");
+        mm = menu_manager::instance.Get();
+        engine.Frame(1 / 60.f);
+        mm = menu_manager::instance.Get();
+        EXPECT_NE(mm, nullptr);
+    }
+    // A store where the notice was accepted and this is not the run's first arrival.
+    static void Returning() {
+        eng::Prefs::SetInt(SaveKeys::PrivacyPolicyAccepted, 1);
+        eng::Prefs::SetInt(SaveKeys::ShowAvatar, 1);
+        menu_manager::canShowSplash = false;
+    }
+
+    void Run(double seconds) {
+        if (ads) ads->RunFor(seconds);
+        else engine.RunFor(seconds);
+    }
+    eng::GameObject* Find(const std::string& name) { return engine.Scenes().Active()->Find(name); }
+    bool Shown(const std::string& name) {
+        eng::GameObject* o = Find(name);
+        return o && o->ActiveInHierarchy();
+    }
+    // Presses a shown button by name, as a tap would; false when there is none to press.
+    bool Click(const std::string& name) {
+        eng::GameObject* o = Find(name);
+        if (!o || !o->ActiveInHierarchy()) return false;
+        const bool ok = eng::EventSystem::ClickObject(*o);
+        engine.Frame(1 / 60.f);
+        return ok;
+    }
+    std::string TextOf(const std::string& name) {
+        eng::GameObject* o = Find(name);
+        auto* t = o ? o->GetComponent<eng::Text>() : nullptr;
+        return t ? t->GetText() : "<none>";
+    }
+    // The names of the menu panels shown now, in the panel switch's order.
+    std::string ShownPanels() {
+        static const char* panels[] = {"menu_panel", "modeSelection_panel", "levelSelection_panel", "setting_panel",
+                                       "quite_panel", "loading_panel", "privacyPolicy_panel", "rateUs_panel",
+                                       "ModeLock_Panel", "carSelectionPanel", "splashloadingPanel", "morePanel",
+                                       "AvatarPanel"};
+        std::string out;
+        for (const char* p : panels)
+            if (Shown(p)) out += (out.empty() ? "" : " ") + std::string(p);
+        return out;
+    }
+    eng::GameObject* LevelChild(int level, const std::string& child) {
+        return Find("SelectLevelBtn_lvlSec_" + std::to_string(level) + "/" + child);
+    }
+    int StarsShown(int level) {
+        eng::GameObject* group = LevelChild(level, "Stars");
+        if (!group || !group->ActiveInHierarchy()) return 0;
+        int n = 0;
+        for (eng::Transform* t : group->transform().Children()) n += t->gameObject().ActiveSelf();
+        return n;
+    }
+};

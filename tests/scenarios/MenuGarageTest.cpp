@@ -1,0 +1,182 @@
+// The menu garage: browsing with wrap-around, buying with coins, the stored car, Back and
+// Continue by mode.
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Prefs.h"
+#include "game/menu/sound.h"
+#include "game/scenes/CarTemplates.h"
+#include "game/scenes/MenuBuild.h"
+#include "game/scenes/PersistentObjects.h"
+#include "tests/scenarios/MainMenuFixture.h"
+
+using eng::Prefs;
+
+namespace {
+// The menu with the garage open from career 1's first level.
+struct Garage : MainMenu {
+    explicit Garage(std::function<void()> before = MainMenu::Returning) : MainMenu(std::move(before)) {
+        EXPECT_TRUE(Click("PlayBtn_Menu"));
+        EXPECT_TRUE(Click("ModeSelection_Btn_0"));
+        EXPECT_TRUE(Click("SelectLevelBtn_lvlSec_0"));
+    }
+    int ShownCar() {
+        int shown = -1, count = 0;
+        for (size_t i = 0; i < mm->Vehicles.size(); ++i)
+            if (mm->Vehicles[i]->ActiveInHierarchy()) {
+                shown = int(i);
+                ++count;
+            }
+        return count == 1 ? shown : -2;
+    }
+};
+}  // namespace
+
+TEST(MenuGarage, OpensOnTheStoredCarOrCarZero) {
+    struct Case {
+        const char* what;
+        bool set;
+        int stored;
+        bool owned;
+        int shown;
+    } cases[] = {
+        {"no key: car 0, written", false, 0, false, 0},
+        {"an owned car", true, 3, true, 3},
+        {"an index past the roster", true, 40, false, 0},
+    };
+    for (const Case& c : cases) {
+        MenuRunValues::Reset();
+        Garage g([&] {
+            MainMenu::Returning();
+            if (c.set) Prefs::SetInt(SaveKeys::CurrentVehicle, c.stored);
+            if (c.owned) Prefs::SetString(SaveKeys::Vehicle(c.stored), SaveKeys::Purchased);
+        });
+        EXPECT_EQ(g.ShownCar(), c.shown) << c.what;
+        EXPECT_TRUE(g.Shown("StoreNextBtn")) << c.what << ": the car shown is owned";
+        EXPECT_FALSE(g.Shown("StoreBuyBtn")) << c.what;
+        EXPECT_TRUE(Prefs::HasKey(SaveKeys::CurrentVehicle)) << c.what;
+        EXPECT_EQ(g.TextOf("VehicleNameText"), game::CarRoster()[size_t(c.shown)].displayName) << c.what;
+    }
+}
+
+TEST(MenuGarage, BrowsingWrapsAroundBothWays) {
+    Garage g;
+    const int count = int(g.mm->Vehicles.size());
+    ASSERT_EQ(count, game::CarCount());
+    ASSERT_TRUE(g.Click("Previous_vehicle"));
+    EXPECT_EQ(g.ShownCar(), count - 1) << "before car 0 comes the last car";
+    ASSERT_TRUE(g.Click("Next_vehicle"));
+    EXPECT_EQ(g.ShownCar(), 0) << "after the last car comes car 0";
+    for (int i = 1; i < count; ++i) ASSERT_TRUE(g.Click("Next_vehicle"));
+    EXPECT_EQ(g.ShownCar(), count - 1);
+    EXPECT_EQ(eng::AudioBackend::PlayCount("car_switch"), count + 1);
+}
+
+TEST(MenuGarage, BuyingTakesThePriceOnlyWhenTheBalanceCoversIt) {
+    struct Case {
+        const char* what;
+        int balance;
+        bool bought;
+        int left;
+    } cases[] = {
+        {"exact balance", 1500, true, 0},
+        {"more than enough", 2000, true, 500},
+        {"one coin short", 1499, false, 1499},
+    };
+    for (const Case& c : cases) {
+        MenuRunValues::Reset();
+        Garage g;
+        Prefs::SetInt(SaveKeys::TotalCash, c.balance);
+        ASSERT_TRUE(g.Click("Next_vehicle"));
+        EXPECT_EQ(g.TextOf("VehiclePriceText"), "1,500") << c.what;
+        ASSERT_TRUE(g.Click("BuyVehicle_onCash")) << c.what;
+        EXPECT_EQ(Prefs::GetInt(SaveKeys::TotalCash), c.left) << c.what;
+        EXPECT_EQ(Prefs::GetString(SaveKeys::Vehicle(1)) == SaveKeys::Purchased, c.bought) << c.what;
+        EXPECT_EQ(g.Shown("StoreNextBtn"), c.bought) << c.what;
+        EXPECT_EQ(g.Shown("StoreBuyBtn"), !c.bought) << c.what;
+        EXPECT_EQ(Prefs::GetInt(SaveKeys::CurrentVehicle), c.bought ? 1 : 0) << c.what;
+        if (c.bought)
+            for (auto& t : g.mm->totalCash) EXPECT_EQ(t->GetText(), std::to_string(c.left)) << c.what;
+    }
+}
+
+TEST(MenuGarage, TheStoredCarStaysOnTheLastOwnedCarShown) {
+    Garage g([] {
+        MainMenu::Returning();
+        Prefs::SetString(SaveKeys::Vehicle(2), SaveKeys::Purchased);
+        Prefs::SetString(SaveKeys::Vehicle(4), "purchased");  // not the exact value: not owned
+    });
+    ASSERT_TRUE(g.Click("Next_vehicle"));  // 1, not owned
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::CurrentVehicle), 0);
+    ASSERT_TRUE(g.Click("Next_vehicle"));  // 2, owned
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::CurrentVehicle), 2);
+    ASSERT_TRUE(g.Click("Next_vehicle"));  // 3
+    ASSERT_TRUE(g.Click("Next_vehicle"));  // 4, "purchased" in the wrong case
+    EXPECT_TRUE(g.Shown("StoreBuyBtn"));
+    ASSERT_TRUE(g.Click("OnBackBtn"));
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::CurrentVehicle), 2);
+}
+
+TEST(MenuGarage, BackReturnsToTheListTheModeCameFrom) {
+    struct Case {
+        int mode;
+        const char* panels;
+        CurrentStatus current;
+    } cases[] = {
+        {0, "levelSelection_panel", CurrentStatus::LevelSelection},
+        {1, "levelSelection_panel", CurrentStatus::LevelSelection},
+        {2, "levelSelection_panel", CurrentStatus::LevelSelection},
+        {3, "modeSelection_panel", CurrentStatus::ModeSelection},
+    };
+    for (const Case& c : cases) {
+        MenuRunValues::Reset();
+        MainMenu menu(MainMenu::Returning);
+        ASSERT_TRUE(menu.Click("PlayBtn_Menu"));
+        ASSERT_TRUE(menu.Click("ModeSelection_Btn_" + std::to_string(c.mode)));
+        if (c.mode != 3) ASSERT_TRUE(menu.Click("SelectLevelBtn_lvlSec_" + std::to_string(c.mode * 20)));
+        ASSERT_TRUE(menu.Click("OnBackBtn")) << c.mode;
+        EXPECT_EQ(menu.ShownPanels(), c.panels) << c.mode;
+        EXPECT_EQ(menu.mm->_CurrentPanel, c.current) << c.mode;
+        EXPECT_TRUE(menu_manager::isCarBack) << c.mode;
+        EXPECT_FALSE(menu.Shown("GarageSet")) << c.mode << ": the garage set is put away";
+        for (auto& v : menu.mm->Vehicles) EXPECT_FALSE(v->ActiveSelf()) << c.mode;
+    }
+}
+
+TEST(MenuGarage, ContinueLoadsTheGameplaySceneOfTheMode) {
+    struct Case {
+        int mode;
+        const char* scene;
+    } cases[] = {{0, "GamePlay"}, {1, "GamePlay"}, {2, "GamePlay_Multiplayer"}, {3, "GamePlay_FreeDrive"}, {7, "GamePlay"}};
+    for (const Case& c : cases) EXPECT_EQ(menu_manager::GamePlaySceneFor(c.mode), c.scene) << c.mode;
+
+    Garage g;
+    ASSERT_TRUE(g.Click("onNext_vehicleSel"));
+    EXPECT_EQ(g.ShownPanels(), "loading_panel") << "Continue hides the garage at once";
+    EXPECT_FALSE(g.Shown("GarageSet"));
+    g.Run(2.3);
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu") << "2.5 s pass before the load";
+    g.Run(0.6);
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "GamePlay");
+}
+
+TEST(MenuGarage, ContinueInAModeWhoseSceneIsNotBuiltStaysWithAToast) {
+    MenuRunValues values;
+    eng::Engine engine;
+    eng::Prefs::OpenInMemory();
+    MainMenu::Returning();
+    // A build where the race scene is still a stand-in.
+    engine.Scenes().SetBuildList({{"MainMenu", game::WithPersistentObjects(game::BuildMainMenuScene)},
+                                  {"GamePlay", [](eng::Scene&) {}},
+                                  {"GamePlay_Multiplayer", [](eng::Scene&) {}, true}});
+    engine.Scenes().LoadNow("MainMenu");
+    engine.Frame(1 / 60.f);
+    menu_manager* mm = menu_manager::instance.Get();
+    ASSERT_NE(mm, nullptr);
+    mm->ModeSelection_Btn(2);
+    mm->SelectLevelBtn_lvlSec(40);
+    engine.Frame(1 / 60.f);
+    mm->onNext_vehicleSel();
+    EXPECT_EQ(ShowToast::toastString, menu_manager::kRacesComingToast);
+    engine.RunFor(4);
+    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu");
+    EXPECT_TRUE(mm->carSelectionPanel->ActiveInHierarchy()) << "the player stays in the garage";
+}

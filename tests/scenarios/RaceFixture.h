@@ -1,0 +1,69 @@
+#pragma once
+// A headless "GamePlay_Multiplayer" scene on one race, as the menu would start it, with a fresh
+// in-memory store, and helpers to run the start (panel, intro, countdown) and to drive cars
+// through trigger volumes by hand.
+#include "tests/scenarios/StuntLevelFixture.h"
+
+#include "engine/physics/Collider.h"
+#include "game/race/Finish_Multiplayer.h"
+#include "game/race/MultiplayerModeController.h"
+#include "game/race/RaceIntroFlight.h"
+#include "game/race/RankManager.h"
+#include "game/race/RankingUI.h"
+#include "game/race/TrackPoint.h"
+#include "game/scenes/RaceBuild.h"
+#include "game/state/SaveKeys.h"
+#include "vehiclekit/AIDriver.h"
+
+struct Race {
+    eng::Engine engine;
+    eng::InputModule input;
+    eng::AudioModule audio{eng::AudioBackendKind::Null};
+    GameManager* gm = nullptr;
+    MultiplayerModeController* race = nullptr;
+
+    explicit Race(int level = 40, int car = 0, const std::string& profile = "Robin") {
+        unsetenv("QH_CONTENT_DIR");
+        eng::Prefs::OpenInMemory();
+        eng::Prefs::SetString(SaveKeys::PlayerName, profile);
+        eng::Random::Seed(7);
+        StuntLevel::ResetCrossSceneState();
+        game::RaceOptions::autopilot = false;
+        game::InstallBuildList(engine.Scenes());
+        std::string error;
+        EXPECT_TRUE(game::PrepareRace(level, car, false, error)) << error;
+        engine.Scenes().LoadNow("GamePlay_Multiplayer");
+        gm = GameManager::Instance.Get();
+        race = MultiplayerModeController::Instance.Get();
+        EXPECT_NE(gm, nullptr);
+        EXPECT_NE(race, nullptr);
+        engine.Frame(1 / 60.f);
+    }
+
+    void Frame() { engine.Frame(1 / 60.f); }
+    void Run(double seconds) { engine.RunFor(seconds); }
+    template <class P> bool RunUntil(P pred, double limit) {
+        for (double t = 0; t < limit; t += 1 / 60.0) {
+            if (pred()) return true;
+            Frame();
+        }
+        return pred();
+    }
+    // From the start panel to the race running: start button, intro cut short, the countdown.
+    void StartRace() {
+        ASSERT_TRUE(RunUntil([&] { return race->selectPlayersPanel->ActiveInHierarchy(); }, 1));
+        race->OnStartRaceBtn();
+        Frame();
+        race->animationCamera->GetComponent<RaceIntroFlight>()->SkipCutscene();
+        ASSERT_TRUE(RunUntil([&] { return race->multiplayer; }, 10));
+    }
+    eng::GameObject& Ai(int i) { return *race->aI_Cars.at(i); }
+    eng::GameObject& Player() { return *gm->Player; }
+    static eng::Collider& Hull(eng::GameObject& car) { return *car.GetComponent<eng::Collider>(); }
+    static RankingUI& Label(eng::GameObject& car) { return *car.GetComponent<RankingUI>(); }
+    Finish_Multiplayer& Finish() {
+        return *eng::SceneManager::GetActiveScene().FindObjectOfType<Finish_Multiplayer>(true);
+    }
+    // A car drives through the finish line.
+    void Cross(eng::GameObject& car) { Finish().OnTriggerEnter(Hull(car)); }
+};

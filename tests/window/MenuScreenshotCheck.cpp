@@ -1,0 +1,99 @@
+// Checks window screenshots of the menus (menu.png, levels.png, garage.png in a folder) for what
+// each panel must show: the green Play button and the gold title on the main menu; career 1's
+// blue level card with its gold "next" ribbon, a gold lock on the locked second level and the
+// gold title on the level selection; the green Continue button, the gold car name and the
+// orange starter car on the garage's turntable. The menu scene is built again here, headless
+// at the screenshot's size, to ask where each widget is.
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/RectTransform.h"
+#include "game/scenes/BuildList.h"
+#include "tests/window/ScreenshotPixels.h"
+
+namespace {
+
+using shotcheck::Check;
+using shotcheck::Pixels;
+
+using ColourTest = std::function<bool(const eng::Color&)>;
+
+bool Green(const eng::Color& c) { return c.g > 0.6f && c.r < 0.45f && c.b < 0.55f; }
+bool Gold(const eng::Color& c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.4f; }
+bool Blue(const eng::Color& c) { return c.b > 0.7f && c.r < 0.4f; }
+bool Orange(const eng::Color& c) { return c.r > 0.75f && c.g > 0.35f && c.g < 0.75f && c.b < 0.35f; }
+
+// The share of a widget's screen rectangle (shrunk by `inset` of its size) that passes `test`.
+float Share(const Pixels& img, eng::Scene& scene, const std::string& name, const ColourTest& test, float inset = 0) {
+    eng::GameObject* o = scene.Find(name);
+    auto* rt = o ? o->GetComponent<eng::RectTransform>() : nullptr;
+    if (!rt) {
+        std::printf("no widget %s\n", name.c_str());
+        return 0;
+    }
+    eng::Rect r = rt->ScreenRect();
+    r = {r.x + r.w * inset, r.y + r.h * inset, r.w * (1 - 2 * inset), r.h * (1 - 2 * inset)};
+    int hits = 0, all = 0;
+    for (int y = int(r.y); y < int(r.YMax()); y += 2)
+        for (int x = int(r.x); x < int(r.XMax()); x += 2) {
+            if (x < 0 || y < 0 || x >= img.w || y >= img.h) continue;
+            ++all;
+            hits += test(img.At(x, y));
+        }
+    return all ? float(hits) / float(all) : 0;
+}
+
+// The share of a box of the screen, in fractions of its size, that passes `test`.
+float ScreenShare(const Pixels& img, float x0, float y0, float x1, float y1, const ColourTest& test) {
+    int hits = 0, all = 0;
+    for (int y = int(y0 * img.h); y < int(y1 * img.h); y += 2)
+        for (int x = int(x0 * img.w); x < int(x1 * img.w); x += 2) {
+            ++all;
+            hits += test(img.At(x, y));
+        }
+    return all ? float(hits) / float(all) : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: menu_screenshot_check FOLDER WIDTH HEIGHT\n");
+        return 2;
+    }
+    const std::string dir = argv[1];
+    const int w = std::atoi(argv[2]), h = std::atoi(argv[3]);
+    Pixels menu, levels, garage;
+    if (!menu.Load((dir + "/menu.png").c_str()) || !levels.Load((dir + "/levels.png").c_str()) ||
+        !garage.Load((dir + "/garage.png").c_str()))
+        return 1;
+    for (const Pixels* p : {&menu, &levels, &garage}) Check(p->w == w && p->h == h, "size is the window's");
+
+    eng::Prefs::OpenInMemory();
+    eng::Engine engine;
+    eng::Screen::SetSize(w, h);
+    game::InstallBuildList(engine.Scenes());
+    engine.Scenes().LoadNow("MainMenu");
+    eng::Scene& scene = *engine.Scenes().Active();
+
+    Check(Share(menu, scene, "PlayBtn_Menu", Green, 0.2f) > 0.5f, "main menu: the Play button is green");
+    Check(Share(menu, scene, "TitleText", Gold, 0.05f) > 0.12f, "main menu: the title is written in gold");
+    Check(Share(menu, scene, "GetFreeCoins", Orange, 0.3f) > 0.3f, "main menu: the free-coins button is orange");
+
+    Check(Share(levels, scene, "SelectLevelBtn_lvlSec_0/Face", Blue, 0.08f) > 0.4f, "levels: level 1's card is career 1's blue");
+    Check(Share(levels, scene, "SelectLevelBtn_lvlSec_0/Selector", Gold, 0.1f) > 0.3f, "levels: the next-level ribbon is on level 1");
+    Check(Share(levels, scene, "SelectLevelBtn_lvlSec_1/Lock/LockIcon", Gold, 0.1f) > 0.2f, "levels: level 2 shows a gold lock");
+    Check(Share(levels, scene, "TryForFree_1", Orange, 0.2f) > 0.2f, "levels: level 2 offers its try-for-free badge");
+    Check(Share(levels, scene, "LevelList_0/LevelTitle", Gold, 0.05f) > 0.08f, "levels: the career's title is in gold");
+
+    Check(Share(garage, scene, "onNext_vehicleSel", Green, 0.2f) > 0.5f, "garage: Continue is green for the owned car");
+    Check(Share(garage, scene, "Next_vehicle", Blue, 0.2f) > 0.4f, "garage: the next-car arrow is drawn");
+    Check(ScreenShare(garage, 0.35f, 0.3f, 0.65f, 0.62f, Orange) > 0.04f, "garage: the orange starter car stands on the turntable");
+    return shotcheck::failures == 0 ? 0 : 1;
+}
