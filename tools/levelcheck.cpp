@@ -33,6 +33,7 @@
 #include "game/stunt/coin_collection.h"
 #include "tools/LevelGallery.h"
 #include "game/stunt/StuckWatch.h"
+#include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/CarController.h"
 
 namespace {
@@ -130,8 +131,10 @@ Row Play(int index, double limitSeconds, LevelGallery* gallery) {
         if (verbose && gm->Player && (int(t * 60) % (t > verboseFrom && t < verboseFrom + 4 ? 6 : 30)) == 0) {
             const eng::Vec3 p = gm->Player->transform().Position();
             vk::CarController* car = gm->PlayerVehicle();
-            std::printf("  t=%5.1f pos=(%7.1f %6.1f %7.1f) speed=%5.1f gas=%.2f brake=%.2f cp=%d lives=%d status=%d\n", t, p.x, p.y, p.z,
-                        car ? car->Speed() : 0.0f, car ? car->inputs.gas : 0.0f, car ? car->inputs.brake : 0.0f, GameManager::CheckPoints, gm->_chances, int(gm->_GameStatus));
+            std::printf("  t=%5.1f pos=(%7.1f %6.1f %7.1f) speed=%5.1f gas=%.2f brake=%.2f cp=%d lives=%d status=%d up=%.2f\n", t, p.x, p.y, p.z,
+                        car ? car->Speed() : 0.0f, car ? car->inputs.gas : 0.0f, car ? car->inputs.brake : 0.0f, GameManager::CheckPoints, gm->_chances, int(gm->_GameStatus),
+                        gm->Player->transform().Up().y);
+            if (auto* stunt = dynamic_cast<StuntCarController*>(car); stunt && stunt->isRotate) std::printf("    (spinning in a rotation zone)\n");
         }
         if (auto* watch = gm->gameObject().GetComponent<StuckWatch>()) row.stuckReveals = watch->Reveals();
         row.checkpoints = GameManager::CheckPoints;
