@@ -26,3 +26,8 @@ add_test(NAME levelcheck_gallery
   COMMAND ${CMAKE_COMMAND} -DCHECKER=$<TARGET_FILE:quillhaven-levelcheck> -DDIR=${CMAKE_BINARY_DIR}/testdata/gallery
           -DXVFB=${QH_GALLERY_XVFB} -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/CheckGallery.cmake)
 set_tests_properties(levelcheck_gallery PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb)
+# A row shows the finish time, checkpoints, lives, coins picked up / reachable / laid, and the
+# level's difficulty.
+add_test(NAME levelcheck_row_columns COMMAND quillhaven-levelcheck 0)
+set_tests_properties(levelcheck_row_columns PROPERTIES
+  PASS_REGULAR_EXPRESSION "\n0 +yes +00:00:[0-9][0-9] +[1-9][0-9]* +[1-4] +[0-9]+/[1-9][0-9]*/[1-9][0-9]* +1\\.0 ")
