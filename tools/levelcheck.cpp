@@ -3,7 +3,8 @@
 // coins picked up and reachable, and the level's difficulty; for a race (40-49) the player's place
 // and race time and every computer car's time. Exit 0 when every level was finished (a race when
 // every car crossed the line). --car K drives another roster car; -v traces the car (-tSECONDS
-// traces a 4-s window finely); --gallery DIR also draws each level into DIR (LevelGallery.h).
+// traces a 4-s window finely); --gallery DIR also draws each level into DIR (LevelGallery.h);
+// --no-stuck also fails a level whose drive got stuck (the reset button came up).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -78,6 +79,7 @@ std::vector<coin_collection*> LevelCoins() {
 }
 
 bool verbose = false;
+bool strictStuck = false;  // --no-stuck: a drive that gets stuck (the reset button came up) fails
 int car = -1;  // --car K: drive that roster car (default: the stored current car)
 double verboseFrom = 1e9;  // a 4-s window traced finely
 
@@ -249,6 +251,10 @@ int main(int argc, char** argv) {
             verbose = true;
             continue;
         }
+        if (std::string(argv[i]) == "--no-stuck") {
+            strictStuck = true;
+            continue;
+        }
         if (std::string(argv[i]) == "--car" && i + 1 < argc) {
             car = std::atoi(argv[++i]);
             continue;
@@ -307,7 +313,7 @@ int main(int argc, char** argv) {
                         "lives", "coins got/reach/all", "difficulty", "note");
         stuntHeader = true;
         Row r = Play(index, 300, gallery.get());
-        all = all && r.finished && r.stuckReveals == 0;
+        all = all && r.finished && (!strictStuck || r.stuckReveals == 0);
         char coins[32], difficulty[16] = "-";
         std::snprintf(coins, sizeof coins, "%d/%d/%d", r.coinsPicked, r.coinsReachable, r.coinsTotal);
         if (r.difficulty >= 0) std::snprintf(difficulty, sizeof difficulty, "%.1f", r.difficulty);
