@@ -227,6 +227,7 @@ void BuildFreeDriveScene(eng::Scene& scene) {
     if (FreeDriveOptions::autopilot) {
         auto* ap = scene.CreateObject("FreeDriveAutopilot")->AddComponent<FreeDriveAutopilot>();
         ap->generator = gen;
+        ap->approachSpace = mapRoot;
         for (const RoutePoint& p : map.route) ap->approach.push_back({p.position, p.speed});
     }
 }
