@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/audio/AudioCache.h"
 #include "engine/core/Log.h"
 #include "engine/platform/InstanceLock.h"
 #include "engine/platform/Platform.h"
@@ -36,6 +37,7 @@ bool StartServices(const Options& o, std::string& error) {
         case eng::InstanceLock::Result::Unavailable: eng::Log::Warning("quillhaven: ", lockError); break;
     }
     eng::Prefs::Open(root);
+    eng::AudioCache::SetFolder(root + "/cache/audio");
     return true;
 }
 
