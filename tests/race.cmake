@@ -5,7 +5,7 @@ set_tests_properties(levelcheck_races PROPERTIES TIMEOUT 900)
 # A race row names the place, the race time and every computer car's time.
 add_test(NAME levelcheck_race_row COMMAND quillhaven-levelcheck 40)
 set_tests_properties(levelcheck_race_row PROPERTIES TIMEOUT 300
-  PASS_REGULAR_EXPRESSION "40 +yes +[1-3] +[0-9]+\\.[0-9]+ +AICar0=[0-9]+\\.[0-9]+ AICar1=[0-9]+\\.[0-9]+")
+  PASS_REGULAR_EXPRESSION "40 +yes +[1-3] +[0-9]+\\.[0-9]+ +[0-9]+ +AICar0=[0-9]+\\.[0-9]+ AICar1=[0-9]+\\.[0-9]+")
 # A race index outside 40-49 is refused with one message.
 add_test(NAME race.level-outside-races
   COMMAND $<TARGET_FILE:quillhaven> --headless --scene GamePlay_Multiplayer --level 12)
