@@ -83,7 +83,8 @@ class Track:
         self.advance(20, -2)
         self.point(speed - 10)
 
-    def checkpoint(self, d=-10.0):
+    def checkpoint(self, d=-50.0):
+        # 50 m back along the last straight: a car put back here has a run-up for a kicker ahead.
         self.place("CheckPoint", d, up=5.0, scale=[WIDE / 10, 1, 1])
 
     def finish(self):
