@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/audio/AudioCache.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/Prefs.h"
@@ -26,6 +27,7 @@ bool StartServices(const Options& o, std::string& error) {
     eng::Platform::ParsePlatform(o.platform, kind);
     eng::Platform::SetPlatform(kind);
     eng::Prefs::Open(eng::DataPaths::Root());
+    eng::AudioCache::SetFolder(eng::DataPaths::Root() + "/cache/audio");
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LeanDynamicsWorld.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
@@ -88,8 +89,7 @@ PhysicsWorldImpl::PhysicsWorldImpl() : gravity(Physics::DefaultGravity()) {
     dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
-                                                      solver.get(), config.get());
+    world = std::make_unique<LeanDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), config.get());
     world->setGravity(ToBt(gravity));
     // Static objects get their bounds refreshed when they move, not every step.
     world->setForceUpdateAllAabbs(false);
@@ -187,6 +187,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
             b->dirty = true;
         }
     impl_->DropColliderObject(*e);
+    impl_->Unwatch(*e);
     impl_->colliderOf.erase(&c);
     impl_->colliderBySerial.erase(e->serial);
     auto& v = impl_->colliders;
@@ -226,57 +227,34 @@ Rigidbody* PhysicsWorldImpl::OwnerOf(const Collider& c) const {
 void PhysicsWorld::SyncStructure() {
     auto& im = *impl_;
     ++im.syncTurn;
-    for (size_t index = 0; index < im.colliders.size(); ++index) {
-        ColliderEntry& e = *im.colliders[index];
-        Collider& c = *e.collider;
-        // The hierarchy is looked at again only after registrations or when the object (or
-        // something above it) changed; otherwise only the shape's own settings. Idle static
-        // colliders (most of a level) have those looked at in turns, a sixteenth each step.
-        if (e.built && !im.structureDirty && !e.xf->HasChanged()) {
-            if (!e.owner && !e.attached && ((index + im.syncTurn) & 15) != 0) continue;
-            if (e.trigger == c.IsTrigger() && e.key == c.ShapeKey()) continue;
+    im.fullScan = im.structureDirty;
+    if (im.structureDirty) {
+        // After registrations every collider's place in the hierarchy is looked at again.
+        for (size_t i = 0; i < im.colliders.size(); ++i) im.SyncCollider(*im.colliders[i]);
+    } else {
+        // Otherwise: colliders on bodies, static ones that moved, and the shape settings of
+        // the idle static ones in turns, a sixteenth each step.
+        auto settingsChanged = [](ColliderEntry& e) {
+            return e.trigger != e.collider->IsTrigger() || !(e.key == e.collider->ShapeKey());
+        };
+        for (size_t i = 0; i < im.moving.size(); ++i) {
+            ColliderEntry& e = *im.moving[i];
+            if (e.xf->HasChanged() || settingsChanged(e)) im.SyncCollider(e);
         }
-        bool trigger = c.IsTrigger();
-        ColliderShapeKey key = c.ShapeKey();
-        Rigidbody* attached = im.OwnerOf(c);
-        Rigidbody* owner = trigger ? nullptr : attached;
-        Vec3 scale = ScaleOf(c.transform());
-        if (e.built && e.owner == owner && e.attached == attached && e.trigger == trigger &&
-            e.key == key && e.scale == scale) {
-            // A solid collider that moved on its body reshapes the body.
-            if (owner) {
-                Vec3 p;
-                Quat q;
-                RelativePose(c.transform(), owner->transform(), p, q);
-                if (p != e.relPos || q != e.relRot)
-                    if (BodyEntry* b = im.Find(owner)) {
-                        im.RemoveFromWorld(*b);
-                        b->compound.reset();
-                        b->shape = nullptr;
-                        b->dirty = true;
-                    }
-            }
-            continue;
+        for (size_t i = 0; i < im.changed.size(); ++i) {
+            auto it = im.byTransform.find(im.changed[i]);
+            if (it == im.byTransform.end()) continue;
+            for (ColliderEntry* e : it->second)
+                if (!e->owner && !e->attached) im.SyncCollider(*e);
         }
-        // Bodies that lose or gain this collider rebuild.
-        for (Rigidbody* rb : {e.owner, owner})
-            if (rb)
-                if (BodyEntry* b = im.Find(rb)) {
-                    im.RemoveFromWorld(*b);
-                    b->compound.reset();
-                    b->shape = nullptr;
-                    b->dirty = true;
-                }
-        im.DropColliderObject(e);
-        e.owner = owner;
-        e.attached = attached;
-        e.trigger = trigger;
-        e.key = key;
-        e.scale = scale;
-        e.shape = c.CreateSharedShape(scale);
-        e.built = true;
-        if (!owner) im.BuildColliderObject(e);
+        size_t slice = (im.idle.size() + 15) / 16;
+        for (size_t k = 0; k < slice && !im.idle.empty(); ++k) {
+            ColliderEntry& e = *im.idle[(im.pollCursor + k) % im.idle.size()];
+            if (settingsChanged(e)) im.SyncCollider(e);
+        }
+        if (!im.idle.empty()) im.pollCursor = (im.pollCursor + slice) % im.idle.size();
     }
+    if (im.watchListsDirty) im.RebuildWatchLists();
     for (auto& b : im.bodies) {
         Rigidbody& rb = *b->rb;
         if (b->body && !b->dirty && b->com != rb.CenterOfMass()) b->dirty = true;
@@ -286,6 +264,82 @@ void PhysicsWorld::SyncStructure() {
             im.ApplySettings(*b);
     }
     im.structureDirty = false;
+}
+
+void PhysicsWorldImpl::SyncCollider(ColliderEntry& e) {
+    Collider& c = *e.collider;
+    bool trigger = c.IsTrigger();
+    ColliderShapeKey key = c.ShapeKey();
+    Rigidbody* attached = OwnerOf(c);
+    Rigidbody* owner = trigger ? nullptr : attached;
+    Vec3 scale = ScaleOf(c.transform());
+    if (e.built && e.owner == owner && e.attached == attached && e.trigger == trigger &&
+        e.key == key && e.scale == scale) {
+        // A solid collider that moved on its body reshapes the body.
+        if (owner) {
+            Vec3 p;
+            Quat q;
+            RelativePose(c.transform(), owner->transform(), p, q);
+            if (p != e.relPos || q != e.relRot)
+                if (BodyEntry* b = Find(owner)) {
+                    RemoveFromWorld(*b);
+                    b->compound.reset();
+                    b->shape = nullptr;
+                    b->dirty = true;
+                }
+        }
+        return;
+    }
+    // Bodies that lose or gain this collider rebuild.
+    for (Rigidbody* rb : {e.owner, owner})
+        if (rb)
+            if (BodyEntry* b = Find(rb)) {
+                RemoveFromWorld(*b);
+                b->compound.reset();
+                b->shape = nullptr;
+                b->dirty = true;
+            }
+    DropColliderObject(e);
+    e.owner = owner;
+    e.attached = attached;
+    e.trigger = trigger;
+    e.key = key;
+    e.scale = scale;
+    e.shape = c.CreateSharedShape(scale);
+    e.built = true;
+    if (!owner) BuildColliderObject(e);
+    watchListsDirty = true;
+}
+
+void PhysicsWorldImpl::RebuildWatchLists() {
+    watchListsDirty = false;
+    moving.clear();
+    idle.clear();
+    byTransform.clear();
+    for (auto& cp : colliders) {
+        ColliderEntry& e = *cp;
+        (e.owner || e.attached ? moving : idle).push_back(&e);
+        byTransform[e.xf].push_back(&e);
+        e.xf->SetChangeQueue(&changed);
+    }
+    pollCursor = 0;
+}
+
+void PhysicsWorldImpl::Unwatch(ColliderEntry& e) {
+    // The transform may be gone before the next step: nothing may point at it after this.
+    auto it = byTransform.find(e.xf);
+    if (it != byTransform.end()) {
+        auto& v = it->second;
+        v.erase(std::remove(v.begin(), v.end(), &e), v.end());
+        if (v.empty()) byTransform.erase(it);
+    }
+    if (!byTransform.count(e.xf)) {
+        e.xf->SetChangeQueue(nullptr);
+        changed.erase(std::remove(changed.begin(), changed.end(), e.xf), changed.end());
+    }
+    moving.erase(std::remove(moving.begin(), moving.end(), &e), moving.end());
+    idle.erase(std::remove(idle.begin(), idle.end(), &e), idle.end());
+    watchListsDirty = true;
 }
 
 void PhysicsWorldImpl::DropColliderObject(ColliderEntry& e) {

@@ -143,6 +143,15 @@ struct PhysicsWorldImpl {
     std::unordered_map<unsigned, Collider*> colliderBySerial;
     unsigned nextSerial = 1;
     bool structureDirty = true;
+    // Watching instead of polling: colliders on bodies are looked at every step, static ones
+    // only when their transform reports a change (and their shape settings in turns).
+    std::vector<ColliderEntry*> moving;   // on or under a body
+    std::vector<ColliderEntry*> idle;     // static colliders and triggers
+    std::unordered_map<const Transform*, std::vector<ColliderEntry*>> byTransform;
+    std::vector<const Transform*> changed;  // watched transforms changed since the last step
+    bool watchListsDirty = true;
+    bool fullScan = true;  // the last sync looked at every collider: so does the next pre-step
+    size_t pollCursor = 0;
     bool stepping = false;
     unsigned syncTurn = 0;  // inside Bullet's step: no structure changes
     long long steps = 0;
@@ -166,6 +175,11 @@ struct PhysicsWorldImpl {
     void RemoveFromWorld(BodyEntry& e);
     void AddToWorld(BodyEntry& e);
     void BuildColliderObject(ColliderEntry& e);
+    void RebuildWatchLists();
+    void Unwatch(ColliderEntry& e);
+    // Brings one collider's shape, body membership and collision object up to date.
+    void SyncCollider(ColliderEntry& e);
+    void MoveCollider(ColliderEntry& e, std::vector<const Transform*>& moved);
     void DropColliderObject(ColliderEntry& e);
     static constexpr int kKinematicWindow = 5;  // steps: 0.1 s, six frames at 60 a second
     static constexpr float kKinematicJump = 3.0f;  // metres in one step (150 m/s)

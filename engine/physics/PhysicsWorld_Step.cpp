@@ -61,26 +61,39 @@ void PhysicsWorldImpl::PreStep(float dt) {
         e.preStepVelocity = FromBt(body.getLinearVelocity());
     }
     std::vector<const Transform*> moved;
-    for (auto& cp : colliders) {
-        ColliderEntry& e = *cp;
-        if (!e.object) continue;
-        const Transform& t = *e.xf;
-        bool changed = t.HasChanged();
-        if (!e.attached) {
-            if (!changed) continue;
-            moved.push_back(&t);
+    if (fullScan) {
+        for (auto& cp : colliders) MoveCollider(*cp, moved);
+    } else {
+        // Colliders on bodies every step; static ones only when their transform changed.
+        for (ColliderEntry* e : this->moving) MoveCollider(*e, moved);
+        for (size_t i = 0; i < changed.size(); ++i) {
+            auto it = byTransform.find(changed[i]);
+            if (it == byTransform.end()) continue;
+            for (ColliderEntry* e : it->second)
+                if (!e->attached) MoveCollider(*e, moved);
         }
-        Vec3 pos = t.Position();
-        Quat rot = t.Rotation();
-        if (pos == e.lastPos && rot == e.lastRot) continue;
-        e.lastPos = pos;
-        e.lastRot = rot;
-        Vec3 centre = rot * (e.scale * e.collider->ShapeCenter());
-        e.object->setWorldTransform(ToBt(pos + centre, rot));
-        world->updateSingleAabb(e.object.get());
     }
+    changed.clear();
     // Colliders on one object share its change flag, so clear it once every collider has looked.
     for (const Transform* t : moved) t->ClearChanged();
+}
+
+void PhysicsWorldImpl::MoveCollider(ColliderEntry& e, std::vector<const Transform*>& moved) {
+    if (!e.object) return;
+    const Transform& t = *e.xf;
+    bool changed = t.HasChanged();
+    if (!e.attached) {
+        if (!changed) return;
+        moved.push_back(&t);
+    }
+    Vec3 pos = t.Position();
+    Quat rot = t.Rotation();
+    if (pos == e.lastPos && rot == e.lastRot) return;
+    e.lastPos = pos;
+    e.lastRot = rot;
+    Vec3 centre = rot * (e.scale * e.collider->ShapeCenter());
+    e.object->setWorldTransform(ToBt(pos + centre, rot));
+    world->updateSingleAabb(e.object.get());
 }
 
 void PhysicsWorldImpl::SetKinematicVelocity(BodyEntry& e, float dt) {

@@ -78,6 +78,7 @@ std::unique_ptr<GameObject> Scene::ReleaseObject(GameObject* obj) {
     for (auto it = objects_.begin(); it != objects_.end(); ++it) {
         if (it->get() == obj) {
             for (auto& c : obj->components_) RemoveRunning(c.get());
+            DropStaleJoiners();  // the other scene may list them next: nothing of them stays here
             auto owned = std::move(*it);
             objects_.erase(it);
             return owned;
@@ -117,7 +118,9 @@ void Scene::AddRunning(Component* c) {
 void Scene::RemoveRunning(Component* c) {
     if (c->runSlot_ == -1) return;
     if (c->runSlot_ == kRunPending) {
-        runningAdds_.erase(std::remove(runningAdds_.begin(), runningAdds_.end(), c), runningAdds_.end());
+        // Left in the joiners' list and dropped when it is merged: no search per removal, so
+        // tearing down many objects that never ran a frame stays linear.
+        runningAddsStale_ = true;
     } else if (size_t(c->runSlot_) < running_.size() && running_[c->runSlot_] == c) {
         running_[c->runSlot_] = nullptr;
         runningHoles_ = true;
@@ -126,8 +129,24 @@ void Scene::RemoveRunning(Component* c) {
     ++runningVersion_;
 }
 
+void Scene::DropStaleJoiners() {
+    if (!runningAddsStale_) return;
+    runningAddsStale_ = false;
+    // A component that left and joined again is listed twice: keep one.
+    std::vector<Component*> keep;
+    keep.reserve(runningAdds_.size());
+    for (Component* c : runningAdds_)
+        if (c->runSlot_ == kRunPending) {
+            c->runSlot_ = kRunKept;
+            keep.push_back(c);
+        }
+    for (Component* c : keep) c->runSlot_ = kRunPending;
+    runningAdds_ = std::move(keep);
+}
+
 void Scene::PrepareRunning() {
     if (runningPasses_ > 0 || (runningAdds_.empty() && !runningHoles_)) return;
+    DropStaleJoiners();
     if (runningHoles_) running_.erase(std::remove(running_.begin(), running_.end(), nullptr), running_.end());
     runningHoles_ = false;
     auto before = [](const Component* a, const Component* b) {
@@ -153,6 +172,7 @@ const std::vector<Component*>& Scene::RunningKind(std::type_index kind, bool (*i
     for (Component* c : running_)
         if (c && is(c)) list.items.push_back(c);
     // Mid-pass joiners are not merged yet; they come last until the next pass.
+    const_cast<Scene*>(this)->DropStaleJoiners();
     for (Component* c : runningAdds_)
         if (is(c)) list.items.push_back(c);
     return list.items;
@@ -161,6 +181,7 @@ const std::vector<Component*>& Scene::RunningKind(std::type_index kind, bool (*i
 void Scene::Compact() {
     if (!needsCompaction_) return;
     needsCompaction_ = false;
+    DropStaleJoiners();  // before the components it may list are freed
     for (auto& o : objects_) {
         if (o->erased_) continue;
         auto& comps = o->components_;

@@ -76,13 +76,15 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Ref<Component>> pendingStart_;
 
-    static constexpr int kRunPending = -2;
+    static constexpr int kRunPending = -2, kRunKept = -3;
     void PrepareRunning();
+    void DropStaleJoiners();
     const std::vector<Component*>& RunningKind(std::type_index kind, bool (*is)(Component*)) const;
     // Running components in (object order, attach order); holes where some left mid-pass.
     std::vector<Component*> running_;
     std::vector<Component*> runningAdds_;  // joined since the last pass, merged at the next
     bool runningHoles_ = false;
+    bool runningAddsStale_ = false;  // the joiners' list holds some that left again
     int runningPasses_ = 0;      // passes under way: the list keeps its shape meanwhile
     uint64_t runningVersion_ = 0;
     uint64_t nextObjectOrder_ = 1;

@@ -9,6 +9,7 @@ namespace eng {
 void Transform::MarkDirty() {
     // A clean transform has clean ancestors, so a dirty one already has dirty descendants.
     if (dirty_ && hasChanged_) return;
+    if (!hasChanged_ && changeQueue_) changeQueue_->push_back(this);
     dirty_ = true;
     hasChanged_ = true;
     for (auto* c : children_) c->MarkDirty();

@@ -76,6 +76,10 @@ public:
 
     // Raised by any change of the world pose; cleared by whoever syncs from it (physics).
     bool HasChanged() const { return hasChanged_; }
+    // While set, the first change after each ClearChanged appends this transform to `queue`,
+    // so the one who syncs learns what moved without looking at everything (physics watches
+    // its static colliders this way).
+    void SetChangeQueue(std::vector<const Transform*>* queue) const { changeQueue_ = queue; }
     void ClearChanged() const {
         LocalToWorld();  // a clean pose keeps the dirty-implies-changed rule of MarkDirty
         hasChanged_ = false;
@@ -98,6 +102,7 @@ private:
     mutable Quat worldRotation_{1, 0, 0, 0};
     mutable bool dirty_ = true;
     mutable bool hasChanged_ = true;
+    mutable std::vector<const Transform*>* changeQueue_ = nullptr;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "game/scenes/LevelIntro.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/camera/DisableFadeCamera.h"
 #include "game/camera/changeCamAngleDis.h"
+#include "game/menu/staertAnimation.h"
 #include "game/menu/start_Ani.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/stunt/LevelFile.h"
@@ -27,7 +29,8 @@ using eng::Vec3;
 
 namespace {
 
-constexpr float kFarClip = 1500;  // the intro sees the whole course, as the chase camera does
+constexpr float kFarClip = 1500;
+constexpr float kSkipButtonDelay = 0.8f;  // s: the flight shows on its own for a moment  // the intro sees the whole course, as the chase camera does
 
 // The black flash of the hand-over: full screen, fading out at once; it hides itself after 2 s.
 GameObject* BuildFade(eng::Transform& canvas) {
@@ -136,6 +139,16 @@ start_Ani* BuildLevelIntro(eng::Scene& scene, GameManager& gm, vk::ChaseCamera* 
     GameObject* skip = eng::UiFactory::Button(skipPanel->transform(), "OnSkipButton", "SKIP", {1, 0}, {-30, 30},
                                               {200, 80}, {0.98f, 0.62f, 0.12f, 1}, "play");
     skip->GetComponent<eng::Button>()->Bind(sa, "OnSkipButton");
+    // It slides in from the right edge a moment after the intro starts.
+    {
+        auto slide = std::make_shared<eng::AnimationClip>("skip_slide_in");
+        slide->SetCurve("", "RectTransform.anchoredPosition.x", eng::Curve::Smooth({{0, 260}, {0.35f, -30}}));
+        skip->GetComponent<eng::RectTransform>()->anchoredPosition.x = 260;
+        auto* animator = skip->AddComponent<eng::Animator>();
+        animator->states.push_back(slide);
+        animator->SetEnabled(false);
+        skip->AddComponent<staertAnimation>()->Delay = kSkipButtonDelay;
+    }
     skipPanel->SetActive(false);
     GameObject* fade = BuildFade(canvas->transform());
 

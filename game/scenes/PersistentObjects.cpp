@@ -2,7 +2,11 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
 #include "game/ads/adsManager.h"
+#include "game/camera/FPSDisplay.h"
+#include "game/camera/FPSParent.h"
 #include "game/menu/music.h"
 #include "game/menu/sound.h"
 #include "game/state/Data_Utility.h"
@@ -38,6 +42,19 @@ void AddMusic(eng::Scene& scene) {
     m->GamePlay_music = eng::AudioLibrary::Get("music_game");
 }
 
+// The frame-rate display: a canvas over everything with one line at the top left, hidden until F3.
+void AddFPSParent(eng::Scene& scene) {
+    eng::GameObject* canvas = eng::UiFactory::Canvas(scene, "FPSParent", 100);
+    auto* parent = canvas->AddComponent<FPSParent>();
+    eng::GameObject* label = eng::UiFactory::Label(canvas->transform(), "FPSDisplay", "-- FPS", 24, {0, 1}, {12, -150},
+                                                   {260, 34}, {0.6f, 1, 0.6f, 1}, eng::TextAnchor::MiddleLeft);
+    auto* text = label->GetComponent<eng::Text>();
+    text->outline = true;
+    label->AddComponent<FPSDisplay>()->label = text;
+    label->SetActive(false);
+    parent->display = label;
+}
+
 }  // namespace
 
 void AddPersistentObjects(eng::Scene& scene) {
@@ -49,6 +66,7 @@ void AddPersistentObjects(eng::Scene& scene) {
     if (!Data_Utility::Instance) scene.CreateObject("Data_Utility")->AddComponent<Data_Utility>();
     if (!sound::Instance) AddSound(scene);
     if (!music::Instance) AddMusic(scene);
+    if (!FPSParent::_Instance) AddFPSParent(scene);
 }
 
 eng::SceneBuilder WithPersistentObjects(eng::SceneBuilder build) {

@@ -56,6 +56,7 @@ struct FreeDrive {
         game::FreeDriveOptions::autopilot = false;
         menu_manager::CurrentMode = 0;
         FreeDriveModeController::isMovingBack = false;
+        menu_manager::canShowSplash = true;
     }
 
     void Run(double seconds) { engine.RunFor(seconds); }

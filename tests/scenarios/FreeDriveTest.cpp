@@ -128,8 +128,11 @@ TEST(FreeDriveScene, SomethingElseInTheWaterChangesNothing) {
     }
 }
 
-TEST(FreeDriveScene, HomeShowsTheLoadingPanelAtOnceAndLoadsTheMainMenuAfterASecond) {
+TEST(FreeDriveScene, HomeShowsTheLoadingPanelAtOnceAndLoadsTheMainMenuOnTheModeSelectionAfterASecond) {
     FreeDrive f;
+    // A player who accepted the privacy notice and saw the splash earlier in this run.
+    eng::Prefs::SetInt(SaveKeys::PrivacyPolicyAccepted, 1);
+    menu_manager::canShowSplash = false;
     ASSERT_TRUE(f.gm->pauseBtn->Click());
     f.Run(0.1);
     EXPECT_EQ(eng::Time::TimeScale(), 0.0f) << "paused";
@@ -145,6 +148,12 @@ TEST(FreeDriveScene, HomeShowsTheLoadingPanelAtOnceAndLoadsTheMainMenuAfterASeco
     EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "GamePlay_FreeDrive");
     f.Run(0.3);
     EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu");
+    f.Run(0.1);
+    menu_manager* menu = menu_manager::instance.Get();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->modeSelection_panel && menu->modeSelection_panel->ActiveInHierarchy());
+    EXPECT_FALSE(menu->levelSelection_panel && menu->levelSelection_panel->ActiveInHierarchy());
+    EXPECT_FALSE(FreeDriveModeController::isMovingBack) << "read and lowered by the menu";
 }
 
 TEST(FreeDriveScene, TheAutopilotDrivesUpTheOnRampAndAlongTheEndlessRoad) {

@@ -1,6 +1,8 @@
 // Trigger enter/stay/exit, collision reports, ray casts and sphere overlaps.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PhysicsScene.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
@@ -169,4 +171,33 @@ TEST_F(TriggerTest, FieldEditsOfShapesAreNoticedWithinAFewSteps) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, -20}, {0, 0, 1}, hit, 20.0f));
     EXPECT_NEAR(hit.distance, 6, 1e-3f);
+}
+
+TEST_F(TriggerTest, StaticCollidersMovedByCodeAreWhereTheyWereMovedAtTheNextStep) {
+    // Among many idle static colliders, the ones moved (directly, or by moving their parent)
+    // are found at their new place after one step, not when their turn comes.
+    for (int i = 0; i < 200; ++i) MakeBox(scene(), "prop", {100.0f + i * 3, 0, 0}, Vec3(1));
+    GameObject* holder = scene().CreateObject("holder");
+    GameObject* child = MakeBox(scene(), "child", {5, 0, 0}, Vec3(1));
+    child->transform().SetParent(&holder->transform(), false);
+    GameObject* lone = MakeBox(scene(), "lone", {-20, 0, 0}, Vec3(1));
+    engine.RunFor(0.1);
+    struct Case {
+        const char* what;
+        GameObject* box;
+        std::function<void()> move;
+    } cases[] = {
+        {"moved itself", lone, [&] { lone->transform().SetPosition({-20, 0, 30}); }},
+        {"parent moved", child, [&] { holder->transform().SetPosition({0, 0, 40}); }},
+        {"parent turned", child, [&] { holder->transform().SetLocalEulerAngles({0, 90, 0}); }},
+    };
+    for (auto& c : cases) {
+        Vec3 oldPlace = c.box->transform().Position();
+        c.move();
+        Vec3 newPlace = c.box->transform().Position();
+        ASSERT_GT(glm::length(newPlace - oldPlace), 2.0f) << c.what;
+        scene().System<PhysicsWorld>().Step(0.02f);
+        EXPECT_TRUE(Physics::Raycast(newPlace + Vec3(0, 5, 0), {0, -1, 0}, 10.0f)) << c.what;
+        EXPECT_FALSE(Physics::Raycast(oldPlace + Vec3(0, 5, 0), {0, -1, 0}, 10.0f)) << c.what;
+    }
 }

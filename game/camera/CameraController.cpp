@@ -1,0 +1,26 @@
+#include "game/camera/CameraController.h"
+
+#include "engine/math/Math.h"
+#include "engine/scene/GameObject.h"
+#include "game/camera/InputManager.h"
+
+void CameraController::OnStart() {
+    subscription_.id = InputManager::MouseMoved.Connect([this](float x, float y) { Rotate(x, y); });
+}
+
+void CameraController::OnDestroy() {
+    if (subscription_.id) InputManager::MouseMoved.Disconnect(subscription_.id);
+    subscription_.id = 0;
+}
+
+void CameraController::Rotate(float xMovement, float yMovement) {
+    _xRotation += xMovement;
+    _yYRotation += yMovement;
+}
+
+void CameraController::OnUpdate() {
+    _xRotation = eng::math::Lerp(_xRotation, 0.0f, _lerpRate);
+    _yYRotation = eng::math::Lerp(_yYRotation, 0.0f, _lerpRate);
+    eng::Vec3 e = transform().EulerAngles();
+    transform().SetEulerAngles({e.x, e.y + _xRotation, e.z - _yYRotation});
+}

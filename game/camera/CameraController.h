@@ -1,0 +1,33 @@
+#pragma once
+// Drag-to-turn with inertia: each drag movement (from InputManager) adds to a spin offset, which
+// turns the object every frame and decays by `_lerpRate` of itself per frame, so a released drag
+// coasts to a stop. A horizontal drag turns the object about its vertical axis, a vertical drag
+// about its forward axis (a camera held out along the pivot's side then swings up and down).
+#include "engine/scene/Component.h"
+
+class CameraController : public eng::Component {
+public:
+    float _lerpRate = 0.1f;  // fraction of the spin removed each frame (not scaled by time)
+    float _xRotation = 0;    // degrees per frame about the vertical axis
+    float _yYRotation = 0;   // degrees per frame about the forward axis
+
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
+    void Rotate(float xMovement, float yMovement);
+
+    static void Describe(eng::ClassInfo<CameraController>& c) {
+        c.Field("_lerpRate", &CameraController::_lerpRate)
+            .Field("_xRotation", &CameraController::_xRotation)
+            .Field("_yYRotation", &CameraController::_yYRotation);
+    }
+
+private:
+    // The subscription to InputManager::MouseMoved; a copy starts unsubscribed.
+    struct Subscription {
+        int id = 0;
+        Subscription() = default;
+        Subscription(const Subscription&) {}
+        Subscription& operator=(const Subscription&) { return *this; }
+    } subscription_;
+};

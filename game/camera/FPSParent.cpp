@@ -1,0 +1,25 @@
+#include "game/camera/FPSParent.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+
+void FPSParent::OnCreate() {
+    if (_Instance && _Instance.Get() != this) {
+        eng::Destroy(&gameObject());
+        return;
+    }
+    _Instance = this;
+    eng::MakePersistent(&gameObject());
+}
+
+void FPSParent::OnDestroy() {
+    if (_Instance.Get() == this) _Instance.Reset();
+}
+
+void FPSParent::OnUpdate() {
+    if (eng::Input::GetKeyDown(eng::Key::F3)) Toggle();
+}
+
+void FPSParent::Toggle() {
+    if (display) display->SetActive(!display->ActiveSelf());
+}

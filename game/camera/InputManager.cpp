@@ -1,0 +1,10 @@
+#include "game/camera/InputManager.h"
+
+#include "engine/input/Input.h"
+
+void InputManager::OnUpdate() {
+    if (!eng::Input::GetMouseButton(0)) return;
+    _xMovement = eng::Input::GetAxis("Mouse X");
+    _yMovement = eng::Input::GetAxis("Mouse Y");
+    if (!MouseMoved.Empty()) MouseMoved.Emit(_xMovement, _yMovement);
+}
