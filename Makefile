@@ -11,7 +11,7 @@ setup:
 	@BUILD_DIR=$(BUILD_DIR) scripts/setup.sh
 
 # The menus are still to come: play opens the first stunt level straight away.
-PLAY_ARGS ?= --scene GamePlay --level 0
+PLAY_ARGS ?=
 
 play: setup
 	$(BUILD_DIR)/quillhaven $(PLAY_ARGS)

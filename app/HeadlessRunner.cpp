@@ -22,12 +22,12 @@ int ReportScript(const ScriptRunner& script) {
     return script.ExitCode();
 }
 
-void HeadlessRunner::Drive(eng::Engine& engine, ScriptRunner& script) {
+void HeadlessRunner::Drive(eng::Engine& engine, ScriptRunner& script, float frameSeconds) {
     // Under a full-screen ad the game's frames stop, as on a phone; the ad goes on.
     auto* ads = eng::AdService::Current();
     while (script.Tick()) {
-        if (ads) ads->Step(kFrameSeconds);
-        else engine.Frame(kFrameSeconds);
+        if (ads) ads->Step(frameSeconds);
+        else engine.Frame(frameSeconds);
         if (engine.QuitRequested()) script.GameQuit();
     }
 }
@@ -43,7 +43,7 @@ int HeadlessRunner::Run() {
         ScriptRunner script(options_.script);
         if (script.Finished()) return ReportScript(script);
         if (!StartScene(engine, options_)) return 2;
-        Drive(engine, script);
+        Drive(engine, script, 1.0f / float(options_.fps));
         return ReportScript(script);
     }
 
@@ -51,7 +51,7 @@ int HeadlessRunner::Run() {
 
     double limit = options_.duration > 0 ? options_.duration : 1e300;
     double end = engine.GetClock().UnscaledTime() + limit;
-    while (!engine.QuitRequested() && engine.GetClock().UnscaledTime() < end) adServices.ads.Step(kFrameSeconds);
+    while (!engine.QuitRequested() && engine.GetClock().UnscaledTime() < end) adServices.ads.Step(1.0f / float(options_.fps));
     return 0;
 }
 

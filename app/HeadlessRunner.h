@@ -1,5 +1,5 @@
 #pragma once
-// The game without a window: a virtual clock of 1/60 s per frame, the null audio backend and no
+// The game without a window: a virtual clock of 1/60 s per frame (--fps N for another rate), the null audio backend and no
 // renderer, so runs repeat exactly and go as fast as the machine allows. With --script the script
 // drives the game; otherwise it runs until the game quits, or for --duration seconds.
 #include "app/Options.h"
@@ -19,8 +19,8 @@ public:
     explicit HeadlessRunner(const Options& options) : options_(options) {}
     // The process exit code: 0, or the script's 1 / 2, or 2 for a bad start scene.
     int Run();
-    // Plays the script on the virtual clock until it ends (or the game quits).
-    static void Drive(eng::Engine& engine, ScriptRunner& script);
+    // Plays the script on the virtual clock, `frameSeconds` a frame, until it ends (or the game quits).
+    static void Drive(eng::Engine& engine, ScriptRunner& script, float frameSeconds = kFrameSeconds);
 
 private:
     const Options& options_;

@@ -131,6 +131,8 @@ const std::vector<OptionSpec>& Specs() {
          ParseRenderScale},
         {"--frame-stats", "FILE", "write frame times (mean, median, p95, p99, worst, fps) as JSON at exit",
          Text("--frame-stats", &Options::frameStats)},
+        {"--fps", "N", "frames per second of the headless clock (10-1000, default 60); the game plays the same at any",
+         Int("--fps", &Options::fps, 10, 1000)},
     };
     return specs;
 }
@@ -182,7 +184,7 @@ std::string UsageText() {
         else left += "  ";
         text += left + s.help + "\n";
     }
-    text += "\nExit codes: 0 done, 1 a script expectation failed, 2 bad options or a malformed script.\n";
+    text += "\nExit codes: 0 done, 1 a script expectation failed, 2 bad options, a malformed script or a data folder in use.\n";
     return text;
 }
 

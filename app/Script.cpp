@@ -49,7 +49,8 @@ bool ParseNumber(const std::string& s, double& v) {
 
 bool ParseInt(const std::string& s, int& v) {
     double d;
-    if (!ParseNumber(s, d) || d != std::floor(d) || std::fabs(d) > 2e9) return false;
+    // The store's int range, no narrower (a balance at the int maximum must be writable).
+    if (!ParseNumber(s, d) || d != std::floor(d) || d < -2147483648.0 || d > 2147483647.0) return false;
     v = int(d);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -20,15 +21,26 @@ constexpr float kCanvasWidth = 1280, kCanvasHeight = 720;
 }  // namespace
 
 ScriptRunner::ScriptRunner(const std::string& path) : name_(path) {
+    // Only a regular file of a bounded size: a folder, a pipe or /dev/zero is no script.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        Finish(2, path + ": cannot read the script (not a regular file)");
+        return;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Finish(2, path + ": cannot read the script");
         return;
     }
-    std::stringstream buf;
-    buf << in.rdbuf();
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    text.resize(size_t(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        Finish(2, path + ": the script is larger than " + std::to_string(kMaxScriptBytes) + " bytes");
+        return;
+    }
     std::string error;
-    if (!ParseScript(buf.str(), script_, error)) Finish(2, path + ":" + error);
+    if (!ParseScript(text, script_, error)) Finish(2, path + ":" + error);
 }
 
 ScriptRunner::ScriptRunner(Script script, std::string name) : script_(std::move(script)), name_(std::move(name)) {}

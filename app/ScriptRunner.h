@@ -15,6 +15,8 @@ namespace app {
 
 class ScriptRunner {
 public:
+    static constexpr size_t kMaxScriptBytes = 1u << 20;  // far beyond any hand-written script
+
     // Reads and parses the file; a bad file makes a runner that stops at once with exit code 2.
     explicit ScriptRunner(const std::string& path);
     ScriptRunner(Script script, std::string name);

@@ -1,7 +1,13 @@
 // The key-value store: reads come from memory (goal: well under 1 µs), writes are durable
 // SQLite transactions (one fsync'd WAL commit each).
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include <filesystem>
 #include <string>
@@ -52,6 +58,43 @@ void BM_Store_Write(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Store_Write)->Unit(benchmark::kMicrosecond);
+
+// Writes while another program holds the store's write lock (a second copy of a tool, a backup):
+// each frame's writes wait a couple of milliseconds at most, then queue. Goal: no write over 5 ms.
+// Reported: the mean per write and the worst one (worst_ms).
+void BM_Prefs_WriteWhileLocked(benchmark::State& state) {
+    StoreInTempFolder store;
+    int toChild[2], toParent[2];
+    if (pipe(toChild) != 0 || pipe(toParent) != 0) return state.SkipWithError("no pipe");
+    pid_t pid = fork();
+    if (pid == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open((store.dir + "/" + eng::Prefs::kFileName).c_str(), &db);
+        char c = sqlite3_exec(db, "BEGIN IMMEDIATE; INSERT INTO prefs VALUES('lock', 1)", nullptr, nullptr, nullptr) == SQLITE_OK ? 'L' : 'E';
+        if (write(toParent[1], &c, 1) != 1 || read(toChild[0], &c, 1) != 1) _exit(1);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    char c = 0;
+    if (read(toParent[0], &c, 1) != 1 || c != 'L') return state.SkipWithError("no lock");
+    double worst = 0;
+    int n = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        eng::Prefs::SetInt("TotalCash", ++n);
+        eng::Prefs::SetInt("Star_level_3", n);
+        eng::Prefs::RetryPendingWrites();  // what the frame's end does
+        worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    state.counters["worst_ms"] = worst;
+    state.counters["queued"] = double(eng::Prefs::PendingWrites());
+    c = 'R';
+    if (write(toChild[1], &c, 1) != 1) return;
+    waitpid(pid, nullptr, 0);
+    eng::Prefs::RetryPendingWrites();
+    if (eng::Prefs::PendingWrites() != 0 || eng::Prefs::GetInt("TotalCash") != n) state.SkipWithError("a write was lost");
+}
+BENCHMARK(BM_Prefs_WriteWhileLocked)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
 

@@ -26,3 +26,7 @@ add_test(NAME levelcheck_gallery
   COMMAND ${CMAKE_COMMAND} -DCHECKER=$<TARGET_FILE:quillhaven-levelcheck> -DDIR=${CMAKE_BINARY_DIR}/testdata/gallery
           -DXVFB=${QH_GALLERY_XVFB} -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/CheckGallery.cmake)
 set_tests_properties(levelcheck_gallery PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb)
+# The first levels drive clean: the stuck watch never offers the reset button on the autopilot's
+# drive, with the default car or the fastest one.
+add_test(NAME levelcheck_first_levels_never_stuck COMMAND quillhaven-levelcheck --no-stuck 0-4)
+add_test(NAME levelcheck_first_levels_never_stuck_fast_car COMMAND quillhaven-levelcheck --no-stuck --car 6 0-4)

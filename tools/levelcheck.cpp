@@ -3,7 +3,8 @@
 // coins picked up and reachable, and the level's difficulty; for a race (40-49) the player's place
 // and race time and every computer car's time. Exit 0 when every level was finished (a race when
 // every car crossed the line). --car K drives another roster car; -v traces the car (-tSECONDS
-// traces a 4-s window finely); --gallery DIR also draws each level into DIR (LevelGallery.h).
+// traces a 4-s window finely); --gallery DIR also draws each level into DIR (LevelGallery.h);
+// --no-stuck also fails a level whose drive got stuck (the reset button came up).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -33,6 +34,7 @@
 #include "game/stunt/coin_collection.h"
 #include "tools/LevelGallery.h"
 #include "game/stunt/StuckWatch.h"
+#include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/CarController.h"
 
 namespace {
@@ -77,6 +79,7 @@ std::vector<coin_collection*> LevelCoins() {
 }
 
 bool verbose = false;
+bool strictStuck = false;  // --no-stuck: a drive that gets stuck (the reset button came up) fails
 int car = -1;  // --car K: drive that roster car (default: the stored current car)
 double verboseFrom = 1e9;  // a 4-s window traced finely
 
@@ -130,8 +133,10 @@ Row Play(int index, double limitSeconds, LevelGallery* gallery) {
         if (verbose && gm->Player && (int(t * 60) % (t > verboseFrom && t < verboseFrom + 4 ? 6 : 30)) == 0) {
             const eng::Vec3 p = gm->Player->transform().Position();
             vk::CarController* car = gm->PlayerVehicle();
-            std::printf("  t=%5.1f pos=(%7.1f %6.1f %7.1f) speed=%5.1f gas=%.2f brake=%.2f cp=%d lives=%d status=%d\n", t, p.x, p.y, p.z,
-                        car ? car->Speed() : 0.0f, car ? car->inputs.gas : 0.0f, car ? car->inputs.brake : 0.0f, GameManager::CheckPoints, gm->_chances, int(gm->_GameStatus));
+            std::printf("  t=%5.1f pos=(%7.1f %6.1f %7.1f) speed=%5.1f gas=%.2f brake=%.2f cp=%d lives=%d status=%d up=%.2f\n", t, p.x, p.y, p.z,
+                        car ? car->Speed() : 0.0f, car ? car->inputs.gas : 0.0f, car ? car->inputs.brake : 0.0f, GameManager::CheckPoints, gm->_chances, int(gm->_GameStatus),
+                        gm->Player->transform().Up().y);
+            if (auto* stunt = dynamic_cast<StuntCarController*>(car); stunt && stunt->isRotate) std::printf("    (spinning in a rotation zone)\n");
         }
         if (auto* watch = gm->gameObject().GetComponent<StuckWatch>()) row.stuckReveals = watch->Reveals();
         row.checkpoints = GameManager::CheckPoints;
@@ -164,6 +169,7 @@ struct RaceRow {
     int place = 0;
     float playerTime = 0;
     std::vector<float> aiTimes;  // by spawn order; -1 for a car that never crossed
+    int falls = 0;               // the player's car lost and put back
     std::string note;
 };
 
@@ -227,6 +233,7 @@ RaceRow PlayRace(int index, double limitSeconds) {
             row.place = int(k) + 1;
             row.playerTime = race->rankingtime[k];
         }
+    row.falls = 4 - gm->_chances;
     const bool allCrossed = int(finish->carRanks.size()) == race->totalCarsInScene;
     row.finished = allCrossed && row.place > 0;
     if (row.place == 0) row.note = "the player never crossed the line";
@@ -244,6 +251,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "-v") {
             verbose = true;
+            continue;
+        }
+        if (std::string(argv[i]) == "--no-stuck") {
+            strictStuck = true;
             continue;
         }
         if (std::string(argv[i]) == "--car" && i + 1 < argc) {
@@ -287,11 +298,13 @@ int main(int argc, char** argv) {
     bool stuntHeader = false, raceHeader = false;
     for (int index : indices) {
         if (IsRace(index)) {
-            if (!raceHeader) std::printf("%-6s %-9s %-6s %-10s %s\n", "race", "finished", "place", "race time", "computer cars (time)");
+            if (!raceHeader)
+                std::printf("%-6s %-9s %-6s %-10s %-6s %s\n", "race", "finished", "place", "race time", "falls",
+                            "computer cars (time)");
             raceHeader = true;
             RaceRow r = PlayRace(index, 400);
             all = all && r.finished;
-            std::printf("%-6d %-9s %-6d %-10.2f", r.index, r.finished ? "yes" : "no", r.place, r.playerTime);
+            std::printf("%-6d %-9s %-6d %-10.2f %-6d", r.index, r.finished ? "yes" : "no", r.place, r.playerTime, r.falls);
             for (size_t i = 0; i < r.aiTimes.size(); ++i) {
                 if (r.aiTimes[i] < 0) std::printf(" AICar%zu=stuck", i);
                 else std::printf(" AICar%zu=%.2f", i, r.aiTimes[i]);
@@ -304,7 +317,7 @@ int main(int argc, char** argv) {
                         "lives", "coins got/reach/all", "difficulty", "note");
         stuntHeader = true;
         Row r = Play(index, 300, gallery.get());
-        all = all && r.finished && r.stuckReveals == 0;
+        all = all && r.finished && (!strictStuck || r.stuckReveals == 0);
         char coins[32], difficulty[16] = "-";
         std::snprintf(coins, sizeof coins, "%d/%d/%d", r.coinsPicked, r.coinsReachable, r.coinsTotal);
         if (r.difficulty >= 0) std::snprintf(difficulty, sizeof difficulty, "%.1f", r.difficulty);

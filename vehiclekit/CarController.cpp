@@ -78,12 +78,15 @@ void CarController::OnUpdate() {
         UpdateReadouts();
         return;
     }
-    if (!externalController) {
-        ReadPlayerInput();
-        AfterPlayerInput();
-    }
+    TakePlayerInput();
     AfterControlStep();
     UpdateReadouts();
+}
+
+void CarController::TakePlayerInput() {
+    if (externalController) return;
+    ReadPlayerInput();
+    AfterPlayerInput();
 }
 
 void CarController::NitroStep(float dt) {

@@ -119,12 +119,21 @@ public:
 protected:
     // After the player's own inputs are read (not when another controller drives the car).
     virtual void AfterPlayerInput() {}
-    // Every frame while the car may be controlled, after the inputs are final.
+    // While the car may be controlled, after the inputs are read: every frame, and again at the
+    // start of every physics step (InFixedStep() tells which). Settings the steps read (drag)
+    // belong in both; what integrates over time or moves the body belongs in the fixed step only.
     virtual void AfterControlStep() {}
     // Every physics step while the car uses nitro; the default drains and refills the reserve.
     virtual void NitroStep(float dt);
     // Inputs written by another component for this frame, read by the player input step.
     void ReadPlayerInput();
+    // The player input step: the inputs read, then the game's additions (not while another
+    // controller drives). Runs every frame and at the start of every physics step.
+    void TakePlayerInput();
+    // True while the input step and AfterControlStep run at the start of a physics step rather
+    // than in a frame: what integrates over time or moves the body belongs there, so it acts once
+    // per fixed step at any frame rate.
+    bool InFixedStep() const { return inFixedStep_; }
 
 private:
     void ApplyDrive(float dt);
@@ -141,6 +150,7 @@ private:
     float engineRpm_ = 900;
     float steerAngle_ = 0;
     float easedSteer_ = 0;
+    bool inFixedStep_ = false;
     float wheelBase_ = 0;  // metres between the axles, measured from the wheels once
 };
 

@@ -71,6 +71,17 @@ void CarController::UpdateReadouts() {
 
 void CarController::OnPhysicsStep() {
     const float dt = eng::Time::DeltaTime();
+    // The player's inputs are read again at every step: the frame's own read comes after the
+    // frame's steps, so steps would otherwise see them a frame late, and a frame is longer at a
+    // low frame rate. Read here, the same inputs drive the same steps at any frame rate.
+    if (canControl) {
+        inFixedStep_ = true;
+        TakePlayerInput();
+        AfterControlStep();
+        inFixedStep_ = false;
+    } else {
+        inputs = DriveInputs{};
+    }
     UpdateReadouts();
     if (useNitro) NitroStep(dt);
     ApplySteer(dt);

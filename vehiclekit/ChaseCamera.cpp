@@ -1,6 +1,8 @@
 #include "vehiclekit/ChaseCamera.h"
 
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "vehiclekit/CarController.h"
@@ -21,6 +23,31 @@ ChaseCamera::Pose ChaseCamera::FollowPose(const Vec3& carPosition, float heading
     p.rotation = math::LookRotation(look, math::kUp);
     if (pitch != 0) p.rotation = p.rotation * math::AngleAxis(-pitch, math::kRight);
     return p;
+}
+
+Vec3 ChaseCamera::ClearOfGeometry(const Vec3& look, const Vec3& wanted, float clearance, const eng::Component* ignore) {
+    const Vec3 arm = wanted - look;
+    const float length = glm::length(arm);
+    if (length < 1e-3f) return wanted;
+    const Vec3 dir = arm / length;
+    // Everything but the followed car itself (and trigger volumes, which are never hit).
+    auto own = [&](const eng::RaycastHit& h) {
+        return ignore && h.collider && &h.collider->RootObject() == &ignore->gameObject();
+    };
+    Vec3 from = look;
+    float travelled = 0;
+    for (int i = 0; i < 4; ++i) {
+        eng::RaycastHit hit;
+        if (!eng::Physics::Raycast(from, dir, hit, length + clearance - travelled)) return wanted;
+        if (own(hit)) {
+            travelled += hit.distance + 0.05f;
+            from = look + dir * travelled;
+            continue;
+        }
+        const float reach = std::max(0.0f, travelled + hit.distance - clearance);
+        return look + dir * std::min(length, reach);
+    }
+    return wanted;
 }
 
 void ChaseCamera::SetTarget(CarController* car) {
@@ -45,7 +72,13 @@ void ChaseCamera::Snap() {
     heading_ = TargetHeading();
     auto p = FollowPose(target->transform().Position(), heading_, distance, height, sideAngle, pitch,
                         lookHeight);
-    transform().SetPositionAndRotation(p.position, p.rotation);
+    Vec3 pos = p.position;
+    if (springArm) {
+        const Vec3 look = target->transform().Position() + Vec3(0, lookHeight, 0);
+        pos = ClearOfGeometry(look, p.position, clearance, target.Get());
+    }
+    transform().SetPositionAndRotation(pos, p.rotation);
+    arm_ = 1;
     currentFov_ = minFov;
     snapped_ = true;
 }
@@ -64,8 +97,17 @@ void ChaseCamera::OnLateUpdate() {
             auto p = FollowPose(car->transform().Position(), heading_, distance, height, sideAngle,
                                 pitch, lookHeight);
             Vec3 pos = math::Lerp(transform().Position(), p.position, dt * positionSmoothing);
+            const Vec3 lookAt = car->transform().Position() + Vec3(0, lookHeight, 0);
+            if (springArm) {
+                // In at once when something comes between, out again gently.
+                const Vec3 clear = ClearOfGeometry(lookAt, pos, clearance, car);
+                const float wanted = glm::length(pos - lookAt);
+                const float allowed = wanted > 1e-3f ? glm::length(clear - lookAt) / wanted : 1;
+                arm_ = allowed < arm_ ? allowed : math::MoveTowards(arm_, allowed, dt * armReturn);
+                pos = lookAt + (pos - lookAt) * arm_;
+            }
             // The look always points at the car, so fast motion never loses it off screen.
-            const Vec3 look = car->transform().Position() + Vec3(0, lookHeight, 0) - pos;
+            const Vec3 look = lookAt - pos;
             eng::Quat rot = math::LookRotation(look, math::kUp);
             if (pitch != 0) rot = rot * math::AngleAxis(-pitch, math::kRight);
             transform().SetPositionAndRotation(pos, rot);

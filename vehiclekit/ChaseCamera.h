@@ -26,14 +26,23 @@ public:
     float headingSmoothing = 4;    // 1/s: how fast it swings behind a turning car
     float lookHeight = 1.0f;       // metres above the car's origin that the camera looks at
     bool isPlayerCamera = true;    // false for cutscene cameras
+    // The spring arm: the camera never stands inside course geometry. From the point it looks at,
+    // a ray toward the wanted pose stops short of anything solid by `clearance`; the camera comes
+    // in at once and eases back out.
+    bool springArm = true;
+    float clearance = 0.35f;       // metres kept between the camera and what it would touch
+    float armReturn = 3;           // 1/s: how fast a shortened arm grows back
 
     // The field of view the camera shows now.
     float CurrentFov() const { return currentFov_; }
     // Follows `car` (null stops the follow); the rig snaps behind a new target.
     void SetTarget(CarController* car);
     CarController* Target() const { return target.Get(); }
-    // Jumps to the follow pose at once.
+    // Jumps to the follow pose at once (a teleported car: respawn, reset, revive).
     void Snap();
+    // Where the spring arm lets the camera stand for a wanted pose looking at `look`.
+    static eng::Vec3 ClearOfGeometry(const eng::Vec3& look, const eng::Vec3& wanted, float clearance,
+                                     const eng::Component* ignore);
 
     // The pose a rig takes for a car at `carPosition` heading `headingDeg` (yaw, degrees).
     struct Pose {
@@ -54,6 +63,7 @@ private:
     void ApplyFov();
 
     float heading_ = 0;
+    float arm_ = 1;  // 0..1 of the wanted arm length the camera uses now
     bool snapped_ = false;
     float currentFov_ = 60;
     eng::Ref<eng::Component> camera_;

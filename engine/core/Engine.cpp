@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Prefs.h"
 
 namespace eng {
 
@@ -85,6 +86,8 @@ void Engine::Frame(float unscaledSeconds, double realSeconds) {
     scenes_->Persistent().Compact();
     scenes_->ProcessPending();
     for (auto* m : modules_) m->OnFrameEnd();
+    // Saved values that a busy store held back go in as soon as it is free.
+    Prefs::RetryPendingWrites();
 }
 
 void Engine::RunFor(double seconds, float frameSeconds) {

@@ -81,16 +81,42 @@ bool Platform::IsReachable() {
 void Platform::SetOffline(bool offline) { S().offline = offline; }
 void Platform::SetOnline(bool online) { S().forcedOnline = online; }
 
+// A well-formed http or https address made only of characters that mean nothing to a shell or
+// an opener's command line: letters, digits and - . _ ~ : / ? # [ ] @ = + , % (each % starting a
+// two-digit escape). Quotes, spaces, $ ( ) ; | & < > ` \ ! * and anything outside ASCII are refused.
 bool Platform::IsOpenableUrl(const std::string& url) {
     size_t hostStart;
     if (StartsWithNoCase(url, "https://")) hostStart = 8;
     else if (StartsWithNoCase(url, "http://")) hostStart = 7;
     else return false;
     if (url.size() > 2048 || hostStart >= url.size()) return false;
-    for (unsigned char c : url)
-        if (c <= 0x20 || c == 0x7f || c == '"' || c == '\\' || c == '`') return false;
-    char first = url[hostStart];
-    return first != '/' && first != '?' && first != '#' && first != '@' && first != ':';
+    static const std::string kAllowed = "-._~:/?#[]@=+,%";
+    for (size_t i = 0; i < url.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(url[i]);
+        if (std::isalnum(c)) continue;
+        if (kAllowed.find(char(c)) == std::string::npos) return false;
+        if (c == '%' && (i + 2 >= url.size() || !std::isxdigit(static_cast<unsigned char>(url[i + 1])) ||
+                         !std::isxdigit(static_cast<unsigned char>(url[i + 2]))))
+            return false;
+    }
+    // The host: labels of letters, digits and hyphens joined by dots, then an optional port.
+    size_t i = hostStart;
+    size_t labelLength = 0;
+    for (; i < url.size() && (std::isalnum(static_cast<unsigned char>(url[i])) || url[i] == '-' || url[i] == '.'); ++i) {
+        if (url[i] == '.') {
+            if (labelLength == 0) return false;
+            labelLength = 0;
+        } else {
+            ++labelLength;
+        }
+    }
+    if (i == hostStart || labelLength == 0 || url[hostStart] == '-') return false;
+    if (i < url.size() && url[i] == ':') {
+        const size_t portStart = ++i;
+        while (i < url.size() && std::isdigit(static_cast<unsigned char>(url[i]))) ++i;
+        if (i == portStart || i - portStart > 5) return false;
+    }
+    return i == url.size() || url[i] == '/' || url[i] == '?' || url[i] == '#';
 }
 
 bool Platform::OpenURL(const std::string& url) {

@@ -55,5 +55,7 @@ void Prefs::Close() { Current() = SqliteStore::InMemory(); }
 std::string Prefs::StorePath() { return Current()->HasFile() ? Current()->Path() : std::string(); }
 bool Prefs::Writable() { return Current()->Writable(); }
 bool Prefs::LastWriteSucceeded() { return LastOk(); }
+size_t Prefs::PendingWrites() { return Current()->PendingWrites(); }
+void Prefs::RetryPendingWrites() { Current()->RetryPending(); }
 
 }  // namespace eng

@@ -33,8 +33,12 @@ public:
     static std::string StorePath();
     // false when writes cannot reach the file in this run (they are refused with a log line).
     static bool Writable();
-    // Whether the last write (or erase) reached the store.
+    // Whether the last write (or erase) reached the store, or was queued behind a busy one.
     static bool LastWriteSucceeded();
+    // Writes held back by a busy store (another program holding its lock), retried in order by
+    // RetryPendingWrites, which the engine calls once a frame; reads see them at once.
+    static size_t PendingWrites();
+    static void RetryPendingWrites();
 
     // The store itself, for tools and tests.
     static SqliteStore& Store();

@@ -164,8 +164,12 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path) {
         bad = true;
         reason = "the file is empty";
     } else if (exists && ::access(path.c_str(), R_OK) != 0) {
-        bad = true;
-        reason = std::string("the file cannot be read: ") + std::strerror(errno);
+        // Most likely another user's file (a run under sudo): sound, only not ours to read. It is
+        // never moved aside or overwritten; the game runs on defaults and saves nothing.
+        s->writable_ = false;
+        Log::Error("Prefs: the store ", path, " cannot be read (", std::strerror(errno),
+                   "); it is left as it is, the game runs on default settings and saves nothing in this run");
+        return s;
     } else {
         OpenResult r = s->OpenWritable(reason);
         if (r == OpenResult::Ok) return s;
@@ -217,10 +221,21 @@ SqliteStore::OpenResult SqliteStore::OpenWritable(std::string& reason) {
                                          "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                                     -1, &upsert_, nullptr);
             if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs", -1, &clear_, nullptr);
-            if (rc == SQLITE_OK) {
+            // SQLite opens a file it may not write read-only without a word: that is no writable store.
+            if (rc == SQLITE_OK && sqlite3_db_readonly(db_, "main") == 1) {
+                rc = SQLITE_READONLY;
+                reason = "the file cannot be written";
+            } else if (rc == SQLITE_OK) {
+                // From here on a write never waits long for another program's lock (it is queued).
+                sqlite3_busy_timeout(db_, kWriteWaitMs);
                 writable_ = true;
                 return OpenResult::Ok;
+            } else {
+                reason = Describe(db_, rc);
             }
+            CloseDb();
+            values_.clear();
+            return OpenResult::Unavailable;
             reason = Describe(db_, rc);
         }
     } else {
@@ -318,9 +333,17 @@ bool SqliteStore::LoadAll(std::string& reason, int& rc) {
 }
 
 bool SqliteStore::OpenReadOnly(std::string& reason) {
-    // mode=ro still follows the WAL; immutable=1 reads the main file alone when the WAL's index
-    // cannot be made (a folder without write permission).
-    for (const char* query : {"mode=ro", "immutable=1"}) {
+    // mode=ro still follows the WAL. When the WAL's index cannot be made (a folder without write
+    // permission and no -shm file), a private copy of the store and its WAL is read instead, so
+    // the last writes are not lost to a stale main file; immutable=1 reads the main file alone
+    // when there is no WAL.
+    bool walExists = false, walRegular = false;
+    const bool haveWal = FileSize(path_ + "-wal", walExists, walRegular) > 0 && walRegular;
+    for (const char* query : {"mode=ro", haveWal ? "" : "immutable=1"}) {
+        if (!*query) {
+            if (OpenJournalCopy(reason)) return true;
+            continue;
+        }
         std::string uri = FileUri(path_, query);
         int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
                                  nullptr);
@@ -330,6 +353,28 @@ bool SqliteStore::OpenReadOnly(std::string& reason) {
         values_.clear();
     }
     return false;
+}
+
+bool SqliteStore::OpenJournalCopy(std::string& reason) {
+    std::error_code ec;
+    std::string tmpl = (std::filesystem::temp_directory_path(ec) / "quillhaven-prefs-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) {
+        reason = std::string("cannot make a folder for a copy of the store: ") + std::strerror(errno);
+        return false;
+    }
+    const std::string copy = tmpl + "/" + std::filesystem::path(path_).filename().string();
+    bool ok = std::filesystem::copy_file(path_, copy, ec) && std::filesystem::copy_file(path_ + "-wal", copy + "-wal", ec);
+    if (ok) {
+        int rc = sqlite3_open_v2(copy.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        ok = rc == SQLITE_OK && LoadAll(reason, rc);
+        if (!ok && reason.empty()) reason = Describe(db_, rc);
+        CloseDb();
+        if (!ok) values_.clear();
+    } else {
+        reason = "cannot copy the store and its journal: " + ec.message();
+    }
+    std::filesystem::remove_all(tmpl, ec);
+    return ok;
 }
 
 bool SqliteStore::Quarantine(std::string& error) {
@@ -355,54 +400,15 @@ void SqliteStore::CloseDb() {
     db_ = nullptr;
 }
 
-SqliteStore::~SqliteStore() { CloseDb(); }
-
-void SqliteStore::ReportWriteFailure(const std::string& what, int rc) {
-    std::string reason = Describe(db_, rc);
-    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    Log::Error("Prefs: could not save ", what, " to ", path_, ": ", reason, "; the old value stays");
-}
-
-bool SqliteStore::Set(const std::string& key, Value v) {
-    if (!writable_) {
-        Log::Error("Prefs: could not save \"", key, "\": the store ", path_.empty() ? "" : path_ + " ",
-                   "cannot be written in this run; the old value stays");
-        return false;
+SqliteStore::~SqliteStore() {
+    // What a busy store still holds back gets a longer wait now, then is reported lost.
+    if (db_ && !pending_.empty()) {
+        sqlite3_busy_timeout(db_, kCloseWaitMs);
+        if (!DrainPending())
+            Log::Error("Prefs: the store ", path_, " stayed busy; ", pending_.size(),
+                       " change(s) of this run could not be saved");
     }
-    if (db_) {
-        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (auto* i = std::get_if<int>(&v)) sqlite3_bind_int(upsert_, 2, *i);
-        else {
-            const auto& s = std::get<std::string>(v);
-            sqlite3_bind_text(upsert_, 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-        }
-        int rc = sqlite3_step(upsert_);
-        sqlite3_reset(upsert_);
-        sqlite3_clear_bindings(upsert_);
-        if (rc != SQLITE_DONE) {
-            ReportWriteFailure("\"" + key + "\"", rc);
-            return false;
-        }
-    }
-    values_.insert_or_assign(key, std::move(v));
-    return true;
-}
-
-bool SqliteStore::DeleteAll() {
-    if (!writable_) {
-        Log::Error("Prefs: could not erase the store ", path_, ": it cannot be written in this run; the old values stay");
-        return false;
-    }
-    if (db_) {
-        int rc = sqlite3_step(clear_);
-        sqlite3_reset(clear_);
-        if (rc != SQLITE_DONE) {
-            ReportWriteFailure("the erasure of every key", rc);
-            return false;
-        }
-    }
-    values_.clear();
-    return true;
+    CloseDb();
 }
 
 }  // namespace eng

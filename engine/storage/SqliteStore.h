@@ -4,16 +4,22 @@
 // (WAL journal, synchronous FULL). Statements use bound parameters only.
 //
 // Opening never fails the game:
-// - a missing, unreadable or corrupt file is moved aside (renamed with a time stamp, kept beside
-//   the new one) and a fresh store starts, with one log line;
-// - a store that can be read but not written (read-only folder or file) is loaded and every
-//   write then fails cleanly;
+// - a corrupt or foreign file is moved aside (renamed with a time stamp, kept beside the new
+//   one) and a fresh store starts, with one log line;
+// - a store that can be read but not written (read-only folder or file) is loaded, its journal
+//   included, and every write then fails cleanly;
+// - a store that exists but cannot be read (another user's file) is left exactly as it is: the
+//   game runs on defaults and saves nothing in this run, with one log line;
 // - when nothing can be opened at all the game runs on an unwritable empty store.
 // A failed write logs one line and leaves the old value in place, in memory and on disk.
+// A write that finds the store busy (another program holds its write lock) waits a couple of
+// milliseconds at most: it is then queued, its value readable at once, and written, in order
+// with the writes after it, as soon as the store is free (RetryPending, each frame).
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -40,8 +46,17 @@ public:
     size_t Size() const { return values_.size(); }
 
     // false (with one log line) when the write did not reach the file; the old value stays.
+    // true when it was written, or queued behind a busy store.
     bool Set(const std::string& key, Value v);
     bool DeleteAll();
+    // Writes what a busy store held back, in order, waiting at most a couple of milliseconds.
+    void RetryPending();
+    size_t PendingWrites() const { return pending_.size(); }
+
+    // How long a write (and the frame's retry) may wait for a busy store before it is queued, ms.
+    static constexpr int kWriteWaitMs = 1;
+    // How long closing waits for a busy store to take what is still queued.
+    static constexpr int kCloseWaitMs = 3000;
 
     const std::string& Path() const { return path_; }  // "" for an in-memory store
     bool HasFile() const { return db_ != nullptr; }
@@ -58,8 +73,22 @@ private:
     bool LoadAll(std::string& reason, int& code);
     bool Configure(std::string& reason, int& code);
     bool Quarantine(std::string& reason);
+    bool OpenJournalCopy(std::string& reason);
     void CloseDb();
     void ReportWriteFailure(const std::string& what, int rc);
+
+    // One write: a value under a key, or (eraseAll) the erasure of every key.
+    struct PendingWrite {
+        std::string key;
+        Value value;
+        bool eraseAll = false;
+    };
+    enum class WriteResult { Done, Busy, Failed };
+    WriteResult WriteNow(const PendingWrite& w);
+    // Queued writes first; false when some are still held back.
+    bool DrainPending();
+    // Queues `w` behind a busy store (its value is readable at once).
+    void Queue(PendingWrite w);
 
     std::string path_;
     std::string quarantined_;
@@ -68,6 +97,8 @@ private:
     sqlite3_stmt* clear_ = nullptr;
     bool writable_ = true;
     std::unordered_map<std::string, Value> values_;
+    std::vector<PendingWrite> pending_;
+    bool busyReported_ = false;
 };
 
 }  // namespace eng

@@ -1,6 +1,9 @@
 #include "game/stunt/Autopilot.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "game/stunt/StuckWatch.h"
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/CarController.h"
@@ -21,6 +24,14 @@ void Autopilot::OnUpdate() {
     if (glm::length(p - lastPosition_) > kTeleport)
         if (auto* driver = gm->Player->GetComponent<vk::AIDriver>()) driver->ResetRoute();
     lastPosition_ = p;
+    // Stuck for good (the stuck watch's reset button has been up a while, and backing out has
+    // not freed the car): press reset, as a player would.
+    auto* watch = gm->gameObject().GetComponent<StuckWatch>();
+    stuckFor_ = (watch && watch->Stuck()) ? stuckFor_ + eng::Time::DeltaTime() : 0;
+    if (stuckFor_ > kPressResetAfter && watch->ResetButton) {
+        if (auto* b = watch->ResetButton->GetComponent<eng::Button>()) b->Click();
+        stuckFor_ = 0;
+    }
 }
 
 void Autopilot::Engage() {

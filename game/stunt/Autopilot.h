@@ -19,7 +19,9 @@ public:
     void OnUpdate() override;
 
 private:
+    static constexpr float kPressResetAfter = 3.0f;  // seconds of the reset button up
     bool engaged_ = false;
+    float stuckFor_ = 0;
     eng::Vec3 lastPosition_{0};
     void Engage();
 };

@@ -162,6 +162,7 @@ private:
     eng::Sequence PlacePlayer(eng::Vec3 target, eng::Vec3 euler);
     eng::Sequence PauseNextFrame();
     void NextLevelStep();
+    double lossTime_ = -1;  // scaled time of the last loss of the car, until the respawn uses it
     void SkipStep();
     void SpawnLevelAndCar();
     void ApplyVolume();

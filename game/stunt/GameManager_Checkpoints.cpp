@@ -1,6 +1,7 @@
 // The respawn: the car goes back to the last checkpoint, or to where the level started it when
 // no checkpoint has been passed yet (just above the spot where it was lost would be over the
 // water it fell into, and it would fall straight in again).
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/menu/menu_manager.h"
 #include "game/race/MultiplayerModeController.h"
@@ -34,8 +35,21 @@ void GameManager::UpdatePlayerPosition() {
         }
 }
 
+namespace {
+// After a loss the car is placed on the physics step this long after the step that lost it.
+// The revive that asks for the respawn comes on a frame, up to two frames late at a low frame
+// rate; waiting for one fixed step after the loss places the car on the same step at any rate
+// from 10 frames a second up, so the drive after a respawn repeats too.
+constexpr double kPlaceAfterLoss = 1.25;
+}  // namespace
+
 eng::Sequence GameManager::PlacePlayer(eng::Vec3 target, eng::Vec3 euler) {
     co_await eng::Wait(0.01f);
+    if (lossTime_ >= 0) {
+        const double at = lossTime_ + kPlaceAfterLoss;
+        lossTime_ = -1;
+        while (eng::Time::Now() < at - 1e-4) co_await eng::NextPhysicsStep();
+    }
     if (Player) {
         Player->transform().SetPosition(target);
         Player->transform().SetEulerAngles(euler);

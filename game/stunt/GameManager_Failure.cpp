@@ -29,6 +29,7 @@ void GameManager::GameFail() {
     if (_GameStatus != CurrentGameStatus::GamePlay) return;
     SetPlayerSounds(false);
     _GameStatus = CurrentGameStatus::Fail;
+    lossTime_ = eng::Time::Now();  // the physics step of the loss: the respawn keys on it
     PanelActivity(false, false, false, false, false, false);
     if (_chances > 0) {
         SetCameraFollow(false);

@@ -17,7 +17,8 @@ void StuckWatch::OnUpdate() {
     const bool upright = car->transform().Up().y > 0.5f;
     const bool slow = car->Speed() < stillKmh;
     still_ = (slow && car->inputs.gas > 0.1f) ? still_ + dt : 0;
-    tipped_ = upright ? 0 : tipped_ + dt;
+    // On a side or the roof and no longer tumbling or sliding (a flip through the air is a stunt).
+    tipped_ = (!upright && car->Speed() < tippedKmh) ? tipped_ + dt : 0;
     if (!shownByWatch_ && (still_ >= stillSeconds || tipped_ >= tippedSeconds)) {
         if (ResetButton && !ResetButton->ActiveSelf()) {
             Show(true);

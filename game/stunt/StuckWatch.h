@@ -12,6 +12,7 @@ public:
     float stillSeconds = 2.0f;    // nearly still (below stillKmh) with the gas held
     float tippedSeconds = 1.5f;   // on a side or the roof
     float stillKmh = 3.0f;
+    float tippedKmh = 8.0f;       // a tipped car slower than this has come to rest
 
     // How many times this level the watch showed the button.
     int Reveals() const { return reveals_; }

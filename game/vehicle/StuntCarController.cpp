@@ -76,8 +76,11 @@ void StuntCarController::AfterPlayerInput() {
         const float forward = ForwardSpeed();
         if (inputs.gas > 0 && forward < -0.1f) {
             inputs.handbrake = 1;
+            // Scaled by the fixed step, not the frame: a velocity that scaled with the frame time
+            // would stop the roll-back differently at each frame rate. (Set in a frame, it holds
+            // until the next step, which would set the same.)
             if (auto* body = Body(); body && SmoothFactor != 0)
-                body->SetVelocity(Vec3(0, 0, RequireSpeed / SmoothFactor * dt));
+                body->SetVelocity(Vec3(0, 0, RequireSpeed / SmoothFactor * eng::Time::FixedDeltaTime()));
         }
         if (inputs.brake > 0 && forward > 5) inputs.handbrake = 1;
     }
@@ -100,11 +103,14 @@ void StuntCarController::TopSpeedStep() {
     }
 }
 
-void StuntCarController::AfterControlStep() { StuntStep(eng::Time::DeltaTime()); }
+void StuntCarController::AfterControlStep() { StuntStep(eng::Time::DeltaTime(), InFixedStep()); }
 
-void StuntCarController::StuntStep(float dt) {
+// Runs every frame and at every physics step: the drags are set in both (the steps read them),
+// the spin turns the body on the fixed step only, the airborne timer, its reports and the shake
+// go by frames.
+void StuntCarController::StuntStep(float dt, bool fixedStep) {
     // 1. Spin inside a rotation zone, at a rate that keeps rising toward its maximum.
-    if (isRotate) {
+    if (isRotate && fixedStep) {
         m_InitSpeed = math::MoveTowards(m_InitSpeed, m_maxRotateSpeed, dt * m_rotateSpeed);
         const float deg = m_InitSpeed * dt;
         if (isRight) transform().Rotate({deg, 0, 0});
@@ -134,6 +140,11 @@ void StuntCarController::StuntStep(float dt) {
     auto* shake = IsPlayerCar() ? CameraShake::instance.Get() : nullptr;
     if (!grounded) {
         // 3. In the air.
+        if (fixedStep) {
+            setAngularDrag(0.7f);
+            setDrag(0.01f);
+            return;
+        }
         timeofCarToStayinAir += dt;
         if (timeofCarToStayinAir >= 5 && IsPlayerCar()) {
             ReportInAir(false);
@@ -146,8 +157,8 @@ void StuntCarController::StuntStep(float dt) {
         return;
     }
     // 4. On the ground.
-    timeofCarToStayinAir = 0;
-    if (IsPlayerCar()) {
+    if (!fixedStep) timeofCarToStayinAir = 0;
+    if (IsPlayerCar() && !fixedStep) {
         ReportInAir(true);
         ReportGroundContact();
     }
@@ -158,7 +169,7 @@ void StuntCarController::StuntStep(float dt) {
     } else {
         setDrag(0.5f);
     }
-    if (shake) shake->ShakeAmount = std::max(Speed() * 0.00025f, 0.0f);
+    if (shake && !fixedStep) shake->ShakeAmount = std::max(Speed() * 0.00025f, 0.0f);
 }
 
 void StuntCarController::ShowBoost(bool show) {

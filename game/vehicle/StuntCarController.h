@@ -43,7 +43,7 @@ protected:
     void NitroStep(float dt) override;
 
 private:
-    void StuntStep(float dt);
+    void StuntStep(float dt, bool fixedStep);
     void TopSpeedStep();
     void RaceCameraStep(float dt);
     void ShowBoost(bool show);

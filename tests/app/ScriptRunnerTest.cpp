@@ -2,11 +2,13 @@
 // and the messages a failing or malformed script gives.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/HeadlessRunner.h"
 #include "app/ScriptRunner.h"
+#include "tests/support/TempDir.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
@@ -263,4 +265,33 @@ TEST_F(ScriptRunnerTest, TouchesScaleFromCanvasUnitsToScreenPixels) {
         engine.Frame(1 / 60.f);
     }
     Screen::SetSize(1280, 720);
+}
+
+// A script is a regular file under a size limit; its whole numbers span the store's int range.
+TEST(ScriptParser, OnlyARegularFileOfBoundedSizeIsRead) {
+    testutil::TempDir dir;
+    const std::string big = dir / "big.txt";
+    {
+        std::ofstream out(big);
+        for (size_t n = 0; n <= app::ScriptRunner::kMaxScriptBytes; n += 7) out << "wait 1\n";
+    }
+    struct Case { std::string path, message; } cases[] = {
+        {dir.Path(), "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {dir / "missing.txt", "not a regular file"},
+        {big, "larger than 1048576 bytes"},
+    };
+    for (auto& c : cases) {
+        app::ScriptRunner runner(c.path);
+        EXPECT_TRUE(runner.Finished()) << c.path;
+        EXPECT_EQ(runner.ExitCode(), 2) << c.path;
+        EXPECT_NE(runner.Message().find(c.message), std::string::npos) << c.path << ": " << runner.Message();
+    }
+    struct Number { const char* value; bool ok; } numbers[] = {
+        {"2147483647", true}, {"-2147483648", true}, {"2147483648", false}, {"-2147483649", false}, {"1e10", false}};
+    for (auto& n : numbers) {
+        app::Script s;
+        std::string error;
+        EXPECT_EQ(app::ParseScript(std::string("pref set int TotalCash ") + n.value + "\n", s, error), n.ok) << n.value;
+    }
 }

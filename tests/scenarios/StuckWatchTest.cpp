@@ -21,8 +21,8 @@ TEST(StuckWatch, ShowsTheResetButtonWhenTheCarIsStuckAndNeverWhileItDrives) {
     };
     const Case cases[] = {
         {"nose against the rail, gas held", {2.4f, 0, 10}, {0, 90, 0}, true, 4.0},
-        {"on its roof", {0, 1.5f, 10}, {0, 0, 180}, false, 2.0},
-        {"on its side against the rail", {-3.9f, 1.0f, 10}, {0, 0, 90}, false, 2.0},
+        {"on its roof", {0, 1.5f, 10}, {0, 0, 180}, false, 2.5},
+        {"on its side against the rail", {-3.9f, 1.0f, 10}, {0, 0, 90}, false, 2.5},
         {"standing still without gas", {0, 0, 10}, {0, 0, 0}, false, 0},
         {"driving down the road", {0, 0, 0}, {0, 0, 0}, true, 0},
     };
@@ -46,7 +46,7 @@ TEST(StuckWatch, ResettingAStuckCarCostsNoLifeAndPutsTheButtonAway) {
     StuckWatch* watch = Watch(lv);
     const eng::Vec3 start = lv.CarPosition();
     lv.Teleport(start + eng::Vec3(0, 1.5f, 30), {0, 0, 180});
-    ASSERT_TRUE(lv.RunUntil([&] { return lv.Shown(watch->ResetButton); }, 2.0));
+    ASSERT_TRUE(lv.RunUntil([&] { return lv.Shown(watch->ResetButton); }, 2.5));
     ASSERT_TRUE(watch->ResetButton->GetComponent<eng::Button>()->Click());
     lv.Run(1.0);
     EXPECT_FALSE(lv.Shown(watch->ResetButton));

@@ -63,7 +63,8 @@ TEST(StuntLevel, RespawnBeforeAnyCheckpointIsTheStartPoseFrozenForAMoment) {
     ASSERT_TRUE(lv.RunUntil([&] { return lv.gm->_chances == 3; }, 2.0));
     EXPECT_EQ(lv.gm->PlayerBody()->Constraints(), eng::RigidbodyConstraints::FreezeAll);
     EXPECT_TRUE(Boundary::instance->isTrigger) << "the water re-arms only when the car is placed";
-    lv.Run(0.05);
+    // Placed on the physics step 1.25 s after the loss (the same step at any frame rate).
+    ASSERT_TRUE(lv.RunUntil([&] { return lv.gm->PlayerBody()->Constraints() == eng::RigidbodyConstraints::None; }, 0.4));
     const eng::Vec3 p = lv.CarPosition();
     EXPECT_NEAR(glm::length(p - start), 0, 0.3) << "back where the level started it";
     const eng::Vec3 e = lv.Car().transform().EulerAngles();
@@ -108,7 +109,7 @@ TEST(StuntLevel, RespawnAfterACheckpointIsFiveBelowItFacingItsWayFrozenForAMomen
     ASSERT_TRUE(lv.RunUntil([&] { return lv.gm->_chances == 3; }, 2.0));
     EXPECT_EQ(lv.gm->PlayerBody()->Constraints(), eng::RigidbodyConstraints::FreezeAll);
     EXPECT_TRUE(Boundary::instance->isTrigger);
-    lv.engine.Frame(1 / 60.f);
+    ASSERT_TRUE(lv.RunUntil([&] { return lv.gm->PlayerBody()->Constraints() == eng::RigidbodyConstraints::None; }, 0.4));
     const eng::Vec3 p = lv.CarPosition();
     EXPECT_NEAR(p.x, cpPos.x, 0.05);
     EXPECT_NEAR(p.y, cpPos.y - 5, 0.05);

@@ -118,17 +118,29 @@ def rising_bridges(c, d, n=3, speed=55):
     c.metrics["hazards"] += n
 
 
-def barrel_roll(c, d, speed=None):
-    """A kicker that throws the car through a rotation zone: a barrel roll over the gap."""
-    gap = round(P.jump_gap(d) + 2, 1)
-    c.road(60, 90)
-    c.ramp(30, 5, 90)
-    c.add("RotationZone", c.at(gap * 0.35, 0, -2), [0, c.yaw, 0], [1, 1, 0.6],
-          {"rotate_car": {"Forward": True}})
-    c.gap(gap, 1)
+def barrel_roll(c, d):
+    """A kicker over a deep drop, with a rotation zone along the flight: the car rolls once round
+    its own length and comes down on its wheels on the landing far below."""
+    import math
+    from levelkit.course import take_off_speed, GRAVITY, WORLD
+    gap, drop, kicker, height = 22.0, 12.0, 30.0, 5.0
+    c.road(70, 90)
+    c.ramp(kicker, height, 90)
+    # The spin ramps up to 200 degrees a second within a sixth of a second (1200 per second per
+    # second), so one turn takes about 1.9 s: the zone covers that much of the flight.
+    spin_time = (360 - 17) / 200.0 + 0.17
+    v = take_off_speed(kicker, height, gap, drop, 20, 3) / 3.6 / 1.06
+    lip = math.sqrt(max(1.0, v * v - 2 * GRAVITY * height * WORLD))
+    slope = 2 * height / kicker
+    along = lip / math.sqrt(1 + slope * slope) * spin_time / WORLD  # level units flown in the spin
+    # It starts clear of the lip: a car with a wheel still on the kicker does not spin.
+    start = 4.0
+    c.add("RotationZone", c.at(start + along / 2, 0, -drop - 3), [0, c.yaw, 0], [1, (drop + 8) / 12.0, along / 20.0],
+          {"rotate_car": {"Forward": True, "m_ChangeRotateSpeed": 1200}})
+    c.gap(gap, drop)
     c.landing(20, 3, 70)
     c.metrics["hazards"] += 1
-    c.road(30, 60)
+    c.road(40, 60)
 
 
 def carrier_start(c, d):

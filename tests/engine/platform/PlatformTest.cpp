@@ -42,6 +42,21 @@ TEST_F(PlatformServices, OnlyHttpAndHttpsAddressesAreOpenedAndNeverAnythingElse)
         {"https://example.com/\"; rm -rf ~", false},
         {" https://example.com", false},
         {"", false},
+        {"https://example.com:8080/path?id=1&x=2", false},  // & chains shell commands
+        {"https://example.com:8080/path?id=1", true},
+        {"https://example.com/%41%2F", true},
+        {"https://example.com/it's", false},
+        {"https://example.com/$(reboot)", false},
+        {"https://example.com/a;reboot", false},
+        {"https://example.com/a|cat", false},
+        {"https://example.com/a`id`", false},
+        {"https://example.com/a>out", false},
+        {"https://example.com/%zz", false},
+        {"https://ex\xc3\xa4mple.com/", false},
+        {"https://-example.com/", false},
+        {"https://example..com/", false},
+        {"https://example.com:/", false},
+        {"https://user@example.com/", false},
     };
     for (auto& c : cases) {
         std::vector<std::string> handed;

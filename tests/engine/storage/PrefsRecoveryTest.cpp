@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SqliteStore.h"
@@ -227,5 +228,137 @@ TEST(PrefsRecovery, FullDiskFailsTheWriteKeepsTheOldValueAndTheStoreStaysSound) 
     EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0];
     EXPECT_EQ(Prefs::GetString("player_name"), "ANNA");
     EXPECT_EQ(Prefs::GetInt("TotalCash"), 200);
+    Prefs::Close();
+}
+
+// Another user's store (left root-owned by one run under sudo) is sound, only not ours to read:
+// it is never moved aside or overwritten, and the game runs on defaults without saving.
+TEST(PrefsRecovery, AStoreThatCannotBeReadIsLeftByteIdenticalAndTheGameRunsOnDefaults) {
+    testutil::TempDir base;
+    fs::permissions(base.Path(), fs::perms::all);
+    std::string dir = base / "data";
+    Prefs::Open(dir);
+    Prefs::SetInt("TotalCash", 350);
+    Prefs::Close();
+    const std::string file = dir + "/" + Prefs::kFileName;
+    auto before = testutil::ReadBytes(file);
+    fs::permissions(dir, fs::perms::all);  // the folder is the player's: the file could be moved
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+
+    int code = RunUnprivileged([&] {
+        eng::LogCapture log;
+        Prefs::Open(dir);
+        if (log.Count("cannot be read") != 1 || log.Lines().size() != 1) return 10;
+        if (Prefs::GetInt("TotalCash") != 0 || Prefs::HasKey("TotalCash")) return 11;  // defaults
+        if (Prefs::Writable()) return 12;
+        Prefs::SetInt("TotalCash", 999);
+        if (Prefs::LastWriteSucceeded()) return 13;
+        Prefs::DeleteAll();
+        Prefs::Close();
+        return 0;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(testutil::ReadBytes(file), before) << "the store is left byte for byte";
+    EXPECT_TRUE(testutil::FilesStartingWith(dir, std::string(Prefs::kFileName) + ".bad-").empty());
+    EXPECT_TRUE(fs::exists(file));
+}
+
+// A read-only data folder holding a journal with the latest writes and no shared-memory index:
+// the fallback reads the journal too, so the player sees their last progress, not an older one.
+TEST(PrefsRecovery, AReadOnlyFolderWithAJournalShowsTheLatestValues) {
+    testutil::TempDir base;
+    fs::permissions(base.Path(), fs::perms::all);
+    std::string dir = base / "data";
+    Prefs::Open(dir);
+    Prefs::SetInt("TotalCash", 100);
+    Prefs::Close();  // folded into the main file
+    // A run that was killed: its writes are only in the journal.
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        Prefs::Open(dir);
+        Prefs::SetInt("TotalCash", 750);
+        Prefs::SetString("vehicle2", "Purchased");
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const std::string file = dir + "/" + Prefs::kFileName;
+    ASSERT_GT(fs::file_size(file + "-wal"), 0u) << "the journal holds the last writes";
+    fs::remove(file + "-shm");
+    auto mainBefore = testutil::ReadBytes(file);
+    auto walBefore = testutil::ReadBytes(file + "-wal");
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+
+    int code = RunUnprivileged([&] {
+        eng::LogCapture log;
+        Prefs::Open(dir);
+        if (log.Lines().size() != 1) return 10;
+        if (Prefs::GetInt("TotalCash") != 750) return 11;
+        if (Prefs::GetString("vehicle2") != "Purchased") return 12;
+        if (Prefs::Writable()) return 13;
+        Prefs::Close();
+        return 0;
+    });
+    EXPECT_EQ(code, 0);
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_EQ(testutil::ReadBytes(file), mainBefore);
+    EXPECT_EQ(testutil::ReadBytes(file + "-wal"), walBefore);
+}
+
+// Another program holding the store's write lock: writes are queued, readable at once, and all
+// reach the file, in order, when the lock goes. (How long a write waits is measured in
+// bench/store_bench.cpp, BM_Prefs_WriteWhileLocked.)
+TEST(PrefsRecovery, AStoreLockedByAnotherProgramQueuesWritesAndLosesNone) {
+    testutil::TempDir dir;
+    Prefs::Open(dir.Path());
+    Prefs::SetInt("TotalCash", 100);
+    const std::string file = dir / Prefs::kFileName;
+
+    int toChild[2], toParent[2];
+    ASSERT_EQ(pipe(toChild), 0);
+    ASSERT_EQ(pipe(toParent), 0);
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        int rc = sqlite3_exec(db, "BEGIN IMMEDIATE; INSERT INTO prefs(key, value) VALUES('other', 7)", nullptr, nullptr, nullptr);
+        char c = rc == SQLITE_OK ? 'L' : 'E';
+        if (write(toParent[1], &c, 1) != 1) _exit(3);
+        if (read(toChild[0], &c, 1) != 1) _exit(4);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        _exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(read(toParent[0], &c, 1), 1);
+    ASSERT_EQ(c, 'L') << "the other program holds the lock";
+
+    eng::Engine engine;
+    eng::LogCapture log;
+    Prefs::SetInt("TotalCash", 500);
+    EXPECT_TRUE(Prefs::LastWriteSucceeded());
+    Prefs::SetInt("TotalCash", 600);
+    Prefs::SetString("vehicle1", "Purchased");
+    EXPECT_EQ(Prefs::PendingWrites(), 3u);
+    EXPECT_EQ(Prefs::GetInt("TotalCash"), 600) << "the game reads what it wrote at once";
+    EXPECT_EQ(log.Count("is busy"), 1) << "said once, not once a write";
+    engine.Frame(1 / 60.f);
+    EXPECT_EQ(Prefs::PendingWrites(), 3u) << "still locked";
+
+    c = 'R';
+    ASSERT_EQ(write(toChild[1], &c, 1), 1);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    engine.Frame(1 / 60.f);
+    EXPECT_EQ(Prefs::PendingWrites(), 0u) << "the next frame writes them";
+    Prefs::Close();
+
+    Prefs::Open(dir.Path());
+    EXPECT_EQ(Prefs::GetInt("TotalCash"), 600) << "in order: the last write wins";
+    EXPECT_EQ(Prefs::GetString("vehicle1"), "Purchased");
+    EXPECT_EQ(Prefs::GetInt("other"), 7) << "the other program's write stays too";
     Prefs::Close();
 }
