@@ -23,6 +23,7 @@
 #include "game/race/TrackAIPositions.h"
 #include "game/race/TrackPoint.h"
 #include "game/vehicle/CameraShake.h"
+#include "game/vehicle/SpoilerActi.h"
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/CarAudio.h"
@@ -177,6 +178,7 @@ eng::GameObject* BuildCar(eng::Scene& s, const CarModel& m, bool computer) {
     }
     // Spoiler options: 0 a lip, 1 a low wing, 2 a high wing, 3 a wide race wing.
     GameObject* spoilers = Part(s, "Spoilers", root, {0, floor + chassisH, -halfL + 0.2f});
+    if (!computer) spoilers->AddComponent<SpoilerActi>();  // shows the spoiler chosen in the garage
     const float wings[4][3] = {{0.05f, 0.12f, m.size.x * 0.9f}, {0.25f, 0.1f, m.size.x * 0.9f},
                                {0.45f, 0.12f, m.size.x * 0.95f}, {0.5f, 0.14f, m.size.x * 1.05f}};
     for (int i = 0; i < 4; ++i) {
