@@ -157,7 +157,10 @@ void MultiplayerModeController::OnStartRaceBtn() {
 }
 
 void MultiplayerModeController::StartCountdown() {
-    if (multiplayerStartingCutscene) multiplayerStartingCutscene->gameObject().SetActive(true);
+    // Once: an intro that hands over a second time (cut short after its own end) changes nothing.
+    if (countdownStarted_ || !multiplayerStartingCutscene) return;
+    countdownStarted_ = true;
+    multiplayerStartingCutscene->gameObject().SetActive(true);
 }
 
 void MultiplayerModeController::OnCutsceneCompleted() {
