@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "game/camera/changeCamAngleDis.h"
 #include "game/menu/start_Ani.h"
+#include "game/state/SaveKeys.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
 
@@ -198,5 +199,22 @@ TEST(LevelIntro, TheIntroSceneryGoesFromTheSecondCheckpointOn) {
         lv.Teleport(cp->transform().Position() - eng::Vec3(0, 4, 0), cp->transform().EulerAngles());
         ASSERT_TRUE(lv.RunUntil([&] { return lv.gm->ChkPoint_Count == n + 1; }, 0.5)) << n;
         EXPECT_EQ(anyShown(), n == 0) << "after checkpoint " << n + 1;
+    }
+}
+
+TEST(LevelIntro, TheIntroSoundsFollowTheSoundSetting) {
+    struct Case { int sound; float volume; } cases[] = {{1, 0.5f}, {0, 0.0f}};
+    for (auto& c : cases) {
+        StuntLevel lv(0, nullptr, [&] { eng::Prefs::SetInt(SaveKeys::Sound, c.sound); }, true);
+        lv.Run(0.1);
+        int sources = 0;
+        for (auto& ctl : start_Ani::instance->changeCameraAngleObject) {
+            std::vector<eng::AudioSource*> all = ctl->gameObject().GetComponentsInChildren<eng::AudioSource>(true);
+            for (eng::AudioSource* s : all) {
+                EXPECT_FLOAT_EQ(s->volume, c.volume) << ctl->gameObject().Name() << "/" << s->gameObject().Name();
+                ++sources;
+            }
+        }
+        EXPECT_GE(sources, 6) << "every intro has its surf, the drone shots their drone";
     }
 }
