@@ -171,21 +171,29 @@ TEST(FreeDriveScene, TheAutopilotDrivesUpTheOnRampAndAlongTheEndlessRoad) {
     EXPECT_TRUE(f.Shown(f.gm->GamePlay_Panel)) << "never fell in";
 }
 
-TEST(FreeDriveScene, ARespawnLaysTheRoadAgainFromTheOnRamp) {
+TEST(FreeDriveScene, ARespawnLaysTheRoadAgainFromTheOnRampWhereverTheWorldHasMoved) {
     FreeDrive f(-1, true);
     LevelLayoutGenerator& g = f.Generator();
-    const Vec3 first = g.firstChunkObject->transform().Position();
     f.Run(75);
     ASSERT_GT(g.ChunksLaid(), g.chunksToSpawn + 3);
+    // As if the drive had gone on for kilometres: the map is far from the origin now.
+    f.Shift().ShiftWorld({-5000, 0, 3000});
+    const Vec3 first = g.firstChunkObject->transform().Position();
     ASSERT_TRUE(f.gm->SpwanBtn->Click());
     f.Run(1.05);
+    // The car is back at the spawn point, and the world came back with it at once.
+    EXPECT_TRUE(Near(f.CarPosition(), f.Spawn().Position(), 0.2f));
+    EXPECT_LT(glm::length(glm::vec2(f.CarPosition().x, f.CarPosition().z)), 2000);
+    const Vec3 back = g.firstChunkObject->transform().Position() - first;
     EXPECT_TRUE(g.firstChunkObject->ActiveSelf());
     EXPECT_FALSE(g.firstChunkObject->GetComponentInChildren<TriggerExit>()->exited);
     ASSERT_EQ(int(g.LiveChunks().size()), g.chunksToSpawn);
-    EXPECT_EQ(g.LiveChunks()[0].chunk->transform().Position(), first + LevelLayoutGenerator::StepAfter(g.firstChunk.get()));
-    // And the autopilot takes the car back up the on-ramp.
+    EXPECT_TRUE(Near(g.LiveChunks()[0].chunk->transform().Position(),
+                     first + back + LevelLayoutGenerator::StepAfter(g.firstChunk.get()), 0.01f));
+    // And the autopilot takes the car back over the map and up the on-ramp.
     f.Run(45);
-    EXPECT_GT(f.CarPosition().z, first.z);
+    EXPECT_GT(f.CarPosition().z, g.firstChunkObject->transform().Position().z);
+    EXPECT_TRUE(f.Shown(f.gm->GamePlay_Panel)) << "never fell in";
 }
 
 TEST(FreeDriveScene, FarOutTheWorldMovesBackSoTheCarIsAtTheOrigin) {

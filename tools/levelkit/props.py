@@ -159,7 +159,8 @@ def start_light_launch(c, d, gap=None):
     sends it down a short run-up into the first gap."""
     c.add("CarrierStartLight", c.at(4), [0, c.yaw, 0])
     c.add("StartLight", c.at(18), [0, c.yaw, 0], None, {"FireCar": {"_force": 9000}})
-    c.road(60, 80)
+    # Run-up enough for the driver to take the shove back to the jump's speed.
+    c.road(110, 80)
     gap = gap or round(P.jump_gap(d) - 2, 1)
     c.ramp(30, 5, 90)
     c.gap(gap, 1)
