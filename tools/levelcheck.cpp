@@ -85,16 +85,24 @@ bool strictStuck = false;  // --no-stuck: a drive that gets stuck (the reset but
 int car = -1;  // --car K: drive that roster car (default: the stored current car)
 double verboseFrom = 1e9;  // a 4-s window traced finely
 
+// A headless engine for one level's run: seeded by the level index, with a fresh store.
+struct HeadlessRun {
+    eng::Engine engine;
+    eng::InputModule input;
+    eng::AudioModule audio{eng::AudioBackendKind::Null};
+    explicit HeadlessRun(int index) {
+        eng::Random::Seed(1000 + index);
+        eng::Prefs::OpenInMemory();
+        game::InstallBuildList(engine.Scenes());
+    }
+};
+
 Row Play(int index, double limitSeconds, LevelGallery* gallery) {
     Row row{index, false, 0, 0, 0, ""};
     if (LevelFile lf; LevelFile::Exists(index) && LevelFile::Load(LevelFile::PathFor(index), lf, row.note))
         row.difficulty = lf.difficulty;
-    eng::Engine engine;
-    eng::InputModule input;
-    eng::AudioModule audio(eng::AudioBackendKind::Null);
-    eng::Random::Seed(1000 + index);
-    eng::Prefs::OpenInMemory();
-    game::InstallBuildList(engine.Scenes());
+    HeadlessRun run(index);
+    eng::Engine& engine = run.engine;
     std::string error;
     if (!game::PrepareGamePlay(index, car, true, error)) {
         row.note = error;
@@ -177,12 +185,8 @@ struct RaceRow {
 
 RaceRow PlayRace(int index, double limitSeconds) {
     RaceRow row{index};
-    eng::Engine engine;
-    eng::InputModule input;
-    eng::AudioModule audio(eng::AudioBackendKind::Null);
-    eng::Random::Seed(1000 + index);
-    eng::Prefs::OpenInMemory();
-    game::InstallBuildList(engine.Scenes());
+    HeadlessRun run(index);
+    eng::Engine& engine = run.engine;
     std::string error;
     if (!game::PrepareRace(index, car, true, error)) {
         row.note = error;
