@@ -2,6 +2,7 @@
 // respawn-button timelines, Home, the autopilot on the endless road, the respawn laying the road
 // again, and the world shifting back to the origin far out.
 #include "FreeDriveFixture.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
@@ -132,13 +133,16 @@ TEST(FreeDriveScene, HomeShowsTheLoadingPanelAtOnceAndLoadsTheMainMenuOnTheModeS
     FreeDrive f;
     // A player who accepted the privacy notice and saw the splash earlier in this run.
     eng::Prefs::SetInt(SaveKeys::PrivacyPolicyAccepted, 1);
+    eng::Prefs::SetInt(SaveKeys::Sound, 1);
     menu_manager::canShowSplash = false;
     ASSERT_TRUE(f.gm->pauseBtn->Click());
     f.Run(0.1);
     EXPECT_EQ(eng::Time::TimeScale(), 0.0f) << "paused";
     eng::Button* home = ButtonNamed(f.Scene(), "OnBtn_Home", "Pasue_Panel");
     ASSERT_NE(home, nullptr);
+    const int clicks = eng::AudioBackend::PlayCount("ui_next");
     ASSERT_TRUE(home->Click());
+    EXPECT_EQ(eng::AudioBackend::PlayCount("ui_next"), clicks + 1) << "the interface's next click";
     EXPECT_TRUE(f.Shown(f.gm->Loading_Panel));
     EXPECT_FALSE(f.Shown(f.gm->Pasue_Panel));
     EXPECT_EQ(eng::Time::TimeScale(), 1.0f);
