@@ -4,7 +4,8 @@
 // and race time and every computer car's time. Exit 0 when every level was finished (a race when
 // every car crossed the line). --car K drives another roster car; -v traces the car (-tSECONDS
 // traces a 4-s window finely); --gallery DIR also draws each level into DIR (LevelGallery.h);
-// --no-stuck also fails a level whose drive got stuck (the reset button came up).
+// --no-stuck also fails a level whose drive got stuck (the reset button came up); --intro plays
+// the level's intro flight before the drive.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -79,6 +80,7 @@ std::vector<coin_collection*> LevelCoins() {
 }
 
 bool verbose = false;
+bool withIntro = false;   // --intro: the intro flight plays first, as a player sees it
 bool strictStuck = false;  // --no-stuck: a drive that gets stuck (the reset button came up) fails
 int car = -1;  // --car K: drive that roster car (default: the stored current car)
 double verboseFrom = 1e9;  // a 4-s window traced finely
@@ -107,7 +109,7 @@ Row Play(int index, double limitSeconds, LevelGallery* gallery) {
         return row;
     }
     // The checker drives the course; the intro flight only delays it.
-    game::GamePlayOptions::skipIntro = true;
+    game::GamePlayOptions::skipIntro = !withIntro;
     engine.Scenes().LoadNow("GamePlay");
     const float dt = 1.0f / 60.0f;
     engine.Frame(dt);  // the level is built and its bodies made
@@ -255,6 +257,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "-v") {
             verbose = true;
+            continue;
+        }
+        if (std::string(argv[i]) == "--intro") {
+            withIntro = true;
             continue;
         }
         if (std::string(argv[i]) == "--no-stuck") {
