@@ -23,10 +23,7 @@
 #include "game/scenes/GarageBuild.h"
 #include "game/scenes/MenuBuild.h"
 #include "game/vehicle/wheels_animation.h"
-#if __has_include("game/vehicle/CarLooks.h")
 #include "game/vehicle/CarLooks.h"
-#define QH_HAVE_CAR_LOOKS 1
-#endif
 
 namespace game {
 
@@ -84,15 +81,6 @@ std::vector<eng::Ref<eng::GameObject>> ChildrenOf(eng::Transform* t) {
     return out;
 }
 
-// Every renderer under `root` whose object has `name` gets `mat`.
-void ShareMaterial(eng::Transform& root, const std::string& name, const std::shared_ptr<Material>& mat) {
-    for (eng::Transform* c : root.Children()) {
-        if (c->gameObject().Name() == name)
-            if (auto* mr = c->gameObject().GetComponent<eng::MeshRenderer>()) mr->SetMaterial(mat);
-        ShareMaterial(*c, name, mat);
-    }
-}
-
 // The rim component of one rim set: its four wheels slide to the car's centre line and back.
 void AddRimSwap(eng::GameObject& set) {
     auto* anim = set.AddComponent<wheels_animation>();
@@ -110,36 +98,7 @@ void AddRimSwap(eng::GameObject& set) {
     anim->Target_X_Pos = 0;
 }
 
-struct SharedLooks {
-    std::shared_ptr<Material> rim, glass;
-    std::vector<std::shared_ptr<eng::Texture>> skins;  // used when the cars bring none of their own
-};
-
-SharedLooks MakeSharedLooks() {
-    SharedLooks l;
-#ifdef QH_HAVE_CAR_LOOKS
-    l.rim = RimMaterial();
-    l.glass = GlassMaterial();
-#else
-    l.rim = Material::Lit({0.8f, 0.8f, 0.82f, 1});
-    l.rim->name = "rimMat";
-    l.rim->specular = 0.7f;
-    l.glass = Material::Lit({0.12f, 0.16f, 0.22f, 1});
-    l.glass->name = "GlassMat";
-    l.glass->specular = 0.8f;
-    // Skins drawn as light patterns: the paint colour shows through them.
-    const Color w{1, 1, 1, 1};
-    l.skins = {nullptr,
-               eng::Texture::Stripes(64, w, {0.35f, 0.35f, 0.38f, 1}),
-               eng::Texture::Checker(64, 8, w, {0.2f, 0.2f, 0.22f, 1}),
-               eng::Texture::Noise(64, w, 0.6f, 11),
-               eng::Texture::Checker(64, 2, w, {0.55f, 0.55f, 0.6f, 1}),
-               eng::Texture::Stripes(64, {0.3f, 0.3f, 0.32f, 1}, w)};
-#endif
-    return l;
-}
-
-cars BuildGarageCar(eng::Scene& s, int index, eng::Transform& stage, const SharedLooks& looks) {
+cars BuildGarageCar(eng::Scene& s, int index, eng::Transform& stage) {
     const CarModel& model = CarRoster()[size_t(index)];
     eng::GameObject* car = nullptr;
     CopyShowParts(s, *PlayerCarTemplate(index), &stage, car);
@@ -164,12 +123,6 @@ cars BuildGarageCar(eng::Scene& s, int index, eng::Transform& stage, const Share
     eng::Transform* rims = car->transform().Find("Rims");
     c.rims = ChildrenOf(rims);
     for (auto& r : c.rims) AddRimSwap(*r);
-#ifndef QH_HAVE_CAR_LOOKS
-    // Today's templates give each rim set and cabin its own material: the garage car shares one
-    // rim and one glass material, as the finished cars will.
-    if (rims) ShareMaterial(*rims, "Rim", looks.rim);
-    ShareMaterial(car->transform(), "Cabin", looks.glass);
-#endif
     c.spoilers = ChildrenOf(car->transform().Find("Spoilers"));
     if (eng::Transform* smoke = car->transform().Find("Smoke")) c.Smoke = &smoke->gameObject();
     return c;
@@ -280,19 +233,15 @@ void BuildGarageScene(eng::Scene& scene) {
 
     auto* cs = scene.CreateObject("carSelection")->AddComponent<carSelection>();
     LoadPalettes(*cs);
-    const SharedLooks looks = MakeSharedLooks();
-    cs->rimMat = looks.rim;
-    cs->GlassMat = looks.glass;
+    // The materials every car's rims and windows share: the colours chosen here show in the levels.
+    cs->rimMat = RimMaterial();
+    cs->GlassMat = GlassMaterial();
     cs->VehiclePrice = MenuVehiclePrices();
     for (int i = 0; i < CarCount(); ++i) {
-        cs->_PlayerCars.push_back(BuildGarageCar(scene, i, *stage, looks));
+        cs->_PlayerCars.push_back(BuildGarageCar(scene, i, *stage));
         CarTextures skins;
         skins.Name = CarRoster()[size_t(i)].displayName;
-#ifdef QH_HAVE_CAR_LOOKS
         skins._textures = BodyTextures(i);
-#else
-        skins._textures = looks.skins;
-#endif
         cs->_textures._cars.push_back(std::move(skins));
     }
     BuildGaragePanels(scene, *cs);
