@@ -184,7 +184,7 @@ std::string UsageText() {
         else left += "  ";
         text += left + s.help + "\n";
     }
-    text += "\nExit codes: 0 done, 1 a script expectation failed, 2 bad options or a malformed script.\n";
+    text += "\nExit codes: 0 done, 1 a script expectation failed, 2 bad options, a malformed script or a data folder in use.\n";
     return text;
 }
 

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/audio/AudioCache.h"
+#include "engine/core/Log.h"
+#include "engine/platform/InstanceLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/DataPaths.h"
 #include "engine/storage/Prefs.h"
@@ -25,10 +28,22 @@ bool StartServices(const Options& o, std::string& error) {
     eng::PlatformKind kind = eng::PlatformKind::Phone;
     eng::Platform::ParsePlatform(o.platform, kind);
     eng::Platform::SetPlatform(kind);
-    eng::Prefs::Open(eng::DataPaths::Root());
+    // One game per data folder: a second copy would write back its own balance over the first's.
+    const std::string root = eng::DataPaths::Root();
+    std::string lockError;
+    switch (eng::InstanceLock::Acquire(root, lockError)) {
+        case eng::InstanceLock::Result::Held: break;
+        case eng::InstanceLock::Result::Taken: error = lockError; return false;
+        case eng::InstanceLock::Result::Unavailable: eng::Log::Warning("quillhaven: ", lockError); break;
+    }
+    eng::Prefs::Open(root);
+    eng::AudioCache::SetFolder(root + "/cache/audio");
     return true;
 }
 
-void StopServices() { eng::Prefs::Close(); }
+void StopServices() {
+    eng::Prefs::Close();
+    eng::InstanceLock::Release();
+}
 
 }  // namespace app

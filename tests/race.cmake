@@ -5,9 +5,28 @@ set_tests_properties(levelcheck_races PROPERTIES TIMEOUT 900)
 # A race row names the place, the race time and every computer car's time.
 add_test(NAME levelcheck_race_row COMMAND quillhaven-levelcheck 40)
 set_tests_properties(levelcheck_race_row PROPERTIES TIMEOUT 300
-  PASS_REGULAR_EXPRESSION "40 +yes +[1-3] +[0-9]+\\.[0-9]+ +AICar0=[0-9]+\\.[0-9]+ AICar1=[0-9]+\\.[0-9]+")
+  PASS_REGULAR_EXPRESSION "40 +yes +[1-3] +[0-9]+\\.[0-9]+ +[0-9]+ +AICar0=[0-9]+\\.[0-9]+ AICar1=[0-9]+\\.[0-9]+")
 # A race index outside 40-49 is refused with one message.
 add_test(NAME race.level-outside-races
   COMMAND $<TARGET_FILE:quillhaven> --headless --scene GamePlay_Multiplayer --level 12)
 set_tests_properties(race.level-outside-races PROPERTIES
   PASS_REGULAR_EXPRESSION "--level 12: expected a race level index from 40 to 49")
+# Window screenshots of a short race under a virtual display: mid-race with the ranking board and
+# the floating labels, and the result board; a small program checks both.
+find_program(QH_XVFB_RUN xvfb-run)
+if(QH_XVFB_RUN)
+  set(QH_RACE_SHOTS ${CMAKE_BINARY_DIR}/testdata/race-shots)
+  add_test(NAME race.window-screenshots
+    COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}
+            ${QH_XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:quillhaven> --scene GamePlay_Multiplayer
+            --level 40 --autopilot --data-dir ${QH_RACE_SHOTS} --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/race_window.txt)
+  set_tests_properties(race.window-screenshots PROPERTIES FIXTURES_SETUP race_pngs TIMEOUT 180 RESOURCE_LOCK xvfb
+    PASS_REGULAR_EXPRESSION "passed"
+    ENVIRONMENT "QH_CONTENT_DIR=${CMAKE_SOURCE_DIR}/tests/fixtures/races")
+  add_executable(race_screenshot_check ${CMAKE_CURRENT_SOURCE_DIR}/window/RaceScreenshotCheck.cpp)
+  target_link_libraries(race_screenshot_check PRIVATE game qh_stb)
+  add_test(NAME race.window-screenshots-check
+    COMMAND race_screenshot_check ${CMAKE_BINARY_DIR}/race_mid.png ${CMAKE_BINARY_DIR}/race_board.png)
+  set_tests_properties(race.window-screenshots-check PROPERTIES FIXTURES_REQUIRED race_pngs
+    ENVIRONMENT "QH_CONTENT_DIR=${CMAKE_SOURCE_DIR}/tests/fixtures/races")
+endif()

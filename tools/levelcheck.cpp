@@ -169,6 +169,7 @@ struct RaceRow {
     int place = 0;
     float playerTime = 0;
     std::vector<float> aiTimes;  // by spawn order; -1 for a car that never crossed
+    int falls = 0;               // the player's car lost and put back
     std::string note;
 };
 
@@ -232,6 +233,7 @@ RaceRow PlayRace(int index, double limitSeconds) {
             row.place = int(k) + 1;
             row.playerTime = race->rankingtime[k];
         }
+    row.falls = 4 - gm->_chances;
     const bool allCrossed = int(finish->carRanks.size()) == race->totalCarsInScene;
     row.finished = allCrossed && row.place > 0;
     if (row.place == 0) row.note = "the player never crossed the line";
@@ -296,11 +298,13 @@ int main(int argc, char** argv) {
     bool stuntHeader = false, raceHeader = false;
     for (int index : indices) {
         if (IsRace(index)) {
-            if (!raceHeader) std::printf("%-6s %-9s %-6s %-10s %s\n", "race", "finished", "place", "race time", "computer cars (time)");
+            if (!raceHeader)
+                std::printf("%-6s %-9s %-6s %-10s %-6s %s\n", "race", "finished", "place", "race time", "falls",
+                            "computer cars (time)");
             raceHeader = true;
             RaceRow r = PlayRace(index, 400);
             all = all && r.finished;
-            std::printf("%-6d %-9s %-6d %-10.2f", r.index, r.finished ? "yes" : "no", r.place, r.playerTime);
+            std::printf("%-6d %-9s %-6d %-10.2f %-6d", r.index, r.finished ? "yes" : "no", r.place, r.playerTime, r.falls);
             for (size_t i = 0; i < r.aiTimes.size(); ++i) {
                 if (r.aiTimes[i] < 0) std::printf(" AICar%zu=stuck", i);
                 else std::printf(" AICar%zu=%.2f", i, r.aiTimes[i]);

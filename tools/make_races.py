@@ -83,7 +83,8 @@ class Track:
         self.advance(20, -2)
         self.point(speed - 10)
 
-    def checkpoint(self, d=-10.0):
+    def checkpoint(self, d=-50.0):
+        # 50 m back along the last straight: a car put back here has a run-up for a kicker ahead.
         self.place("CheckPoint", d, up=5.0, scale=[WIDE / 10, 1, 1])
 
     def finish(self):
@@ -94,13 +95,12 @@ class Track:
         self.place("AiStopZone", -70)
 
     def save(self):
-        # Grid: the computer cars two abreast from the front, the player at the back in the middle.
-        grid = []
-        for i in range(self.opponents):
-            row, col = i // 2, (-1 if i % 2 == 0 else 1)
-            grid.append({"position": [col * 3.5, HEIGHT + 0.5, -8 - row * GRID_ROW], "rotation": [0, 0, 0]})
-        back = -8 - ((self.opponents + 1) // 2) * GRID_ROW
-        player = {"position": [0, HEIGHT + 0.5, back], "rotation": [0, 0, 0]}
+        # Grid, two abreast: the first computer car on the left of the front row, the player beside
+        # it, the cars released later behind them (so none is parked in the player's way).
+        slots = [{"position": [(-1 if k % 2 == 0 else 1) * 3.5, HEIGHT + 0.5, -8 - (k // 2) * GRID_ROW],
+                  "rotation": [0, 0, 0]} for k in range(self.opponents + 1)]
+        player = slots[1]
+        grid = [slots[0]] + slots[2:]
         race = {"player": player, "opponents": grid, "camera": [40, HEIGHT + 28, 70], "startLine": [0, HEIGHT, 0]}
         d = lambda v: json.dumps(v, separators=(", ", ": "))
         lines = ["{", '  "index": %d, "title": %s, "water": 0,' % (self.index, d(self.title)),

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <set>
 
+#include "engine/audio/AudioCache.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSynth.h"
 #include "engine/core/Log.h"
@@ -26,9 +27,12 @@ const AudioClip* AudioLibrary::Get(const std::string& name) {
     std::lock_guard lock(l.mutex);
     if (auto it = l.clips.find(name); it != l.clips.end()) return it->second.get();
     auto clip = std::make_unique<AudioClip>();
-    if (!audiosynth::Make(name, *clip)) {
-        if (l.unknown.insert(name).second) Log::Warning("Audio: no clip named \"", name, "\"");
-        return nullptr;
+    if (!AudioCache::Load(name, *clip)) {
+        if (!audiosynth::Make(name, *clip)) {
+            if (l.unknown.insert(name).second) Log::Warning("Audio: no clip named \"", name, "\"");
+            return nullptr;
+        }
+        if (clip->Length() >= AudioCache::kMinSeconds) AudioCache::Store(*clip);
     }
     return (l.clips[name] = std::move(clip)).get();
 }

@@ -211,4 +211,6 @@ bool Make(const std::string& name, AudioClip& out) {
     return false;
 }
 
+const char* BuildStamp() { return __DATE__ " " __TIME__; }
+
 }  // namespace eng::audiosynth

@@ -145,13 +145,45 @@ float User(Vec2 p) {  // a driver's head and shoulders
     return Union(head, body);
 }
 
+// The drivers' avatars: a head and shoulders with something of their own.
+float Avatar(int kind, Vec2 p) {
+    const float head = Circle(p, {0, 0.28f}, 0.42f);
+    const float body = Subtract(Circle(p, {0, -0.95f}, 0.8f), Box(p, {0, -1.5f}, {1, 0.4f}));
+    float d = Union(head, body);
+    switch (kind) {
+        case 0:  // helmet with a visor slot
+            d = Union(d, Circle(p, {0, 0.32f}, 0.5f));
+            return Subtract(d, Box(p, {0.05f, 0.3f}, {0.34f, 0.1f}, 0.05f));
+        case 1:  // cap with a brim
+            return Union(d, Union(Subtract(Circle(p, {0, 0.45f}, 0.45f), Box(p, {0, 0.15f}, {0.6f, 0.3f})),
+                                  Box(p, {0.4f, 0.48f}, {0.3f, 0.06f}, 0.03f)));
+        case 2:  // spiky hair
+            return Union(d, Polygon(p, {{-0.45f, 0.45f}, {-0.35f, 0.95f}, {-0.15f, 0.6f}, {0, 1.0f}, {0.15f, 0.6f},
+                                        {0.35f, 0.95f}, {0.45f, 0.45f}}));
+        case 3:  // headphones
+            return Union(Union(d, std::abs(Circle(p, {0, 0.3f}, 0.55f)) - 0.06f),
+                         Union(Box(p, {-0.55f, 0.22f}, {0.1f, 0.18f}, 0.05f), Box(p, {0.55f, 0.22f}, {0.1f, 0.18f}, 0.05f)));
+        case 4:  // cat ears
+            return Union(d, Union(Polygon(p, {{-0.42f, 0.45f}, {-0.38f, 0.95f}, {-0.08f, 0.66f}}),
+                                  Polygon(p, {{0.42f, 0.45f}, {0.38f, 0.95f}, {0.08f, 0.66f}})));
+        case 5:  // goggles
+            return Subtract(d, Union(Circle(p, {-0.17f, 0.3f}, 0.13f), Circle(p, {0.17f, 0.3f}, 0.13f)));
+        case 6:  // robot: a square head and an aerial
+            return Union(Union(Box(p, {0, 0.28f}, {0.38f, 0.36f}, 0.06f), body),
+                         Union(Segment(p, {0, 0.64f}, {0, 0.88f}, 0.04f), Circle(p, {0, 0.92f}, 0.08f)));
+        default:  // a star on the helmet
+            return Subtract(Union(d, Circle(p, {0, 0.32f}, 0.5f)), Star((p - Vec2(0, 0.3f)) * 3.2f) / 3.2f);
+    }
+}
+
 }  // namespace
 
 const std::vector<std::string>& Names() {
     static const std::vector<std::string> names = {"lock", "star", "arrow", "gear", "car", "coin",
                                                    "pause", "play", "check", "close", "home", "retry",
                                                    "circle", "back", "video", "trophy", "flag", "dots",
-                                                   "user"};
+                                                   "user", "avatar0", "avatar1", "avatar2", "avatar3",
+                                                   "avatar4", "avatar5", "avatar6", "avatar7"};
     return names;
 }
 
@@ -175,6 +207,7 @@ float Distance(const std::string& n, Vec2 p) {
     if (n == "flag") return Flag(p);
     if (n == "dots") return Dots(p);
     if (n == "user") return User(p);
+    if (n.size() == 7 && n.compare(0, 6, "avatar") == 0 && n[6] >= '0' && n[6] <= '7') return Avatar(n[6] - '0', p);
     return 1e9f;
 }
 

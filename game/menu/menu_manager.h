@@ -18,6 +18,7 @@
 
 namespace eng {
 class Button;
+class Image;
 class Material;
 class Scrollbar;
 class Text;
@@ -76,6 +77,12 @@ public:
     // --- Scene data: free coins ---
     eng::Ref<eng::GameObject> rewarded_panel, NotEnoughCoins_panel;
 
+    // --- Scene data: settings and rating ---
+    eng::Ref<eng::Image> SoundOn, MusicOn, ButtonCtrl, SteeringCtrl;
+    std::vector<eng::Ref<eng::GameObject>> RateUSBTn, RateUSBTn2;
+    int star = 5;  // the rating picked; 5 whenever a star row is shown afresh
+    eng::Ref<eng::GameObject> ThankYou;
+
     // Small devices (this much system memory or less) keep part of the garage scenery hidden.
     static constexpr int kSmallDeviceMemoryMb = 1100;
     static constexpr int kFreeCoinsReward = 1000;
@@ -109,6 +116,28 @@ public:
     void CloseReward_Panel();
     // The menu's side of the ad manager's reward dispatch, by Reward_type.
     void GrantMenuReward();
+
+    // --- Settings, rating, links and coin offers (menu_manager_Settings.cpp) ---
+    void OnSoundBtn_menu();
+    void OnMusicBtn_menu();
+    void SoundMusic_Swipesprites();
+    void onChangeControlBtn_Button();
+    void onChangeControlBtn_Steering();
+    void Control_Swipesprites();
+    void PrivacyPolicyBtn_Stng();
+    void RateUSStar(int count);
+    void RateUSStar2(int count);
+    void QuitRateUS();
+    void QuitThankyouCross();
+    void RateUS();
+    void ShareItBtn_menu();
+    void MoreGamesBtn_menu();
+    void CP(const std::string& Name);
+    void Get1000Coins();
+    void CrossNotEnough_coins();
+    void GiveReward();
+    // The thank-you dialog with its own star row (from the "more" panel).
+    void ShowThankYou();
 
     // --- Mode and level selection (menu_manager_Levels.cpp) ---
     bool Check_n_Unlock_modes();

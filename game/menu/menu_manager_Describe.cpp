@@ -58,5 +58,25 @@ void menu_manager::Describe(eng::ClassInfo<menu_manager>& c) {
         .Method("onNext_vehicleSel", &menu_manager::onNext_vehicleSel)
         .Method("LoadScene", &menu_manager::LoadScene)
         .Method("OnBackBtn", &menu_manager::OnBackBtn)
-        .Method("DeactivatGarrage", &menu_manager::DeactivatGarrage);
+        .Method("DeactivatGarrage", &menu_manager::DeactivatGarrage)
+        .Method("OnSoundBtn_menu", &menu_manager::OnSoundBtn_menu)
+        .Method("OnMusicBtn_menu", &menu_manager::OnMusicBtn_menu)
+        .Method("SoundMusic_Swipesprites", &menu_manager::SoundMusic_Swipesprites)
+        .Method("onChangeControlBtn_Button", &menu_manager::onChangeControlBtn_Button)
+        .Method("onChangeControlBtn_Steering", &menu_manager::onChangeControlBtn_Steering)
+        .Method("Control_Swipesprites", &menu_manager::Control_Swipesprites)
+        .Method("PrivacyPolicyBtn_Stng", &menu_manager::PrivacyPolicyBtn_Stng)
+        .Method("RateUSStar", &menu_manager::RateUSStar)
+        .Method("RateUSStar2", &menu_manager::RateUSStar2)
+        .Method("QuitRateUS", &menu_manager::QuitRateUS)
+        .Method("QuitThankyouCross", &menu_manager::QuitThankyouCross)
+        .Method("RateUS", &menu_manager::RateUS)
+        .Method("ShareItBtn_menu", &menu_manager::ShareItBtn_menu)
+        .Method("MoreGamesBtn_menu", &menu_manager::MoreGamesBtn_menu)
+        .Method("CP", &menu_manager::CP)
+        .Method("Get1000Coins", &menu_manager::Get1000Coins)
+        .Method("CrossNotEnough_coins", &menu_manager::CrossNotEnough_coins)
+        .Method("GiveReward", &menu_manager::GiveReward)
+        .Method("ShowThankYou", &menu_manager::ShowThankYou);
+    c.Field("star", &menu_manager::star);
 }

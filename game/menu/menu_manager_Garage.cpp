@@ -99,6 +99,9 @@ void menu_manager::BuyVehicle_onCash() {
         eng::Prefs::SetString(SaveKeys::Vehicle(CurrentVehicle), SaveKeys::Purchased);
         UpdatePriceText();
         check_Available_Vehicle();
+    } else if (NotEnoughCoins_panel) {
+        // The balance stays as it is; the player is offered coins for a video.
+        NotEnoughCoins_panel->SetActive(true);
     }
 }
 

@@ -74,6 +74,8 @@ void menu_manager::OnStart() {
     TryFree = false;
     eng::Time::SetTimeScale(1);
     WriteStartKeys();
+    SoundMusic_Swipesprites();
+    Control_Swipesprites();
     isScroll = false;
     UpdateCashText();
     if (adsManager* a = Ads(); a && !a->isRewardedVideoAdLoaded) a->RequestRewardedVideoAd();

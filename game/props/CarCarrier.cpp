@@ -33,9 +33,11 @@ void CarCarrier::Detach() {
 }
 
 void CarCarrier::Launch(float force) {
-    eng::Rigidbody* rb = PropTargets::PlayerBody();
-    if (!rb) return;
-    rb->SetKinematic(false);
-    rb->AddRelativeForce(eng::Vec3(0, 0, force), eng::ForceMode::Impulse);
-    rb->SetUseGravity(true);
+    if (eng::Rigidbody* rb = PropTargets::PlayerBody()) Launch(*rb, force);
+}
+
+void CarCarrier::Launch(eng::Rigidbody& rb, float force) {
+    rb.SetKinematic(false);
+    if (force != 0) rb.AddRelativeForce(eng::Vec3(0, 0, force), eng::ForceMode::Impulse);
+    rb.SetUseGravity(true);
 }

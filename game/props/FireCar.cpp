@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/props/CarCarrier.h"
 #include "game/props/PropTargets.h"
 
 namespace {
@@ -49,10 +50,7 @@ eng::Sequence FireCar::Fire() {
 // Releases the car to the physics world and pushes it along its own forward axis.
 void FireCar::_init() {
     rigid = PropTargets::PlayerBody();
-    if (!rigid) return;
-    rigid->SetKinematic(false);
-    if (isFire) rigid->AddRelativeForce(eng::Vec3(0, 0, _force), eng::ForceMode::Impulse);
-    rigid->SetUseGravity(true);
+    if (rigid) CarCarrier::Launch(*rigid, isFire ? _force : 0);
 }
 
 void FireCar::Describe(eng::ClassInfo<FireCar>& c) {

@@ -4,15 +4,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
+#include "engine/audio/AudioSource.h"
+#include "game/menu/sound.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/Vehicles.h"
-
-namespace {
-// The volume `sound` gives its source for the button clicks.
-constexpr float kButtonVolume = 0.5f;
-}  // namespace
 
 eng::GameObject* PropTargets::PlayerCar() {
     if (GameManager* gm = GameManager::Instance.Get()) {
@@ -35,7 +32,10 @@ StuntCarController* PropTargets::PlayerVehicle() {
 }
 
 float PropTargets::InterfaceVolume() {
-    return eng::Prefs::GetInt(SaveKeys::Sound) == 1 ? kButtonVolume : 0.0f;
+    // Interface sounds switched off in the settings silence the props' sounds too.
+    if (eng::Prefs::GetInt(SaveKeys::Sound) != 1) return 0;
+    if (sound* s = sound::Instance.Get(); s && s->Audio) return s->Audio->volume;
+    return sound::kClickVolume;  // no interface player in this scene: the clicks' volume
 }
 
 bool PropTargets::Tagged(const eng::Collider& c, const char* tag) { return c.gameObject().CompareTag(tag); }

@@ -15,8 +15,8 @@ public:
     static eng::GameObject* PlayerCar();
     static eng::Rigidbody* PlayerBody();
     static StuntCarController* PlayerVehicle();
-    // The interface sound source's volume. Until the persistent `sound` player exists this reads
-    // the "Sound" setting: on (1) gives the volume the menu buttons play at, off gives 0.
+    // The interface sound source's current volume (the persistent `sound` player's), 0 while the
+    // "Sound" setting is off, and the clicks' volume in a scene without the player.
     static float InterfaceVolume();
     // Tag tests on the collider's own object, as every prop does them.
     static bool Tagged(const eng::Collider& c, const char* tag);

@@ -135,7 +135,10 @@ void MultiplayerModeController::GenerateAICar(int totalAICarsInScene) {
         eng::GameObject* car = eng::Instantiate(*tmpl, pose.Position(), pose.Rotation());
         car->SetName("AICar" + std::to_string(i));
         car->SetActive(true);
-        if (auto* driver = car->GetComponent<vk::AIDriver>()) driver->SetRoute(route);
+        if (auto* driver = car->GetComponent<vk::AIDriver>()) {
+            driver->SetRoute(route);
+            driver->speedFactor *= aiPace;
+        }
         aI_Cars.emplace_back(car);
         const std::string driverName = GetAIDriverName();
         if (auto* ui = car->GetComponent<RankingUI>()) ui->Init(i + 2, driverName);
@@ -223,6 +226,7 @@ void MultiplayerModeController::Describe(eng::ClassInfo<MultiplayerModeControlle
     c.Field("levelStatus", &MultiplayerModeController::levelStatus);
     c.Field("currentLevel", &MultiplayerModeController::currentLevel);
     c.Field("totalCarsInScene", &MultiplayerModeController::totalCarsInScene);
+    c.Field("aiPace", &MultiplayerModeController::aiPace);
     c.Field("aIPlayerName", &MultiplayerModeController::aIPlayerName);
     c.Field("carsDriverNames", &MultiplayerModeController::carsDriverNames);
     c.Field("rankingtime", &MultiplayerModeController::rankingtime);

@@ -28,6 +28,10 @@ public:
     // Fewest names the pool needs: every computer car gets one of its own.
     static constexpr int kMinDriverNames = 4;
 
+    // The computer drivers' pace in races: each car's own skill is scaled by this, so that a
+    // clean run on the racing line beats them and a run with a fall does not.
+    float aiPace = 0.9f;
+
     std::vector<eng::Ref<eng::GameObject>> aI_Cars;
     eng::Ref<eng::GameObject> skipCutscenePanel;
     eng::Ref<eng::GameObject> animationCamera;

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
+#include "game/race/RowSlot.h"
 #include "game/race/DecisionRankData.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/RankingUI.h"
@@ -27,7 +28,7 @@ DecisionRankData* RaceFinishDecision::AddRow(int slot) {
     }
     eng::Transform* parent = rankParent ? &rankParent->transform() : &transform();
     eng::GameObject* row = eng::Instantiate(*rankTemplate, parent);
-    row->transform().SetPosition(objectgenerationTrans[slot]->transform().Position());
+    PlaceAt(*row, *objectgenerationTrans[slot]);
     row->SetActive(true);
     rankingRows.emplace_back(row);
     return row->GetComponent<DecisionRankData>();

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "game/race/RowSlot.h"
 #include "engine/storage/Prefs.h"
 #include "game/race/DriverData.h"
 #include "game/race/MultiplayerModeController.h"
@@ -19,7 +20,7 @@ DriverData* RaceStartPanelController::AddRow(int slot) {
     }
     eng::Transform* parent = driverDataParent ? &driverDataParent->transform() : &transform();
     eng::GameObject* row = eng::Instantiate(*driverDataTemplate, parent);
-    row->transform().SetPosition(objectgenerationTrans[slot]->transform().Position());
+    PlaceAt(*row, *objectgenerationTrans[slot]);
     row->SetActive(true);
     driverDatas.emplace_back(row);
     return row->GetComponent<DriverData>();

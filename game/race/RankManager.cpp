@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/RankingUI.h"
@@ -27,6 +28,9 @@ void RankManager::GenerateGamePlayRank() {
     for (int k = 0; k < mmc->totalCarsInScene; ++k) {
         eng::GameObject* row = eng::Instantiate(*rankTemplate, &rankTemplateParent->transform());
         row->SetActive(true);
+        // The board stacks its rows from the top, one row's height apart.
+        if (auto* rt = row->GetComponent<eng::RectTransform>())
+            rt->anchoredPosition.y = rankTemplate->GetComponent<eng::RectTransform>()->anchoredPosition.y - k * rt->sizeDelta.y;
         eng::Transform* t = row->transform().Find("Text");
         eng::Text* text = t ? t->gameObject().GetComponent<eng::Text>() : nullptr;
         if (!text) continue;

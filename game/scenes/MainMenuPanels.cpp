@@ -69,17 +69,6 @@ void BuildSplashOverlay(eng::Transform& c, menu_manager& mm) {
     Title(panel->transform(), "SplashLoadingText", "GETTING THE CARS READY...", {0, -130}, 34, kGold);
 }
 
-void BuildAvatar(eng::Transform& c, menu_manager& mm) {
-    eng::GameObject* panel = FullPanel(c, "AvatarPanel");
-    mm.AvatarPanel = panel;
-    eng::Transform& card = Card(panel, {720, 480});
-    Title(card, "AvatarTitle", "WELCOME, DRIVER!", {0, 170}, 52, kGold);
-    eng::GameObject* face = UiFactory::Widget(card, "AvatarIcon", {0.5f, 0.5f}, {0, 50}, {140, 140});
-    face->AddComponent<eng::Image>(kBlue, "user");
-    Body(card, "AvatarText", "Your garage, your coins and your stars wait here.", {0, -60}, {620, 70});
-    MenuButton(card, mm, "ActivateMainMenu", "LET'S DRIVE", {0.5f, 0.5f}, {0, -160}, {360, 96}, kGreen, "play");
-}
-
 void BuildQuit(eng::Transform& c, menu_manager& mm) {
     eng::GameObject* panel = FullPanel(c, "quite_panel");
     mm.quite_panel = panel;
@@ -88,18 +77,6 @@ void BuildQuit(eng::Transform& c, menu_manager& mm) {
     Body(card, "QuitText", "Your progress is saved.", {0, 30}, {600, 50});
     MenuButton(card, mm, "QuitYes_Quit", "YES", {0.5f, 0.5f}, {-140, -100}, {230, 92}, kRed, "check");
     MenuButton(card, mm, "BackBtn", "NO", {0.5f, 0.5f}, {140, -100}, {230, 92}, kGreen, "close");
-}
-
-// A titled card with only a back button for now: the panel switch and Back already work.
-void BuildSimpleCard(eng::Transform& c, menu_manager& mm, eng::Ref<eng::GameObject>& field, const std::string& name,
-                     const std::string& title, const std::string& icon) {
-    eng::GameObject* panel = FullPanel(c, name);
-    field = panel;
-    eng::Transform& card = Card(panel, {760, 460});
-    Title(card, name + "Title", title, {0, 160}, 52, kGold);
-    eng::GameObject* i = UiFactory::Widget(card, name + "Icon", {0.5f, 0.5f}, {0, 20}, {150, 150});
-    i->AddComponent<eng::Image>(kBlue, icon);
-    BackButton(panel->transform(), mm);
 }
 
 void BuildLoadingOverlay(eng::Transform& c, menu_manager& mm) {
@@ -124,12 +101,10 @@ void BuildReward(eng::Transform& c, menu_manager& mm) {
 
 void BuildMenuPanels(eng::Transform& c, menu_manager& mm) {
     BuildMainPanel(c, mm);
-    BuildSimpleCard(c, mm, mm.setting_panel, "setting_panel", "SETTINGS", "gear");
-    BuildSimpleCard(c, mm, mm.rateUs_panel, "rateUs_panel", "ENJOYING THE RIDE?", "star");
-    BuildSimpleCard(c, mm, mm.morePanel, "morePanel", "MORE GAMES", "dots");
+    BuildMenuSettings(c, mm);
     BuildQuit(c, mm);
     BuildReward(c, mm);
-    BuildAvatar(c, mm);
+    BuildProfile(c, mm);
     BuildPrivacy(c, mm);
     BuildLoadingOverlay(c, mm);
     BuildSplashOverlay(c, mm);

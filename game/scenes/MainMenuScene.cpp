@@ -121,6 +121,7 @@ void BuildMainMenuScene(eng::Scene& scene) {
     BuildModeSelection(c, *mm);
     BuildLevelSelection(c, *mm);
     BuildMenuGarage(scene, c, *mm);
+    BuildCoinOffer(c, *mm);
     BuildNavigation(scene);
 }
 

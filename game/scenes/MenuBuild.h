@@ -30,6 +30,11 @@ void BuildMenuBackdrop(eng::Scene& scene, menu_manager& mm);
 void BuildMenuPanels(eng::Transform& canvas, menu_manager& mm);
 void BuildModeSelection(eng::Transform& canvas, menu_manager& mm);
 void BuildLevelSelection(eng::Transform& canvas, menu_manager& mm);
+// Settings, rating, thank-you and "more"; and the garage's not-enough-coins offer.
+void BuildMenuSettings(eng::Transform& canvas, menu_manager& mm);
+void BuildCoinOffer(eng::Transform& canvas, menu_manager& mm);
+// The profile editor (the welcome panel) and the profile card of the main menu.
+void BuildProfile(eng::Transform& canvas, menu_manager& mm);
 void BuildMenuGarage(eng::Scene& scene, eng::Transform& canvas, menu_manager& mm);
 
 }  // namespace game

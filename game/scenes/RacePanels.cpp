@@ -83,13 +83,13 @@ void Title(eng::Transform& parent, const std::string& name, const std::string& t
 
 void BuildStartPanel(eng::Transform& canvas, MultiplayerModeController& race) {
     eng::GameObject* panel = FullPanel(canvas, "selectPlayersPanel");
-    eng::GameObject* card = UiFactory::Panel(panel->transform(), "Card", {0.5f, 0.5f}, {0, 0}, {820, 600}, kCard);
+    eng::GameObject* card = UiFactory::Panel(panel->transform(), "Card", {0.5f, 0.5f}, {0, -40}, {820, 540}, kCard);
     eng::Transform& c = card->transform();
-    Title(c, "Title", "ON THE GRID", 245, 54, kGold);
+    Title(c, "Title", "ON THE GRID", 220, 54, kGold);
     auto* ctl = panel->AddComponent<RaceStartPanelController>();
     eng::GameObject* rows = UiFactory::Widget(c, "driverDataParent", {0.5f, 0.5f}, {0, 0}, {760, 400});
     ctl->driverDataParent = rows;
-    ctl->objectgenerationTrans = Slots(c, 160);
+    ctl->objectgenerationTrans = Slots(c, 140);
     eng::GameObject* row = RowTemplate(c, "driverDataTemplate", 720);
     auto* data = row->AddComponent<DriverData>();
     data->rankText = Cell(row->transform(), "rankText", 30, 60, 34, eng::TextAnchor::MiddleCenter);
@@ -99,7 +99,7 @@ void BuildStartPanel(eng::Transform& canvas, MultiplayerModeController& race) {
     ctl->driverDataTemplate = row;
     ctl->audioSource = panel->AddComponent<eng::AudioSource>();
     ctl->clickSound = eng::AudioLibrary::Get("click");
-    eng::GameObject* start = UiFactory::Button(c, "OnStartRaceBtn", "START", {0.5f, 0.5f}, {0, -240}, {300, 90}, kGreen, "play");
+    eng::GameObject* start = UiFactory::Button(c, "OnStartRaceBtn", "START", {0.5f, 0.5f}, {0, -215}, {300, 90}, kGreen, "play");
     start->GetComponent<eng::Button>()->Bind(&race, "OnStartRaceBtn");
     start->SetActive(false);
     ctl->start = start;
@@ -117,13 +117,13 @@ void BuildSkipPanel(eng::Transform& canvas, MultiplayerModeController& race, Rac
 
 void BuildResultBoard(eng::Transform& canvas, MultiplayerModeController& race) {
     eng::GameObject* panel = FullPanel(canvas, "decisionPanel");
-    eng::GameObject* card = UiFactory::Panel(panel->transform(), "Card", {0.5f, 0.5f}, {0, 0}, {960, 600}, kCard);
+    eng::GameObject* card = UiFactory::Panel(panel->transform(), "Card", {0.5f, 0.5f}, {0, -40}, {960, 540}, kCard);
     eng::Transform& c = card->transform();
-    Title(c, "Title", "RACE RESULTS", 245, 54, kGold);
+    Title(c, "Title", "RACE RESULTS", 220, 54, kGold);
     auto* board = panel->AddComponent<RaceFinishDecision>();
     eng::GameObject* rows = UiFactory::Widget(c, "rankParent", {0.5f, 0.5f}, {0, 0}, {900, 400});
     board->rankParent = rows;
-    board->objectgenerationTrans = Slots(c, 160);
+    board->objectgenerationTrans = Slots(c, 140);
     eng::GameObject* row = RowTemplate(c, "rankTemplate", 880);
     auto* data = row->AddComponent<DecisionRankData>();
     data->rankText = Cell(row->transform(), "rankText", 30, 60, 34, eng::TextAnchor::MiddleCenter);

@@ -129,7 +129,12 @@ void BuildGamePlayMultiplayerScene(eng::Scene& scene) {
     auto* race = raceObj->AddComponent<MultiplayerModeController>();
     auto* ranking = scene.CreateObject("RankManager")->AddComponent<RankManager>();
 
+    // The race has its own intro flight, started by the start button; the stunt level's intro,
+    // which starts with the scene, is left out.
+    const bool skipIntro = GamePlayOptions::skipIntro;
+    GamePlayOptions::skipIntro = true;
     BuildGamePlayScene(scene);
+    GamePlayOptions::skipIntro = skipIntro;
     GameManager* gm = nullptr;
     if (eng::GameObject* g = scene.Find("GameManager")) gm = g->GetComponent<GameManager>();
     if (!gm) return;

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
 #include "game/race/RaceFile.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/stunt/LevelFile.h"
@@ -115,7 +116,9 @@ void LoadLevelJson(const Block& b) {
     }
     LevelFile lf;
     std::string error;
-    EXPECT_TRUE(LevelFile::Parse(text, b.file, lf, error) && game::ValidateLevel(lf, error))
+    // Built as a level descriptor too, so every field value of the example is applied.
+    EXPECT_TRUE(LevelFile::Parse(text, b.file, lf, error) && game::ValidateLevel(lf, error) &&
+                game::BuildLevelDescriptor(*eng::Engine::Current().Scenes().Active(), lf, error))
         << b.file << ":" << b.line << ": " << error;
     // A race level's race block must load too.
     RaceFile rf;

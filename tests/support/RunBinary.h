@@ -49,6 +49,22 @@ inline RunResult RunProgram(const std::vector<std::string>& args, const std::vec
     return r;
 }
 
+// Starts a program in the background (its output goes nowhere); the caller waits for or kills it.
+inline pid_t SpawnProgram(const std::vector<std::string>& args) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
 inline std::string GameBinary() { return std::string(QH_BINARY_DIR) + "/quillhaven"; }
 
 }  // namespace testutil

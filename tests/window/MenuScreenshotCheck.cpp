@@ -1,8 +1,9 @@
-// Checks window screenshots of the menus (menu.png, levels.png, garage.png in a folder) for what
-// each panel must show: the green Play button and the gold title on the main menu; career 1's
-// blue level card with its gold "next" ribbon, a gold lock on the locked second level and the
-// gold title on the level selection; the green Continue button, the gold car name and the
-// orange starter car on the garage's turntable. The menu scene is built again here, headless
+// Checks window screenshots of the menus (menu.png, levels.png, garage.png, settings.png,
+// rating.png, profile.png in a folder) for what each panel must show: the green Play button and
+// the gold title on the main menu; career 1's blue level card with its gold "next" ribbon, a gold
+// lock on the locked second level and the gold title on the level selection; the green Continue
+// button and the orange starter car on the garage's turntable; the settings' switches and marks;
+// the rating dialog's five lit stars; the profile editor's name field and avatars. The menu scene is built again here, headless
 // at the screenshot's size, to ask where each widget is.
 #include <cstdio>
 #include <cstdlib>
@@ -69,11 +70,13 @@ int main(int argc, char** argv) {
     }
     const std::string dir = argv[1];
     const int w = std::atoi(argv[2]), h = std::atoi(argv[3]);
-    Pixels menu, levels, garage;
+    Pixels menu, levels, garage, settings, rating, profile;
     if (!menu.Load((dir + "/menu.png").c_str()) || !levels.Load((dir + "/levels.png").c_str()) ||
-        !garage.Load((dir + "/garage.png").c_str()))
+        !garage.Load((dir + "/garage.png").c_str()) || !settings.Load((dir + "/settings.png").c_str()) ||
+        !rating.Load((dir + "/rating.png").c_str()) || !profile.Load((dir + "/profile.png").c_str()))
         return 1;
-    for (const Pixels* p : {&menu, &levels, &garage}) Check(p->w == w && p->h == h, "size is the window's");
+    for (const Pixels* p : {&menu, &levels, &garage, &settings, &rating, &profile})
+        Check(p->w == w && p->h == h, "size is the window's");
 
     eng::Prefs::OpenInMemory();
     eng::Engine engine;
@@ -95,5 +98,22 @@ int main(int argc, char** argv) {
     Check(Share(garage, scene, "onNext_vehicleSel", Green, 0.2f) > 0.5f, "garage: Continue is green for the owned car");
     Check(Share(garage, scene, "Next_vehicle", Blue, 0.2f) > 0.4f, "garage: the next-car arrow is drawn");
     Check(ScreenShare(garage, 0.35f, 0.3f, 0.65f, 0.62f, Orange) > 0.04f, "garage: the orange starter car stands on the turntable");
+
+    Check(Share(settings, scene, "SettingsTitle", Gold, 0.05f) > 0.02f, "settings: the title is in gold");
+    Check(Share(settings, scene, "OnSoundBtn_menu", Blue, 0.2f) > 0.3f, "settings: the sound switch is drawn");
+    Check(Share(settings, scene, "SoundOn", Gold, 0.15f) > 0.15f, "settings: the sound-on mark shows");
+    Check(Share(settings, scene, "ButtonCtrl", Gold, 0.15f) > 0.15f, "settings: the touch-buttons scheme is marked");
+
+    Check(Share(rating, scene, "RateTitle", Gold, 0.05f) > 0.08f, "rating: the question is in gold");
+    for (int i = 1; i <= 5; ++i)
+        Check(Share(rating, scene, "RateUSStar_" + std::to_string(i), Gold, 0.3f) > 0.4f,
+              "rating: star " + std::to_string(i) + " is lit (the row starts at five)");
+    Check(Share(rating, scene, "QuitRateUS", Green, 0.2f) > 0.5f, "rating: the rate button is green");
+
+    Check(Share(profile, scene, "playerNameInputField", [](const eng::Color& c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; },
+                0.1f) > 0.5f, "profile: the name field is drawn");
+    Check(Share(profile, scene, "saveSelectedImageIndex_0", Orange, 0.1f) > 0.15f, "profile: the first avatar is drawn");
+    Check(Share(profile, scene, "saveSelectedImageIndex_1", Blue, 0.1f) > 0.15f, "profile: the second avatar is drawn");
+    Check(Share(profile, scene, "savePlayerName", Blue, 0.2f) > 0.3f, "profile: the save button is drawn");
     return shotcheck::failures == 0 ? 0 : 1;
 }

@@ -6,24 +6,8 @@
 
 #include "tests/window/ScreenshotPixels.h"
 
-namespace {
-
 using shotcheck::Check;
-
-// Share of the pixels of a box (every second pixel each way) whose r, g, b pass `test`.
-template <class F>
-float Share(const shotcheck::Pixels& img, int x0, int y0, int x1, int y1, F test) {
-    int hits = 0, all = 0;
-    for (int y = y0; y < y1; y += 2)
-        for (int x = x0; x < x1; x += 2) {
-            eng::Color c = img.At(x, y);
-            hits += test(c.r, c.g, c.b) ? 1 : 0;
-            ++all;
-        }
-    return all ? float(hits) / all : 0;
-}
-
-}  // namespace
+using shotcheck::BoxShare;
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -34,11 +18,11 @@ int main(int argc, char** argv) {
     if (!img.Load(argv[1], "propsshowcase_shot_check: ")) return 1;
     Check(img.w == 1280 && img.h == 720, "the picture has the window's size");
     auto sky = [](float r, float g, float b) { return b > 0.55f && b > r + 0.05f; };
-    Check(Share(img, 0, 670, 1280, 720, sky) > 0.7f, "sky across the top");
+    Check(BoxShare(img, 0, 670, 1280, 720, sky) > 0.7f, "sky across the top");
     // Warm, saturated colours: the orange cradle and platforms, the yellow-black stripes, the lamps.
     auto warm = [](float r, float g, float b) { return r > 0.6f && r > b + 0.35f; };
-    Check(Share(img, 0, 0, 1280, 400, warm) > 0.01f, "warm prop colours in the lower half");
+    Check(BoxShare(img, 0, 0, 1280, 400, warm) > 0.01f, "warm prop colours in the lower half");
     auto grey = [](float r, float g, float b) { return std::fabs(r - g) < 0.06f && std::fabs(g - b) < 0.08f && r < 0.45f; };
-    Check(Share(img, 0, 0, 1280, 400, grey) > 0.05f, "the dark road in the lower half");
+    Check(BoxShare(img, 0, 0, 1280, 400, grey) > 0.05f, "the dark road in the lower half");
     return shotcheck::failures ? 1 : 0;
 }

@@ -47,4 +47,17 @@ struct Pixels {
     }
 };
 
+// Share of the pixels of a box (every second pixel each way) whose r, g, b pass `test`.
+template <class F>
+float BoxShare(const Pixels& img, int x0, int y0, int x1, int y1, F test) {
+    int hits = 0, all = 0;
+    for (int y = y0; y < y1; y += 2)
+        for (int x = x0; x < x1; x += 2) {
+            eng::Color c = img.At(x, y);
+            hits += test(c.r, c.g, c.b) ? 1 : 0;
+            ++all;
+        }
+    return all ? float(hits) / all : 0;
+}
+
 }  // namespace shotcheck

@@ -15,20 +15,9 @@
 namespace {
 
 using shotcheck::Check;
+using shotcheck::BoxShare;
 using shotcheck::failures;
 
-// Share of the pixels of a box (every second pixel each way) whose r, g, b pass `test`.
-template <class F>
-float Share(const shotcheck::Pixels& img, int x0, int y0, int x1, int y1, F test) {
-    int hits = 0, all = 0;
-    for (int y = y0; y < y1; y += 2)
-        for (int x = x0; x < x1; x += 2) {
-            eng::Color c = img.At(x, y);
-            hits += test(c.r, c.g, c.b) ? 1 : 0;
-            ++all;
-        }
-    return all ? float(hits) / all : 0;
-}
 
 }  // namespace
 
@@ -41,9 +30,9 @@ int main(int argc, char** argv) {
     if (!img.Load(argv[1], "testtrack_shot_check: ")) return 1;
     Check(img.w == 1280 && img.h == 720, "the picture has the window's size");
     auto sky = [](float r, float g, float b) { return b > 0.6f && b > r + 0.1f; };
-    Check(Share(img, 0, 650, 1280, 720, sky) > 0.8f, "sky across the top");
+    Check(BoxShare(img, 0, 650, 1280, 720, sky) > 0.8f, "sky across the top");
     auto orange = [](float r, float g, float b) { return r > 0.7f && g > 0.3f && g < 0.8f && b < 0.3f; };
-    Check(Share(img, 500, 150, 780, 400, orange) > 0.1f, "the orange car in the middle, in front of the camera");
+    Check(BoxShare(img, 500, 150, 780, 400, orange) > 0.1f, "the orange car in the middle, in front of the camera");
 
     eng::Screen::SetSize(1280, 720);
     eng::Engine engine;
@@ -52,7 +41,7 @@ int main(int argc, char** argv) {
     const eng::Rect gas = engine.Scenes().Active()->Find("Gas")->GetComponent<eng::RectTransform>()->ScreenRect();
     auto green = [](float r, float g, float b) { return g > 0.5f && g > r + 0.2f && g > b + 0.2f; };
     const float inside =
-        Share(img, int(gas.x + 15), int(gas.y + 15), int(gas.XMax() - 15), int(gas.YMax() - 15), green);
+        BoxShare(img, int(gas.x + 15), int(gas.y + 15), int(gas.XMax() - 15), int(gas.YMax() - 15), green);
     Check(inside > 0.6f, "the gas button is drawn green inside its rectangle");
     return failures ? 1 : 0;
 }

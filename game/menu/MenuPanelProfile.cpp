@@ -1,0 +1,26 @@
+#include "game/menu/MenuPanelProfile.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/menu/ProfileCreator.h"
+#include "game/menu/menu_manager.h"
+#include "game/menu/sound.h"
+#include "game/state/SaveKeys.h"
+
+void MenuPanelProfile::Refresh() {
+    if (avatarName_Text) avatarName_Text->SetText(eng::Prefs::GetString(SaveKeys::PlayerName));
+    if (avatar_Image && profileCreator)
+        if (eng::Image* pic = profileCreator->AvatarFor(eng::Prefs::GetInt(SaveKeys::PlayerAvatarIndex))) {
+            avatar_Image->sprite = pic->sprite;
+            avatar_Image->color = pic->color;
+        }
+}
+
+void MenuPanelProfile::OnAvatarBtnClicked() {
+    sound::PlayNext();
+    if (menu_manager* m = menu_manager::instance.Get())
+        m->PanelActivity(false, false, false, false, false, false, false, false, false, false, false, false);
+    if (profileCreator) profileCreator->gameObject().SetActive(true);
+}

@@ -1,0 +1,115 @@
+#include "game/menu/ProfileCreator.h"
+
+#include <cctype>
+
+#include "engine/scene/GameObject.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/menu/StickWithItUI.h"
+#include "game/menu/sound.h"
+#include "game/state/SaveKeys.h"
+
+namespace {
+// Upper case for ASCII letters; other characters (accents, other scripts) stay as typed.
+std::string Upper(const std::string& s) {
+    std::string out = s;
+    for (char& ch : out)
+        if (ch >= 'a' && ch <= 'z') ch = char(ch - 'a' + 'A');
+    return out;
+}
+std::string WithoutControls(const std::string& s) {
+    std::string out;
+    for (char ch : s)
+        if (static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7f) out += ch;
+    return out;
+}
+}  // namespace
+
+eng::Image* ProfileCreator::AvatarFor(int index) const {
+    if (avatarsList.empty()) return nullptr;
+    if (index < 0 || index >= int(avatarsList.size())) index = 0;
+    return avatarsList[size_t(index)].Get();
+}
+
+int ProfileCreator::getSelectedImageSavedIndex() const {
+    const int i = eng::Prefs::GetInt(SaveKeys::PlayerAvatarIndex);
+    return i >= 0 && i < int(avatarsList.size()) ? i : 0;
+}
+
+void ProfileCreator::OnStart() {
+    if (playerNameInputField) {
+        playerNameInputField->characterLimit = kNameLimit;
+        playerNameInputField->onValueChanged.Connect([this](const std::string&) { SetUpperCase(); });
+    }
+    const int i = getSelectedImageSavedIndex();
+    if (eng::Image* pic = AvatarFor(i)) {
+        setPlayerAvatarImage(*pic);
+        if (selecter) selecter->setTarget(pic->GetComponent<eng::RectTransform>());
+    }
+    if (!eng::Prefs::HasKey(SaveKeys::PlayerName)) {
+        if (Panel) Panel->SetActive(true);
+        return;
+    }
+    if (playerNameInputField && playerNameInputField->placeholder)
+        playerNameInputField->placeholder->SetText(getSavedPlayerName());
+}
+
+void ProfileCreator::saveSelectedImageIndex(int position) {
+    sound::PlayNext();
+    eng::Prefs::SetInt(SaveKeys::PlayerAvatarIndex, position);
+    if (eng::Image* pic = AvatarFor(position)) {
+        setPlayerAvatarImage(*pic);
+        if (selecter) selecter->setTarget(pic->GetComponent<eng::RectTransform>());
+    }
+}
+
+void ProfileCreator::saveSelectedImageIndex(eng::GameObject& picture) {
+    saveSelectedImageIndex(picture.transform().SiblingIndex());
+}
+
+void ProfileCreator::setPlayerAvatarImage(const eng::Image& picture) {
+    if (!playerAvatarImage) return;
+    playerAvatarImage->sprite = picture.sprite;
+    playerAvatarImage->color = picture.color;
+}
+
+void ProfileCreator::savePlayerName(const std::string& typed) {
+    std::string text = WithoutControls(typed);
+    const eng::Text* ph = playerNameInputField ? playerNameInputField->placeholder.Get() : nullptr;
+    const std::string placeholder = ph ? ph->GetText() : kPlaceholder;
+    if (text.empty() && placeholder == kPlaceholder) {
+        eng::Prefs::SetString(SaveKeys::PlayerName, kGuest);
+        return;
+    }
+    if (text.empty()) text = placeholder;
+    eng::Prefs::SetString(SaveKeys::PlayerName, Upper(text));
+}
+
+void ProfileCreator::SaveTypedName() {
+    sound::PlayNext();
+    savePlayerName(playerNameInputField ? playerNameInputField->GetText() : "");
+    if (playerNameInputField && playerNameInputField->placeholder) {
+        playerNameInputField->placeholder->SetText(getSavedPlayerName());
+        playerNameInputField->SetText("");
+    }
+}
+
+std::string ProfileCreator::getSavedPlayerName() const { return Upper(eng::Prefs::GetString(SaveKeys::PlayerName)); }
+
+void ProfileCreator::SetUpperCase() {
+    if (!playerNameInputField) return;
+    const std::string& now = playerNameInputField->GetText();
+    if (now.empty()) return;
+    const std::string fixed = Upper(WithoutControls(now));
+    if (fixed != now) playerNameInputField->SetText(fixed);
+}
+
+void ProfileCreator::Describe(eng::ClassInfo<ProfileCreator>& c) {
+    c.Method("saveSelectedImageIndex", static_cast<void (ProfileCreator::*)(int)>(&ProfileCreator::saveSelectedImageIndex))
+        .Method("savePlayerName", &ProfileCreator::SaveTypedName)
+        .Method("SetUpperCase", &ProfileCreator::SetUpperCase);
+    c.Property("avatarIndex", [](const ProfileCreator& p) { return p.getSelectedImageSavedIndex(); });
+}

@@ -1,0 +1,136 @@
+// The main menu's smaller screens: settings (sound, music, control scheme, privacy page), the
+// rating dialog with its star row, the thank-you dialog, "more" (more games, share, rate), and
+// the not-enough-coins offer of the garage.
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/menu/DisableRateUSStars.h"
+#include "game/menu/menu_manager.h"
+#include "game/scenes/MenuBuild.h"
+#include "game/scenes/MenuWidgets.h"
+
+namespace game {
+
+using eng::Color;
+using eng::UiFactory;
+using eng::Vec2;
+using namespace menuui;
+
+namespace {
+
+eng::Transform& Card(eng::GameObject* panel, const Vec2& size) {
+    eng::GameObject* card = UiFactory::Panel(panel->transform(), "Card", {0.5f, 0.5f}, {0, 0}, size, kCard);
+    card->GetComponent<eng::Image>()->shadow = true;
+    return card->transform();
+}
+
+eng::Text* RowLabel(eng::Transform& parent, const std::string& name, const std::string& text, float y) {
+    auto* t = UiFactory::Label(parent, name, text, 36, {0.5f, 0.5f}, {-200, y}, {300, 60}, Color::White(),
+                               eng::TextAnchor::MiddleLeft)->GetComponent<eng::Text>();
+    t->outline = true;
+    t->fontStyle = eng::FontStyle::Bold;
+    return t;
+}
+
+// A mark (a check on a gold disc) inside a button, enabled while its setting is on.
+eng::Image* Mark(eng::Transform& button, const std::string& name) {
+    eng::GameObject* m = UiFactory::Widget(button, name, {1, 1}, {10, 10}, {44, 44});
+    auto* img = m->AddComponent<eng::Image>(kGold, "check");
+    img->raycastTarget = false;
+    return img;
+}
+
+void BuildSettings(eng::Transform& c, menu_manager& mm) {
+    eng::GameObject* panel = FullPanel(c, "setting_panel");
+    mm.setting_panel = panel;
+    eng::Transform& card = Card(panel, {860, 540});
+    Title(card, "SettingsTitle", "SETTINGS", {0, 215}, 56, kGold);
+    RowLabel(card, "SoundLabel", "SOUND", 120);
+    eng::GameObject* s = MenuButton(card, mm, "OnSoundBtn_menu", "ON / OFF", {0.5f, 0.5f}, {170, 120}, {260, 80}, kBlue);
+    mm.SoundOn = Mark(s->transform(), "SoundOn");
+    RowLabel(card, "MusicLabel", "MUSIC", 20);
+    eng::GameObject* m = MenuButton(card, mm, "OnMusicBtn_menu", "ON / OFF", {0.5f, 0.5f}, {170, 20}, {260, 80}, kBlue);
+    mm.MusicOn = Mark(m->transform(), "MusicOn");
+    RowLabel(card, "ControlLabel", "CONTROLS", -80);
+    eng::GameObject* b = MenuButton(card, mm, "onChangeControlBtn_Button", "BUTTONS", {0.5f, 0.5f}, {60, -80}, {210, 80}, kGrey);
+    mm.ButtonCtrl = Mark(b->transform(), "ButtonCtrl");
+    eng::GameObject* w = MenuButton(card, mm, "onChangeControlBtn_Steering", "WHEEL", {0.5f, 0.5f}, {290, -80}, {210, 80}, kGrey);
+    mm.SteeringCtrl = Mark(w->transform(), "SteeringCtrl");
+    MenuButton(card, mm, "PrivacyPolicyBtn_Stng", "PRIVACY POLICY", {0.5f, 0.5f}, {0, -200}, {400, 76}, kGrey);
+    BackButton(panel->transform(), mm);
+}
+
+// Five star buttons bound to `method(1..5)`; their gold stars go into `row`.
+eng::GameObject* StarRow(eng::Transform& parent, menu_manager& mm, const std::string& method,
+                         std::vector<eng::Ref<eng::GameObject>>& row, float y) {
+    eng::GameObject* holder = UiFactory::Widget(parent, method + "Row", {0.5f, 0.5f}, {0, y}, {620, 110});
+    auto* disable = holder->AddComponent<DisableRateUSStars>();
+    for (int i = 1; i <= 5; ++i) {
+        eng::GameObject* b = UiFactory::Widget(holder->transform(), method + "_" + std::to_string(i), {0.5f, 0.5f},
+                                               {-240 + (i - 1) * 120.0f, 0}, {104, 104});
+        b->AddComponent<eng::Image>(Color{0, 0, 0, 0.35f}, "star");
+        b->AddComponent<eng::Button>()->Bind(&mm, method, eng::MethodArg::Int(i));
+        eng::GameObject* lit = UiFactory::Widget(b->transform(), "RateStar", {0.5f, 0.5f}, {0, 0}, {104, 104});
+        lit->AddComponent<eng::Image>(kGold, "star")->raycastTarget = false;
+        row.emplace_back(lit);
+        disable->stars.emplace_back(lit);
+    }
+    return holder;
+}
+
+void BuildRating(eng::Transform& c, menu_manager& mm) {
+    eng::GameObject* panel = FullPanel(c, "rateUs_panel");
+    mm.rateUs_panel = panel;
+    eng::Transform& card = Card(panel, {800, 460});
+    Title(card, "RateTitle", "ENJOYING THE RIDE?", {0, 160}, 52, kGold);
+    Title(card, "RateText", "Tap the stars to rate Quillhaven.", {0, 95}, 28);
+    StarRow(card, mm, "RateUSStar", mm.RateUSBTn, 0);
+    MenuButton(card, mm, "QuitRateUS", "RATE", {0.5f, 0.5f}, {0, -150}, {300, 92}, kGreen, "check");
+    BackButton(panel->transform(), mm);
+}
+
+void BuildThankYou(eng::Transform& c, menu_manager& mm) {
+    eng::GameObject* panel = FullPanel(c, "ThankYou");
+    mm.ThankYou = panel;
+    eng::Transform& card = Card(panel, {760, 440});
+    Title(card, "ThankYouTitle", "THANK YOU!", {0, 150}, 56, kGold);
+    StarRow(card, mm, "RateUSStar2", mm.RateUSBTn2, 30);
+    MenuButton(card, mm, "RateUS", "RATE IN THE STORE", {0.5f, 0.5f}, {0, -130}, {420, 88}, kGreen, "star");
+    MenuButton(card, mm, "QuitThankyouCross", "", {1, 1}, {-14, -14}, {76, 76}, kRed, "close");
+}
+
+void BuildMore(eng::Transform& c, menu_manager& mm) {
+    eng::GameObject* panel = FullPanel(c, "morePanel");
+    mm.morePanel = panel;
+    eng::Transform& card = Card(panel, {760, 460});
+    Title(card, "MoreTitle", "MORE", {0, 165}, 56, kGold);
+    MenuButton(card, mm, "MoreGamesBtn_menu", "MORE GAMES", {0.5f, 0.5f}, {0, 50}, {420, 88}, kBlue, "dots");
+    MenuButton(card, mm, "ShareItBtn_menu", "SHARE", {0.5f, 0.5f}, {0, -55}, {420, 88}, kGreen, "arrow");
+    MenuButton(card, mm, "ShowThankYou", "RATE US", {0.5f, 0.5f}, {0, -160}, {420, 88}, kOrange, "star");
+    BackButton(panel->transform(), mm);
+}
+
+void BuildNotEnoughCoins(eng::Transform& c, menu_manager& mm) {
+    eng::GameObject* panel = FullPanel(c, "NotEnoughCoins_panel");
+    mm.NotEnoughCoins_panel = panel;
+    eng::Transform& card = Card(panel, {760, 420});
+    Title(card, "NotEnoughTitle", "NOT ENOUGH COINS", {0, 140}, 52, kGold);
+    Title(card, "NotEnoughText", "Watch a video for 1,000 coins?", {0, 60}, 30);
+    MenuButton(card, mm, "Get1000Coins", "WATCH", {0.5f, 0.5f}, {0, -70}, {340, 96}, kOrange, "video");
+    MenuButton(card, mm, "CrossNotEnough_coins", "", {1, 1}, {-14, -14}, {76, 76}, kRed, "close");
+}
+
+}  // namespace
+
+void BuildMenuSettings(eng::Transform& canvas, menu_manager& mm) {
+    BuildSettings(canvas, mm);
+    BuildRating(canvas, mm);
+    BuildMore(canvas, mm);
+    BuildThankYou(canvas, mm);
+}
+
+void BuildCoinOffer(eng::Transform& canvas, menu_manager& mm) { BuildNotEnoughCoins(canvas, mm); }
+
+}  // namespace game

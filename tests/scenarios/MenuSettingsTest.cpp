@@ -1,0 +1,237 @@
+// The main menu's settings, rating, sharing, quitting and coin offers, and the player profile.
+#include "engine/storage/Prefs.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/InputField.h"
+#include "game/menu/MenuPanelProfile.h"
+#include "game/menu/ProfileCreator.h"
+#include "game/menu/music.h"
+#include "game/state/OutsideLinks.h"
+#include "tests/scenarios/MainMenuFixture.h"
+#include "vehiclekit/ControlSettings.h"
+
+using eng::Prefs;
+
+namespace {
+bool MarkOn(MainMenu& menu, const std::string& name) {
+    eng::GameObject* o = menu.Find(name);
+    return o && o->GetComponent<eng::Image>()->enabled();
+}
+}  // namespace
+
+TEST(MenuSettings, SoundAndMusicToggleAndTheirMarksFollow) {
+    struct Case {
+        const char* what;
+        int stored;  // -1: no key
+        int after;
+    } cases[] = {{"on", 1, 0}, {"off", 0, 1}, {"a foreign 5", 5, 1}};
+    for (const Case& c : cases) {
+        for (const std::string key : {SaveKeys::Sound, SaveKeys::Music}) {
+            MenuRunValues::Reset();
+            MainMenu menu([&] {
+                MainMenu::Returning();
+                Prefs::SetInt(SaveKeys::Mode(0), 1);  // not a first run: the stored values stay
+                Prefs::SetInt(SaveKeys::Sound, 1);
+                Prefs::SetInt(SaveKeys::Music, 1);
+                Prefs::SetInt(key, c.stored);
+            });
+            const std::string mark = key == SaveKeys::Sound ? "SoundOn" : "MusicOn";
+            EXPECT_EQ(MarkOn(menu, mark), c.stored == 1) << c.what << " " << key << ": the start shows the setting";
+            ASSERT_TRUE(menu.Click("SettingBtn_menu"));
+            ASSERT_TRUE(menu.Click(key == SaveKeys::Sound ? "OnSoundBtn_menu" : "OnMusicBtn_menu"));
+            EXPECT_EQ(Prefs::GetInt(key), c.after) << c.what << " " << key;
+            EXPECT_EQ(MarkOn(menu, mark), c.after == 1) << c.what << " " << key;
+        }
+    }
+}
+
+TEST(MenuSettings, MusicFollowsTheToggleOnItsNextStep) {
+    MainMenu menu(MainMenu::Returning);
+    ASSERT_TRUE(menu.Click("SettingBtn_menu"));
+    ASSERT_TRUE(menu.Click("OnMusicBtn_menu"));
+    menu.Run(0.03);
+    EXPECT_FLOAT_EQ(music::Instance->Audio->volume, 0.0f);
+    ASSERT_TRUE(menu.Click("OnMusicBtn_menu"));
+    menu.Run(0.03);
+    EXPECT_FLOAT_EQ(music::Instance->Audio->volume, music::kVolume);
+}
+
+TEST(MenuSettings, TheControlSchemeButtonsSetTheSchemeAndTheirMarks) {
+    MainMenu menu(MainMenu::Returning);
+    vk::ControlSettings::Reset();
+    ASSERT_TRUE(menu.Click("SettingBtn_menu"));
+    ASSERT_TRUE(menu.Click("onChangeControlBtn_Steering"));
+    EXPECT_EQ(vk::ControlSettings::Scheme(), vk::ControlSettings::kSteeringWheel);
+    EXPECT_FALSE(MarkOn(menu, "ButtonCtrl"));
+    EXPECT_TRUE(MarkOn(menu, "SteeringCtrl"));
+    ASSERT_TRUE(menu.Click("onChangeControlBtn_Button"));
+    EXPECT_EQ(vk::ControlSettings::Scheme(), vk::ControlSettings::kTouchButtons);
+    EXPECT_TRUE(MarkOn(menu, "ButtonCtrl"));
+    EXPECT_FALSE(MarkOn(menu, "SteeringCtrl"));
+    vk::ControlSettings::Reset();
+}
+
+TEST(MenuRating, TheStorePageOpensOnlyForAGoodRating) {
+    struct Case {
+        const char* what;
+        int pick;  // 0: leave the row untouched
+        bool opens;
+    } cases[] = {{"three stars", 3, false}, {"one star", 1, false}, {"four stars", 4, true}, {"five", 5, true},
+                 {"untouched row", 0, true}};
+    for (const Case& c : cases) {
+        MenuRunValues::Reset();
+        MainMenu menu(MainMenu::Returning);
+        ASSERT_TRUE(menu.Click("RateUsBtn_menu"));
+        menu.Run(0.3);  // the row's stars come back
+        EXPECT_EQ(menu.mm->star, 5) << c.what;
+        if (c.pick) ASSERT_TRUE(menu.Click("RateUSStar_" + std::to_string(c.pick))) << c.what;
+        int lit = 0;
+        for (auto& s : menu.mm->RateUSBTn) lit += s->ActiveSelf();
+        EXPECT_EQ(lit, c.pick ? c.pick : 5) << c.what;
+        ASSERT_TRUE(menu.Click("QuitRateUS")) << c.what;
+        EXPECT_EQ(eng::Platform::LastOpenedUrl() == links::kStorePage, c.opens) << c.what;
+        EXPECT_EQ(menu.ShownPanels(), "menu_panel") << c.what;
+        EXPECT_EQ(menu.mm->_CurrentPanel, CurrentStatus::MainMenu) << c.what;
+    }
+}
+
+TEST(MenuLinks, ShareMoreGamesPrivacyAndQuit) {
+    MainMenu menu(MainMenu::Returning);
+    ASSERT_TRUE(menu.Click("More_menu"));
+    ASSERT_TRUE(menu.Click("ShareItBtn_menu"));
+    EXPECT_EQ(eng::Platform::LastSharedUrl(), links::kStoreWebPage);
+    EXPECT_EQ(eng::Platform::LastSharedTitle(), "Quillhaven");
+    ASSERT_TRUE(menu.Click("MoreGamesBtn_menu"));
+    EXPECT_EQ(eng::Platform::LastOpenedUrl(), links::kMoreGames);
+    EXPECT_EQ(menu.ShownPanels(), "menu_panel");
+    ASSERT_TRUE(menu.Click("SettingBtn_menu"));
+    ASSERT_TRUE(menu.Click("PrivacyPolicyBtn_Stng"));
+    EXPECT_EQ(eng::Platform::LastOpenedUrl(), links::kPrivacyPolicy);
+    for (const char* address : {links::kStorePage, links::kMoreGames, links::kPrivacyPolicy})
+        EXPECT_TRUE(eng::Platform::IsOpenableUrl(address)) << address;
+    // Quit: Back on the main menu, then yes; the store keeps what was written.
+    menu.mm->BackBtn();
+    menu.mm->BackBtn();
+    EXPECT_EQ(menu.ShownPanels(), "quite_panel");
+    Prefs::SetInt(SaveKeys::TotalCash, 777);
+    ASSERT_TRUE(menu.Click("QuitYes_Quit"));
+    EXPECT_TRUE(menu.engine.QuitRequested());
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::TotalCash), 777);
+}
+
+TEST(MenuCoins, TwoVideosPayTwoThousandEachWithItsConfirmation) {
+    MainMenu menu(MainMenu::Returning, true);
+    menu.Run(1.0);
+    for (int round = 1; round <= 2; ++round) {
+        ASSERT_TRUE(adsManager::Instance->isRewardedVideoAdLoaded) << round;
+        ASSERT_TRUE(menu.Click("GetFreeCoins")) << round;
+        menu.Run(40);
+        EXPECT_EQ(Prefs::GetInt(SaveKeys::TotalCash), 100 + 1000 * round) << round;
+        EXPECT_TRUE(menu.Shown("rewarded_panel")) << round;
+        ASSERT_TRUE(menu.Click("CloseReward_Panel")) << round;
+        menu.Run(2.0);  // the next video loads
+    }
+}
+
+TEST(MenuCoins, AVideoClosedEarlyGrantsNothing) {
+    MainMenu menu(MainMenu::Returning, true);
+    menu.Run(1.0);
+    ASSERT_TRUE(menu.Click("GetFreeCoins"));
+    menu.ads->RunFor(2.0);
+    EXPECT_TRUE(menu.ads->CloseFullScreen(true));
+    menu.Run(1.0);
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::TotalCash), 100);
+    EXPECT_FALSE(menu.Shown("rewarded_panel"));
+}
+
+TEST(MenuCoins, TooFewCoinsInTheGarageOffersAVideoForAThousand) {
+    MainMenu menu(MainMenu::Returning, true);
+    menu.Run(1.0);
+    ASSERT_TRUE(menu.Click("PlayBtn_Menu"));
+    ASSERT_TRUE(menu.Click("ModeSelection_Btn_0"));
+    ASSERT_TRUE(menu.Click("SelectLevelBtn_lvlSec_0"));
+    ASSERT_TRUE(menu.Click("Next_vehicle"));
+    ASSERT_TRUE(menu.Click("BuyVehicle_onCash"));
+    EXPECT_TRUE(menu.Shown("NotEnoughCoins_panel"));
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::TotalCash), 100) << "nothing is taken";
+    ASSERT_TRUE(menu.Click("Get1000Coins"));
+    EXPECT_EQ(menu_manager::Reward_type, "coin");
+    menu.Run(40);
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::TotalCash), 1100);
+    EXPECT_FALSE(menu.Shown("NotEnoughCoins_panel"));
+    EXPECT_TRUE(menu.Shown("rewarded_panel"));
+    EXPECT_EQ(menu_manager::Reward_type, "");
+    // Now the car is affordable... not yet (1,500): the offer shows again and closes.
+    ASSERT_TRUE(menu.Click("CloseReward_Panel"));
+    ASSERT_TRUE(menu.Click("BuyVehicle_onCash"));
+    ASSERT_TRUE(menu.Click("CrossNotEnough_coins"));
+    EXPECT_FALSE(menu.Shown("NotEnoughCoins_panel"));
+    EXPECT_EQ(menu_manager::Reward_type, "");
+}
+
+TEST(MenuProfile, NamesAndPicturesAsTheEditorSavesThem) {
+    struct Case {
+        const char* what;
+        const char* saved;  // nullptr: fresh profile
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"fresh profile, nothing typed", nullptr, "", "GUEST"},
+        {"typed in lower case", nullptr, "max", "MAX"},
+        {"saved profile, nothing typed", "RITA", "", "RITA"},
+        {"saved profile, a new name", "RITA", "Jo", "JO"},
+    };
+    for (const Case& c : cases) {
+        MenuRunValues::Reset();
+        MainMenu menu([&] {
+            MainMenu::Returning();
+            if (c.saved) Prefs::SetString(SaveKeys::PlayerName, c.saved);
+        });
+        ASSERT_TRUE(menu.Click("OnAvatarBtnClicked")) << c.what;
+        EXPECT_TRUE(menu.Shown("AvatarPanel")) << c.what << ": the card opens the editor";
+        EXPECT_EQ(menu.ShownPanels(), "AvatarPanel") << c.what;
+        auto* field = menu.Find("playerNameInputField")->GetComponent<eng::InputField>();
+        EXPECT_EQ(field->placeholder->GetText(), c.saved ? c.saved : ProfileCreator::kPlaceholder) << c.what;
+        field->InsertText(c.typed);
+        EXPECT_EQ(field->GetText(), std::string(c.stored == std::string("GUEST") || c.saved && !*c.typed ? "" : c.stored))
+            << c.what << ": shown in upper case as typed";
+        ASSERT_TRUE(menu.Click("savePlayerName")) << c.what;
+        EXPECT_EQ(Prefs::GetString(SaveKeys::PlayerName), c.stored) << c.what;
+        ASSERT_TRUE(menu.Click("ActivateMainMenu")) << c.what;
+        EXPECT_EQ(menu.TextOf("avatarName_Text"), c.stored) << c.what << ": the card shows the saved name";
+    }
+}
+
+TEST(MenuProfile, TheThirdPictureIsStoredAsTwoAndShowsOnTheCard) {
+    MainMenu menu(MainMenu::Returning);
+    ASSERT_TRUE(menu.Click("OnAvatarBtnClicked"));
+    ASSERT_TRUE(menu.Click("saveSelectedImageIndex_2"));
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::PlayerAvatarIndex), 2);
+    EXPECT_EQ(menu.Find("playerAvatarImage")->GetComponent<eng::Image>()->sprite, "avatar2");
+    menu.Run(0.5);
+    auto* marker = menu.Find("selecter")->GetComponent<eng::RectTransform>();
+    auto* third = menu.Find("saveSelectedImageIndex_2")->GetComponent<eng::RectTransform>();
+    EXPECT_EQ(marker->anchoredPosition, third->anchoredPosition) << "the marker has reached the picture";
+    ASSERT_TRUE(menu.Click("ActivateMainMenu"));
+    EXPECT_EQ(menu.Find("avatar_Image")->GetComponent<eng::Image>()->sprite, "avatar2");
+}
+
+TEST(MenuProfile, NamesAreShortAndControlCharactersAreDropped) {
+    MainMenu menu(MainMenu::Returning);
+    ASSERT_TRUE(menu.Click("OnAvatarBtnClicked"));
+    auto* field = menu.Find("playerNameInputField")->GetComponent<eng::InputField>();
+    field->InsertText("a\tb\x01" "cdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(field->GetText().size(), size_t(ProfileCreator::kNameLimit));
+    EXPECT_EQ(field->GetText().substr(0, 4), "ABCD");
+}
+
+TEST(MenuProfile, AnIndexOutsideTheListShowsPictureZero) {
+    MainMenu menu([] {
+        MainMenu::Returning();
+        Prefs::SetInt(SaveKeys::PlayerAvatarIndex, 31);
+    });
+    EXPECT_EQ(menu.Find("avatar_Image")->GetComponent<eng::Image>()->sprite, "avatar0");
+    ASSERT_TRUE(menu.Click("OnAvatarBtnClicked"));
+    EXPECT_EQ(menu.Find("playerAvatarImage")->GetComponent<eng::Image>()->sprite, "avatar0");
+}

@@ -1,0 +1,75 @@
+// Props placed by a level file and played in the "GamePlay" scene: field values reach the
+// components on the props' children, and the start light launches the level's own car (the level
+// controller's PlayerCars at Current_Car) through its body.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/physics/Rigidbody.h"
+#include "game/props/CannonFire.h"
+#include "game/props/FireCar.h"
+#include "game/props/ToandFro_Motion.h"
+#include "game/props/pendulum.h"
+#include "game/scenes/GamePlayBuild.h"
+#include "game/stunt/LevelFile.h"
+#include "tests/scenarios/StuntLevelFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+const char* kLevel = R"({
+  "index": 3, "water": 0, "start": {"position": [0, 31, 4]},
+  "objects": [
+    {"template": "Road", "position": [0, 30, 0], "scale": [1, 1, 6]},
+    {"template": "StartLight", "position": [0, 30, 12], "fields": {"FireCar": {"_startDelay": 0.5, "_force": 12000}}},
+    {"template": "Pendulum", "position": [0, 30, 40], "fields": {"pendulum": {"speed": 45}}},
+    {"template": "SlidingPlatform", "position": [20, 30, 40], "fields": {"Platform/ToandFro_Motion": {"PingPong_value": 6}}},
+    {"template": "Cannon", "position": [-20, 30, 40], "rotation": [0, 90, 0], "fields": {"CannonFire": {"_FireTime": 2}}}
+  ],
+  "route": [{"position": [0, 30, 0]}, {"position": [0, 30, 50]}]
+})";
+
+template <class T>
+T* InLevel(StuntLevel& s, const std::string& name) {
+    eng::GameObject* o = s.LevelObject(name);
+    return o ? o->GetComponentInChildren<T>() : nullptr;
+}
+
+}  // namespace
+
+TEST(PropsInLevel, FieldsReachThePropsPartsAndTheStartLightLaunchesTheLevelsCar) {
+    testutil::TempDir content;
+    std::filesystem::create_directories(content / "levels");
+    std::ofstream(content / "levels/level_3.json") << kLevel;
+    StuntLevel s(3, content.Path().c_str());
+    ASSERT_NE(s.gm->currentLevelObject.Get(), nullptr);
+    auto* p = InLevel<pendulum>(s, "Pendulum(Clone)");
+    ASSERT_NE(p, nullptr);
+    EXPECT_FLOAT_EQ(p->speed, 45);
+    auto* slide = InLevel<ToandFro_Motion>(s, "SlidingPlatform(Clone)");
+    ASSERT_NE(slide, nullptr);
+    EXPECT_FLOAT_EQ(slide->PingPong_value, 6);
+    EXPECT_FLOAT_EQ(InLevel<CannonFire>(s, "Cannon(Clone)")->_FireTime, 2);
+
+    auto* light = InLevel<FireCar>(s, "StartLight(Clone)");
+    ASSERT_NE(light, nullptr);
+    eng::Rigidbody* body = s.gm->PlayerBody();
+    ASSERT_NE(body, nullptr);
+    // Launch at 4 × 0.5 + 0.2 s: the level's own car, pushed along its forward axis (+z).
+    s.Run(2.0);
+    const float before = body->Velocity().z;
+    s.Run(0.4);
+    EXPECT_EQ(light->rigid.Get(), body);
+    EXPECT_GT(body->Velocity().z, before + 5);
+}
+
+TEST(PropsInLevel, AFieldOfAPropThatHasNoSuchComponentIsNamedInTheMessage) {
+    eng::Engine engine;  // the templates are built into the engine's holder
+    LevelFile lf;
+    std::string error;
+    ASSERT_TRUE(LevelFile::Parse(R"({"index": 3, "water": 0, "start": {"position": [0, 1, 0]},
+        "objects": [{"template": "Pendulum", "position": [0, 0, 0], "fields": {"Deck/pendulum": {"speed": 1}}}],
+        "route": [{"position": [0, 0, 0]}, {"position": [0, 0, 9]}]})", "level_3.json", lf, error)) << error;
+    EXPECT_FALSE(game::ValidateLevel(lf, error));
+    EXPECT_EQ(error, "level_3.json: objects[0].fields.Deck/pendulum: expected a component of the template Pendulum");
+}
