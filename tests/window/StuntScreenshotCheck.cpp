@@ -1,8 +1,6 @@
 // Checks a window screenshot of stunt level 0 in play: the PNG has the window's size and many
 // colours, and the HUD is drawn where its widgets are: the orange pause button, the dark level
 // plate, the red life icons (the scene is built again here, headless, to ask for the rectangles).
-#include "engine/platform/ads/AdService.h"
-#include "game/ads/HudBannerInset.h"
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -15,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/GamePlayLaunch.h"
+#include "tests/window/BannerInset.h"
 #include "tests/window/ScreenshotPixels.h"
 
 namespace {
@@ -58,11 +57,7 @@ int main(int argc, char** argv) {
     Check(game::PrepareGamePlay(0, -1, false, error), "level 0 can be prepared " + error);
     engine.Scenes().LoadNow("GamePlay");
     eng::Scene& scene = *engine.Scenes().Active();
-    // A top banner on the screenshot (its light strip at the top centre) moves the HUD below it.
-    const eng::Color top = img.At(img.w / 2, img.h - 8);
-    if (top.r > 0.85f && top.g > 0.85f && top.b > 0.8f)
-        if (auto* inset = scene.FindObjectOfType<HudBannerInset>())
-            inset->Apply(eng::AdService::BannerRect(eng::AdPosition::Top, eng::AdSize::Banner()).h);
+    shotcheck::FollowTopBanner(img, scene);
     bool found = false;
     eng::Color pause = CentreOf(img, scene, "pauseBtn", found);
     Check(found, "the HUD has pauseBtn");
