@@ -1,6 +1,8 @@
 # make play  — set up what is missing, build, open the game in a window
 # make test  — set up what is missing, build, run every test
 # make bench — set up what is missing, build, run every benchmark (JSON in build/bench-results.json)
+# make fuzz  — set up what is missing, build the libFuzzer targets (build-fuzz/), run each
+#              FUZZ_SECONDS (default 60)
 # make gallery — set up what is missing, build, draw every stunt level into build/gallery (index.html)
 BUILD_DIR ?= build
 JOBS := $(shell nproc)
@@ -21,6 +23,11 @@ test: setup
 
 bench: setup
 	scripts/bench.sh $(BUILD_DIR)
+
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: setup
+	scripts/fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 # The level checker drives every stunt level and draws it; without a display it draws on a virtual one.
 gallery: setup

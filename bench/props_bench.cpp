@@ -11,6 +11,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/null/NullBackend.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Prefs.h"
 #include "game/props/mesh_combiner.h"
@@ -51,6 +54,23 @@ static void BM_Props_Frame200(benchmark::State& state) {
     state.counters["props"] = double(state.range(0));
 }
 BENCHMARK(BM_Props_Frame200)->Arg(200)->Arg(0)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// What the window adds on the CPU for the same scene: collecting what to draw (the props share
+// their meshes and materials, so the GL backend draws each kind as instanced batches).
+static void BM_Props_Collect200(benchmark::State& state) {
+    eng::Screen::SetSize(1280, 720);
+    PropsSession s(int(state.range(0)));
+    eng::Renderer renderer(std::make_unique<eng::NullBackend>());
+    eng::FrameData frame;
+    size_t items = 0;
+    for (auto _ : state) {
+        renderer.BuildFrame(frame);
+        benchmark::DoNotOptimize(frame.views.data());
+        items = frame.views.empty() ? 0 : frame.views[0].opaque.size() + frame.views[0].transparent.size();
+    }
+    state.counters["drawItems"] = double(items);
+}
+BENCHMARK(BM_Props_Collect200)->Arg(200)->Arg(0)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 // 500 small meshes (boxes, cylinders and spheres, two materials) under one object, merged.
 static void BM_MeshCombine_500(benchmark::State& state) {

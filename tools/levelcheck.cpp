@@ -5,7 +5,8 @@
 // every car crossed the line). --car K drives another roster car; -v traces the car (-tSECONDS
 // traces a 4-s window finely); --gallery DIR also draws each level into DIR (LevelGallery.h);
 // --no-stuck also fails a level whose drive got stuck (the reset button came up); --camera-clear
-// fails a level when the chase camera stands inside a collider in any frame.
+// fails a level when the chase camera stands inside a collider in any frame; --intro plays the
+// level's intro flight before the drive.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -85,6 +86,7 @@ std::vector<coin_collection*> LevelCoins() {
 }
 
 bool verbose = false;
+bool withIntro = false;   // --intro: the intro flight plays first, as a player sees it
 bool strictStuck = false;  // --no-stuck: a drive that gets stuck (the reset button came up) fails
 bool checkCamera = false;  // --camera-clear: a frame with the chase camera inside a collider fails
 int car = -1;  // --car K: drive that roster car (default: the stored current car)
@@ -104,23 +106,31 @@ void CheckCamera(Row& row) {
     }
 }
 
+// A headless engine for one level's run: seeded by the level index, with a fresh store.
+struct HeadlessRun {
+    eng::Engine engine;
+    eng::InputModule input;
+    eng::AudioModule audio{eng::AudioBackendKind::Null};
+    explicit HeadlessRun(int index) {
+        eng::Random::Seed(1000 + index);
+        eng::Prefs::OpenInMemory();
+        game::InstallBuildList(engine.Scenes());
+    }
+};
+
 Row Play(int index, double limitSeconds, LevelGallery* gallery) {
     Row row{index, false, 0, 0, 0, ""};
     if (LevelFile lf; LevelFile::Exists(index) && LevelFile::Load(LevelFile::PathFor(index), lf, row.note))
         row.difficulty = lf.difficulty;
-    eng::Engine engine;
-    eng::InputModule input;
-    eng::AudioModule audio(eng::AudioBackendKind::Null);
-    eng::Random::Seed(1000 + index);
-    eng::Prefs::OpenInMemory();
-    game::InstallBuildList(engine.Scenes());
+    HeadlessRun run(index);
+    eng::Engine& engine = run.engine;
     std::string error;
     if (!game::PrepareGamePlay(index, car, true, error)) {
         row.note = error;
         return row;
     }
     // The checker drives the course; the intro flight only delays it.
-    game::GamePlayOptions::skipIntro = true;
+    game::GamePlayOptions::skipIntro = !withIntro;
     engine.Scenes().LoadNow("GamePlay");
     const float dt = 1.0f / 60.0f;
     engine.Frame(dt);  // the level is built and its bodies made
@@ -199,12 +209,8 @@ struct RaceRow {
 
 RaceRow PlayRace(int index, double limitSeconds) {
     RaceRow row{index};
-    eng::Engine engine;
-    eng::InputModule input;
-    eng::AudioModule audio(eng::AudioBackendKind::Null);
-    eng::Random::Seed(1000 + index);
-    eng::Prefs::OpenInMemory();
-    game::InstallBuildList(engine.Scenes());
+    HeadlessRun run(index);
+    eng::Engine& engine = run.engine;
     std::string error;
     if (!game::PrepareRace(index, car, true, error)) {
         row.note = error;
@@ -275,6 +281,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "-v") {
             verbose = true;
+            continue;
+        }
+        if (std::string(argv[i]) == "--intro") {
+            withIntro = true;
             continue;
         }
         if (std::string(argv[i]) == "--no-stuck") {

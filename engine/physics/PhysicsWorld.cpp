@@ -321,6 +321,10 @@ void PhysicsWorldImpl::RebuildWatchLists() {
         (e.owner || e.attached ? moving : idle).push_back(&e);
         byTransform[e.xf].push_back(&e);
         e.xf->SetChangeQueue(&changed);
+        // The queue hears of changes after a ClearChanged only: a transform that is changed
+        // already (new, or moved while unwatched) joins it now, or it would never be cleared by
+        // a step and its later moves would go unseen (a query's sync can take the full scan).
+        if (e.xf->HasChanged()) changed.push_back(e.xf);
     }
     pollCursor = 0;
 }

@@ -56,6 +56,9 @@ std::shared_ptr<Material> Material::Water(const Color& c) {
     m->SetFloat("_WaveHeight", 0.6f);
     m->SetFloat("_WaveSpeed", 1.0f);
     m->specular = 0.8f;
+    // After the other opaque surfaces: the sea lies behind nearly all of them, so the depth test
+    // spares its costly pixels wherever the course covers it.
+    m->renderQueue = 100;
     return m;
 }
 

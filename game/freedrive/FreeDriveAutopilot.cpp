@@ -49,7 +49,8 @@ void FreeDriveAutopilot::Rebuild() {
     auto* wc = obj->AddComponent<vk::WaypointContainer>();
     wc->closed = false;
     route_ = wc;
-    for (const Point& p : approach) AddPoint(p.position, p.speed);
+    for (const Point& p : approach)
+        AddPoint(approachSpace ? approachSpace->transform().TransformPoint(p.position) : p.position, p.speed);
     if (LevelLayoutGenerator* g = generator.Get())
         if (g->firstChunkObject) AddChunkRoute(*g->firstChunkObject);
     if (driver_) driver_->SetRoute(wc);

@@ -21,7 +21,8 @@ public:
         eng::Vec3 position;
         float speed;  // km/h
     };
-    std::vector<Point> approach;  // world route from the spawn point onto the endless road
+    std::vector<Point> approach;  // route from the spawn point onto the endless road, in the space of:
+    eng::Ref<eng::GameObject> approachSpace;  // the map's root (it moves with the world); empty: world
     eng::Ref<LevelLayoutGenerator> generator;
     // Passed waypoints kept behind the one the driver heads for, before they are reused ahead.
     int keepBehind = 6;

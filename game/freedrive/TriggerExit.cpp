@@ -5,6 +5,7 @@
 
 void TriggerExit::OnTriggerExit(eng::Collider& other) {
     if (!other.gameObject().GetComponent<CarTag>() || exited) return;
+    if (glm::dot(outward, other.transform().Position() - transform().Position()) < 0) return;
     exited = true;
     OnChunkExited.Emit();
     switchOff_ = StartSequence(SwitchOffChunk());
@@ -22,5 +23,5 @@ void TriggerExit::Rearm() {
 }
 
 void TriggerExit::Describe(eng::ClassInfo<TriggerExit>& c) {
-    c.Field("delay", &TriggerExit::delay).Field("exited", &TriggerExit::exited);
+    c.Field("delay", &TriggerExit::delay).Field("exited", &TriggerExit::exited).Field("outward", &TriggerExit::outward);
 }

@@ -3,6 +3,7 @@
 // generator to lay one more chunk, and `delay` seconds later (scaled time) switches the whole
 // chunk off. A chunk reports once, however often the car leaves it again.
 #include "engine/core/Signal.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
 class TriggerExit : public eng::Component {
@@ -12,6 +13,10 @@ public:
 
     float delay = 5;
     bool exited = false;
+    // The way out of the chunk (world axes) when the chunk knows it: a car backing out of the
+    // trigger toward the chunk it is still on has not left it, and must not see the road under it
+    // switched off. Zero: any way out counts.
+    eng::Vec3 outward{0};
 
     void OnTriggerExit(eng::Collider& other) override;
     // Ready to report again (a chunk taken back from the pool, or the road laid afresh).

@@ -1,7 +1,9 @@
 #include "game/freedrive/WorldOriginShift.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
@@ -10,7 +12,7 @@
 #include "game/freedrive/LevelLayoutGenerator.h"
 #include "game/stunt/GameManager.h"
 
-void WorldOriginShift::OnPhysicsStep() {
+void WorldOriginShift::Check() {
     GameManager* gm = GameManager::Instance.Get();
     if (!gm || !gm->Player) return;
     const eng::Vec3 p = gm->Player->transform().Position();
@@ -18,6 +20,12 @@ void WorldOriginShift::OnPhysicsStep() {
     eng::Vec3 next = p;
     if (const eng::Rigidbody* body = gm->PlayerBody()) next += body->Velocity() * eng::Time::FixedDeltaTime();
     if (next.x * next.x + next.z * next.z <= maxDistance * maxDistance) return;
+    if (!std::isfinite(p.x) || !std::isfinite(p.z)) {
+        // A car whose physics has broken down must not take the whole world with it.
+        if (!saidNotFinite_) eng::Log::Error("WorldOriginShift: the car's position is not a number; the world stays");
+        saidNotFinite_ = true;
+        return;
+    }
     ShiftWorld({-p.x, 0, -p.z});
 }
 

@@ -21,7 +21,10 @@ public:
     // Objects that keep their place (the water, which covers every place the car can reach).
     std::vector<eng::Ref<eng::GameObject>> stayInPlace;
 
-    void OnPhysicsStep() override;
+    void OnPhysicsStep() override { Check(); }
+    // Also after the frame's delayed calls: a respawn far out is brought back before anything
+    // is drawn or the next step runs.
+    void OnLateUpdate() override { Check(); }
     // Moves the world by `delta` now.
     void ShiftWorld(const eng::Vec3& delta);
 
@@ -33,6 +36,8 @@ public:
     static void Describe(eng::ClassInfo<WorldOriginShift>& c);
 
 private:
+    void Check();
     int shifts_ = 0;
     glm::dvec3 total_{0};
+    bool saidNotFinite_ = false;
 };

@@ -82,6 +82,9 @@ public:
     std::vector<eng::Ref<eng::GameObject>> RateUSBTn, RateUSBTn2;
     int star = 5;  // the rating picked; 5 whenever a star row is shown afresh
     eng::Ref<eng::GameObject> ThankYou;
+    // The desktop settings' full-screen mark and level texts.
+    eng::Ref<eng::Image> FullscreenOn;
+    eng::Ref<eng::Text> SoundLevelText, MusicLevelText;
 
     // Small devices (this much system memory or less) keep part of the garage scenery hidden.
     static constexpr int kSmallDeviceMemoryMb = 1100;
@@ -138,6 +141,13 @@ public:
     void GiveReward();
     // The thank-you dialog with its own star row (from the "more" panel).
     void ShowThankYou();
+    // Desktop settings: full screen, and the sound and music levels in steps of 10 %.
+    void OnFullscreenBtn_menu();
+    void SoundLevelUp_menu();
+    void SoundLevelDown_menu();
+    void MusicLevelUp_menu();
+    void MusicLevelDown_menu();
+    void Desktop_Swipesprites();
 
     // --- Mode and level selection (menu_manager_Levels.cpp) ---
     bool Check_n_Unlock_modes();

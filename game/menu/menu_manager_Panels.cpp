@@ -76,6 +76,7 @@ void menu_manager::OnStart() {
     WriteStartKeys();
     SoundMusic_Swipesprites();
     Control_Swipesprites();
+    Desktop_Swipesprites();
     isScroll = false;
     UpdateCashText();
     if (adsManager* a = Ads(); a && !a->isRewardedVideoAdLoaded) a->RequestRewardedVideoAd();

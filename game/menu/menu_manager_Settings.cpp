@@ -5,6 +5,8 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "game/ads/adsManager.h"
+#include "engine/ui/Text.h"
+#include "game/menu/DesktopSettings.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/sound.h"
 #include "game/state/OutsideLinks.h"
@@ -134,4 +136,40 @@ void menu_manager::GiveReward() {
 void menu_manager::ShowThankYou() {
     sound::PlayNext();
     SetShown(ThankYou, true);
+}
+
+void menu_manager::OnFullscreenBtn_menu() {
+    sound::PlayNext();
+    DesktopSettings::ToggleFullScreen();
+    Desktop_Swipesprites();
+}
+
+void menu_manager::SoundLevelUp_menu() {
+    DesktopSettings::StepLevel(SaveKeys::DesktopSoundLevel, DesktopSettings::kLevelStep);
+    sound::PlayNext();
+    Desktop_Swipesprites();
+}
+
+void menu_manager::SoundLevelDown_menu() {
+    DesktopSettings::StepLevel(SaveKeys::DesktopSoundLevel, -DesktopSettings::kLevelStep);
+    sound::PlayNext();
+    Desktop_Swipesprites();
+}
+
+void menu_manager::MusicLevelUp_menu() {
+    sound::PlayNext();
+    DesktopSettings::StepLevel(SaveKeys::DesktopMusicLevel, DesktopSettings::kLevelStep);
+    Desktop_Swipesprites();
+}
+
+void menu_manager::MusicLevelDown_menu() {
+    sound::PlayNext();
+    DesktopSettings::StepLevel(SaveKeys::DesktopMusicLevel, -DesktopSettings::kLevelStep);
+    Desktop_Swipesprites();
+}
+
+void menu_manager::Desktop_Swipesprites() {
+    SetMark(FullscreenOn, DesktopSettings::FullScreen());
+    if (SoundLevelText) SoundLevelText->SetText(std::to_string(DesktopSettings::Level(SaveKeys::DesktopSoundLevel)) + "%");
+    if (MusicLevelText) MusicLevelText->SetText(std::to_string(DesktopSettings::Level(SaveKeys::DesktopMusicLevel)) + "%");
 }

@@ -5,7 +5,7 @@
 
 class RotateObject : public eng::Component {
 public:
-    bool Xaxis = false, Yaxis = true, Zaxis = false;
+    bool Xaxis = false, Yaxis = false, Zaxis = false;
     float speed = 90;
     float StartDelay = 0;
     bool IsRotate = false;

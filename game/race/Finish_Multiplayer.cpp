@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/RankingUI.h"
+#include "game/stunt/FinishStage.h"
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/CarController.h"
@@ -43,9 +44,7 @@ void Finish_Multiplayer::OnTriggerEnter(eng::Collider& other) {
 }
 
 void Finish_Multiplayer::OnUpdate() {
-    if (!_isTrigger) return;
-    if (vk::ChaseCamera* cam = vk::Vehicles::ActiveCamera())
-        cam->height = cam->height + (2.0f - cam->height) * std::min(1.0f, eng::Time::DeltaTime() * 5.0f);
+    if (_isTrigger) FinishStage::EaseCameraHeight();
 }
 
 void Finish_Multiplayer::IncreaseAICarScale() {
@@ -95,14 +94,7 @@ eng::Sequence Finish_Multiplayer::PlayCutscene() {
     if (gm->Player) gm->Player->SetActive(false);
     if (finishCutsceneCamera) finishCutsceneCamera->gameObject().SetActive(true);
     IncreaseAICarScale();
-    if (gm->Current_Car >= 0 && gm->Current_Car < int(cars.size()) && cars[gm->Current_Car])
-        cars[gm->Current_Car]->SetActive(true);
-    if (!characters.empty()) {
-        const int pick = eng::Random::Range(0, int(characters.size()));
-        if (characters[pick] && characterTrans)
-            eng::Instantiate(*characters[pick], characterTrans->transform().Position(),
-                             characterTrans->transform().Rotation(), transform().Parent());
-    }
+    FinishStage::Show(cars, gm->Current_Car, characters, characterTrans, transform().Parent());
     StartSequence(_complete());
 }
 

@@ -11,6 +11,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/menu/sound.h"
 #include "game/race/MultiplayerStartingCutscene.h"
 #include "game/race/RankManager.h"
 #include "game/race/RankingUI.h"
@@ -20,12 +21,6 @@
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/WaypointContainer.h"
-
-namespace {
-void PlayNextClick() {
-    // The interface's next-button click comes from the sound player when the scene has one.
-}
-}  // namespace
 
 void MultiplayerModeController::OnCreate() {
     if (!Instance) Instance = this;
@@ -155,18 +150,21 @@ std::string MultiplayerModeController::GetAIDriverName() {
 }
 
 void MultiplayerModeController::OnStartRaceBtn() {
-    PlayNextClick();
+    sound::PlayNext();
     if (selectPlayersPanel) selectPlayersPanel->SetActive(false);
     if (animationCamera) animationCamera->SetActive(true);
     if (skipCutscenePanel) skipCutscenePanel->SetActive(true);
 }
 
 void MultiplayerModeController::StartCountdown() {
-    if (multiplayerStartingCutscene) multiplayerStartingCutscene->gameObject().SetActive(true);
+    // Once: an intro that hands over a second time (cut short after its own end) changes nothing.
+    if (countdownStarted_ || !multiplayerStartingCutscene) return;
+    countdownStarted_ = true;
+    multiplayerStartingCutscene->gameObject().SetActive(true);
 }
 
 void MultiplayerModeController::OnCutsceneCompleted() {
-    PlayNextClick();
+    sound::PlayNext();
     if (animationCamera) animationCamera->SetActive(false);
     if (chaseCamera) chaseCamera->SetActive(true);
     if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(true, false, false, false, false, false);

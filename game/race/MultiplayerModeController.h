@@ -97,4 +97,5 @@ private:
     template <class T> static T* Entry(const std::vector<eng::Ref<T>>& list, int raceLevel) {
         return raceLevel >= 0 && raceLevel < int(list.size()) ? list[raceLevel].Get() : nullptr;
     }
+    bool countdownStarted_ = false;
 };

@@ -14,7 +14,7 @@ void MultiplayerStartingCutscene::OnStart() {
         {camGO.Get(), &MultiplayerStartingCutscene::EndAnimGO}};
     for (auto& [cam, end] : stages)
         if (cam)
-            if (auto* relay = cam->GetComponent<AnimEventsDetector>()) relay->Init([this, end] { (this->*end)(); });
+            if (auto* relay = cam->GetComponent<AnimEventsDetector>()) relay->Init([this, end = end] { (this->*end)(); });
     if (cam3) cam3->SetActive(true);
 }
 

@@ -21,17 +21,9 @@ std::string RaceFinishDecision::FormatTime(float seconds) {
 }
 
 DecisionRankData* RaceFinishDecision::AddRow(int slot) {
-    if (!rankTemplate || slot < 0 || slot >= int(objectgenerationTrans.size()) || !objectgenerationTrans[slot]) {
-        eng::Log::Warning("RaceFinishDecision: no row slot ", slot, " on the board (", objectgenerationTrans.size(),
-                          " slots); the racer is left off it");
-        return nullptr;
-    }
-    eng::Transform* parent = rankParent ? &rankParent->transform() : &transform();
-    eng::GameObject* row = eng::Instantiate(*rankTemplate, parent);
-    PlaceAt(*row, *objectgenerationTrans[slot]);
-    row->SetActive(true);
-    rankingRows.emplace_back(row);
-    return row->GetComponent<DecisionRankData>();
+    eng::GameObject* row = AddRowAt(rankTemplate, rankParent ? rankParent->transform() : transform(),
+                                    objectgenerationTrans, slot, rankingRows, "RaceFinishDecision");
+    return row ? row->GetComponent<DecisionRankData>() : nullptr;
 }
 
 void RaceFinishDecision::Init(int totalCars, const std::vector<eng::Ref<eng::GameObject>>& rankingInfo,

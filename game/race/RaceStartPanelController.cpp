@@ -13,17 +13,9 @@
 #include "game/stunt/GameManager.h"
 
 DriverData* RaceStartPanelController::AddRow(int slot) {
-    if (!driverDataTemplate || slot < 0 || slot >= int(objectgenerationTrans.size()) || !objectgenerationTrans[slot]) {
-        eng::Log::Warning("RaceStartPanelController: no row slot ", slot, " (", objectgenerationTrans.size(),
-                          " slots); the racer is left off the panel");
-        return nullptr;
-    }
-    eng::Transform* parent = driverDataParent ? &driverDataParent->transform() : &transform();
-    eng::GameObject* row = eng::Instantiate(*driverDataTemplate, parent);
-    PlaceAt(*row, *objectgenerationTrans[slot]);
-    row->SetActive(true);
-    driverDatas.emplace_back(row);
-    return row->GetComponent<DriverData>();
+    eng::GameObject* row = AddRowAt(driverDataTemplate, driverDataParent ? driverDataParent->transform() : transform(),
+                                    objectgenerationTrans, slot, driverDatas, "RaceStartPanelController");
+    return row ? row->GetComponent<DriverData>() : nullptr;
 }
 
 eng::Sequence RaceStartPanelController::showRaceRivalsData() {

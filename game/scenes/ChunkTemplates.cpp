@@ -60,7 +60,7 @@ void AddExitTrigger(GameObject& chunk, Direction exit, float length) {
     t->transform().SetLocalPosition(ExitJoint(exit, length) - along * 1.5f + Vec3(0, 3, 0));
     const bool northSouth = exit == Direction::North || exit == Direction::South;
     AddTriggerBox(*t, Vec3(0), northSouth ? Vec3(16, 8, 3) : Vec3(3, 8, 16));
-    t->AddComponent<TriggerExit>();
+    t->AddComponent<TriggerExit>()->outward = along;
 }
 
 void AddRoute(GameObject& chunk, const Line& line, const std::function<float(float)>& speedAt) {
@@ -124,14 +124,27 @@ GameObject* Chicane(const std::string& name, float offset, const RoadStyle& styl
     });
 }
 
-// 80 m north: a run-up, a kicker, a gap over the water, a landing ramp and road to the exit.
+// 80 m north: a run-up curving into a kicker, a gap over the water, then a landing ramp that
+// flattens into the road to the exit. Each side is one piece of road, so a hard landing meets
+// no seam where the landing ramp would end and the road begin.
 GameObject* RampGap(const std::string& name, float gap, const RoadStyle& style) {
     GameObject* c = NewChunk(name);
+    constexpr float kLip = 2.4f, kRampLength = 20;
     const float z0 = -kHalf, lip = 20, land = lip + gap, end = 2 * kChunkCell - kHalf;
-    AddRoadAlong(*c, StraightLine({0, 0, z0}, {0, 0, 0}), style);
-    AddCoursePiece(*c, "Ramp", {0, 0, lip / 2}, {1, 0.6f, 1});
-    AddCoursePiece(*c, "LandingRamp", {0, 0, land + 10}, {1, 0.6f, 1});
-    AddRoadAlong(*c, StraightLine({0, 0, land + 20}, {0, 0, end}), style);
+    Line kicker = StraightLine({0, 0, z0}, {0, 0, 0});
+    Line landing;
+    for (int i = 1; i <= 20; ++i) {
+        const float t = float(i) / 20;
+        kicker.push_back({0, kLip * t * t, kRampLength * t});
+    }
+    for (int i = 0; i <= 20; ++i) {
+        const float t = float(i) / 20;
+        landing.push_back({0, kLip * (1 - t) * (1 - t), land + kRampLength * t});
+    }
+    const Line run = StraightLine({0, 0, land + kRampLength}, {0, 0, end});
+    landing.insert(landing.end(), run.begin() + 1, run.end());
+    AddRoadAlong(*c, kicker, style);
+    AddRoadAlong(*c, landing, style);
     AddExitTrigger(*c, Direction::North, 2 * kChunkCell);
     const Line line = StraightLine({0, 0, z0}, {0, 0, end});
     AddRoute(*c, line, [](float t) { return t < 0.85f ? kJumpSpeed : kHillSpeed; });

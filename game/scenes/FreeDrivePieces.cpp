@@ -7,6 +7,7 @@
 
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -121,13 +122,46 @@ std::vector<eng::PathFrame> Frames(const Line& line) {
     return frames;
 }
 
+// What the car collides with on a road along `frames`: the driving surface (sub-mesh 0) and the
+// rails and slab sides (sub-mesh 1), but not the slab's underside nor its two end faces. Chunks
+// meet end to end; an end face's top edge at the joint would catch a car landing hard on it.
+void RoadCollider(const eng::Mesh& mesh, const std::vector<eng::PathFrame>& frames, std::vector<Vec3>& vertices,
+                  std::vector<uint32_t>& indices) {
+    const Vec3 startFwd = glm::normalize(frames[1].position - frames[0].position);
+    const Vec3 endFwd = glm::normalize(frames.back().position - frames[frames.size() - 2].position);
+    auto onEnd = [&](const Vec3& c) {
+        return std::abs(glm::dot(c - frames.front().position, startFwd)) < 0.01f ||
+               std::abs(glm::dot(c - frames.back().position, endFwd)) < 0.01f;
+    };
+    for (int sm = 0; sm < std::min(2, mesh.SubMeshCount()); ++sm) {
+        const eng::SubMesh part = mesh.GetSubMesh(sm);
+        for (uint32_t i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount; i += 3) {
+            const Vec3 a = mesh.vertices[mesh.indices[i]].position;
+            const Vec3 b = mesh.vertices[mesh.indices[i + 1]].position;
+            const Vec3 c = mesh.vertices[mesh.indices[i + 2]].position;
+            if (sm == 1) {
+                const Vec3 n = glm::cross(b - a, c - a);
+                if (glm::length(n) < 1e-6f) continue;
+                if (glm::normalize(n).y < -0.5f || (onEnd(a) && onEnd(b) && onEnd(c))) continue;
+            }
+            const uint32_t base = uint32_t(vertices.size());
+            vertices.insert(vertices.end(), {a, b, c});
+            indices.insert(indices.end(), {base, base + 1, base + 2});
+        }
+    }
+}
+
 }  // namespace
 
 void AddRoadAlong(GameObject& piece, const Line& line, const RoadStyle& style) {
     GameObject* road = Holder().CreateObject("Road", &piece.transform());
-    auto mesh = eng::MeshFactory::Extrude(Frames(line), kRoadWidth, kDeckThickness, kRailHeight, kRailWidth, 8);
+    const std::vector<eng::PathFrame> frames = Frames(line);
+    auto mesh = eng::MeshFactory::Extrude(frames, kRoadWidth, kDeckThickness, kRailHeight, kRailWidth, 8);
     road->AddComponent<eng::MeshRenderer>(mesh, style.surface)->SetMaterial(style.rail, 1);
-    road->AddComponent<eng::MeshCollider>()->SetMesh(*mesh);
+    std::vector<Vec3> v;
+    std::vector<uint32_t> idx;
+    RoadCollider(*mesh, frames, v, idx);
+    road->AddComponent<eng::MeshCollider>()->SetTriangles(std::move(v), std::move(idx));
     // Piers every 20 m along the line, and lamp posts on the right-hand side where the style
     // has them; drawn only, nothing drives into them.
     float d = 0, nextPier = kPierSpacing / 2;
@@ -173,16 +207,6 @@ void AddBridgeSides(GameObject& piece, const Line& line, const RoadStyle& style,
         for (const Vec3& end : {a, b})
             AddBoxModel(piece.transform(), "Tower", {end.x + x * 1.15f, 2.0f, end.z}, {1.4f, 18, 1.4f}, style.pier);
     }
-}
-
-void AddCoursePiece(GameObject& piece, const std::string& templateName, const Vec3& position, const Vec3& scale) {
-    GameObject* t = CourseTemplate(templateName);
-    if (!t) return;
-    GameObject* copy = eng::Instantiate(*t, &piece.transform());
-    copy->SetName(templateName);
-    copy->transform().SetLocalPosition(position);
-    copy->transform().SetLocalScale(scale);
-    copy->SetActive(true);
 }
 
 GameObject* NewFreeDrivePiece(const std::string& name) { return Holder().CreateObject(name, &Container()->transform()); }

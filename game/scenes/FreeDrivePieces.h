@@ -35,9 +35,6 @@ float LineLength(const Line& line);
 void AddRoadAlong(eng::GameObject& piece, const Line& line, const RoadStyle& style);
 // The girders or rope posts along both sides of a bridge deck, and its end towers.
 void AddBridgeSides(eng::GameObject& piece, const Line& line, const RoadStyle& style, bool truss);
-// A copy of a course piece (a kicker, a landing ramp) as a child, at a local pose.
-void AddCoursePiece(eng::GameObject& piece, const std::string& templateName, const eng::Vec3& position,
-                    const eng::Vec3& scale);
 
 // The holder of the free-drive templates: a new empty one, or one built already.
 eng::GameObject* NewFreeDrivePiece(const std::string& name);

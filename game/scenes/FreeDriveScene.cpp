@@ -117,7 +117,7 @@ void PrepareWater(GameManager& gm, float height) {
     water->AddComponent<FreeDrive_WaterBoundry>();
     if (auto* box = water->GetComponent<eng::BoxCollider>()) box->size = {kWaterSize, 4, kWaterSize};
     if (eng::Transform* s = water->transform().Find("Surface"))
-        if (auto* r = s->gameObject().GetComponent<eng::MeshRenderer>()) r->mesh = eng::MeshFactory::WaterPlane(kWaterSize, 240);
+        if (auto* r = s->gameObject().GetComponent<eng::MeshRenderer>()) r->mesh = eng::MeshFactory::WaterPlane(kWaterSize, 120);
     water->transform().SetPosition({0, height, 0});
     water->SetActive(true);
 }
@@ -227,6 +227,7 @@ void BuildFreeDriveScene(eng::Scene& scene) {
     if (FreeDriveOptions::autopilot) {
         auto* ap = scene.CreateObject("FreeDriveAutopilot")->AddComponent<FreeDriveAutopilot>();
         ap->generator = gen;
+        ap->approachSpace = mapRoot;
         for (const RoutePoint& p : map.route) ap->approach.push_back({p.position, p.speed});
     }
 }

@@ -94,6 +94,8 @@ GameObject* BuildIntro(eng::Scene& scene, eng::Transform& parent, GameManager& g
     ctl->skipCutscenePanel = skipPanel;
     ctl->cameraFadePanel = fade;
     ctl->waterWaves = BuildWaves(scene, intro->transform(), course);
+    // The level's sound setting reaches the surf as it does the level's other cutscene sounds.
+    gm.anim_AudioSources.push_back(ctl->waterWaves->GetComponent<eng::AudioSource>());
     if (flight.drone) {
         GameObject* drone = scene.CreateObject("Drone", &flightCam->transform());
         auto* buzz = drone->AddComponent<eng::AudioSource>();

@@ -24,8 +24,9 @@ struct RaceOptions {
 // The pool of computer drivers' names.
 const std::vector<std::string>& DriverNamePool();
 
-// The panels of the race, wired into the controller.
-void BuildRacePanels(eng::Scene& scene, MultiplayerModeController& race);
+// The panels of the race, wired into the controller; with `ownIntroFlight` also the race's own short
+// intro flight and its skip button (when the level intros are left out).
+void BuildRacePanels(eng::Scene& scene, MultiplayerModeController& race, bool ownIntroFlight);
 // The ranking board on the HUD, wired into the ranking.
 void BuildRankingBoard(eng::Transform& hud, RankManager& ranking);
 // The countdown: four camera stages standing around the player's start.

@@ -139,16 +139,19 @@ void BuildResultBoard(eng::Transform& canvas, MultiplayerModeController& race) {
 
 }  // namespace
 
-void BuildRacePanels(eng::Scene& scene, MultiplayerModeController& race) {
+void BuildRacePanels(eng::Scene& scene, MultiplayerModeController& race, bool ownIntroFlight) {
     eng::GameObject* canvas = UiFactory::Canvas(scene, "RaceCanvas", 6);
     BuildStartPanel(canvas->transform(), race);
-    // The intro camera and its flight; the skip button cuts it short.
-    eng::GameObject* intro = scene.CreateObject("animationCamera");
-    intro->AddComponent<eng::Camera>()->depth = 3;
-    auto* flight = intro->AddComponent<RaceIntroFlight>();
-    intro->SetActive(false);
-    race.animationCamera = intro;
-    BuildSkipPanel(canvas->transform(), race, *flight);
+    if (ownIntroFlight) {
+        // A short flight of the race's own, for runs without the level intros; the skip button
+        // cuts it short.
+        eng::GameObject* intro = scene.CreateObject("animationCamera");
+        intro->AddComponent<eng::Camera>()->depth = 3;
+        auto* flight = intro->AddComponent<RaceIntroFlight>();
+        intro->SetActive(false);
+        race.animationCamera = intro;
+        BuildSkipPanel(canvas->transform(), race, *flight);
+    }
     BuildResultBoard(canvas->transform(), race);
 }
 

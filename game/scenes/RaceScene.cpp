@@ -15,7 +15,9 @@
 #include "game/race/RaceWaypoint.h"
 #include "game/race/RankManager.h"
 #include "game/scenes/CarTemplates.h"
+#include "game/menu/start_Ani.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/scenes/LevelIntro.h"
 #include "game/scenes/RaceBuild.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/GenerateLevel.h"
@@ -129,8 +131,8 @@ void BuildGamePlayMultiplayerScene(eng::Scene& scene) {
     auto* race = raceObj->AddComponent<MultiplayerModeController>();
     auto* ranking = scene.CreateObject("RankManager")->AddComponent<RankManager>();
 
-    // The race has its own intro flight, started by the start button; the stunt level's intro,
-    // which starts with the scene, is left out.
+    // The level intro waits for the start button here (a stunt level starts it with the scene):
+    // it is built below, hidden, as the race's intro camera.
     const bool skipIntro = GamePlayOptions::skipIntro;
     GamePlayOptions::skipIntro = true;
     BuildGamePlayScene(scene);
@@ -147,7 +149,17 @@ void BuildGamePlayMultiplayerScene(eng::Scene& scene) {
     race->levelStartingObj = StartLine(scene);
     if (vk::ChaseCamera* cam = scene.FindObjectOfType<vk::ChaseCamera>(true)) race->chaseCamera = &cam->gameObject();
     FillRaceData(scene, *race, level, haveLevel ? &lf : nullptr);
-    BuildRacePanels(scene, *race);
+    const bool levelIntro = haveLevel && !skipIntro;
+    BuildRacePanels(scene, *race, !levelIntro);
+    if (levelIntro) {
+        // The intro flies once the start button shows its object; its hand-over to the chase
+        // camera starts the countdown, and its skip button is the race's skip panel.
+        start_Ani* intro = BuildLevelIntro(scene, *gm, scene.FindObjectOfType<vk::ChaseCamera>(true), CourseOf(lf));
+        intro->gameObject().SetActive(false);
+        intro->handedOver = [race] { race->StartCountdown(); };
+        race->animationCamera = &intro->gameObject();
+        if (eng::GameObject* skip = scene.Find("IntroCanvas/skipCutscenePanel")) race->skipCutscenePanel = skip;
+    }
 
     // The HUD waits for the countdown; the ranking board sits on it.
     if (gm->GamePlay_Panel) {

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "game/stunt/FinishStage.h"
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/CarController.h"
@@ -25,9 +26,7 @@ void Finish::OnTriggerEnter(eng::Collider& other) {
 }
 
 void Finish::OnUpdate() {
-    if (!_isTrigger) return;
-    if (vk::ChaseCamera* cam = vk::Vehicles::ActiveCamera())
-        cam->height = cam->height + (2.0f - cam->height) * std::min(1.0f, eng::Time::DeltaTime() * 5.0f);
+    if (_isTrigger) FinishStage::EaseCameraHeight();
 }
 
 eng::Sequence Finish::Effects() {
@@ -44,16 +43,7 @@ eng::Sequence Finish::Cutscene() {
     if (vk::ChaseCamera* cam = vk::Vehicles::ActiveCamera()) cam->gameObject().SetActive(false);
     if (gm->Player) gm->Player->SetActive(false);
     if (finishCutsceneCamera) finishCutsceneCamera->gameObject().SetActive(true);
-    if (gm->Current_Car >= 0 && gm->Current_Car < int(cars.size()) && cars[gm->Current_Car])
-        cars[gm->Current_Car]->SetActive(true);
-    if (!characters.empty()) {
-        const int pick = eng::Random::Range(0, int(characters.size()));
-        if (characters[pick] && characterTrans) {
-            eng::Transform* parent = transform().Parent();
-            eng::Instantiate(*characters[pick], characterTrans->transform().Position(),
-                             characterTrans->transform().Rotation(), parent);
-        }
-    }
+    FinishStage::Show(cars, gm->Current_Car, characters, characterTrans, transform().Parent());
     co_await eng::WaitRealtime(2.0f);
     eng::Time::SetTimeScale(1.0f);
     StartSequence(HandBackCamera());

@@ -2,6 +2,7 @@
 // respawn-button timelines, Home, the autopilot on the endless road, the respawn laying the road
 // again, and the world shifting back to the origin far out.
 #include "FreeDriveFixture.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
@@ -132,13 +133,16 @@ TEST(FreeDriveScene, HomeShowsTheLoadingPanelAtOnceAndLoadsTheMainMenuOnTheModeS
     FreeDrive f;
     // A player who accepted the privacy notice and saw the splash earlier in this run.
     eng::Prefs::SetInt(SaveKeys::PrivacyPolicyAccepted, 1);
+    eng::Prefs::SetInt(SaveKeys::Sound, 1);
     menu_manager::canShowSplash = false;
     ASSERT_TRUE(f.gm->pauseBtn->Click());
     f.Run(0.1);
     EXPECT_EQ(eng::Time::TimeScale(), 0.0f) << "paused";
     eng::Button* home = ButtonNamed(f.Scene(), "OnBtn_Home", "Pasue_Panel");
     ASSERT_NE(home, nullptr);
+    const int clicks = eng::AudioBackend::PlayCount("ui_next");
     ASSERT_TRUE(home->Click());
+    EXPECT_EQ(eng::AudioBackend::PlayCount("ui_next"), clicks + 1) << "the interface's next click";
     EXPECT_TRUE(f.Shown(f.gm->Loading_Panel));
     EXPECT_FALSE(f.Shown(f.gm->Pasue_Panel));
     EXPECT_EQ(eng::Time::TimeScale(), 1.0f);
@@ -171,21 +175,29 @@ TEST(FreeDriveScene, TheAutopilotDrivesUpTheOnRampAndAlongTheEndlessRoad) {
     EXPECT_TRUE(f.Shown(f.gm->GamePlay_Panel)) << "never fell in";
 }
 
-TEST(FreeDriveScene, ARespawnLaysTheRoadAgainFromTheOnRamp) {
+TEST(FreeDriveScene, ARespawnLaysTheRoadAgainFromTheOnRampWhereverTheWorldHasMoved) {
     FreeDrive f(-1, true);
     LevelLayoutGenerator& g = f.Generator();
-    const Vec3 first = g.firstChunkObject->transform().Position();
     f.Run(75);
     ASSERT_GT(g.ChunksLaid(), g.chunksToSpawn + 3);
+    // As if the drive had gone on for kilometres: the map is far from the origin now.
+    f.Shift().ShiftWorld({-5000, 0, 3000});
+    const Vec3 first = g.firstChunkObject->transform().Position();
     ASSERT_TRUE(f.gm->SpwanBtn->Click());
     f.Run(1.05);
+    // The car is back at the spawn point, and the world came back with it at once.
+    EXPECT_TRUE(Near(f.CarPosition(), f.Spawn().Position(), 0.2f));
+    EXPECT_LT(glm::length(glm::vec2(f.CarPosition().x, f.CarPosition().z)), 2000);
+    const Vec3 back = g.firstChunkObject->transform().Position() - first;
     EXPECT_TRUE(g.firstChunkObject->ActiveSelf());
     EXPECT_FALSE(g.firstChunkObject->GetComponentInChildren<TriggerExit>()->exited);
     ASSERT_EQ(int(g.LiveChunks().size()), g.chunksToSpawn);
-    EXPECT_EQ(g.LiveChunks()[0].chunk->transform().Position(), first + LevelLayoutGenerator::StepAfter(g.firstChunk.get()));
-    // And the autopilot takes the car back up the on-ramp.
+    EXPECT_TRUE(Near(g.LiveChunks()[0].chunk->transform().Position(),
+                     first + back + LevelLayoutGenerator::StepAfter(g.firstChunk.get()), 0.01f));
+    // And the autopilot takes the car back over the map and up the on-ramp.
     f.Run(45);
-    EXPECT_GT(f.CarPosition().z, first.z);
+    EXPECT_GT(f.CarPosition().z, g.firstChunkObject->transform().Position().z);
+    EXPECT_TRUE(f.Shown(f.gm->GamePlay_Panel)) << "never fell in";
 }
 
 TEST(FreeDriveScene, FarOutTheWorldMovesBackSoTheCarIsAtTheOrigin) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "game/camera/changeCamAngleDis.h"
 #include "game/menu/start_Ani.h"
+#include "game/state/SaveKeys.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
 
@@ -66,7 +67,7 @@ TEST(LevelIntro, TheLevelOffersSixIntrosAndHoldsTheCarAndInterfaceWhileOneRuns) 
     ASSERT_EQ(sa.changeCameraAngleObject.size(), 6u);
     EXPECT_GE(lv.IndexOf("06"), 0);
     EXPECT_GE(lv.IndexOf("05"), 0);
-    lv.Run(1.0);
+    lv.Run(2.0);
     EXPECT_TRUE(lv.Shown(sa.StartAni[size_t(sa.randomNum)]));
     EXPECT_TRUE(lv.Held());
     EXPECT_FALSE(lv.Shown(lv.gm->GamePlay_Panel));
@@ -199,4 +200,39 @@ TEST(LevelIntro, TheIntroSceneryGoesFromTheSecondCheckpointOn) {
         ASSERT_TRUE(lv.RunUntil([&] { return lv.gm->ChkPoint_Count == n + 1; }, 0.5)) << n;
         EXPECT_EQ(anyShown(), n == 0) << "after checkpoint " << n + 1;
     }
+}
+
+TEST(LevelIntro, TheIntroSoundsFollowTheSoundSetting) {
+    struct Case { int sound; float volume; } cases[] = {{1, 0.5f}, {0, 0.0f}};
+    for (auto& c : cases) {
+        StuntLevel lv(0, nullptr, [&] { eng::Prefs::SetInt(SaveKeys::Sound, c.sound); }, true);
+        lv.Run(0.1);
+        int sources = 0;
+        for (auto& ctl : start_Ani::instance->changeCameraAngleObject) {
+            std::vector<eng::AudioSource*> all = ctl->gameObject().GetComponentsInChildren<eng::AudioSource>(true);
+            for (eng::AudioSource* s : all) {
+                EXPECT_FLOAT_EQ(s->volume, c.volume) << ctl->gameObject().Name() << "/" << s->gameObject().Name();
+                ++sources;
+            }
+        }
+        EXPECT_GE(sources, 6) << "every intro has its surf, the drone shots their drone";
+    }
+}
+
+TEST(LevelIntro, TheCarIsHeldStandingOnTheRoadNotWhereItWasDropped) {
+    float rest = 0;
+    {
+        StuntLevel plain(0);
+        plain.Run(2.0);
+        rest = plain.CarPosition().y;
+    }
+    IntroLevel lv;
+    const float dropped = lv.CarPosition().y;
+    lv.Run(2.0);
+    ASSERT_TRUE(lv.Held());
+    EXPECT_NEAR(lv.CarPosition().y, rest, 0.1f);
+    EXPECT_LT(lv.CarPosition().y, dropped - 0.5f);
+    const eng::Vec3 held = lv.CarPosition();
+    lv.Run(2.0);
+    EXPECT_NEAR(glm::distance(lv.CarPosition(), held), 0, 1e-4) << "and stays there";
 }

@@ -4,7 +4,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/InputField.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
 #include "game/menu/MenuPanelProfile.h"
+#include "game/scenes/PersistentObjects.h"
 #include "game/menu/ProfileCreator.h"
 #include "game/menu/music.h"
 #include "game/state/OutsideLinks.h"
@@ -234,4 +238,82 @@ TEST(MenuProfile, AnIndexOutsideTheListShowsPictureZero) {
     EXPECT_EQ(menu.Find("avatar_Image")->GetComponent<eng::Image>()->sprite, "avatar0");
     ASSERT_TRUE(menu.Click("OnAvatarBtnClicked"));
     EXPECT_EQ(menu.Find("playerAvatarImage")->GetComponent<eng::Image>()->sprite, "avatar0");
+}
+
+namespace {
+// Desktop settings put the mixer and the window state back as they were.
+struct DesktopGuard {
+    DesktopGuard() { Reset(); }
+    ~DesktopGuard() { Reset(); }
+    static void Reset() {
+        eng::Screen::SetFullScreen(false);
+        eng::AudioMixer::Instance().SetBusVolume(eng::kEffectsBus, 1);
+        eng::AudioMixer::Instance().SetBusVolume(eng::kMusicBus, 1);
+    }
+};
+}  // namespace
+
+TEST(DesktopSettingsMenu, LevelsStepByTenWithinTheirRangeAndReachTheMixer) {
+    DesktopGuard guard;
+    MainMenu menu(MainMenu::Returning);
+    ASSERT_TRUE(menu.Click("SettingBtn_menu"));
+    EXPECT_EQ(menu.TextOf("SoundLevelText"), "100%");
+    ASSERT_TRUE(menu.Click("SoundLevelUp_menu"));
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::DesktopSoundLevel), 100) << "not past 100";
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(menu.Click("SoundLevelDown_menu"));
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::DesktopSoundLevel), 70);
+    EXPECT_EQ(menu.TextOf("SoundLevelText"), "70%");
+    EXPECT_FLOAT_EQ(eng::AudioMixer::Instance().BusVolume(eng::kEffectsBus), 0.7f);
+    for (int i = 0; i < 12; ++i) ASSERT_TRUE(menu.Click("MusicLevelDown_menu"));
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::DesktopMusicLevel), 0) << "not below 0";
+    EXPECT_FLOAT_EQ(eng::AudioMixer::Instance().BusVolume(eng::kMusicBus), 0.0f);
+    EXPECT_FLOAT_EQ(eng::AudioMixer::Instance().BusVolume(eng::kEffectsBus), 0.7f) << "each level its own bus";
+    EXPECT_EQ(music::Instance->Audio->bus, eng::kMusicBus);
+}
+
+TEST(DesktopSettingsMenu, StoredLevelsApplyAtStartAndADamagedOneFallsBackWithOneLine) {
+    struct Case {
+        const char* what;
+        int stored;
+        float bus;
+        int logLines;
+    } cases[] = {{"a stored level", 40, 0.4f, 0}, {"above the range", 250, 1.0f, 1}, {"below it", -5, 1.0f, 1}};
+    for (const Case& c : cases) {
+        DesktopGuard guard;
+        MenuRunValues::Reset();
+        eng::LogCapture log;
+        MainMenu menu([&] {
+            MainMenu::Returning();
+            Prefs::SetInt(SaveKeys::DesktopSoundLevel, c.stored);
+        });
+        EXPECT_FLOAT_EQ(eng::AudioMixer::Instance().BusVolume(eng::kEffectsBus), c.bus) << c.what;
+        EXPECT_EQ(log.Count("desktop_sound_level"), c.logLines) << c.what;
+    }
+}
+
+TEST(DesktopSettingsMenu, FullScreenFollowsTheSwitchAndF11AndIsRemembered) {
+    DesktopGuard guard;
+    {
+        MainMenu menu(MainMenu::Returning);
+        ASSERT_TRUE(menu.Click("SettingBtn_menu"));
+        EXPECT_FALSE(eng::Screen::FullScreen());
+        EXPECT_FALSE(MarkOn(menu, "FullscreenOn"));
+        ASSERT_TRUE(menu.Click("OnFullscreenBtn_menu"));
+        EXPECT_TRUE(eng::Screen::FullScreen());
+        EXPECT_TRUE(MarkOn(menu, "FullscreenOn"));
+        EXPECT_EQ(Prefs::GetInt(SaveKeys::DesktopFullScreen), 1);
+        eng::Input::TapKey(eng::Key::F11);
+        menu.Run(0.05);
+        EXPECT_FALSE(eng::Screen::FullScreen()) << "F11 switches back";
+        EXPECT_EQ(Prefs::GetInt(SaveKeys::DesktopFullScreen), 0);
+        eng::Input::TapKey(eng::Key::F11);
+        menu.Run(0.05);
+    }
+    // The next run of the program starts in full screen from the store.
+    eng::Screen::SetFullScreen(false);
+    MenuRunValues::Reset();
+    eng::Engine engine;
+    engine.Scenes().SetBuildList({{"s", [](eng::Scene& s) { game::AddPersistentObjects(s); }}});
+    engine.Scenes().LoadNow("s");
+    EXPECT_TRUE(eng::Screen::FullScreen());
 }

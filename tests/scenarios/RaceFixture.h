@@ -5,6 +5,7 @@
 #include "tests/scenarios/StuntLevelFixture.h"
 
 #include "engine/physics/Collider.h"
+#include "game/menu/start_Ani.h"
 #include "game/race/Finish_Multiplayer.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/RaceIntroFlight.h"
@@ -54,8 +55,14 @@ struct Race {
         ASSERT_TRUE(RunUntil([&] { return race->selectPlayersPanel->ActiveInHierarchy(); }, 1));
         race->OnStartRaceBtn();
         Frame();
-        race->animationCamera->GetComponent<RaceIntroFlight>()->SkipCutscene();
+        SkipIntro();
         ASSERT_TRUE(RunUntil([&] { return race->multiplayer; }, 10));
+    }
+    // The skip button of the intro flight: the level intro's, or the race's own flight's.
+    void SkipIntro() {
+        if (auto* own = race->animationCamera->GetComponent<RaceIntroFlight>()) own->SkipCutscene();
+        else if (start_Ani* intro = start_Ani::instance.Get()) intro->OnSkipButton();
+        else ADD_FAILURE() << "no intro flight to skip";
     }
     eng::GameObject& Ai(int i) { return *race->aI_Cars.at(i); }
     eng::GameObject& Player() { return *gm->Player; }

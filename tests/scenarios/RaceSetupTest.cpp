@@ -103,7 +103,7 @@ TEST(RaceSetup, CountdownFourStagesEachWithItsSoundThenTheRace) {
     ASSERT_TRUE(r.RunUntil([&] { return r.race->selectPlayersPanel->ActiveInHierarchy(); }, 1));
     r.race->OnStartRaceBtn();
     r.Frame();
-    r.race->animationCamera->GetComponent<RaceIntroFlight>()->SkipCutscene();
+    r.SkipIntro();
     MultiplayerStartingCutscene* cd = r.race->multiplayerStartingCutscene.Get();
     const int beeps0 = eng::AudioBackend::PlayCount("countdown"), go0 = eng::AudioBackend::PlayCount("countdown_go");
     std::vector<std::string> stages;
@@ -173,4 +173,22 @@ TEST(RaceSetup, SceneDataLimitsNameWhatIsMissing) {
         c.breakIt(*r.race);
         EXPECT_EQ(r.race->MissingSceneData(game::CarCount()), c.message) << c.what;
     }
+}
+
+TEST(RaceSetup, TheStartButtonFliesTheLevelIntroWhoseHandOverStartsTheCountdown) {
+    Race r(41);
+    ASSERT_TRUE(r.RunUntil([&] { return r.race->selectPlayersPanel->ActiveInHierarchy(); }, 1));
+    EXPECT_FALSE(r.race->animationCamera->ActiveSelf()) << "the intro waits for the start button";
+    r.Run(3.0);
+    eng::GameObject& countdown = r.race->multiplayerStartingCutscene->gameObject();
+    EXPECT_FALSE(countdown.ActiveSelf());
+    r.race->OnStartRaceBtn();
+    EXPECT_FALSE(r.race->selectPlayersPanel->ActiveInHierarchy());
+    EXPECT_TRUE(r.race->animationCamera->ActiveSelf());
+    r.Frame();
+    ASSERT_NE(start_Ani::instance.Get(), nullptr);
+    r.Run(1.0);
+    EXPECT_FALSE(countdown.ActiveSelf()) << "the countdown waits for the intro";
+    ASSERT_TRUE(r.RunUntil([&] { return countdown.ActiveSelf(); }, 30));
+    EXPECT_TRUE(r.RunUntil([&] { return r.race->multiplayer; }, 10));
 }

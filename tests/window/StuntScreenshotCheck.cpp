@@ -41,13 +41,7 @@ int main(int argc, char** argv) {
     Pixels img;
     if (!img.Load(argv[1])) return 1;
     Check(img.w == std::atoi(argv[2]) && img.h == std::atoi(argv[3]), "size is the window's");
-    std::set<int> colours;
-    for (int y = 0; y < img.h; y += 7)
-        for (int x = 0; x < img.w; x += 7) {
-            eng::Color c = img.At(x, y);
-            colours.insert(int(c.r * 15) * 256 + int(c.g * 15) * 16 + int(c.b * 15));
-        }
-    Check(colours.size() > 40, "the frame shows a scene, not a few flat colours");
+    Check(img.DistinctColours() > 40, "the frame shows a scene, not a few flat colours");
 
     eng::Prefs::OpenInMemory();
     eng::Engine engine;

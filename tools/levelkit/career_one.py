@@ -139,7 +139,8 @@ def level9(c, d):
 
 
 def level10(c, d):
-    # Down the stairs: three decks, each lower than the last.
+    # Down the stairs at sunrise: three decks, each lower than the last.
+    c.day_passes(0.235, 0.25)
     c.road(30, 60); c.checkpoint(-10)
     c.mark_signature("staircase drop"); P.staircase(c, d, 3)
     c.checkpoint(-10)
@@ -211,6 +212,8 @@ def level15(c, d):
 def level16(c, d):
     # A tower climbed by hairpins that turn back on themselves.
     c.road(30, 60); c.checkpoint(-10)
+    X.hammer_alley(c, d, 2)
+    c.checkpoint(-10)
     P.straight(c, d, 40, 70)
     c.mark_signature("hairpin tower")
     for i in range(3):
@@ -224,8 +227,11 @@ def level16(c, d):
 
 
 def level17(c, d):
-    # The long jump: the biggest kicker of the career over the harbour mouth.
+    # The long jump: the biggest kicker of the career over the harbour mouth, as the sun sets.
+    c.day_passes(0.7, 0.25)
     c.road(30, 60); c.checkpoint(-10)
+    X.sliding_decks(c, d, 2)
+    c.checkpoint(-10)
     P.island_hops(c, d, 2)
     c.checkpoint(-10)
     c.curve(40, 40, 60)

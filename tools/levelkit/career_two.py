@@ -131,7 +131,8 @@ def level27(c, d):
 
 
 def level28(c, d):
-    # A falling helix that ends on the lip of a kicker.
+    # A falling helix that ends on the lip of a kicker, while the last light goes.
+    c.day_passes(0.72, 0.3)
     c.road(30, 60); c.checkpoint(-10)
     c.slope(70, 20, 55); c.road(20, 55); c.checkpoint(-10)
     c.mark_signature("spiral into the jump")
@@ -171,6 +172,8 @@ def level29(c, d):
 def level30(c, d):
     # The sky ladder: three jumps, each landing a deck higher.
     c.road(30, 60); c.checkpoint(-10)
+    X.hammer_alley(c, d, 3)
+    c.checkpoint(-10)
     c.mark_signature("sky ladder")
     for i in range(3):
         P.up_jump(c, d, 2.0 + i * 0.5)
@@ -182,6 +185,8 @@ def level30(c, d):
 def level31(c, d):
     # A plank zigzag broken by short gaps the car must hop at speed.
     c.road(30, 60); c.checkpoint(-10)
+    X.cannon_alley(c, d, 3)
+    c.checkpoint(-10)
     P.jump(c, d)
     c.road(30, 60); c.checkpoint(-20)
     c.mark_signature("broken plank zigzag")
@@ -200,6 +205,8 @@ def level31(c, d):
 def level32(c, d):
     # The longest jump of the game so far, at the end of a walled gas run.
     c.road(30, 60); c.checkpoint(-10)
+    X.pendulum_gauntlet(c, d, 3)
+    c.checkpoint(-10)
     P.spiral(c, d, 0.75, 8, -1)
     c.road(20, 60); c.checkpoint(-10)
     P.slalom(c, d, 4)
@@ -212,6 +219,8 @@ def level32(c, d):
 def level33(c, d):
     # Down a tower by hairpins, jumping off its foot.
     c.road(30, 60); c.checkpoint(-10)
+    X.sliding_decks(c, d, 2)
+    c.checkpoint(-10)
     P.jump(c, d, drop=-2)
     c.road(30, 60); c.checkpoint(-20)
     # Room to slow down between the landing and the first hairpin.
@@ -229,7 +238,7 @@ def level33(c, d):
 
 
 def level34(c, d):
-    # Islands reached by narrow kickers onto narrow landings.
+    # A barrel roll through a rotation zone over a deep drop, then islands on narrow kickers.
     c.road(30, 60); c.checkpoint(-10)
     P.chicane(c, d, 2)
     c.road(20, 60); c.checkpoint(-10)
@@ -248,7 +257,7 @@ def level34(c, d):
 
 
 def level35(c, d):
-    # Three falling bridges with a dogleg between each.
+    # Decks sliding across the line over a gap, then three falling bridges with doglegs between.
     c.road(30, 60); c.checkpoint(-10)
     P.jump(c, d)
     c.road(30, 60); c.checkpoint(-20)
@@ -280,6 +289,8 @@ def level36(c, d):
 def level37(c, d):
     # Rock gates on a slope going down to the sea.
     c.road(30, 60); c.checkpoint(-10)
+    X.cannon_alley(c, d, 4)
+    c.checkpoint(-10)
     P.jump(c, d)
     c.road(30, 60); c.checkpoint(-20)
     c.mark_signature("downhill slalom")
@@ -298,6 +309,8 @@ def level37(c, d):
 def level38(c, d):
     # Narrow landings after long jumps, over and over.
     c.road(30, 60); c.checkpoint(-10)
+    X.pendulum_gauntlet(c, d, 4)
+    c.checkpoint(-10)
     P.spiral(c, d, 1.0, 12, -1)
     c.road(20, 60); c.checkpoint(-10)
     c.mark_signature("needle triple")

@@ -102,6 +102,12 @@ class Course:
         self.objects.append(o)
         return True
 
+    def day_passes(self, start, multiplier):
+        """The sun moves during the run: the day starts at `start` (0.25 sunrise, 0.75 sunset) and
+        runs `multiplier` times a 120-second day."""
+        self.add("DayNight", [0, 0, 0], None, None,
+                 {"DayNightController": {"currentTimeOfDay": start, "timeMultiplier": multiplier}})
+
     def mark_signature(self, name):
         """The signature set piece starts here (the route point just laid)."""
         assert self.signature is None, "one signature set piece per course"

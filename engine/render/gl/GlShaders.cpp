@@ -86,7 +86,8 @@ void main() {
         c += uSunColor * uSpecular * pow(max(dot(n, h), 0.0), shininess) * step(0.0, ndl);
         if (uMode == 2) {
             // Reflected sky: the horizon colour at grazing angles, the sky overhead otherwise.
-            float fres = pow(1.0 - max(dot(n, v), 0.0), 3.0);
+            float k = 1.0 - max(dot(n, v), 0.0);
+            float fres = k * k * k;
             vec3 sky = mix(uSkyHorizon, uSkyTop, clamp(reflect(-v, n).y, 0.0, 1.0));
             c = mix(c, sky, 0.15 + 0.6 * fres);
         }
@@ -94,7 +95,8 @@ void main() {
     }
     float alpha = base.a;
     if (uFog.w > 0.0) {
-        float f = exp(-pow(uFog.w * dist, 2.0));
+        float fd = uFog.w * dist;  // squares by hand: pow costs a log and an exp per pixel
+        float f = exp(-fd * fd);
         c = mix(uFog.rgb, c, clamp(f, 0.0, 1.0));
         if (uMode == 3) alpha *= clamp(f, 0.0, 1.0);
     }

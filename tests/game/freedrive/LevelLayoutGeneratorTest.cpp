@@ -98,6 +98,25 @@ TEST(LevelLayoutGenerator, OneChunkPerExitReportAndNoneForASecondReportOfTheSame
     EXPECT_EQ(g->ChunksLaid(), 4);
 }
 
+TEST(LevelLayoutGenerator, ACarBackingOutOfTheExitTriggerHasNotLeftTheChunk) {
+    ChunkScene cs;
+    auto north = cs.Kind("North", Direction::South, Direction::North);
+    north->levelChunks[0]->GetComponentInChildren<TriggerExit>(true)->outward = {0, 0, 1};
+    auto* g = cs.Generator({north}, north, 3);
+    // Into the first trigger (z 8 to 12) and back out the way it came.
+    eng::GameObject* car = cs.Car({0, 0, 5}, {0, 0, 10});
+    cs.engine.RunFor(0.5);
+    car->GetComponent<eng::Rigidbody>()->SetVelocity({0, 0, -10});
+    cs.engine.RunFor(0.6);
+    EXPECT_LT(car->transform().Position().z, 7);
+    EXPECT_EQ(g->ChunksLaid(), 3);
+    EXPECT_FALSE(g->LiveChunks()[0].chunk->GetComponentInChildren<TriggerExit>()->exited);
+    // Then through it the right way: that is leaving.
+    car->GetComponent<eng::Rigidbody>()->SetVelocity({0, 0, 10});
+    cs.engine.RunFor(1.0);
+    EXPECT_EQ(g->ChunksLaid(), 4);
+}
+
 TEST(LevelLayoutGenerator, OnlyTheCarsCollidersReportAndEverySubscribedGeneratorPlacesOneChunk) {
     struct Case {
         const char* name;
