@@ -38,7 +38,8 @@ bool StartScene(eng::Engine& engine, const Options& options) {
         }
         return scenes.LoadNow(scene);
     }
-    if (race && (options.level >= 0 || options.autopilot || options.car >= 0)) {
+    if (race) {
+        // Straight into a race (40 unless --level names another), as the menu would start it.
         std::string error;
         if (!game::PrepareRace(options.level >= 0 ? options.level : 40, options.car, options.autopilot, error)) {
             std::fprintf(stderr, "quillhaven: %s\n", error.c_str());

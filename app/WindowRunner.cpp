@@ -132,6 +132,18 @@ int WindowRunner::Run() {
         if (win.context) SDL_GL_MakeCurrent(win.window, win.context);
     };
     updateSize();
+    eng::Screen::SetFullScreen(options_.fullscreen);
+    // The game may ask for full screen or a window (a setting, F11); the window follows.
+    auto followFullScreen = [&] {
+        if (hidden) return;
+        const bool is = (SDL_GetWindowFlags(win.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (is == eng::Screen::FullScreen()) return;
+        if (SDL_SetWindowFullscreen(win.window, eng::Screen::FullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            std::fprintf(stderr, "quillhaven: cannot switch full screen: %s\n", SDL_GetError());
+            eng::Screen::SetFullScreen(is);
+        }
+        updateSize();
+    };
     auto backend = std::make_unique<eng::GlBackend>(win.gles);
     if (!backend->Ok()) {
         std::fprintf(stderr, "quillhaven: the renderer's shaders did not build (see the log)\n");
@@ -207,6 +219,7 @@ int WindowRunner::Run() {
             }
         }
         if (!running) break;
+        followFullScreen();
         if (beforeFrame && !beforeFrame(engine)) {
             running = false;
             break;

@@ -31,3 +31,9 @@ if(QH_XVFB_RUN)
     set_tests_properties(menus.window-check-${size} PROPERTIES FIXTURES_REQUIRED menu_shots_${size})
   endforeach()
 endif()
+# Sound switched off in the settings silences the level entered through the menus.
+add_test(NAME menus.sound-off-script
+  COMMAND $<TARGET_FILE:quillhaven> --headless --scene MainMenu --data-dir ${QH_MENU_DATA}/sound-off
+          --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/menu_sound_off_level.txt)
+set_tests_properties(menus.sound-off-script PROPERTIES FIXTURES_REQUIRED menu_data TIMEOUT 120
+  PASS_REGULAR_EXPRESSION "passed")

@@ -30,3 +30,8 @@ if(QH_XVFB_RUN)
   set_tests_properties(race.window-screenshots-check PROPERTIES FIXTURES_REQUIRED race_pngs
     ENVIRONMENT "QH_CONTENT_DIR=${CMAKE_SOURCE_DIR}/tests/fixtures/races")
 endif()
+# A race from the command line on autopilot, to the result board, by script.
+add_test(NAME race.autopilot-script
+  COMMAND $<TARGET_FILE:quillhaven> --headless --scene GamePlay_Multiplayer --level 43 --autopilot
+          --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/race_autopilot.txt)
+set_tests_properties(race.autopilot-script PROPERTIES TIMEOUT 300 PASS_REGULAR_EXPRESSION "passed")

@@ -71,7 +71,8 @@ void AudioMixer::Mix(float* out, int frames, int deviceRate) {
         Voice& v = it->second;
         const auto& s = v.clip->samples;
         double step = double(v.clip->sampleRate) / deviceRate * std::max(0.0f, v.params.pitch);
-        float gain = v.params.mute ? 0.0f : v.params.volume * listenerVolume_;
+        const int bus = v.params.bus >= 0 && v.params.bus < kBusCount ? v.params.bus : kEffectsBus;
+        float gain = v.params.mute ? 0.0f : v.params.volume * listenerVolume_ * busVolume_[bus];
         float pan = std::clamp(v.params.pan, -1.0f, 1.0f);
         float gl = gain * std::min(1.0f, 1.0f - pan), gr = gain * std::min(1.0f, 1.0f + pan);
         bool done = false;
@@ -103,6 +104,16 @@ void AudioMixer::Mix(float* out, int frames, int deviceRate) {
 void AudioMixer::SetListenerVolume(float v) {
     std::lock_guard lock(mutex_);
     listenerVolume_ = std::clamp(v, 0.0f, 1.0f);
+}
+
+void AudioMixer::SetBusVolume(int bus, float v) {
+    std::lock_guard lock(mutex_);
+    if (bus >= 0 && bus < kBusCount) busVolume_[bus] = std::clamp(v, 0.0f, 1.0f);
+}
+
+float AudioMixer::BusVolume(int bus) const {
+    std::lock_guard lock(mutex_);
+    return bus >= 0 && bus < kBusCount ? busVolume_[bus] : 0.0f;
 }
 
 float AudioMixer::ListenerVolume() const {

@@ -17,7 +17,11 @@ struct VoiceParams {
     float pitch = 1;  // playback rate
     bool loop = false;
     bool mute = false;
+    int bus = 0;      // AudioBus: which level scales it
 };
+
+// The mix's buses: each voice sounds at its own volume x the listener's x its bus's level.
+enum AudioBus { kEffectsBus = 0, kMusicBus = 1, kBusCount = 2 };
 
 class AudioMixer {
 public:
@@ -38,6 +42,9 @@ public:
 
     void SetListenerVolume(float v);
     float ListenerVolume() const;
+    // 0..1 per bus (1 at start); an unknown bus is ignored.
+    void SetBusVolume(int bus, float v);
+    float BusVolume(int bus) const;
 
     int PlayCount(const std::string& clip) const;
     int TotalPlays() const;
@@ -53,6 +60,7 @@ private:
     std::map<int, Voice> voices_;
     int next_ = 1;
     float listenerVolume_ = 1;
+    float busVolume_[kBusCount] = {1, 1};
     std::map<std::string, int> counts_;
     int total_ = 0;
 };

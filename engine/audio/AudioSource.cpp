@@ -17,7 +17,8 @@ AudioSource::AudioSource(const AudioSource& o)
       pitch(o.pitch),
       loop(o.loop),
       mute(o.mute),
-      playOnAwake(o.playOnAwake) {}
+      playOnAwake(o.playOnAwake),
+      bus(o.bus) {}
 
 void AudioSource::Describe(ClassInfo<AudioSource>& c) {
     c.Field("clip", &AudioSource::clip)
@@ -39,13 +40,13 @@ void AudioSource::Play() {
     }
     auto& m = AudioMixer::Instance();
     if (mainVoice_) m.Stop(mainVoice_);
-    VoiceParams p{volume, pan, pitch, loop, mute};
+    VoiceParams p{volume, pan, pitch, loop, mute, bus};
     mainVoice_ = m.Start(clip, p);
 }
 
 void AudioSource::PlayOneShot(const AudioClip* oneShot, float scale) {
     if (!IsActiveAndEnabled() || !oneShot) return;
-    VoiceParams p{volume * scale, pan, pitch, false, mute};
+    VoiceParams p{volume * scale, pan, pitch, false, mute, bus};
     int v = AudioMixer::Instance().Start(oneShot, p);
     if (v) oneShots_.push_back({v, scale});
 }
@@ -81,11 +82,11 @@ void AudioSource::Push() {
         if (!m.IsPlaying(mainVoice_))
             mainVoice_ = 0;
         else
-            m.Set(mainVoice_, VoiceParams{volume, pan, pitch, loop, mute});
+            m.Set(mainVoice_, VoiceParams{volume, pan, pitch, loop, mute, bus});
     }
     std::erase_if(oneShots_, [&](const OneShot& o) { return !m.IsPlaying(o.voice); });
     for (auto& o : oneShots_)
-        m.Set(o.voice, VoiceParams{volume * o.scale, pan, pitch, false, mute});
+        m.Set(o.voice, VoiceParams{volume * o.scale, pan, pitch, false, mute, bus});
 }
 
 void AudioListener::SetVolume(float v) { AudioMixer::Instance().SetListenerVolume(v); }

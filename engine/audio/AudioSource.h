@@ -19,6 +19,7 @@ public:
     bool loop = false;
     bool mute = false;
     bool playOnAwake = true;
+    int bus = 0;  // the mixer bus whose level scales it (AudioBus: effects 0, music 1)
 
     AudioSource() = default;
     AudioSource(const AudioSource& o);

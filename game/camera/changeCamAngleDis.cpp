@@ -1,5 +1,7 @@
 #include "game/camera/changeCamAngleDis.h"
 
+#include <cmath>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
@@ -29,7 +31,10 @@ void ShowOnlyGamePlayPanel() {
 
 void changeCamAngleDis::OnStart() {
     isStop = false;
-    HoldPlayerCar(isKinimatic);
+    // The level puts the car a little above the road; it is held once it stands on it, so the
+    // intro never shows it hanging in the air (a car that has not landed in time is held anyway).
+    if (isKinimatic) StartSequence(HoldOnceLanded());
+    else HoldPlayerCar(false);
     if (animationCamera) {
         animationCamera->pitch = isTPSPitch ? kTPSPitch : 0.0f;
         if (GameManager* gm = GameManager::Instance.Get(); gm && !animationCamera->Target())
@@ -68,6 +73,7 @@ void changeCamAngleDis::Reset() {
     height = kDriveHeight;
     speed = kDriveSpeed;
     if (isTPSPitch) pitch = 0;
+    released_ = true;
     HoldPlayerCar(false);
     const bool longEnd = gameObject().Name() == "05" && !iscutsceneSkip;
     Invoke("EnableDisablePanel", longEnd ? kLongEndDelay : 0.0f);
@@ -97,6 +103,21 @@ void changeCamAngleDis::EnableDisablePanel() {
     StartSequence(After(kSilenceAfter, 2));
 }
 
+eng::Sequence changeCamAngleDis::HoldOnceLanded() {
+    // Landed: on its wheels and still for a moment, past the bounce of the landing.
+    const double until = eng::Time::Now() + kLandingWait;
+    float still = 0;
+    while (eng::Time::Now() < until && still < kStillFor) {
+        co_await eng::NextFrame();
+        GameManager* gm = GameManager::Instance.Get();
+        vk::CarController* car = gm ? gm->PlayerVehicle() : nullptr;
+        if (!car) break;
+        const bool resting = car->AnyWheelGrounded() && std::fabs(car->Velocity().y) < kLandedSpeed;
+        still = resting ? still + eng::Time::DeltaTime() : 0.0f;
+    }
+    if (!released_) HoldPlayerCar(true);
+}
+
 eng::Sequence changeCamAngleDis::After(float seconds, int what) {
     co_await eng::Wait(seconds);
     switch (what) {
@@ -114,6 +135,7 @@ void changeCamAngleDis::DisableCutsceneObject() {
     // Cut short before its own hand-over (a revive during the flight): the player must not be
     // left without a camera or with a car held in the air.
     if (!handedOver_) {
+        released_ = true;
         HoldPlayerCar(false);
         HandCameraToPlayer();
     }

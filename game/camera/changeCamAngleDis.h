@@ -25,6 +25,9 @@ public:
     static constexpr float kLongEndDelay = 2;  // s: the "05" intro holds its last view this long
     static constexpr float kSilenceAfter = 3;  // s after the hand-over: easing, waves, drones stop
     static constexpr size_t kMaxSilencedDrones = 4;
+    static constexpr float kLandingWait = 1.5f;  // s: the longest the car may take to land
+    static constexpr float kLandedSpeed = 0.1f;  // m/s: vertical speed of a car at rest
+    static constexpr float kStillFor = 0.2f;     // s at that speed before it counts as landed
 
     bool isKinimatic = true;  // hold the player's car still while the intro runs
     bool isTPSPitch = false;  // the cutscene camera looks 15 degrees further down
@@ -60,5 +63,7 @@ public:
 private:
     void HandCameraToPlayer();
     eng::Sequence After(float seconds, int what);
+    eng::Sequence HoldOnceLanded();
     bool handedOver_ = false;
+    bool released_ = false;  // Reset or a cut-short end has let the car go
 };

@@ -8,6 +8,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/freedrive/CarTag.h"
 #include "game/freedrive/LevelLayoutGenerator.h"
+#include "game/menu/sound.h"
 #include "game/state/ActionTimer.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
@@ -101,7 +102,7 @@ void FreeDriveModeController::SetCarPosition() {
 }
 
 void FreeDriveModeController::OnBtn_Home() {
-    // The interface click joins here once the menus' sound player is part of the game.
+    sound::PlayNext();
     eng::Time::SetTimeScale(1);
     if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(false, false, false, false, false, true);
     isMovingBack = true;

@@ -76,6 +76,7 @@ void menu_manager::OnStart() {
     WriteStartKeys();
     SoundMusic_Swipesprites();
     Control_Swipesprites();
+    Desktop_Swipesprites();
     isScroll = false;
     UpdateCashText();
     if (adsManager* a = Ads(); a && !a->isRewardedVideoAdLoaded) a->RequestRewardedVideoAd();
@@ -109,6 +110,7 @@ void menu_manager::WriteStartKeys() {
 }
 
 void menu_manager::OnUpdate() {
+    TakeRebindKey();
     if (isScroll) {
         if (mScroll1) mScroll1->SetValue(j);
         if (mScroll2) mScroll2->SetValue(k);

@@ -186,8 +186,8 @@ std::vector<IntroFlight> IntroFlights(const IntroCourse& course) {
     {  // 06: a dolly along the car's left side round to behind it.
         IntroFlight f = Make("06");
         KeyChaseOnly(*f.clip);
-        f.openDistance = 9, f.openHeight = 1.2f, f.openAngle = 90;
-        f.steps = {{{0.5f, 120, 2, 0.6f}, {1, 60, -1, 0.8f}, {0.5f, 20, -2, 1.2f}, {0, 0, -2, 1.6f}}};
+        f.openDistance = 5.5f, f.openHeight = 1.5f, f.openAngle = 90;
+        f.steps = {{{0.5f, 120, 1.5f, 0.6f}, {1, 60, 0, 0.8f}, {0.5f, 20, 0, 1.2f}, {0, 0, 0, 1.6f}}};
         KeySteps(f, {0.0f, 2.5f, 4.5f, 6.0f}, 7.2f);
         out.push_back(std::move(f));
     }

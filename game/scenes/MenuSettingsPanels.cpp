@@ -6,7 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include <cctype>
+
 #include "game/menu/DisableRateUSStars.h"
+#include "game/menu/KeyBindings.h"
 #include "game/menu/menu_manager.h"
 #include "game/scenes/MenuBuild.h"
 #include "game/scenes/MenuWidgets.h"
@@ -42,24 +45,74 @@ eng::Image* Mark(eng::Transform& button, const std::string& name) {
     return img;
 }
 
+// A level row's "-", percentage and "+" to the right of its switch.
+eng::Text* LevelControls(eng::Transform& card, menu_manager& mm, const std::string& field, const std::string& down,
+                         const std::string& up, float y) {
+    MenuButton(card, mm, down, "-", {0.5f, 0.5f}, {130, y}, {76, 76}, kGrey);
+    auto* t = UiFactory::Label(card, field, "100%", 34, {0.5f, 0.5f}, {235, y}, {120, 60}, kGold)
+                  ->GetComponent<eng::Text>();
+    t->outline = true;
+    t->fontStyle = eng::FontStyle::Bold;
+    MenuButton(card, mm, up, "+", {0.5f, 0.5f}, {340, y}, {76, 76}, kGrey);
+    return t;
+}
+
+// The driving keys, over the settings card (a child of the settings panel, so it goes with it).
+void BuildKeys(eng::Transform& settings, menu_manager& mm) {
+    eng::GameObject* panel = FullPanel(settings, "KeysPanel");
+    mm.KeysPanel = panel;
+    eng::Transform& card = Card(panel, {820, 600});
+    card.gameObject().GetComponent<eng::RectTransform>()->anchoredPosition.y = -34;
+    Title(card, "KeysTitle", "DRIVING KEYS", {0, 250}, 50, kGold);
+    mm.KeysHint = Title(card, "KeysHint", "", {0, 195}, 26, Color{0.85f, 0.9f, 1, 1});
+    for (int i = 0; i < KeyBindings::kActions; ++i) {
+        const float y = 125 - i * 62.0f;
+        const std::string action = KeyBindings::ActionName(i);
+        std::string label = action;
+        for (char& ch : label) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+        RowLabel(card, "KeyLabel_" + action, label, y)->GetComponent<eng::RectTransform>()->anchoredPosition.x = -250;
+        eng::GameObject* b = UiFactory::Button(card, "RebindKey_" + action, "-", {0.5f, 0.5f}, {130, y}, {360, 54}, kGrey);
+        b->GetComponent<eng::Button>()->Bind(&mm, "RebindKey", eng::MethodArg::String(action));
+        auto* text = b->transform().Find("Text")->gameObject().GetComponent<eng::Text>();
+        text->fontSize = 30;
+        text->fontStyle = eng::FontStyle::Bold;
+        mm.KeyTexts.emplace_back(text);
+    }
+    MenuButton(card, mm, "ResetKeys", "RESET", {0.5f, 0.5f}, {-150, -250}, {240, 70}, kOrange, "retry");
+    MenuButton(card, mm, "CloseKeys", "DONE", {0.5f, 0.5f}, {150, -250}, {240, 70}, kGreen, "check");
+}
+
 void BuildSettings(eng::Transform& c, menu_manager& mm) {
     eng::GameObject* panel = FullPanel(c, "setting_panel");
     mm.setting_panel = panel;
-    eng::Transform& card = Card(panel, {860, 540});
-    Title(card, "SettingsTitle", "SETTINGS", {0, 215}, 56, kGold);
-    RowLabel(card, "SoundLabel", "SOUND", 120);
-    eng::GameObject* s = MenuButton(card, mm, "OnSoundBtn_menu", "ON / OFF", {0.5f, 0.5f}, {170, 120}, {260, 80}, kBlue);
+    eng::Transform& card = Card(panel, {940, 580});
+    card.gameObject().GetComponent<eng::RectTransform>()->anchoredPosition.y = -34;  // clear of the top banner
+    Title(card, "SettingsTitle", "SETTINGS", {0, 240}, 56, kGold);
+    auto label = [&](const std::string& name, const std::string& text, float y) {
+        auto* t = RowLabel(card, name, text, y);
+        t->GetComponent<eng::RectTransform>()->anchoredPosition.x = -290;
+        return t;
+    };
+    label("SoundLabel", "SOUND", 150);
+    eng::GameObject* s = MenuButton(card, mm, "OnSoundBtn_menu", "ON / OFF", {0.5f, 0.5f}, {-60, 150}, {220, 76}, kBlue);
     mm.SoundOn = Mark(s->transform(), "SoundOn");
-    RowLabel(card, "MusicLabel", "MUSIC", 20);
-    eng::GameObject* m = MenuButton(card, mm, "OnMusicBtn_menu", "ON / OFF", {0.5f, 0.5f}, {170, 20}, {260, 80}, kBlue);
+    mm.SoundLevelText = LevelControls(card, mm, "SoundLevelText", "SoundLevelDown_menu", "SoundLevelUp_menu", 150);
+    label("MusicLabel", "MUSIC", 60);
+    eng::GameObject* m = MenuButton(card, mm, "OnMusicBtn_menu", "ON / OFF", {0.5f, 0.5f}, {-60, 60}, {220, 76}, kBlue);
     mm.MusicOn = Mark(m->transform(), "MusicOn");
-    RowLabel(card, "ControlLabel", "CONTROLS", -80);
-    eng::GameObject* b = MenuButton(card, mm, "onChangeControlBtn_Button", "BUTTONS", {0.5f, 0.5f}, {60, -80}, {210, 80}, kGrey);
+    mm.MusicLevelText = LevelControls(card, mm, "MusicLevelText", "MusicLevelDown_menu", "MusicLevelUp_menu", 60);
+    label("ControlLabel", "CONTROLS", -30);
+    eng::GameObject* b = MenuButton(card, mm, "onChangeControlBtn_Button", "BUTTONS", {0.5f, 0.5f}, {-60, -30}, {220, 76}, kGrey);
     mm.ButtonCtrl = Mark(b->transform(), "ButtonCtrl");
-    eng::GameObject* w = MenuButton(card, mm, "onChangeControlBtn_Steering", "WHEEL", {0.5f, 0.5f}, {290, -80}, {210, 80}, kGrey);
+    eng::GameObject* w = MenuButton(card, mm, "onChangeControlBtn_Steering", "WHEEL", {0.5f, 0.5f}, {190, -30}, {220, 76}, kGrey);
     mm.SteeringCtrl = Mark(w->transform(), "SteeringCtrl");
-    MenuButton(card, mm, "PrivacyPolicyBtn_Stng", "PRIVACY POLICY", {0.5f, 0.5f}, {0, -200}, {400, 76}, kGrey);
+    label("FullscreenLabel", "FULL SCREEN", -120);
+    eng::GameObject* f = MenuButton(card, mm, "OnFullscreenBtn_menu", "F11", {0.5f, 0.5f}, {-60, -120}, {220, 76}, kGrey);
+    mm.FullscreenOn = Mark(f->transform(), "FullscreenOn");
+    MenuButton(card, mm, "OpenKeys", "KEYS", {0.5f, 0.5f}, {190, -120}, {220, 76}, kBlue, "car");
+    MenuButton(card, mm, "PrivacyPolicyBtn_Stng", "PRIVACY POLICY", {0.5f, 0.5f}, {0, -225}, {400, 72}, kGrey);
     BackButton(panel->transform(), mm);
+    BuildKeys(panel->transform(), mm);
 }
 
 // Five star buttons bound to `method(1..5)`; their gold stars go into `row`.

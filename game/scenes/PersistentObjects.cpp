@@ -7,6 +7,8 @@
 #include "game/ads/adsManager.h"
 #include "game/camera/FPSDisplay.h"
 #include "game/camera/FPSParent.h"
+#include "engine/audio/AudioMixer.h"
+#include "game/menu/DesktopSettings.h"
 #include "game/menu/music.h"
 #include "game/menu/sound.h"
 #include "game/state/Data_Utility.h"
@@ -36,6 +38,7 @@ void AddMusic(eng::Scene& scene) {
     src->playOnAwake = false;
     src->loop = true;
     src->volume = music::kVolume;
+    src->bus = eng::kMusicBus;
     auto* m = obj->AddComponent<music>();
     m->Audio = src;
     m->MainMenu_music = eng::AudioLibrary::Get("music_menu");
@@ -66,6 +69,7 @@ void AddPersistentObjects(eng::Scene& scene) {
     if (!Data_Utility::Instance) scene.CreateObject("Data_Utility")->AddComponent<Data_Utility>();
     if (!sound::Instance) AddSound(scene);
     if (!music::Instance) AddMusic(scene);
+    if (!DesktopSettings::Instance) scene.CreateObject("DesktopSettings")->AddComponent<DesktopSettings>();
     if (!FPSParent::_Instance) AddFPSParent(scene);
 }
 

@@ -30,6 +30,10 @@ struct SaveKeys {
     static inline const std::string ShowAvatar = "showAvatar";
     static inline const std::string PlayerName = "player_name";
     static inline const std::string PlayerAvatarIndex = "player_avatar_index";
+    // The desktop settings: full screen (1 on), sound and music levels in percent (0-100).
+    static inline const std::string DesktopFullScreen = "desktop_fullscreen";
+    static inline const std::string DesktopSoundLevel = "desktop_sound_level";
+    static inline const std::string DesktopMusicLevel = "desktop_music_level";
     // Display: the 3D view's render scale in percent (50-100); 0 or absent = automatic.
     static inline const std::string RenderScale = "RenderScale";
 

@@ -67,7 +67,7 @@ TEST(LevelIntro, TheLevelOffersSixIntrosAndHoldsTheCarAndInterfaceWhileOneRuns) 
     ASSERT_EQ(sa.changeCameraAngleObject.size(), 6u);
     EXPECT_GE(lv.IndexOf("06"), 0);
     EXPECT_GE(lv.IndexOf("05"), 0);
-    lv.Run(1.0);
+    lv.Run(2.0);
     EXPECT_TRUE(lv.Shown(sa.StartAni[size_t(sa.randomNum)]));
     EXPECT_TRUE(lv.Held());
     EXPECT_FALSE(lv.Shown(lv.gm->GamePlay_Panel));
@@ -217,4 +217,22 @@ TEST(LevelIntro, TheIntroSoundsFollowTheSoundSetting) {
         }
         EXPECT_GE(sources, 6) << "every intro has its surf, the drone shots their drone";
     }
+}
+
+TEST(LevelIntro, TheCarIsHeldStandingOnTheRoadNotWhereItWasDropped) {
+    float rest = 0;
+    {
+        StuntLevel plain(0);
+        plain.Run(2.0);
+        rest = plain.CarPosition().y;
+    }
+    IntroLevel lv;
+    const float dropped = lv.CarPosition().y;
+    lv.Run(2.0);
+    ASSERT_TRUE(lv.Held());
+    EXPECT_NEAR(lv.CarPosition().y, rest, 0.1f);
+    EXPECT_LT(lv.CarPosition().y, dropped - 0.5f);
+    const eng::Vec3 held = lv.CarPosition();
+    lv.Run(2.0);
+    EXPECT_NEAR(glm::distance(lv.CarPosition(), held), 0, 1e-4) << "and stays there";
 }

@@ -4,7 +4,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/InputField.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/input/InputModule.h"
+#include "game/menu/KeyBindings.h"
 #include "game/menu/MenuPanelProfile.h"
+#include "game/scenes/PersistentObjects.h"
 #include "game/menu/ProfileCreator.h"
 #include "game/menu/music.h"
 #include "game/state/OutsideLinks.h"
@@ -234,4 +240,168 @@ TEST(MenuProfile, AnIndexOutsideTheListShowsPictureZero) {
     EXPECT_EQ(menu.Find("avatar_Image")->GetComponent<eng::Image>()->sprite, "avatar0");
     ASSERT_TRUE(menu.Click("OnAvatarBtnClicked"));
     EXPECT_EQ(menu.Find("playerAvatarImage")->GetComponent<eng::Image>()->sprite, "avatar0");
+}
+
+namespace {
+// Desktop settings put the mixer and the window state back as they were.
+struct DesktopGuard {
+    DesktopGuard() { Reset(); }
+    ~DesktopGuard() { Reset(); }
+    static void Reset() {
+        eng::Screen::SetFullScreen(false);
+        eng::AudioMixer::Instance().SetBusVolume(eng::kEffectsBus, 1);
+        eng::AudioMixer::Instance().SetBusVolume(eng::kMusicBus, 1);
+    }
+};
+}  // namespace
+
+TEST(DesktopSettingsMenu, LevelsStepByTenWithinTheirRangeAndReachTheMixer) {
+    DesktopGuard guard;
+    MainMenu menu(MainMenu::Returning);
+    ASSERT_TRUE(menu.Click("SettingBtn_menu"));
+    EXPECT_EQ(menu.TextOf("SoundLevelText"), "100%");
+    ASSERT_TRUE(menu.Click("SoundLevelUp_menu"));
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::DesktopSoundLevel), 100) << "not past 100";
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(menu.Click("SoundLevelDown_menu"));
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::DesktopSoundLevel), 70);
+    EXPECT_EQ(menu.TextOf("SoundLevelText"), "70%");
+    EXPECT_FLOAT_EQ(eng::AudioMixer::Instance().BusVolume(eng::kEffectsBus), 0.7f);
+    for (int i = 0; i < 12; ++i) ASSERT_TRUE(menu.Click("MusicLevelDown_menu"));
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::DesktopMusicLevel), 0) << "not below 0";
+    EXPECT_FLOAT_EQ(eng::AudioMixer::Instance().BusVolume(eng::kMusicBus), 0.0f);
+    EXPECT_FLOAT_EQ(eng::AudioMixer::Instance().BusVolume(eng::kEffectsBus), 0.7f) << "each level its own bus";
+    EXPECT_EQ(music::Instance->Audio->bus, eng::kMusicBus);
+}
+
+TEST(DesktopSettingsMenu, StoredLevelsApplyAtStartAndADamagedOneFallsBackWithOneLine) {
+    struct Case {
+        const char* what;
+        int stored;
+        float bus;
+        int logLines;
+    } cases[] = {{"a stored level", 40, 0.4f, 0}, {"above the range", 250, 1.0f, 1}, {"below it", -5, 1.0f, 1}};
+    for (const Case& c : cases) {
+        DesktopGuard guard;
+        MenuRunValues::Reset();
+        eng::LogCapture log;
+        MainMenu menu([&] {
+            MainMenu::Returning();
+            Prefs::SetInt(SaveKeys::DesktopSoundLevel, c.stored);
+        });
+        EXPECT_FLOAT_EQ(eng::AudioMixer::Instance().BusVolume(eng::kEffectsBus), c.bus) << c.what;
+        EXPECT_EQ(log.Count("desktop_sound_level"), c.logLines) << c.what;
+    }
+}
+
+TEST(DesktopSettingsMenu, FullScreenFollowsTheSwitchAndF11AndIsRemembered) {
+    DesktopGuard guard;
+    {
+        MainMenu menu(MainMenu::Returning);
+        ASSERT_TRUE(menu.Click("SettingBtn_menu"));
+        EXPECT_FALSE(eng::Screen::FullScreen());
+        EXPECT_FALSE(MarkOn(menu, "FullscreenOn"));
+        ASSERT_TRUE(menu.Click("OnFullscreenBtn_menu"));
+        EXPECT_TRUE(eng::Screen::FullScreen());
+        EXPECT_TRUE(MarkOn(menu, "FullscreenOn"));
+        EXPECT_EQ(Prefs::GetInt(SaveKeys::DesktopFullScreen), 1);
+        eng::Input::TapKey(eng::Key::F11);
+        menu.Run(0.05);
+        EXPECT_FALSE(eng::Screen::FullScreen()) << "F11 switches back";
+        EXPECT_EQ(Prefs::GetInt(SaveKeys::DesktopFullScreen), 0);
+        eng::Input::TapKey(eng::Key::F11);
+        menu.Run(0.05);
+    }
+    // The next run of the program starts in full screen from the store.
+    eng::Screen::SetFullScreen(false);
+    MenuRunValues::Reset();
+    eng::Engine engine;
+    engine.Scenes().SetBuildList({{"s", [](eng::Scene& s) { game::AddPersistentObjects(s); }}});
+    engine.Scenes().LoadNow("s");
+    EXPECT_TRUE(eng::Screen::FullScreen());
+}
+
+namespace {
+// Driving keys back at their defaults around a test.
+struct KeysGuard {
+    KeysGuard() = default;
+    ~KeysGuard() { KeyBindings::ResetToDefaults(); }
+};
+// Presses `key` for one frame of the menu.
+void Tap(MainMenu& menu, eng::Key key) {
+    eng::Input::TapKey(key);
+    menu.Run(1 / 60.0);
+    menu.Run(1 / 60.0);
+}
+}  // namespace
+
+TEST(DrivingKeys, ARebindTakesTheNextKeyAndADuplicateIsRefused) {
+    MainMenu menu(MainMenu::Returning);
+    KeysGuard keys;
+    ASSERT_TRUE(menu.Click("SettingBtn_menu"));
+    ASSERT_TRUE(menu.Click("OpenKeys"));
+    EXPECT_EQ(menu.TextOf("RebindKey_Gas/Text"), "Up / W");
+    ASSERT_TRUE(menu.Click("RebindKey_Gas"));
+    EXPECT_TRUE(menu_manager::CapturingKey());
+    Tap(menu, eng::Key::G);
+    EXPECT_FALSE(menu_manager::CapturingKey());
+    EXPECT_EQ(Prefs::GetString("key_gas"), "G");
+    EXPECT_EQ(menu.TextOf("RebindKey_Gas/Text"), "G");
+    // G for the brake too: refused, with a message, and nothing changes.
+    ASSERT_TRUE(menu.Click("RebindKey_Brake"));
+    Tap(menu, eng::Key::G);
+    EXPECT_EQ(ShowToast::toastString, "G is already used for Gas");
+    EXPECT_EQ(Prefs::GetString("key_brake"), "");
+    // W is free again now that the gas answers to G alone.
+    ASSERT_TRUE(menu.Click("RebindKey_Brake"));
+    Tap(menu, eng::Key::W);
+    EXPECT_EQ(Prefs::GetString("key_brake"), "W");
+    // Escape keeps the old key; the arrows are taken as keys, not as menu moves.
+    ASSERT_TRUE(menu.Click("RebindKey_Left"));
+    Tap(menu, eng::Key::Escape);
+    EXPECT_EQ(Prefs::GetString("key_left"), "");
+    EXPECT_TRUE(menu.Shown("KeysPanel")) << "Escape ended the wait, not the panel";
+    ASSERT_TRUE(menu.Click("ResetKeys"));
+    EXPECT_EQ(Prefs::GetString("key_gas"), "");
+    EXPECT_EQ(menu.TextOf("RebindKey_Gas/Text"), "Up / W");
+}
+
+TEST(DrivingKeys, AReboundGasKeyDrivesAndTheOldOneNoLongerDoes) {
+    MainMenu menu(MainMenu::Returning);
+    KeysGuard keys;
+    ASSERT_EQ(KeyBindings::Rebind(KeyBindings::ActionOf("Gas"), eng::Key::G), "");
+    struct Case {
+        eng::Key key;
+        bool drives;
+    } cases[] = {{eng::Key::G, true}, {eng::Key::W, false}, {eng::Key::Up, false}};
+    for (const Case& c : cases) {
+        eng::Input::SetKey(c.key, true);
+        menu.Run(1 / 60.0);
+        EXPECT_EQ(eng::Input::DriveValue(eng::DriveControl::Gas) > 0, c.drives) << eng::KeyName(c.key);
+        eng::Input::SetKey(c.key, false);
+        menu.Run(1 / 60.0);
+    }
+}
+
+TEST(DrivingKeys, BindingsSurviveARestartAndADamagedOneFallsBackWithOneLine) {
+    KeysGuard keys;
+    eng::Prefs::OpenInMemory();
+    Prefs::SetString("key_nitro", "N");
+    Prefs::SetString("key_handbrake", "Banana");
+    eng::LogCapture log;
+    // A new run of the program: the persistent objects put the stored keys into the input table.
+    eng::Engine engine;
+    eng::InputModule input;
+    engine.Scenes().SetBuildList({{"s", [](eng::Scene& s) { game::AddPersistentObjects(s); }}});
+    engine.Scenes().LoadNow("s");
+    engine.Frame(1 / 60.f);
+    EXPECT_EQ(log.Count("key_handbrake"), 1);
+    EXPECT_EQ(Prefs::GetString("key_handbrake"), "") << "the damaged value is dropped";
+    eng::Input::SetKey(eng::Key::N, true);
+    engine.Frame(1 / 60.f);
+    EXPECT_TRUE(eng::Input::GetDrive(eng::DriveControl::Nitro));
+    eng::Input::SetKey(eng::Key::N, false);
+    eng::Input::SetKey(eng::Key::Space, true);
+    engine.Frame(1 / 60.f);
+    EXPECT_TRUE(eng::Input::GetDrive(eng::DriveControl::Handbrake)) << "the default key again";
+    eng::Input::SetKey(eng::Key::Space, false);
 }

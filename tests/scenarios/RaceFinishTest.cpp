@@ -165,3 +165,28 @@ TEST(RaceFinish, AComputerCarIsSeeThroughWhileThePlayerIsInside) {
     clear->OnTriggerEnter(Race::Hull(r.Ai(1)));  // another computer car changes nothing
     EXPECT_FALSE(body->GetMaterial(0)->IsTransparent());
 }
+
+TEST(RaceFinish, NextAfterAWonRacePlaysTheNextRaceAndTheLastGoesBackToTheMenu) {
+    struct Case {
+        int level;
+        std::string scene;
+        int nextLevel;
+    } cases[] = {{40, "GamePlay_Multiplayer", 41}, {49, "MainMenu", -1}};
+    for (const Case& c : cases) {
+        Race r(c.level);
+        r.StartRace();
+        r.Cross(r.Player());
+        ASSERT_TRUE(r.RunUntil([&] { return r.gm->_GameStatus == CurrentGameStatus::Complete; }, 14)) << c.level;
+        r.gm->OnBtn_Next();
+        r.Run(1.2);
+        EXPECT_EQ(eng::SceneManager::ActiveSceneName(), c.scene) << c.level;
+        if (c.nextLevel < 0) {
+            EXPECT_EQ(eng::Prefs::GetInt(SaveKeys::GameComplete), 1);
+            continue;
+        }
+        MultiplayerModeController* next = MultiplayerModeController::Instance.Get();
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->currentLevel, c.nextLevel - 40);
+        EXPECT_EQ(int(next->aI_Cars.size()), MultiplayerModeController::AICarsFor(c.nextLevel - 40));
+    }
+}

@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "game/race/AssignWayPointindex.h"
 #include "game/race/RaceWaypoint.h"
+#include "vehiclekit/CarController.h"
+#include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/WaypointContainer.h"
 #include "game/race/TrackAIPositions.h"
 
@@ -151,4 +153,22 @@ TEST(RaceRecovery, PlayerRespawnRanksFromTheCheckpointsWaypointAndHidesTheLabelF
     EXPECT_FALSE(canvas.ActiveSelf());
     r.Run(0.1);
     EXPECT_TRUE(canvas.ActiveSelf());
+}
+
+TEST(RaceLabels, FaceTheChaseCameraUnmirroredAndHoldStillWhileItIsOff) {
+    Race r(40);
+    r.StartRace();
+    r.Run(0.5);
+    eng::Transform& label = Race::Label(r.Ai(1)).canvas->transform();
+    vk::ChaseCamera* cam = Race::Label(r.Ai(1)).chaseCamera.Get();
+    ASSERT_NE(cam, nullptr);
+    // Text faces the camera when the label's forward points away from it.
+    const eng::Vec3 away = eng::math::Normalized(label.Position() - cam->transform().Position());
+    EXPECT_GT(glm::dot(label.Forward(), away), 0.99f);
+    const eng::Quat held = label.Rotation();
+    cam->SetEnabled(false);
+    cam->transform().SetPosition(cam->transform().Position() + eng::Vec3(40, 20, 0));
+    r.Run(0.2);
+    EXPECT_LT(glm::length(glm::vec4(label.Rotation().x - held.x, label.Rotation().y - held.y,
+                                    label.Rotation().z - held.z, label.Rotation().w - held.w)), 0.02f);
 }

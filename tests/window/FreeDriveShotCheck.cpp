@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <set>
 #include <string>
 
 #include "tests/window/ScreenshotPixels.h"
@@ -40,13 +39,7 @@ int main(int argc, char** argv) {
     if (!img.Load(argv[1])) return 1;
     const std::string kind = argv[4];
     Check(img.w == std::atoi(argv[2]) && img.h == std::atoi(argv[3]), "size is the window's");
-    std::set<int> colours;
-    for (int y = 0; y < img.h; y += 7)
-        for (int x = 0; x < img.w; x += 7) {
-            eng::Color c = img.At(x, y);
-            colours.insert(int(c.r * 15) * 256 + int(c.g * 15) * 16 + int(c.b * 15));
-        }
-    Check(colours.size() > 40, "the frame shows a scene, not a few flat colours");
+    Check(img.DistinctColours() > 40, "the frame shows a scene, not a few flat colours");
     Check(Share(img, 0.3f, 0.7f, 0.8f, 0.85f, Sky) > 0.5f, "sky above the horizon");
     if (kind == "park")
         Check(Share(img, 0.1f, 0.35f, 0.3f, 0.5f, Grass) > 0.5f, "the grass of the home island");

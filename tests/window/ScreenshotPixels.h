@@ -3,6 +3,7 @@
 // pixels are read with y up from the bottom row (the UI's frame). Each check program is its own
 // executable and includes this header once, so the image decoder is compiled in here.
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "engine/math/Math.h"
@@ -44,6 +45,18 @@ struct Pixels {
     eng::Color At(int x, int yUp) const {
         const unsigned char* p = data + (size_t(h - 1 - yUp) * w + x) * 4;
         return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+    }
+
+    // How many colours (in 16 steps a channel) a grid of every 7th pixel shows: a drawn scene
+    // shows dozens, a blank or flat frame a few.
+    int DistinctColours() const {
+        std::set<int> colours;
+        for (int y = 0; y < h; y += 7)
+            for (int x = 0; x < w; x += 7) {
+                eng::Color c = At(x, y);
+                colours.insert(int(c.r * 15) * 256 + int(c.g * 15) * 16 + int(c.b * 15));
+            }
+        return int(colours.size());
     }
 };
 

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/GamePlayLaunch.h"
+#include "tests/window/BannerInset.h"
 #include "tests/window/ScreenshotPixels.h"
 
 namespace {
@@ -40,13 +41,7 @@ int main(int argc, char** argv) {
     Pixels img;
     if (!img.Load(argv[1])) return 1;
     Check(img.w == std::atoi(argv[2]) && img.h == std::atoi(argv[3]), "size is the window's");
-    std::set<int> colours;
-    for (int y = 0; y < img.h; y += 7)
-        for (int x = 0; x < img.w; x += 7) {
-            eng::Color c = img.At(x, y);
-            colours.insert(int(c.r * 15) * 256 + int(c.g * 15) * 16 + int(c.b * 15));
-        }
-    Check(colours.size() > 40, "the frame shows a scene, not a few flat colours");
+    Check(img.DistinctColours() > 40, "the frame shows a scene, not a few flat colours");
 
     eng::Prefs::OpenInMemory();
     eng::Engine engine;
@@ -56,6 +51,7 @@ int main(int argc, char** argv) {
     Check(game::PrepareGamePlay(0, -1, false, error), "level 0 can be prepared " + error);
     engine.Scenes().LoadNow("GamePlay");
     eng::Scene& scene = *engine.Scenes().Active();
+    shotcheck::FollowTopBanner(img, scene);
     bool found = false;
     eng::Color pause = CentreOf(img, scene, "pauseBtn", found);
     Check(found, "the HUD has pauseBtn");

@@ -64,22 +64,21 @@ def cannon_alley(c, d, n=None, spacing=26, speed=55):
 
 
 def patch_sprint(c, d, n=None, speed=None):
-    """A causeway of stone patches that fall away just behind the car: keep moving."""
-    n = n or int(5 + d)
-    # Each patch drops 0.2 s after the car touches it: only a car crossing a patch in well under
-    # half a second stays on top.
+    """A causeway stepping down toward the sea: stone patches between short solid decks, each
+    patch falling away just behind the car. Keep moving: a patch drops 0.2 s after the car touches
+    it, and only a car crossing in well under half a second stays on top. Each deck stands a step
+    below the one before, so once the patches are gone (they never come back) the gaps they leave
+    are drops a fast car still clears."""
+    n = n or int(3 + d / 2)
     speed = speed or 100
     c.road(100, speed)
     c.reset_zone(-10)
     for i in range(n):
-        # Each patch a step below the last, so the one behind, already sinking, never stands
-        # proud of the next.
-        c.add("CollapsingPatch", c.at(5), [0, c.yaw, 0])
-        if i % 2 == 1:
-            c.coins(1, 0, 0, 5)
-        c.advance(10, -0.5)
+        c.add("CollapsingPatch", c.at(5, 0, -0.5), [0, c.yaw, 0])
+        c.coins(1, 0, 0, 5, 0.7)
+        c.advance(10, -1.2)
+        c.road(10, speed)
     c.metrics["hazards"] += n
-    c.point(speed)
     c.road(30, 60)
 
 

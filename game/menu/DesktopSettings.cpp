@@ -1,0 +1,62 @@
+#include "game/menu/DesktopSettings.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/Prefs.h"
+#include "game/menu/KeyBindings.h"
+#include "game/state/SaveKeys.h"
+
+void DesktopSettings::OnCreate() {
+    if (Instance && Instance.Get() != this) {
+        eng::Destroy(&gameObject());
+        return;
+    }
+    Instance = this;
+    eng::MakePersistent(&gameObject());
+    Apply();
+}
+
+void DesktopSettings::OnDestroy() {
+    if (Instance.Get() == this) Instance.Reset();
+}
+
+void DesktopSettings::OnUpdate() {
+    if (eng::Input::GetKeyDown(eng::Key::F11)) ToggleFullScreen();
+}
+
+int DesktopSettings::Level(const std::string& key) {
+    if (!eng::Prefs::HasKey(key)) return kDefaultLevel;
+    const int v = eng::Prefs::GetInt(key);
+    if (v >= 0 && v <= 100) return v;
+    eng::Log::Warning("\"", key, "\" holds ", v, ", not a level from 0 to 100: using ", kDefaultLevel);
+    eng::Prefs::SetInt(key, kDefaultLevel);
+    return kDefaultLevel;
+}
+
+void DesktopSettings::StepLevel(const std::string& key, int delta) {
+    eng::Prefs::SetInt(key, std::clamp(Level(key) + delta, 0, 100));
+    Apply();
+}
+
+bool DesktopSettings::FullScreen() { return eng::Screen::FullScreen(); }
+
+void DesktopSettings::ToggleFullScreen() {
+    eng::Screen::SetFullScreen(!eng::Screen::FullScreen());
+    eng::Prefs::SetInt(SaveKeys::DesktopFullScreen, eng::Screen::FullScreen() ? 1 : 0);
+}
+
+void DesktopSettings::Apply() {
+    // A stored full screen applies at start; --fullscreen on the command line wins over a
+    // stored window.
+    if (eng::Prefs::HasKey(SaveKeys::DesktopFullScreen) && eng::Prefs::GetInt(SaveKeys::DesktopFullScreen) == 1)
+        eng::Screen::SetFullScreen(true);
+    auto& mixer = eng::AudioMixer::Instance();
+    mixer.SetBusVolume(eng::kEffectsBus, float(Level(SaveKeys::DesktopSoundLevel)) / 100.0f);
+    mixer.SetBusVolume(eng::kMusicBus, float(Level(SaveKeys::DesktopMusicLevel)) / 100.0f);
+    KeyBindings::Apply();
+}
