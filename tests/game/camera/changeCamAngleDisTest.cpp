@@ -96,3 +96,19 @@ TEST_F(LevelStartCamera, TheTopDownTiltIsFifteenDegreesAndResetLevelsIt) {
         EXPECT_NEAR(cam->pitch, 0, 0.1) << c.tps;
     }
 }
+
+TEST(LevelStartCameraEnd, DisableCutsceneObjectHidesTheIntroOrTheParentOfAnUnnamedHelper) {
+    struct Case { const char* name; bool parentHidden; } cases[] = {{"01", false}, {"GameObject", true}};
+    for (auto& c : cases) {
+        Engine engine;
+        Scene& s = *engine.Scenes().Active();
+        GameObject* intro = s.CreateObject("intro");
+        GameObject* own = s.CreateObject(c.name, &intro->transform());
+        auto* ctl = own->AddComponent<changeCamAngleDis>();
+        engine.Frame(kDt);
+        ctl->DisableCutsceneObject();
+        EXPECT_EQ(intro->ActiveSelf(), !c.parentHidden) << c.name;
+        EXPECT_EQ(own->ActiveSelf(), c.parentHidden) << c.name;
+        EXPECT_TRUE(ctl->HandedOver()) << c.name << ": cut short, the player's view comes back";
+    }
+}
