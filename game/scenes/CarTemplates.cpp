@@ -23,6 +23,8 @@
 #include "game/race/TrackAIPositions.h"
 #include "game/race/TrackPoint.h"
 #include "game/vehicle/CameraShake.h"
+#include "game/vehicle/CarBodyMesh.h"
+#include "game/vehicle/CarLooks.h"
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/CarAudio.h"
@@ -159,33 +161,22 @@ eng::GameObject* BuildCar(eng::Scene& s, const CarModel& m, bool computer) {
         for (float z : {cz - cl, cz + cl}) pts.push_back({x, top, z});
     hull->SetPoints(pts);
 
-    // Looks.
+    // Looks: a lofted body in the car's paint, the glass house, dark trim, lights.
+    const CarShape shape{m.size.z, m.size.x, chassisH, floor, m.cabinLength, m.cabinHeight, m.cabinOffset,
+                         m.wheelRadius, axle, track};
     auto bodyMat = Lit(m.body, 0.55f);
-    auto accentMat = Lit(m.accent, 0.2f);
-    auto glassMat = Lit({0.12f, 0.16f, 0.22f}, 0.8f);
-    Part(s, "Body", root, {0, floor + chassisH / 2, 0}, eng::MeshFactory::Box({m.size.x, chassisH, m.size.z}), bodyMat);
-    Part(s, "Cabin", root, {0, floor + chassisH + m.cabinHeight / 2, cz},
-         eng::MeshFactory::Box({m.size.x * 0.8f, m.cabinHeight, m.cabinLength}), glassMat);
-    Part(s, "Stripe", root, {0, floor + chassisH + 0.01f, halfL * 0.55f},
-         eng::MeshFactory::Box({0.35f, 0.03f, halfL * 0.8f}), accentMat);
-    Part(s, "Bumper", root, {0, floor + 0.12f, halfL + 0.04f}, eng::MeshFactory::Box({m.size.x * 0.95f, 0.22f, 0.1f}), accentMat);
-    auto headMat = eng::Material::Glow({1, 0.97f, 0.8f});
-    auto tailMat = eng::Material::Glow({1, 0.1f, 0.08f});
-    for (float x : {-halfW + 0.3f, halfW - 0.3f}) {
-        Part(s, "Headlight", root, {x, floor + chassisH * 0.7f, halfL + 0.01f}, eng::MeshFactory::Box({0.34f, 0.12f, 0.04f}), headMat);
-        Part(s, "Taillight", root, {x, floor + chassisH * 0.7f, -halfL - 0.01f}, eng::MeshFactory::Box({0.34f, 0.1f, 0.04f}), tailMat);
-    }
-    // Spoiler options: 0 a lip, 1 a low wing, 2 a high wing, 3 a wide race wing.
-    GameObject* spoilers = Part(s, "Spoilers", root, {0, floor + chassisH, -halfL + 0.2f});
-    const float wings[4][3] = {{0.05f, 0.12f, m.size.x * 0.9f}, {0.25f, 0.1f, m.size.x * 0.9f},
-                               {0.45f, 0.12f, m.size.x * 0.95f}, {0.5f, 0.14f, m.size.x * 1.05f}};
-    for (int i = 0; i < 4; ++i) {
-        GameObject* sp = Part(s, "Spoiler" + std::to_string(i), spoilers, {0, wings[i][0], 0},
-                              eng::MeshFactory::Box({wings[i][2], 0.06f, 0.38f}), i == 0 ? bodyMat : accentMat);
-        if (i > 0) {
-            for (float x : {-m.size.x * 0.3f, m.size.x * 0.3f})
-                Part(s, "Strut", sp, {x, -wings[i][0] / 2, 0}, eng::MeshFactory::Box({0.06f, wings[i][0], 0.12f}), accentMat);
-        }
+    bodyMat->texture = BodyTextures(int(&m - &CarRoster()[0]))[0];
+    auto trimMat = Lit({0.09f, 0.09f, 0.1f}, 0.25f);
+    Part(s, "Body", root, {0, 0, 0}, CarBodyMesh(shape), bodyMat);
+    Part(s, "Cabin", root, {0, 0, 0}, CarGlassMesh(shape), GlassMaterial());
+    Part(s, "Trim", root, {0, 0, 0}, CarTrimMesh(shape), trimMat);
+    Part(s, "Headlight", root, {0, 0, 0}, CarLightsMesh(shape, true), eng::Material::Glow({1, 0.97f, 0.8f}));
+    Part(s, "Taillight", root, {0, 0, 0}, CarLightsMesh(shape, false), eng::Material::Glow({1, 0.1f, 0.08f}));
+    // Spoiler options: 0 none, 1 a lip, 2 a low wing, 3 a tall wing with end plates.
+    GameObject* spoilers = Part(s, "Spoilers", root, {0, floor + chassisH, -halfL + 0.28f});
+    for (int i = 0; i < kSpoilers; ++i) {
+        GameObject* sp = Part(s, "Spoiler" + std::to_string(i), spoilers, {0, 0, 0}, SpoilerMesh(i, m.size.x),
+                              i == 0 ? nullptr : trimMat);
         sp->SetActive(i == 0);
     }
 
@@ -208,20 +199,19 @@ eng::GameObject* BuildCar(eng::Scene& s, const CarModel& m, bool computer) {
         car->wheels.emplace_back(wc);
         visuals->colliders.emplace_back(wc);
     }
-    // Rim sets: each a group of four visible wheels; set 0 is shown.
+    // Rim sets: each a group of four visible wheels on the shared rim material; set 0 is shown.
     GameObject* rims = Part(s, "Rims", root, {0, 0, 0});
     auto tyreMat = Lit({0.08f, 0.08f, 0.09f}, 0.05f);
-    const Color rimColors[3] = {{0.8f, 0.8f, 0.82f}, {0.15f, 0.15f, 0.15f}, m.accent};
-    for (int set = 0; set < 3; ++set) {
+    auto tyreMesh = TyreMesh(m.wheelRadius, 0.26f);
+    for (int set = 0; set < kRimSets; ++set) {
         GameObject* rimSet = Part(s, "Rim" + std::to_string(set), rims, {0, 0, 0});
-        auto rimMat = Lit(rimColors[set], 0.7f);
+        auto rimMesh = RimMesh(set, m.wheelRadius);
         for (int i = 0; i < 4; ++i) {
             GameObject* pose = Part(s, names[i], rimSet, mounts[i]);
-            GameObject* tyre = Part(s, "Tyre", pose, {0, 0, 0}, eng::MeshFactory::Cylinder(m.wheelRadius, 0.26f, 18), tyreMat);
-            tyre->transform().SetLocalRotation(math::Euler(0, 0, 90));
-            GameObject* rim = Part(s, "Rim", tyre, {0, (i == 0 || i == 3) ? -0.14f : 0.14f, 0},
-                                   eng::MeshFactory::Cylinder(m.wheelRadius * (0.5f + 0.12f * set), 0.03f, 8 + 2 * set), rimMat);
-            (void)rim;
+            Part(s, "Tyre", pose, {0, 0, 0}, tyreMesh, tyreMat);
+            // The rim's face looks out of the car: the left wheels' are turned round.
+            GameObject* rim = Part(s, "Rim", pose, {0, 0, 0}, rimMesh, RimMaterial());
+            if (i == 0 || i == 3) rim->transform().SetLocalRotation(math::Euler(0, 180, 0));
             visuals->meshes.emplace_back(pose);
         }
         rimSet->SetActive(set == 0);

@@ -3,6 +3,7 @@
 // fresh in-memory store and a fixed random seed, plus the objects a free-drive test reads.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/audio/AudioModule.h"
@@ -32,7 +33,8 @@ struct FreeDrive {
     GameManager* gm = nullptr;
     FreeDriveModeController* fd = nullptr;
 
-    explicit FreeDrive(int car = -1, bool autopilot = false) {
+    // `beforeLoad` runs after the engine exists and before the scene loads (services, state).
+    explicit FreeDrive(int car = -1, bool autopilot = false, const std::function<void(eng::Engine&)>& beforeLoad = {}) {
         unsetenv("QH_CONTENT_DIR");
         eng::Prefs::OpenInMemory();
         eng::Random::Seed(42);
@@ -43,6 +45,7 @@ struct FreeDrive {
         vk::ControlSettings::Reset();
         eng::Time::SetTimeScale(1);
         game::InstallBuildList(engine.Scenes());
+        if (beforeLoad) beforeLoad(engine);
         std::string error;
         EXPECT_TRUE(game::PrepareFreeDrive(car, autopilot, error)) << error;
         engine.Scenes().LoadNow("GamePlay_FreeDrive");

@@ -1,7 +1,14 @@
 // Free drive on the real scene: the car from "CurrentVehicle" at the spawn point, the water and
 // respawn-button timelines, Home, the autopilot on the endless road, the respawn laying the road
 // again, and the world shifting back to the origin far out.
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "FreeDriveFixture.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/analytics/AnalyticsService.h"
+#include "game/ads/adsManager.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -233,4 +240,27 @@ TEST(FreeDriveScene, FarOutTheWorldMovesBackSoTheCarIsAtTheOrigin) {
     f.Teleport({1500, 40, 1300});
     f.engine.Frame(1 / 50.f);
     EXPECT_EQ(shift.Shifts(), 1);
+}
+
+TEST(FreeDriveScene, AnalyticsHearTheGameplaySceneWithTheLastLevelChosenAndNoIntro) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "qh-freedrive-analytics";
+    std::filesystem::remove_all(dir);
+    std::unique_ptr<eng::AnalyticsService> analytics;
+    {
+        FreeDrive f(-1, false, [&](eng::Engine& engine) {
+            eng::Platform::SetDeviceMemoryMb(4096);
+            adsManager::Instance.Reset();
+            analytics = std::make_unique<eng::AnalyticsService>(engine, dir.string());
+            menu_manager::CurrentLevel = 7;  // the last level chosen the ordinary way
+        });
+        f.Run(6);
+        std::vector<std::string> events;
+        std::ifstream in(analytics->FilePath());
+        for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line)["event"]);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "scene_gameplay_level_7"), 1);
+        for (const std::string& e : events) EXPECT_NE(e.rfind("start_animation_", 0), 0u) << e;
+        analytics.reset();
+    }
+    eng::Platform::Reset();
+    std::filesystem::remove_all(dir);
 }
