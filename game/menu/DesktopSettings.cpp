@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
+#include "game/menu/KeyBindings.h"
 #include "game/state/SaveKeys.h"
 
 void DesktopSettings::OnCreate() {
@@ -57,4 +58,5 @@ void DesktopSettings::Apply() {
     auto& mixer = eng::AudioMixer::Instance();
     mixer.SetBusVolume(eng::kEffectsBus, float(Level(SaveKeys::DesktopSoundLevel)) / 100.0f);
     mixer.SetBusVolume(eng::kMusicBus, float(Level(SaveKeys::DesktopMusicLevel)) / 100.0f);
+    KeyBindings::Apply();
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/menu/menu_manager.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ bool MenuNavigator::PadEdge(int button) {
 }
 
 void MenuNavigator::OnUpdate() {
+    if (menu_manager::CapturingKey()) return;  // the next key is the player's new driving key
     using eng::GamepadButton;
     using eng::Input;
     using eng::Key;

@@ -85,6 +85,10 @@ public:
     // The desktop settings' full-screen mark and level texts.
     eng::Ref<eng::Image> FullscreenOn;
     eng::Ref<eng::Text> SoundLevelText, MusicLevelText;
+    // The driving keys' panel: one text per driving input (KeyBindings order) and a hint.
+    eng::Ref<eng::GameObject> KeysPanel;
+    std::vector<eng::Ref<eng::Text>> KeyTexts;
+    eng::Ref<eng::Text> KeysHint;
 
     // Small devices (this much system memory or less) keep part of the garage scenery hidden.
     static constexpr int kSmallDeviceMemoryMb = 1100;
@@ -148,6 +152,14 @@ public:
     void MusicLevelUp_menu();
     void MusicLevelDown_menu();
     void Desktop_Swipesprites();
+    // Driving keys: open and close their panel; RebindKey("Gas") takes the next key pressed.
+    void OpenKeys();
+    void CloseKeys();
+    void RebindKey(const std::string& action);
+    void ResetKeys();
+    void Keys_Swipesprites();
+    // A rebind is waiting for its key: the menu's own key handling stands aside.
+    static bool CapturingKey();
 
     // --- Mode and level selection (menu_manager_Levels.cpp) ---
     bool Check_n_Unlock_modes();
@@ -197,4 +209,7 @@ private:
     void ShowAlone(Panel panel);
     void ShowVehicle(int index);
     void WriteStartKeys();
+    void TakeRebindKey();
+    int rebinding_ = -1;            // the driving input waiting for its key, or -1
+    long long rebindFrame_ = -1;    // the frame the wait began (its own key press is not taken)
 };

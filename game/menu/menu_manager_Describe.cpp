@@ -83,6 +83,10 @@ void menu_manager::Describe(eng::ClassInfo<menu_manager>& c) {
         .Method("SoundLevelDown_menu", &menu_manager::SoundLevelDown_menu)
         .Method("MusicLevelUp_menu", &menu_manager::MusicLevelUp_menu)
         .Method("MusicLevelDown_menu", &menu_manager::MusicLevelDown_menu)
-        .Method("Desktop_Swipesprites", &menu_manager::Desktop_Swipesprites);
+        .Method("Desktop_Swipesprites", &menu_manager::Desktop_Swipesprites)
+        .Method("OpenKeys", &menu_manager::OpenKeys)
+        .Method("CloseKeys", &menu_manager::CloseKeys)
+        .Method("RebindKey", &menu_manager::RebindKey)
+        .Method("ResetKeys", &menu_manager::ResetKeys);
     c.Field("star", &menu_manager::star);
 }

@@ -110,6 +110,7 @@ void menu_manager::WriteStartKeys() {
 }
 
 void menu_manager::OnUpdate() {
+    TakeRebindKey();
     if (isScroll) {
         if (mScroll1) mScroll1->SetValue(j);
         if (mScroll2) mScroll2->SetValue(k);

@@ -6,7 +6,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include <cctype>
+
 #include "game/menu/DisableRateUSStars.h"
+#include "game/menu/KeyBindings.h"
+#include "game/state/OutsideLinks.h"
 #include "game/menu/menu_manager.h"
 #include "game/scenes/MenuBuild.h"
 #include "game/scenes/MenuWidgets.h"
@@ -19,12 +23,6 @@ using eng::Vec2;
 using namespace menuui;
 
 namespace {
-
-eng::Transform& Card(eng::GameObject* panel, const Vec2& size) {
-    eng::GameObject* card = UiFactory::Panel(panel->transform(), "Card", {0.5f, 0.5f}, {0, 0}, size, kCard);
-    card->GetComponent<eng::Image>()->shadow = true;
-    return card->transform();
-}
 
 eng::Text* RowLabel(eng::Transform& parent, const std::string& name, const std::string& text, float y) {
     auto* t = UiFactory::Label(parent, name, text, 36, {0.5f, 0.5f}, {-200, y}, {300, 60}, Color::White(),
@@ -54,6 +52,31 @@ eng::Text* LevelControls(eng::Transform& card, menu_manager& mm, const std::stri
     return t;
 }
 
+// The driving keys, over the settings card (a child of the settings panel, so it goes with it).
+void BuildKeys(eng::Transform& settings, menu_manager& mm) {
+    eng::GameObject* panel = FullPanel(settings, "KeysPanel");
+    mm.KeysPanel = panel;
+    eng::Transform& card = Card(panel, {820, 600});
+    card.gameObject().GetComponent<eng::RectTransform>()->anchoredPosition.y = -34;
+    Title(card, "KeysTitle", "DRIVING KEYS", {0, 250}, 50, kGold);
+    mm.KeysHint = Title(card, "KeysHint", "", {0, 195}, 26, Color{0.85f, 0.9f, 1, 1});
+    for (int i = 0; i < KeyBindings::kActions; ++i) {
+        const float y = 125 - i * 62.0f;
+        const std::string action = KeyBindings::ActionName(i);
+        std::string label = action;
+        for (char& ch : label) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+        RowLabel(card, "KeyLabel_" + action, label, y)->GetComponent<eng::RectTransform>()->anchoredPosition.x = -250;
+        eng::GameObject* b = UiFactory::Button(card, "RebindKey_" + action, "-", {0.5f, 0.5f}, {130, y}, {360, 54}, kGrey);
+        b->GetComponent<eng::Button>()->Bind(&mm, "RebindKey", eng::MethodArg::String(action));
+        auto* text = b->transform().Find("Text")->gameObject().GetComponent<eng::Text>();
+        text->fontSize = 30;
+        text->fontStyle = eng::FontStyle::Bold;
+        mm.KeyTexts.emplace_back(text);
+    }
+    MenuButton(card, mm, "ResetKeys", "RESET", {0.5f, 0.5f}, {-150, -250}, {240, 70}, kOrange, "retry");
+    MenuButton(card, mm, "CloseKeys", "DONE", {0.5f, 0.5f}, {150, -250}, {240, 70}, kGreen, "check");
+}
+
 void BuildSettings(eng::Transform& c, menu_manager& mm) {
     eng::GameObject* panel = FullPanel(c, "setting_panel");
     mm.setting_panel = panel;
@@ -81,8 +104,10 @@ void BuildSettings(eng::Transform& c, menu_manager& mm) {
     label("FullscreenLabel", "FULL SCREEN", -120);
     eng::GameObject* f = MenuButton(card, mm, "OnFullscreenBtn_menu", "F11", {0.5f, 0.5f}, {-60, -120}, {220, 76}, kGrey);
     mm.FullscreenOn = Mark(f->transform(), "FullscreenOn");
+    MenuButton(card, mm, "OpenKeys", "KEYS", {0.5f, 0.5f}, {190, -120}, {220, 76}, kBlue, "car");
     MenuButton(card, mm, "PrivacyPolicyBtn_Stng", "PRIVACY POLICY", {0.5f, 0.5f}, {0, -225}, {400, 72}, kGrey);
     BackButton(panel->transform(), mm);
+    BuildKeys(panel->transform(), mm);
 }
 
 // Five star buttons bound to `method(1..5)`; their gold stars go into `row`.
@@ -132,6 +157,9 @@ void BuildMore(eng::Transform& c, menu_manager& mm) {
     MenuButton(card, mm, "MoreGamesBtn_menu", "MORE GAMES", {0.5f, 0.5f}, {0, 50}, {420, 88}, kBlue, "dots");
     MenuButton(card, mm, "ShareItBtn_menu", "SHARE", {0.5f, 0.5f}, {0, -55}, {420, 88}, kGreen, "arrow");
     MenuButton(card, mm, "ShowThankYou", "RATE US", {0.5f, 0.5f}, {0, -160}, {420, 88}, kOrange, "star");
+    // The game's own page: a button carrying its address (named for it: an address holds "/").
+    eng::GameObject* site = UiFactory::Button(card, "CP_Website", "", {1, 1}, {-14, -14}, {76, 76}, kBlue, "home");
+    site->GetComponent<eng::Button>()->Bind(&mm, "CP", eng::MethodArg::String(links::kWebsite));
     BackButton(panel->transform(), mm);
 }
 

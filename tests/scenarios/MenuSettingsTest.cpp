@@ -7,6 +7,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/input/InputModule.h"
+#include "game/menu/KeyBindings.h"
 #include "game/menu/MenuPanelProfile.h"
 #include "game/scenes/PersistentObjects.h"
 #include "game/menu/ProfileCreator.h"
@@ -106,6 +108,8 @@ TEST(MenuLinks, ShareMoreGamesPrivacyAndQuit) {
     ASSERT_TRUE(menu.Click("ShareItBtn_menu"));
     EXPECT_EQ(eng::Platform::LastSharedUrl(), links::kStoreWebPage);
     EXPECT_EQ(eng::Platform::LastSharedTitle(), "Quillhaven");
+    ASSERT_TRUE(menu.Click("CP_Website"));
+    EXPECT_EQ(eng::Platform::LastOpenedUrl(), links::kWebsite) << "a CP button opens the address it carries";
     ASSERT_TRUE(menu.Click("MoreGamesBtn_menu"));
     EXPECT_EQ(eng::Platform::LastOpenedUrl(), links::kMoreGames);
     EXPECT_EQ(menu.ShownPanels(), "menu_panel");
@@ -316,4 +320,90 @@ TEST(DesktopSettingsMenu, FullScreenFollowsTheSwitchAndF11AndIsRemembered) {
     engine.Scenes().SetBuildList({{"s", [](eng::Scene& s) { game::AddPersistentObjects(s); }}});
     engine.Scenes().LoadNow("s");
     EXPECT_TRUE(eng::Screen::FullScreen());
+}
+
+namespace {
+// Driving keys back at their defaults around a test.
+struct KeysGuard {
+    KeysGuard() = default;
+    ~KeysGuard() { KeyBindings::ResetToDefaults(); }
+};
+// Presses `key` for one frame of the menu.
+void Tap(MainMenu& menu, eng::Key key) {
+    eng::Input::TapKey(key);
+    menu.Run(1 / 60.0);
+    menu.Run(1 / 60.0);
+}
+}  // namespace
+
+TEST(DrivingKeys, ARebindTakesTheNextKeyAndADuplicateIsRefused) {
+    MainMenu menu(MainMenu::Returning);
+    KeysGuard keys;
+    ASSERT_TRUE(menu.Click("SettingBtn_menu"));
+    ASSERT_TRUE(menu.Click("OpenKeys"));
+    EXPECT_EQ(menu.TextOf("RebindKey_Gas/Text"), "Up / W");
+    ASSERT_TRUE(menu.Click("RebindKey_Gas"));
+    EXPECT_TRUE(menu_manager::CapturingKey());
+    Tap(menu, eng::Key::G);
+    EXPECT_FALSE(menu_manager::CapturingKey());
+    EXPECT_EQ(Prefs::GetString("key_gas"), "G");
+    EXPECT_EQ(menu.TextOf("RebindKey_Gas/Text"), "G");
+    // G for the brake too: refused, with a message, and nothing changes.
+    ASSERT_TRUE(menu.Click("RebindKey_Brake"));
+    Tap(menu, eng::Key::G);
+    EXPECT_EQ(ShowToast::toastString, "G is already used for Gas");
+    EXPECT_EQ(Prefs::GetString("key_brake"), "");
+    // W is free again now that the gas answers to G alone.
+    ASSERT_TRUE(menu.Click("RebindKey_Brake"));
+    Tap(menu, eng::Key::W);
+    EXPECT_EQ(Prefs::GetString("key_brake"), "W");
+    // Escape keeps the old key; the arrows are taken as keys, not as menu moves.
+    ASSERT_TRUE(menu.Click("RebindKey_Left"));
+    Tap(menu, eng::Key::Escape);
+    EXPECT_EQ(Prefs::GetString("key_left"), "");
+    EXPECT_TRUE(menu.Shown("KeysPanel")) << "Escape ended the wait, not the panel";
+    ASSERT_TRUE(menu.Click("ResetKeys"));
+    EXPECT_EQ(Prefs::GetString("key_gas"), "");
+    EXPECT_EQ(menu.TextOf("RebindKey_Gas/Text"), "Up / W");
+}
+
+TEST(DrivingKeys, AReboundGasKeyDrivesAndTheOldOneNoLongerDoes) {
+    MainMenu menu(MainMenu::Returning);
+    KeysGuard keys;
+    ASSERT_EQ(KeyBindings::Rebind(KeyBindings::ActionOf("Gas"), eng::Key::G), "");
+    struct Case {
+        eng::Key key;
+        bool drives;
+    } cases[] = {{eng::Key::G, true}, {eng::Key::W, false}, {eng::Key::Up, false}};
+    for (const Case& c : cases) {
+        eng::Input::SetKey(c.key, true);
+        menu.Run(1 / 60.0);
+        EXPECT_EQ(eng::Input::DriveValue(eng::DriveControl::Gas) > 0, c.drives) << eng::KeyName(c.key);
+        eng::Input::SetKey(c.key, false);
+        menu.Run(1 / 60.0);
+    }
+}
+
+TEST(DrivingKeys, BindingsSurviveARestartAndADamagedOneFallsBackWithOneLine) {
+    KeysGuard keys;
+    eng::Prefs::OpenInMemory();
+    Prefs::SetString("key_nitro", "N");
+    Prefs::SetString("key_handbrake", "Banana");
+    eng::LogCapture log;
+    // A new run of the program: the persistent objects put the stored keys into the input table.
+    eng::Engine engine;
+    eng::InputModule input;
+    engine.Scenes().SetBuildList({{"s", [](eng::Scene& s) { game::AddPersistentObjects(s); }}});
+    engine.Scenes().LoadNow("s");
+    engine.Frame(1 / 60.f);
+    EXPECT_EQ(log.Count("key_handbrake"), 1);
+    EXPECT_EQ(Prefs::GetString("key_handbrake"), "") << "the damaged value is dropped";
+    eng::Input::SetKey(eng::Key::N, true);
+    engine.Frame(1 / 60.f);
+    EXPECT_TRUE(eng::Input::GetDrive(eng::DriveControl::Nitro));
+    eng::Input::SetKey(eng::Key::N, false);
+    eng::Input::SetKey(eng::Key::Space, true);
+    engine.Frame(1 / 60.f);
+    EXPECT_TRUE(eng::Input::GetDrive(eng::DriveControl::Handbrake)) << "the default key again";
+    eng::Input::SetKey(eng::Key::Space, false);
 }

@@ -1,0 +1,91 @@
+#include "game/menu/KeyBindings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/input/InputBinding.h"
+#include "engine/input/InputModule.h"
+#include "engine/storage/Prefs.h"
+
+namespace {
+constexpr const char* kNames[KeyBindings::kActions] = {"Gas", "Brake", "Left", "Right", "Nitro", "Handbrake"};
+
+// The default keys of an action, from the engine's default table.
+std::vector<eng::Key> DefaultKeys(int action) {
+    for (const auto& b : eng::DefaultBindings())
+        if (b.name == kNames[action]) return b.positiveKeys;
+    return {};
+}
+
+// The keys an action answers to now.
+std::vector<eng::Key> KeysOf(int action) {
+    const eng::Key k = KeyBindings::Chosen(action);
+    return k == eng::Key::Unknown ? DefaultKeys(action) : std::vector<eng::Key>{k};
+}
+}  // namespace
+
+const char* KeyBindings::ActionName(int action) { return action >= 0 && action < kActions ? kNames[action] : "?"; }
+
+std::string KeyBindings::StoreKey(int action) {
+    std::string s = ActionName(action);
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return "key_" + s;
+}
+
+int KeyBindings::ActionOf(const std::string& name) {
+    for (int i = 0; i < kActions; ++i)
+        if (name == kNames[i]) return i;
+    return -1;
+}
+
+eng::Key KeyBindings::Chosen(int action) {
+    const std::string stored = eng::Prefs::GetString(StoreKey(action));
+    if (stored.empty()) return eng::Key::Unknown;
+    const eng::Key k = eng::KeyFromName(stored);
+    if (k == eng::Key::Unknown) {
+        eng::Log::Warning("\"", StoreKey(action), "\" holds \"", stored, "\", not a key: ", kNames[action],
+                          " uses its default keys");
+        eng::Prefs::SetString(StoreKey(action), "");
+    }
+    return k;
+}
+
+std::string KeyBindings::Describe(int action) {
+    std::string out;
+    for (eng::Key k : KeysOf(action)) out += (out.empty() ? "" : " / ") + std::string(eng::KeyName(k));
+    return out;
+}
+
+std::string KeyBindings::Rebind(int action, eng::Key key) {
+    if (action < 0 || action >= kActions || key == eng::Key::Unknown) return "not a driving input or a key";
+    if (key == eng::Key::Escape) return "Escape is the back button";
+    for (int other = 0; other < kActions; ++other) {
+        if (other == action) continue;
+        const auto keys = KeysOf(other);
+        if (std::find(keys.begin(), keys.end(), key) != keys.end())
+            return std::string(eng::KeyName(key)) + " is already used for " + kNames[other];
+    }
+    eng::Prefs::SetString(StoreKey(action), eng::KeyName(key));
+    Apply();
+    return "";
+}
+
+void KeyBindings::ResetToDefaults() {
+    for (int i = 0; i < kActions; ++i) eng::Prefs::SetString(StoreKey(i), "");
+    Apply();
+}
+
+void KeyBindings::Apply() {
+    eng::InputModule* input = eng::InputModule::Current();
+    if (!input) return;
+    std::vector<eng::InputBinding> table = eng::DefaultBindings();
+    for (int i = 0; i < kActions; ++i) {
+        const eng::Key k = Chosen(i);
+        if (k == eng::Key::Unknown) continue;
+        for (auto& b : table)
+            if (b.name == kNames[i]) b.positiveKeys = {k};
+    }
+    input->SetBindings(std::move(table));
+}

@@ -1,0 +1,28 @@
+#pragma once
+// KeyBindings: the player's own keys for the six driving inputs (gas, brake, left, right,
+// nitro, handbrake). A rebound input answers to its one chosen key instead of its default keys;
+// the choice is stored under "key_" + the input's name in lower case ("key_gas" = "G"), "" or
+// absent meaning the defaults. A key that another input already answers to is refused. The
+// bindings go into the input module's table, so every scene drives with them from the next frame.
+#include <string>
+
+#include "engine/input/InputTypes.h"
+#include "engine/input/Key.h"
+
+class KeyBindings {
+public:
+    static constexpr int kActions = 6;
+    static const char* ActionName(int action);  // "Gas", "Brake", "Left", "Right", "Nitro", "Handbrake"
+    static std::string StoreKey(int action);     // "key_gas", ...
+    // The chosen key, or Key::Unknown for the defaults (a damaged value logs once and reads so).
+    static eng::Key Chosen(int action);
+    // What the input answers to now, for the interface ("W / UP" for the defaults).
+    static std::string Describe(int action);
+    // "" when done; otherwise the reason it was refused ("G is already used for Gas").
+    static std::string Rebind(int action, eng::Key key);
+    static void ResetToDefaults();
+    // Puts the stored bindings into the current input module's table.
+    static void Apply();
+    // The action index for a name, or -1.
+    static int ActionOf(const std::string& name);
+};
