@@ -1,6 +1,7 @@
 // The in-play interface: clock, level name, life icons, coin counter, pause, respawn and
 // control-scheme buttons, and the on-screen driving controls.
 #include "engine/scene/Scene.h"
+#include "game/ads/HudBannerInset.h"
 #include "engine/ui/UiFactory.h"
 #include "game/scenes/DrivingControls.h"
 #include "game/scenes/GamePlayBuild.h"
@@ -33,6 +34,8 @@ void BuildHud(eng::Scene& scene, GameManager& gm) {
     hud->GetComponent<eng::RectTransform>()->Stretch();
     gm.GamePlay_Panel = hud;
     eng::Transform& h = hud->transform();
+    // While a top banner shows, the plates lay out below its strip.
+    canvas->AddComponent<HudBannerInset>()->panels.emplace_back(hud->GetComponent<eng::RectTransform>());
 
     // Top left: level name and clock.
     UiFactory::Panel(h, "InfoPlate", {0, 1}, {20, -20}, {300, 96}, kPanel);
