@@ -1,5 +1,8 @@
 #include "app/Options.h"
 
+#include "game/scenes/CarTemplates.h"
+#include "game/stunt/LevelFile.h"
+
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -174,6 +177,20 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     return true;
 }
 
+// The level indices with a level file and the roster's car indices, as ranges ("0-39").
+std::string WhatExistsText() {
+    std::string levels;
+    const std::vector<int> have = LevelFile::AvailableIndices();
+    for (size_t i = 0; i < have.size();) {
+        size_t j = i;
+        while (j + 1 < have.size() && have[j + 1] == have[j] + 1) ++j;
+        levels += (levels.empty() ? "" : ", ") + std::to_string(have[i]) + (j > i ? "-" + std::to_string(have[j]) : "");
+        i = j + 1;
+    }
+    return "Levels that exist (--level): " + (levels.empty() ? std::string("none") : levels) +
+           "; cars (--car): 0-" + std::to_string(game::CarCount() - 1) + ".\n";
+}
+
 std::string UsageText() {
     std::string text = "usage: quillhaven [OPTION]...\n"
                        "Quillhaven, a stunt-driving game.\n\n"
@@ -184,6 +201,7 @@ std::string UsageText() {
         else left += "  ";
         text += left + s.help + "\n";
     }
+    text += "\n" + WhatExistsText();
     text += "\nExit codes: 0 done, 1 a script expectation failed, 2 bad options, a malformed script or a data folder in use.\n";
     return text;
 }

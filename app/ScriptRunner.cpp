@@ -226,6 +226,11 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             Fail(c, "screenshot failed: " + error);
             return false;
         }
+        // The picture is the next frame drawn: that frame runs before the next line, so the
+        // screenshot shows this line's moment (not what the instant lines after it change), and a
+        // screenshot on the last line is still taken before the script ends.
+        busy_ = Busy::Frames;
+        framesLeft_ = 1;
         return true;
     }
     case K::AdWatch:

@@ -36,6 +36,9 @@ set_tests_properties(levelcheck_row_columns PROPERTIES
 # drive, with the default car or the fastest one.
 add_test(NAME levelcheck_first_levels_never_stuck COMMAND quillhaven-levelcheck --no-stuck 0-4)
 add_test(NAME levelcheck_first_levels_never_stuck_fast_car COMMAND quillhaven-levelcheck --no-stuck --car 6 0-4)
+# ... and the chase camera never stands inside a collider on those drives.
+add_test(NAME levelcheck_first_levels_camera_clear COMMAND quillhaven-levelcheck --camera-clear 0-4)
+add_test(NAME levelcheck_first_levels_camera_clear_fast_car COMMAND quillhaven-levelcheck --camera-clear --car 6 0-4)
 # The same drives after each level's intro flight, as a player starts them (the car waits in the
 # intro, so a stuck report there is not a fault).
 add_test(NAME levelcheck_careers_after_intro COMMAND quillhaven-levelcheck --intro 0-39)

@@ -27,3 +27,6 @@ qh_bad_option(data-dir-is-a-file "--data-dir: .*is not a folder" --data-dir ${CM
 qh_run_expect(options.data-dir-holds-the-store
   "-DCMD=${QH_BIN}%%--headless%%--duration=0.2%%--offline%%--platform%%editor%%--device-memory-mb%%700%%--data-dir%%${QH_OPT_DATA}/nested"
   -DCODE=0 -DFILE=${QH_OPT_DATA}/nested/prefs.sqlite3 -DCLEAN=${QH_OPT_DATA})
+# --help says which levels and cars exist, and offers --fps.
+qh_run_expect(options.help-ranges "-DCMD=${QH_BIN}%%--help" -DCODE=0
+  "-DSTDOUT=--fps N%%Levels that exist \\(--level\\): 0-[0-9]+%%cars \\(--car\\): 0-6")

@@ -139,7 +139,21 @@ bool LevelGallery::Shoot(eng::Engine& engine, int index) {
     }
     const std::string file = "level_" + std::to_string(index) + ".png";
     if (!eng::Renderer::WritePng(dir_ + "/" + file, w, h, both)) return false;
-    entries_.push_back({index, lf.title, lf.signature, file, lf.difficulty});
+    // The thumbnail: every 4 × 4 block of pixels averaged into one.
+    const int tw = w / kThumbScale, th = h / kThumbScale;
+    std::vector<uint8_t> thumb(size_t(tw) * th * 4);
+    for (int y = 0; y < th; ++y)
+        for (int x = 0; x < tw; ++x)
+            for (int c = 0; c < 4; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < kThumbScale; ++dy)
+                    for (int dx = 0; dx < kThumbScale; ++dx)
+                        sum += both[(size_t(y * kThumbScale + dy) * w + (x * kThumbScale + dx)) * 4 + c];
+                thumb[(size_t(y) * tw + x) * 4 + c] = uint8_t(sum / (kThumbScale * kThumbScale));
+            }
+    const std::string thumbFile = "level_" + std::to_string(index) + "_thumb.png";
+    if (!eng::Renderer::WritePng(dir_ + "/" + thumbFile, tw, th, thumb)) return false;
+    entries_.push_back({index, lf.title, lf.signature, file, thumbFile, lf.difficulty});
     return true;
 }
 
@@ -154,7 +168,7 @@ bool LevelGallery::WriteIndex() const {
         char d[16] = "-";
         if (e.difficulty >= 0) std::snprintf(d, sizeof d, "%.1f", e.difficulty);
         const int shown = e.index < 20 ? e.index + 1 : e.index - 19;
-        out << "<div class=\"level\"><a href=\"" << e.file << "\"><img src=\"" << e.file << "\" alt=\"level "
+        out << "<div class=\"level\"><a href=\"" << e.file << "\"><img src=\"" << e.thumb << "\" alt=\"level "
             << e.index << "\"></a><br>" << (e.index < 20 ? "Career 1" : "Career 2") << ", level " << shown << ": <b>"
             << HtmlEscape(e.title) << "</b> <span class=\"d\">difficulty " << d << "</span><br><small>"
             << HtmlEscape(e.signature) << "</small></div>\n";

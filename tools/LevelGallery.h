@@ -1,8 +1,9 @@
 #pragma once
 // The level gallery of the level checker (--gallery DIR): for each level it draws, off screen, a
 // high three-quarter view of the whole course next to a chase view of the car at the level's
-// signature set piece, writes them as one PNG (DIR/level_N.png), and at the end an index page
-// (DIR/index.html) with every level's picture, title and difficulty.
+// signature set piece, writes them as one PNG (DIR/level_N.png) with a thumbnail a quarter of its
+// size (DIR/level_N_thumb.png), and at the end an index page (DIR/index.html) with every level's
+// thumbnail, linked to its picture, its title and its difficulty.
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,11 +26,12 @@ public:
     bool WriteIndex() const;
 
     static constexpr int kViewWidth = 800, kViewHeight = 600;  // each of the two views, pixels
+    static constexpr int kThumbScale = 4;  // the index page's thumbnails: a quarter of each side
 
 private:
     struct Entry {
         int index;
-        std::string title, signature, file;
+        std::string title, signature, file, thumb;
         float difficulty;
     };
     LevelGallery() = default;

@@ -4,8 +4,9 @@
 // and race time and every computer car's time. Exit 0 when every level was finished (a race when
 // every car crossed the line). --car K drives another roster car; -v traces the car (-tSECONDS
 // traces a 4-s window finely); --gallery DIR also draws each level into DIR (LevelGallery.h);
-// --no-stuck also fails a level whose drive got stuck (the reset button came up); --intro plays
-// the level's intro flight before the drive.
+// --no-stuck also fails a level whose drive got stuck (the reset button came up); --camera-clear
+// fails a level when the chase camera stands inside a collider in any frame; --intro plays the
+// level's intro flight before the drive.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -35,6 +36,9 @@
 #include "game/stunt/coin_collection.h"
 #include "tools/LevelGallery.h"
 #include "game/stunt/StuckWatch.h"
+#include "engine/render/Camera.h"
+#include "vehiclekit/ChaseCamera.h"
+#include "vehiclekit/Vehicles.h"
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/CarController.h"
 
@@ -62,6 +66,8 @@ struct Row {
     int coinsPicked = 0, coinsReachable = 0, coinsTotal = 0;
     float difficulty = -1;
     int stuckReveals = 0;  // times the stuck watch offered the reset button: never on a clean drive
+    int cameraInside = 0;  // frames the chase camera stood inside a solid collider
+    std::string cameraInsideOf;
 };
 
 // A coin is reachable when it was picked up, or when it hangs over something a car can drive on
@@ -82,8 +88,23 @@ std::vector<coin_collection*> LevelCoins() {
 bool verbose = false;
 bool withIntro = false;   // --intro: the intro flight plays first, as a player sees it
 bool strictStuck = false;  // --no-stuck: a drive that gets stuck (the reset button came up) fails
+bool checkCamera = false;  // --camera-clear: a frame with the chase camera inside a collider fails
 int car = -1;  // --car K: drive that roster car (default: the stored current car)
 double verboseFrom = 1e9;  // a 4-s window traced finely
+
+// The chase camera's lens must never stand inside anything solid (a rail, a post, the road, the
+// car itself).
+void CheckCamera(Row& row) {
+    vk::ChaseCamera* rig = vk::Vehicles::ActiveCamera();
+    if (!rig || !rig->Target()) return;
+    eng::Camera* cam = rig->gameObject().GetComponentInChildren<eng::Camera>();
+    const eng::Vec3 at = cam ? cam->transform().Position() : rig->transform().Position();
+    for (eng::Collider* c : eng::Physics::OverlapSphere(at, 0.05f)) {
+        ++row.cameraInside;
+        if (row.cameraInsideOf.empty()) row.cameraInsideOf = c->gameObject().Name();
+        break;
+    }
+}
 
 // A headless engine for one level's run: seeded by the level index, with a fresh store.
 struct HeadlessRun {
@@ -149,6 +170,7 @@ Row Play(int index, double limitSeconds, LevelGallery* gallery) {
             if (auto* stunt = dynamic_cast<StuntCarController*>(car); stunt && stunt->isRotate) std::printf("    (spinning in a rotation zone)\n");
         }
         if (auto* watch = gm->gameObject().GetComponent<StuckWatch>()) row.stuckReveals = watch->Reveals();
+        if (checkCamera) CheckCamera(row);
         row.checkpoints = GameManager::CheckPoints;
         row.lives = gm->_chances;
         if (gm->_GameStatus == CurrentGameStatus::Complete) {
@@ -167,6 +189,8 @@ Row Play(int index, double limitSeconds, LevelGallery* gallery) {
         row.coinsPicked += coins[i]->isTrigger ? 1 : 0;
         row.coinsReachable += coins[i]->isTrigger || (i < over.size() && over[i]) ? 1 : 0;
     }
+    if (row.cameraInside > 0)
+        row.note += (row.note.empty() ? "" : "; ") + std::to_string(row.cameraInside) + " frames with the camera inside " + row.cameraInsideOf;
     if (row.stuckReveals > 0) row.note += (row.note.empty() ? "" : "; ") + std::string("got stuck (reset offered)");
     return row;
 }
@@ -267,6 +291,10 @@ int main(int argc, char** argv) {
             strictStuck = true;
             continue;
         }
+        if (std::string(argv[i]) == "--camera-clear") {
+            checkCamera = true;
+            continue;
+        }
         if (std::string(argv[i]) == "--car" && i + 1 < argc) {
             car = std::atoi(argv[++i]);
             continue;
@@ -327,7 +355,7 @@ int main(int argc, char** argv) {
                         "lives", "coins got/reach/all", "difficulty", "note");
         stuntHeader = true;
         Row r = Play(index, 300, gallery.get());
-        all = all && r.finished && (!strictStuck || r.stuckReveals == 0);
+        all = all && r.finished && (!strictStuck || r.stuckReveals == 0) && r.cameraInside == 0;
         char coins[32], difficulty[16] = "-";
         std::snprintf(coins, sizeof coins, "%d/%d/%d", r.coinsPicked, r.coinsReachable, r.coinsTotal);
         if (r.difficulty >= 0) std::snprintf(difficulty, sizeof difficulty, "%.1f", r.difficulty);

@@ -243,7 +243,10 @@ void CarController::GuideAlongWalls() {
     if (glm::length(n) < 1e-3f) return;
     n = glm::normalize(n);
     if (glm::dot(fwd, n) > -0.05f) return;  // running along it already
-    const Vec3 along = glm::normalize(fwd - n * glm::dot(fwd, n));
+    // Square on to the wall there is no line to turn to (and normalizing nothing gives NaN).
+    const Vec3 tangent = fwd - n * glm::dot(fwd, n);
+    if (glm::length(tangent) < 1e-3f) return;
+    const Vec3 along = glm::normalize(tangent);
     const float angle = math::SignedAngle(fwd, along, math::kUp);  // degrees, toward the wall's line
     if (std::fabs(angle) > wallGuideMaxAngle) return;               // head-on
     // Turn toward the wall's line, and let the velocity follow instead of pressing into the wall.

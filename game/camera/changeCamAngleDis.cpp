@@ -93,11 +93,15 @@ void changeCamAngleDis::HandCameraToPlayer() {
 void changeCamAngleDis::EnableDisablePanel() {
     if (cameraFadePanel) cameraFadePanel->SetActive(true);
     HandCameraToPlayer();
+    // A scene that takes the hand-over itself (a race runs its countdown first) shows the
+    // driving interface when it is ready.
+    const start_Ani* intro = start_Ani::instance.Get();
+    const bool sceneShowsInterface = intro && intro->handedOver;
     if (iscutsceneSkip) {
-        ShowOnlyGamePlayPanel();
+        if (!sceneShowsInterface) ShowOnlyGamePlayPanel();
         return;
     }
-    ActionTimer::AfterWait(this, ShowOnlyGamePlayPanel, animEndDelay, true);
+    if (!sceneShowsInterface) ActionTimer::AfterWait(this, ShowOnlyGamePlayPanel, animEndDelay, true);
     StartSequence(After(kSilenceAfter, 0));
     StartSequence(After(kSilenceAfter, 1));
     StartSequence(After(kSilenceAfter, 2));

@@ -22,7 +22,8 @@ public:
     eng::Ref<eng::GameObject> skipCutscenePos;
     bool isCutscenesComplete = false;
     // Runs when the picked intro hands the view to the player's chase camera (a race starts its
-    // countdown here). Run-time wiring, not scene data.
+    // countdown here). When set, the scene shows the driving interface itself: the intro leaves
+    // it hidden. Run-time wiring, not scene data.
     std::function<void()> handedOver;
 
     void OnCreate() override;

@@ -9,11 +9,7 @@
 
 namespace game {
 
-bool PrepareGamePlay(int level, int car, bool autopilot, std::string& error) {
-    if (level < 0 || level > 39) {
-        error = "--level " + std::to_string(level) + ": expected a stunt level index from 0 to 39";
-        return false;
-    }
+bool CheckLaunch(int level, int car, std::string& error) {
     if (!LevelFile::Exists(level)) {
         error = "--level " + std::to_string(level) + ": no level file " + LevelFile::PathFor(level);
         return false;
@@ -23,21 +19,30 @@ bool PrepareGamePlay(int level, int car, bool autopilot, std::string& error) {
         return false;
     }
     LevelFile lf;
-    if (!LevelFile::Load(LevelFile::PathFor(level), lf, error) || !ValidateLevel(lf, error)) return false;
+    return LevelFile::Load(LevelFile::PathFor(level), lf, error) && ValidateLevel(lf, error);
+}
 
-    menu_manager::CurrentMode = level < 20 ? 0 : 1;
+void SetMenuStateFor(int level, int mode, int first, int last, int& frontier, int car) {
+    menu_manager::CurrentMode = mode;
     menu_manager::CurrentLevel = level;
     menu_manager::TryFree = false;
-    // The career frontier is the highest level of the career unlocked so far (at least this one).
-    const int first = level < 20 ? 0 : 20;
-    int frontier = level;
-    for (int i = first; i < first + 20; ++i)
+    frontier = level;
+    for (int i = first; i <= last; ++i)
         if (eng::Prefs::GetInt(SaveKeys::Level(i)) == 1 && !eng::Prefs::HasKey(SaveKeys::TryForFreeUnlockedLevel(i)))
             frontier = std::max(frontier, i);
-    (level < 20 ? menu_manager::currentLevelMode1 : menu_manager::currentlevelMode2) = frontier;
     menu_manager::isAlreadyUnlocked = eng::Prefs::GetInt(SaveKeys::Level(level + 1)) == 1;
     eng::Prefs::SetInt(SaveKeys::Level(level), 1);
     if (car >= 0) eng::Prefs::SetInt(SaveKeys::CurrentVehicle, car);
+}
+
+bool PrepareGamePlay(int level, int car, bool autopilot, std::string& error) {
+    if (level < 0 || level > 39) {
+        error = "--level " + std::to_string(level) + ": expected a stunt level index from 0 to 39";
+        return false;
+    }
+    if (!CheckLaunch(level, car, error)) return false;
+    SetMenuStateFor(level, level < 20 ? 0 : 1, level < 20 ? 0 : 20, level < 20 ? 19 : 39,
+                    level < 20 ? menu_manager::currentLevelMode1 : menu_manager::currentlevelMode2, car);
     GamePlayOptions::autopilot = autopilot;
     return true;
 }

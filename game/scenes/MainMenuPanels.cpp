@@ -18,13 +18,6 @@ using namespace menuui;
 
 namespace {
 
-// A centred card on a dimmed panel.
-eng::Transform& Card(eng::GameObject* panel, const Vec2& size, const Color& color = kCard) {
-    eng::GameObject* card = UiFactory::Panel(panel->transform(), "Card", {0.5f, 0.5f}, {0, 0}, size, color);
-    card->GetComponent<eng::Image>()->shadow = true;
-    return card->transform();
-}
-
 eng::Text* Body(eng::Transform& parent, const std::string& name, const std::string& text, const Vec2& pos,
                 const Vec2& box, float size = 28) {
     auto* t = UiFactory::Label(parent, name, text, size, {0.5f, 0.5f}, pos, box, Color{0.88f, 0.92f, 1, 1})

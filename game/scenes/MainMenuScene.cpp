@@ -31,15 +31,6 @@ using eng::Vec3;
 
 namespace {
 
-eng::GameObject* Solid(eng::Scene& s, eng::Transform* parent, const std::string& name, std::shared_ptr<eng::Mesh> mesh,
-                       std::shared_ptr<Material> mat, const Vec3& pos, const Vec3& euler = Vec3(0)) {
-    eng::GameObject* o = s.CreateObject(name, parent);
-    o->transform().SetLocalPosition(pos);
-    o->transform().SetLocalEulerAngles(euler);
-    o->AddComponent<eng::MeshRenderer>(std::move(mesh), std::move(mat));
-    return o;
-}
-
 // The focus frame of the keyboard and pad navigation, on a canvas above every panel.
 void BuildNavigation(eng::Scene& scene) {
     eng::GameObject* canvas = UiFactory::Canvas(scene, "FocusCanvas", 50);
@@ -52,6 +43,15 @@ void BuildNavigation(eng::Scene& scene) {
 }
 
 }  // namespace
+
+eng::GameObject* MenuPiece(eng::Scene& s, eng::Transform* parent, const std::string& name, std::shared_ptr<eng::Mesh> mesh,
+                           std::shared_ptr<Material> mat, const Vec3& pos, const Vec3& euler) {
+    eng::GameObject* o = s.CreateObject(name, parent);
+    o->transform().SetLocalPosition(pos);
+    o->transform().SetLocalEulerAngles(euler);
+    o->AddComponent<eng::MeshRenderer>(std::move(mesh), std::move(mat));
+    return o;
+}
 
 void BuildMenuBackdrop(eng::Scene& s, menu_manager& mm) {
     eng::RenderSettings::Reset();
@@ -73,7 +73,7 @@ void BuildMenuBackdrop(eng::Scene& s, menu_manager& mm) {
     camObj->AddComponent<eng::Camera>()->farClipPlane = 1500;
 
     // The sea and a stunt course out over it.
-    Solid(s, nullptr, "Water", MeshFactory::WaterPlane(3000, 120), Material::Water({0.08f, 0.4f, 0.62f, 1}), {0, -8, 0});
+    MenuPiece(s, nullptr, "Water", MeshFactory::WaterPlane(3000, 120), Material::Water({0.08f, 0.4f, 0.62f, 1}), {0, -8, 0});
     eng::GameObject* course = s.CreateObject("BackdropCourse");
     auto road = Material::Lit(Color::White(), eng::Texture::Road());
     auto rails = Material::Lit({0.95f, 0.85f, 0.2f, 1}, eng::Texture::Stripes(64, {0.95f, 0.2f, 0.15f, 1}, {0.95f, 0.95f, 0.95f, 1}));
@@ -83,24 +83,24 @@ void BuildMenuBackdrop(eng::Scene& s, menu_manager& mm) {
     bend.turnDegrees = 70;
     bend.climb = 8;
     bend.bankDegrees = -12;
-    auto* piece = Solid(s, &course->transform(), "Bend", MeshFactory::CurvedRoad(bend), road, {-60, 4, 70}, {0, 60, 0});
+    auto* piece = MenuPiece(s, &course->transform(), "Bend", MeshFactory::CurvedRoad(bend), road, {-60, 4, 70}, {0, 60, 0});
     piece->GetComponent<eng::MeshRenderer>()->SetMaterial(rails, 1);
     eng::LoopShape loop;
-    Solid(s, &course->transform(), "Loop", MeshFactory::Loop(loop), road, {45, 2, 120}, {0, -30, 0});
+    MenuPiece(s, &course->transform(), "Loop", MeshFactory::Loop(loop), road, {45, 2, 120}, {0, -30, 0});
     auto chevrons = Material::Lit({0.2f, 0.45f, 0.95f, 1});
-    Solid(s, &course->transform(), "Ramp", MeshFactory::Wedge({10, 4, 14}), chevrons, {12, 0, 55}, {0, -15, 0});
+    MenuPiece(s, &course->transform(), "Ramp", MeshFactory::Wedge({10, 4, 14}), chevrons, {12, 0, 55}, {0, -15, 0});
     auto pillar = Material::Lit({0.7f, 0.7f, 0.74f, 1});
     for (int i = 0; i < 5; ++i)
-        Solid(s, &course->transform(), "Pillar", MeshFactory::Cylinder(1.2f, 14, 16), pillar,
+        MenuPiece(s, &course->transform(), "Pillar", MeshFactory::Cylinder(1.2f, 14, 16), pillar,
               {-40.0f + i * 22.0f, -7, 80.0f + (i % 2) * 18.0f});
     auto glow = Material::Glow({0.2f, 0.9f, 0.4f, 0.8f});
-    Solid(s, &course->transform(), "Gate", MeshFactory::Ring(7, 0.45f), glow, {-8, 9, 95}, {0, -10, 0});
+    MenuPiece(s, &course->transform(), "Gate", MeshFactory::Ring(7, 0.45f), glow, {-8, 9, 95}, {0, -10, 0});
 
     // The showcase: the current car on a floating podium to the right of the title.
     eng::GameObject* show = s.CreateObject("menuObj");
     show->transform().SetPosition({4.2f, -0.6f, 4});
-    Solid(s, &show->transform(), "Podium", MeshFactory::Cylinder(3, 0.5f, 40), Material::Lit({0.9f, 0.55f, 0.15f, 1}), {0, 0, 0});
-    Solid(s, &show->transform(), "PodiumRim", MeshFactory::Ring(3.05f, 0.08f, 40, 8), Material::Glow({1, 0.8f, 0.3f, 1}),
+    MenuPiece(s, &show->transform(), "Podium", MeshFactory::Cylinder(3, 0.5f, 40), Material::Lit({0.9f, 0.55f, 0.15f, 1}), {0, 0, 0});
+    MenuPiece(s, &show->transform(), "PodiumRim", MeshFactory::Ring(3.05f, 0.08f, 40, 8), Material::Glow({1, 0.8f, 0.3f, 1}),
           {0, 0.22f, 0}, {90, 0, 0});
     eng::GameObject* spin = s.CreateObject("ShowcaseSpin", &show->transform());
     spin->transform().SetLocalPosition({0, 0.25f, 0});

@@ -2,10 +2,16 @@
 // The builders of the menus' scenes: the splash, the loading screen that leads to "MainMenu",
 // and "MainMenu" itself (its 3D backdrop, its panels, the mode and level lists, the menu garage).
 // Each helper wires what it makes into the menu controller.
+#include <memory>
+#include <string>
 #include <vector>
+
+#include "engine/math/Math.h"
 
 namespace eng {
 class GameObject;
+class Material;
+class Mesh;
 class Scene;
 class Transform;
 }
@@ -16,6 +22,11 @@ namespace game {
 // The garage's car prices in coins, by vehicle index: car 0 is free, then a ladder that the
 // careers' rewards pay for (a stunt level pays several hundred coins).
 const std::vector<int>& MenuVehiclePrices();
+
+// A drawn piece of the menu's 3D set under `parent` (the scene's root when null).
+eng::GameObject* MenuPiece(eng::Scene& scene, eng::Transform* parent, const std::string& name,
+                           std::shared_ptr<eng::Mesh> mesh, std::shared_ptr<eng::Material> mat, const eng::Vec3& pos,
+                           const eng::Vec3& euler = eng::Vec3(0));
 
 // A display copy of roster car `index` (its looks only: no physics, driving or sound) standing on
 // the parent's origin.

@@ -29,15 +29,6 @@ namespace {
 constexpr float kPlatterTop = 0.15f;   // the turntable's surface height
 constexpr float kWheelDrop = 0.28f;    // a roster car's tyres reach this far below its origin
 
-eng::GameObject* Solid(eng::Scene& s, eng::Transform* parent, const std::string& name, std::shared_ptr<eng::Mesh> mesh,
-                       std::shared_ptr<Material> mat, const Vec3& pos, const Vec3& euler = Vec3(0)) {
-    eng::GameObject* o = s.CreateObject(name, parent);
-    o->transform().SetLocalPosition(pos);
-    o->transform().SetLocalEulerAngles(euler);
-    o->AddComponent<eng::MeshRenderer>(std::move(mesh), std::move(mat));
-    return o;
-}
-
 // The parts of a car template that show: its meshes as they are set, without the physics,
 // driving, sound, smoke and label parts, so the showroom car only turns with its platter.
 void CopyLooks(eng::Scene& s, const eng::GameObject& src, eng::Transform* parent, eng::GameObject*& out) {
@@ -67,21 +58,21 @@ void BuildSet(eng::Scene& s, menu_manager& mm, eng::Transform*& platter) {
     eng::Transform* root = &set->transform();
     auto floor = Material::Lit({0.16f, 0.18f, 0.24f, 1});
     floor->specular = 0.6f;
-    Solid(s, root, "Floor", MeshFactory::Cylinder(16, 0.2f, 48), floor, {0, -0.1f, 0});
+    MenuPiece(s, root, "Floor", MeshFactory::Cylinder(16, 0.2f, 48), floor, {0, -0.1f, 0});
     auto wall = Material::Lit({0.1f, 0.12f, 0.2f, 1});
-    Solid(s, root, "BackWall", MeshFactory::Box({36, 12, 0.5f}), wall, {0, 5.5f, 10});
-    Solid(s, root, "LeftWall", MeshFactory::Box({0.5f, 12, 24}), wall, {-12, 5.5f, 0}, {0, -20, 0});
-    Solid(s, root, "RightWall", MeshFactory::Box({0.5f, 12, 24}), wall, {12, 5.5f, 0}, {0, 20, 0});
+    MenuPiece(s, root, "BackWall", MeshFactory::Box({36, 12, 0.5f}), wall, {0, 5.5f, 10});
+    MenuPiece(s, root, "LeftWall", MeshFactory::Box({0.5f, 12, 24}), wall, {-12, 5.5f, 0}, {0, -20, 0});
+    MenuPiece(s, root, "RightWall", MeshFactory::Box({0.5f, 12, 24}), wall, {12, 5.5f, 0}, {0, 20, 0});
     auto strip = Material::Glow({0.2f, 0.75f, 1.0f, 1});
     auto warm = Material::Glow({1.0f, 0.6f, 0.15f, 1});
-    Solid(s, root, "StripHigh", MeshFactory::Box({30, 0.14f, 0.1f}), strip, {0, 6.2f, 9.7f});
-    Solid(s, root, "StripLow", MeshFactory::Box({30, 0.1f, 0.1f}), warm, {0, 1.4f, 9.7f});
+    MenuPiece(s, root, "StripHigh", MeshFactory::Box({30, 0.14f, 0.1f}), strip, {0, 6.2f, 9.7f});
+    MenuPiece(s, root, "StripLow", MeshFactory::Box({30, 0.1f, 0.1f}), warm, {0, 1.4f, 9.7f});
 
     // The turntable: a metal platter with a glowing rim; the cars ride on it.
-    eng::GameObject* table = Solid(s, root, "Turntable", MeshFactory::Cylinder(3.4f, 0.3f, 48),
+    eng::GameObject* table = MenuPiece(s, root, "Turntable", MeshFactory::Cylinder(3.4f, 0.3f, 48),
                                    Material::Lit({0.55f, 0.58f, 0.64f, 1}), {0, 0, 0});
     table->AddComponent<Turntable>();
-    Solid(s, root, "TurntableRim", MeshFactory::Ring(3.45f, 0.07f, 48, 8), strip, {0, 0.12f, 0}, {90, 0, 0});
+    MenuPiece(s, root, "TurntableRim", MeshFactory::Ring(3.45f, 0.07f, 48, 8), strip, {0, 0.12f, 0}, {90, 0, 0});
     platter = &table->transform();
 
     // Scenery that small devices go without: ceiling lamps with their light cones, tyre stacks.
@@ -89,15 +80,15 @@ void BuildSet(eng::Scene& s, menu_manager& mm, eng::Transform*& platter) {
     auto beam = Material::Transparent({1.0f, 0.95f, 0.8f, 0.08f});
     auto lamp = Material::Glow({1.0f, 0.97f, 0.85f, 1});
     for (float x : {-4.5f, 0.0f, 4.5f}) {
-        Solid(s, &decor->transform(), "Lamp", MeshFactory::Box({1.6f, 0.12f, 0.6f}), lamp, {x, 7.5f, 1});
-        Solid(s, &decor->transform(), "LightCone", MeshFactory::Cylinder(1.6f, 7.4f, 24), beam, {x * 0.6f, 3.8f, 1});
+        MenuPiece(s, &decor->transform(), "Lamp", MeshFactory::Box({1.6f, 0.12f, 0.6f}), lamp, {x, 7.5f, 1});
+        MenuPiece(s, &decor->transform(), "LightCone", MeshFactory::Cylinder(1.6f, 7.4f, 24), beam, {x * 0.6f, 3.8f, 1});
     }
     auto tyre = Material::Lit({0.06f, 0.06f, 0.07f, 1});
     for (int i = 0; i < 3; ++i) {
-        Solid(s, &decor->transform(), "TyreL", MeshFactory::Cylinder(0.55f, 0.35f, 18), tyre, {-7.5f, 0.18f + i * 0.36f, 5});
-        Solid(s, &decor->transform(), "TyreR", MeshFactory::Cylinder(0.55f, 0.35f, 18), tyre, {7.2f, 0.18f + i * 0.36f, 4});
+        MenuPiece(s, &decor->transform(), "TyreL", MeshFactory::Cylinder(0.55f, 0.35f, 18), tyre, {-7.5f, 0.18f + i * 0.36f, 5});
+        MenuPiece(s, &decor->transform(), "TyreR", MeshFactory::Cylinder(0.55f, 0.35f, 18), tyre, {7.2f, 0.18f + i * 0.36f, 4});
     }
-    Solid(s, &decor->transform(), "Cabinet", MeshFactory::Box({2.4f, 2, 0.8f}), Material::Lit({0.85f, 0.2f, 0.2f, 1}),
+    MenuPiece(s, &decor->transform(), "Cabinet", MeshFactory::Box({2.4f, 2, 0.8f}), Material::Lit({0.85f, 0.2f, 0.2f, 1}),
           {-8.5f, 1, 7.5f}, {0, -20, 0});
     set->SetActive(false);
     mm.garrageObjects.emplace_back(set);

@@ -10,6 +10,7 @@
 
 #include "game/menu/DisableRateUSStars.h"
 #include "game/menu/KeyBindings.h"
+#include "game/state/OutsideLinks.h"
 #include "game/menu/menu_manager.h"
 #include "game/scenes/MenuBuild.h"
 #include "game/scenes/MenuWidgets.h"
@@ -22,12 +23,6 @@ using eng::Vec2;
 using namespace menuui;
 
 namespace {
-
-eng::Transform& Card(eng::GameObject* panel, const Vec2& size) {
-    eng::GameObject* card = UiFactory::Panel(panel->transform(), "Card", {0.5f, 0.5f}, {0, 0}, size, kCard);
-    card->GetComponent<eng::Image>()->shadow = true;
-    return card->transform();
-}
 
 eng::Text* RowLabel(eng::Transform& parent, const std::string& name, const std::string& text, float y) {
     auto* t = UiFactory::Label(parent, name, text, 36, {0.5f, 0.5f}, {-200, y}, {300, 60}, Color::White(),
@@ -162,6 +157,9 @@ void BuildMore(eng::Transform& c, menu_manager& mm) {
     MenuButton(card, mm, "MoreGamesBtn_menu", "MORE GAMES", {0.5f, 0.5f}, {0, 50}, {420, 88}, kBlue, "dots");
     MenuButton(card, mm, "ShareItBtn_menu", "SHARE", {0.5f, 0.5f}, {0, -55}, {420, 88}, kGreen, "arrow");
     MenuButton(card, mm, "ShowThankYou", "RATE US", {0.5f, 0.5f}, {0, -160}, {420, 88}, kOrange, "star");
+    // The game's own page: a button carrying its address (named for it: an address holds "/").
+    eng::GameObject* site = UiFactory::Button(card, "CP_Website", "", {1, 1}, {-14, -14}, {76, 76}, kBlue, "home");
+    site->GetComponent<eng::Button>()->Bind(&mm, "CP", eng::MethodArg::String(links::kWebsite));
     BackButton(panel->transform(), mm);
 }
 

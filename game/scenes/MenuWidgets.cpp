@@ -21,6 +21,12 @@ eng::GameObject* FullPanel(eng::Transform& parent, const std::string& name, bool
     return p;
 }
 
+eng::Transform& Card(eng::GameObject* panel, const Vec2& size, const Color& color) {
+    eng::GameObject* card = UiFactory::Panel(panel->transform(), "Card", {0.5f, 0.5f}, {0, 0}, size, color);
+    card->GetComponent<eng::Image>()->shadow = true;
+    return card->transform();
+}
+
 eng::Text* Title(eng::Transform& parent, const std::string& name, const std::string& text, const Vec2& pos, float size,
                  const Color& color, const Vec2& box) {
     auto* t = UiFactory::Label(parent, name, text, size, {0.5f, 0.5f}, pos, box, color)->GetComponent<eng::Text>();

@@ -23,6 +23,8 @@ inline const eng::Color kNight{0.03f, 0.05f, 0.13f, 1};
 
 // A panel over the whole canvas, hidden, with a dimmer behind its content when `dim`.
 eng::GameObject* FullPanel(eng::Transform& parent, const std::string& name, bool dim = true);
+// A centred card (a rounded panel with a shadow, named "Card") on a panel.
+eng::Transform& Card(eng::GameObject* panel, const eng::Vec2& size, const eng::Color& color = kCard);
 // An outlined text.
 eng::Text* Title(eng::Transform& parent, const std::string& name, const std::string& text, const eng::Vec2& pos,
                  float size = 54, const eng::Color& color = eng::Color::White(), const eng::Vec2& box = {900, 80});

@@ -295,3 +295,38 @@ TEST(ScriptParser, OnlyARegularFileOfBoundedSizeIsRead) {
         EXPECT_EQ(app::ParseScript(std::string("pref set int TotalCash ") + n.value + "\n", s, error), n.ok) << n.value;
     }
 }
+
+// A screenshot is the next frame drawn: that frame runs before the lines after it (so it shows
+// the moment of its own line), and a screenshot on the last line still gets its frame.
+TEST_F(ScriptRunnerTest, AScreenshotGetsItsOwnFrameBeforeTheNextLine) {
+    struct Case {
+        const char* script;
+        bool gasInThePicture;
+    };
+    const Case cases[] = {{"press gas\nscreenshot a.png\nrelease gas\n", true},
+                          {"press gas\nwait 0.1\nrelease gas\nscreenshot a.png\n", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        app::Script script;
+        std::string error;
+        ASSERT_TRUE(app::ParseScript(c.script, script, error)) << error;
+        app::ScriptRunner runner(std::move(script), "t.txt");
+        bool requested = false;
+        runner.screenshot = [&](const std::string&, std::string&) {
+            requested = true;
+            return true;
+        };
+        int framesAfter = 0;
+        bool gasInPicture = false;
+        while (runner.Tick()) {
+            const bool pictureFrame = requested && framesAfter++ == 0;
+            engine.Frame(1.0f / 60.0f);
+            if (pictureFrame) gasInPicture = Input::GetDrive(DriveControl::Gas);  // as that frame saw it
+        }
+        EXPECT_EQ(runner.ExitCode(), 0) << runner.Message();
+        EXPECT_TRUE(requested);
+        EXPECT_GE(framesAfter, 1) << "the picture's frame ran before the script ended";
+        EXPECT_EQ(gasInPicture, c.gasInThePicture);
+        Input::ReleaseAll();
+    }
+}

@@ -134,3 +134,29 @@ TEST_F(SequenceTest, DelayedCallsWaitInScaledTime) {
     engine.RunFor(1.05);
     EXPECT_EQ(w->calls, 1);
 }
+
+// Hiding the object stops its components' sequences for good even when the component was already
+// disabled: neither showing the object again nor enabling the component resumes one. (Disabling
+// alone does not stop a sequence: the first row is the control.)
+TEST_F(SequenceTest, ADisabledComponentHiddenAndShownNeverResumesASequence) {
+    struct Case { const char* what; bool hide; int done; } cases[] = {
+        {"disabled only: the sequence runs on", false, 1},
+        {"disabled, then hidden and shown", true, 0},
+    };
+    for (auto& c : cases) {
+        Waiter* x = engine.Scenes().Active()->CreateObject("x")->AddComponent<Waiter>();
+        x->StartSequence(x->Scaled(1.0f));
+        engine.RunFor(0.3);
+        x->SetEnabled(false);
+        if (c.hide) {
+            x->gameObject().SetActive(false);
+            engine.RunFor(0.1);
+            x->gameObject().SetActive(true);
+        }
+        engine.RunFor(2.0);
+        x->SetEnabled(true);
+        engine.RunFor(2.0);
+        EXPECT_EQ(x->scaledDone, c.done) << c.what;
+        EXPECT_EQ(engine.Sequences().RunningCount(*x), 0) << c.what;
+    }
+}

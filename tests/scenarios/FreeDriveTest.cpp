@@ -264,3 +264,20 @@ TEST(FreeDriveScene, AnalyticsHearTheGameplaySceneWithTheLastLevelChosenAndNoInt
     eng::Platform::Reset();
     std::filesystem::remove_all(dir);
 }
+
+TEST(FreeDriveScene, ACarPushingSquareOnIntoAWallStaysWhereItIs) {
+    // On the home island, nose 1 m from a wall whose face looks straight back at the car.
+    FreeDrive f;
+    const Vec3 at{-40, 1.6f, -40};
+    f.Teleport(at);
+    eng::GameObject* wall = f.Scene().CreateObject("Wall");
+    wall->transform().SetPosition(at + Vec3(0, 1, 3.8f));
+    wall->AddComponent<eng::BoxCollider>()->size = {12, 4, 1};
+    // Held exactly square on (no turn at all), the way a car pinned there for a while ends up.
+    f.Body()->SetConstraints(eng::RigidbodyConstraints::FreezeRotation);
+    f.gm->PlayerVehicle()->permanentGas = true;
+    f.Run(6);
+    const Vec3 p = f.CarPosition();
+    ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    EXPECT_TRUE(Near(p, at, 3)) << "pressed against the wall, not through it";
+}

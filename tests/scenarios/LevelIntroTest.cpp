@@ -236,3 +236,21 @@ TEST(LevelIntro, TheCarIsHeldStandingOnTheRoadNotWhereItWasDropped) {
     lv.Run(2.0);
     EXPECT_NEAR(glm::distance(lv.CarPosition(), held), 0, 1e-4) << "and stays there";
 }
+
+TEST(LevelIntro, ASceneThatTakesTheHandOverShowsTheInterfaceItself) {
+    for (bool skip : {false, true}) {
+        IntroLevel lv;
+        lv.Pick(lv.IndexOf("02"));
+        int handOvers = 0;
+        lv.Intro().handedOver = [&] { ++handOvers; };
+        if (skip) {
+            lv.Run(0.5);
+            lv.Skip();
+        }
+        lv.TimeUntil([&] { return lv.Camera().HandedOver(); }, 30);
+        EXPECT_EQ(handOvers, 1) << skip;
+        lv.Run(lv.Camera().animEndDelay + 0.5);
+        EXPECT_FALSE(lv.Shown(lv.gm->GamePlay_Panel)) << skip;
+        EXPECT_TRUE(lv.PlayerCamera().gameObject().ActiveSelf()) << skip;
+    }
+}

@@ -108,6 +108,8 @@ TEST(MenuLinks, ShareMoreGamesPrivacyAndQuit) {
     ASSERT_TRUE(menu.Click("ShareItBtn_menu"));
     EXPECT_EQ(eng::Platform::LastSharedUrl(), links::kStoreWebPage);
     EXPECT_EQ(eng::Platform::LastSharedTitle(), "Quillhaven");
+    ASSERT_TRUE(menu.Click("CP_Website"));
+    EXPECT_EQ(eng::Platform::LastOpenedUrl(), links::kWebsite) << "a CP button opens the address it carries";
     ASSERT_TRUE(menu.Click("MoreGamesBtn_menu"));
     EXPECT_EQ(eng::Platform::LastOpenedUrl(), links::kMoreGames);
     EXPECT_EQ(menu.ShownPanels(), "menu_panel");

@@ -1,5 +1,6 @@
 // Scenario tests of finishing and leaving a stunt level: the finish, scoring, stars, coins, gift
 // cars, Next and Skip.
+#include "tests/scenarios/RaceFixture.h"
 #include "tests/scenarios/StuntLevelFixture.h"
 
 #include "engine/ui/Text.h"
@@ -34,29 +35,42 @@ TEST(StuntLevel, WaterAfterTheFinishLineOnlySplashes) {
 }
 
 TEST(StuntLevel, CompletionScoresStarsCoinsAndUnlocks) {
-    struct Case { int chances, videos, checkpoints; bool tryFree; int storedBefore, starsShown, starsStored; } cases[] = {
-        {4, 0, 3, false, 0, 3, 3},
-        {2, 0, 0, false, 0, 3, 3},
-        {1, 0, 2, false, 0, 2, 2},
-        {0, 0, 1, false, 0, 1, 1},
-        {4, 1, 2, false, 0, 1, 1},
-        {1, 0, 0, false, 3, 2, 3},  // stars never decrease
-        {4, 0, 1, true, 0, 3, 3},   // try-for-free: stars go to the level played, nothing unlocks
+    // mode 2 (races) doubles every score line and the total.
+    struct Case { int mode, chances, videos, checkpoints; bool tryFree; int storedBefore, starsShown, starsStored; } cases[] = {
+        {0, 4, 0, 3, false, 0, 3, 3},
+        {0, 2, 0, 0, false, 0, 3, 3},
+        {1, 1, 0, 2, false, 0, 2, 2},
+        {0, 0, 0, 1, false, 0, 1, 1},
+        {0, 4, 1, 2, false, 0, 1, 1},
+        {0, 1, 0, 0, false, 3, 2, 3},  // stars never decrease
+        {0, 4, 0, 1, true, 0, 3, 3},   // try-for-free: stars go to the level played, nothing unlocks
+        {2, 4, 0, 3, false, 0, 3, 3},  // a race won with every life: 2 × (T + 30 + 400)
+        {2, 1, 0, 5, false, 0, 2, 2},
     };
     for (auto& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + ", lives " + std::to_string(c.chances) + ", checkpoints " +
+                     std::to_string(c.checkpoints));
         StuntLevel lv(0);
         Prefs::SetInt(SaveKeys::StarLevel(0), c.storedBefore);
         Prefs::SetInt(SaveKeys::TotalCash, 100);
         menu_manager::TryFree = c.tryFree;
+        menu_manager::CurrentMode = c.mode;
         lv.gm->_chances = c.chances;
         lv.gm->watchvideoCounter = c.videos;
         GameManager::CheckPoints = c.checkpoints;
         lv.gm->GameComplete();
         EXPECT_EQ(lv.gm->_GameStatus, CurrentGameStatus::Complete);
+        // The time part is the one random line: read it back, then every line is exact.
+        const int k = c.mode == 2 ? 2 : 1;
+        const int shownT = std::stoi(lv.gm->timeTxt->GetText());
+        EXPECT_EQ(shownT % k, 0);
+        const int T = shownT / k;
+        EXPECT_GE(T, 100);
+        EXPECT_LE(T, 299);
+        EXPECT_EQ(lv.gm->checkPointTxt->GetText(), std::to_string(k * c.checkpoints * 10));
+        EXPECT_EQ(lv.gm->NoCrashTxt->GetText(), std::to_string(k * c.chances * 100));
         const int total = std::stoi(lv.gm->totalTxt->GetText());
-        const int base = c.checkpoints * 10 + c.chances * 100;
-        EXPECT_GE(total, 100 + base);
-        EXPECT_LE(total, 299 + base);
+        EXPECT_EQ(total, k * (T + c.checkpoints * 10 + c.chances * 100));
         EXPECT_EQ(Prefs::GetInt(SaveKeys::TotalCash), 100 + total);
         EXPECT_EQ(Prefs::GetInt(SaveKeys::StarLevel(0)), c.starsStored);
         int shown = 0;
@@ -236,4 +250,81 @@ TEST(StuntLevel, TheFinishRunsSlowMotionTheCutsceneAndThenScores) {
     EXPECT_FALSE(finish->finishCutsceneCamera->gameObject().ActiveSelf());
     EXPECT_TRUE(lv.gm->MainCamera->gameObject().ActiveInHierarchy());
     EXPECT_GT(eng::AudioBackend::PlayCount("cheer"), cheers);
+}
+
+// Next and Skip at the ends of the groups: the last level of each career and of the races goes
+// back to the menu, any other level plays its successor in a fresh scene of its own kind.
+TEST(StuntLevel, NextAndSkipAtTheEndsOfTheGroups) {
+    struct Case {
+        int level;
+        bool skip;
+        const char* scene;  // where the player lands
+        int gameComplete;   // "GameComplete" afterwards
+        int unlocked;       // a level whose "level" key is 1 afterwards
+        bool levelList;     // the menu opens the level list (isMovingBack)
+    } cases[] = {
+        {38, false, "GamePlay", 0, 39, false},
+        {39, false, "MainMenu", 1, -1, false},
+        {39, true, "MainMenu", 0, 40, true},
+        {40, false, "GamePlay_Multiplayer", 0, 41, false},
+        {40, true, "GamePlay_Multiplayer", 0, 41, false},
+        {48, false, "GamePlay_Multiplayer", 0, 49, false},
+        {49, false, "MainMenu", 1, -1, false},
+        {49, true, "MainMenu", 0, -1, true},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::string(c.skip ? "Skip" : "Next") + " from " + std::to_string(c.level));
+        std::unique_ptr<StuntLevel> stunt;
+        std::unique_ptr<Race> race;
+        if (c.level < 40) stunt = std::make_unique<StuntLevel>(c.level);
+        else race = std::make_unique<Race>(c.level);
+        GameManager* gm = stunt ? stunt->gm : race->gm;
+        ASSERT_NE(gm, nullptr);
+        ASSERT_EQ(GameManager::Current_Level, c.level);
+        eng::Platform::SetPlatform(eng::PlatformKind::Editor);  // skips need no video
+        // The frontier of the group stands at the level played, as after a first win there.
+        (c.level < 20 ? menu_manager::currentLevelMode1 : c.level < 40 ? menu_manager::currentlevelMode2
+                                                                        : menu_manager::currentLevelMode3) = c.level;
+        if (c.skip) {
+            gm->OnBtn_SkipLevel();
+        } else {
+            gm->_GameStatus = CurrentGameStatus::GamePlay;
+            gm->GameComplete();
+            gm->OnBtn_Next();
+        }
+        if (stunt) stunt->Run(1.3);
+        else race->Run(1.3);
+        eng::Platform::SetPlatform(eng::PlatformKind::Phone);
+        EXPECT_EQ(eng::SceneManager::ActiveSceneName(), c.scene);
+        EXPECT_EQ(Prefs::GetInt(SaveKeys::GameComplete), c.gameComplete);
+        if (c.unlocked >= 0) EXPECT_EQ(Prefs::GetInt(SaveKeys::Level(c.unlocked)), 1);
+        EXPECT_EQ(GameManager::isMovingBack, c.levelList);
+        if (std::string(c.scene) != "MainMenu") {
+            ASSERT_TRUE(GameManager::Instance);
+            EXPECT_EQ(GameManager::Current_Level, c.level + 1) << "a fresh scene on the next level";
+        }
+    }
+}
+
+// The group of the level just played decides which frontier moves: 0-19 the first career's,
+// 20-39 the second's, 40-49 the races'.
+TEST(StuntLevel, TheFrontierThatMovesIsTheGroupOfTheLevelPlayed) {
+    struct Case { int level; int first, second, races; } cases[] = {
+        {0, 6, 25, 45}, {19, 6, 25, 45}, {20, 5, 26, 45}, {39, 5, 26, 45}, {40, 5, 25, 46}, {49, 5, 25, 46},
+    };
+    StuntLevel lv(0);
+    for (auto& c : cases) {
+        menu_manager::TryFree = false;
+        menu_manager::isAlreadyUnlocked = false;
+        menu_manager::currentLevelMode1 = 5;
+        menu_manager::currentlevelMode2 = 25;
+        menu_manager::currentLevelMode3 = 45;
+        GameManager::Current_Level = c.level;
+        lv.gm->UpdateLevelData();
+        EXPECT_EQ(menu_manager::currentLevelMode1, c.first) << c.level;
+        EXPECT_EQ(menu_manager::currentlevelMode2, c.second) << c.level;
+        EXPECT_EQ(menu_manager::currentLevelMode3, c.races) << c.level;
+        EXPECT_EQ(menu_manager::CurrentLevel, c.level < 20 ? c.first : c.level < 40 ? c.second : c.races) << c.level;
+    }
+    GameManager::Current_Level = 0;
 }

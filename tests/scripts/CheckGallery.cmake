@@ -1,6 +1,6 @@
 # Draws a small level gallery with the level checker (under XVFB when set) and checks what it
-# wrote: one PNG per level of two side-by-side 800x600 views, and an index page naming each
-# level's title and difficulty. -DCHECKER=... -DDIR=... [-DXVFB=...]
+# wrote: one PNG per level of two side-by-side 800x600 views with a 400x150 thumbnail, and an
+# index page naming each level's title and difficulty. -DCHECKER=... -DDIR=... [-DXVFB=...]
 file(REMOVE_RECURSE "${DIR}")
 set(cmd "${CHECKER}" --gallery "${DIR}" 0 21)
 if(XVFB)
@@ -19,9 +19,17 @@ foreach(level 0 21)
   if(NOT ihdr STREQUAL "0000064000000258")
     message(FATAL_ERROR "${png}: expected 1600x600 (IHDR ${ihdr})")
   endif()
+  set(thumb "${DIR}/level_${level}_thumb.png")
+  if(NOT EXISTS "${thumb}")
+    message(FATAL_ERROR "no ${thumb}")
+  endif()
+  file(READ "${thumb}" ihdr OFFSET 16 LIMIT 8 HEX)
+  if(NOT ihdr STREQUAL "0000019000000096")
+    message(FATAL_ERROR "${thumb}: expected 400x150 (IHDR ${ihdr})")
+  endif()
 endforeach()
 file(READ "${DIR}/index.html" page)
-foreach(want "level_0.png" "First Flight" "difficulty 1.0" "level_21.png" "Twin Helix" "difficulty 5.7")
+foreach(want "level_0.png" "level_0_thumb.png" "First Flight" "difficulty 1.0" "level_21.png" "Twin Helix" "difficulty 5.7")
   string(FIND "${page}" "${want}" at)
   if(at LESS 0)
     message(FATAL_ERROR "index.html does not show \"${want}\"")

@@ -1,6 +1,10 @@
 // The automatic gearbox's direction and shift rules, and the nitro reserve's drain and refill.
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
+#include "engine/scene/Scene.h"
+#include "tests/engine/physics/PhysicsScene.h"
+#include "vehiclekit/CarController.h"
 #include "vehiclekit/Gearbox.h"
 #include "vehiclekit/Nitro.h"
 
@@ -89,4 +93,44 @@ TEST(Nitro, DrainsAtConsumptionAndRefillsOnlyAfterTheDelay) {
     for (int i = 0; i < 400; ++i) n.Use(0.02f);
     EXPECT_FLOAT_EQ(n.reserve, 0);
     EXPECT_TRUE(n.Empty());
+}
+
+// High revs shift up only under throttle: a driver who lifts off at the limiter keeps the gear
+// (engine braking), and a car coasting down a ramp does not climb through the box.
+TEST(Gearbox, NoUpshiftWithTheThrottleReleased) {
+    struct Case { float gas; int gear; } cases[] = {{0, 1}, {0.05f, 1}, {0.1f, 2}, {1, 2}};
+    for (auto& c : cases) {
+        Gearbox g = InDirection(Dir::Forward);
+        ASSERT_EQ(g.Gear(), 1);
+        for (int i = 0; i < 50; ++i) g.Update(c.gas, 0, 20, g.shiftUpRpm + 500, 0.02f);
+        EXPECT_EQ(g.Gear() >= 2 ? 2 : g.Gear(), c.gear) << "gas " << c.gas;
+        EXPECT_EQ(g.UpShifts() > 0, c.gear == 2) << "gas " << c.gas;
+    }
+}
+
+// Boost pushes only while there is nitro left: with an empty reserve (and its refill still
+// waiting) the boost input adds nothing to what the gas alone does.
+TEST(Nitro, AnEmptyReserveGivesNoBoostPush) {
+    struct Run { const char* what; float boost; float reserve; float speedKmh = 0; } runs[] = {
+        {"gas alone", 1.0f, 100}, {"boost with an empty reserve", 2.5f, 0}, {"boost with a full reserve", 2.5f, 100}};
+    for (auto& r : runs) {
+        eng::Engine engine;
+        eng::Scene& s = *engine.Scenes().Active();
+        qhtest::MakeBox(s, "floor", {0, -0.5f, 0}, {200, 1, 400});
+        qhtest::Car car = qhtest::MakeCar(s, {0, 0.6f, -150});
+        auto* ctl = car.root->AddComponent<vk::CarController>();
+        for (int i : {0, 1, 3, 2}) ctl->wheels.push_back(car.wheels[size_t(i)]);  // FL FR RR RL
+        ctl->externalController = true;
+        engine.RunFor(0.5);  // settle on the springs
+        ctl->nitro.reserve = r.reserve;
+        ctl->nitro.regenerationTimer = 0;  // as right after a boost: no refill for 3 s
+        ctl->inputs.gas = 1;
+        ctl->inputs.boost = r.boost;
+        engine.RunFor(2.0);
+        r.speedKmh = ctl->Speed();
+        if (r.reserve == 0) EXPECT_FLOAT_EQ(ctl->nitro.reserve, 0) << "still empty";
+    }
+    ASSERT_GT(runs[0].speedKmh, 20) << "the car drove";
+    EXPECT_NEAR(runs[1].speedKmh, runs[0].speedKmh, 0.01f) << runs[1].what;
+    EXPECT_GT(runs[2].speedKmh, runs[0].speedKmh + 5) << runs[2].what;
 }

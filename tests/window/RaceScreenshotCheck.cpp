@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/RaceBuild.h"
+#include "tests/window/BannerInset.h"
 #include "tests/window/ScreenshotPixels.h"
 
 namespace {
@@ -58,13 +59,16 @@ int main(int argc, char** argv) {
     Check(game::PrepareRace(40, -1, false, error), "race 40 can be prepared " + error);
     engine.Scenes().LoadNow("GamePlay_Multiplayer");
     eng::Scene& scene = *engine.Scenes().Active();
+    shotcheck::FollowTopBanner(mid, scene);
 
     // Mid-race: three rows of text on the ranking board, nothing on its empty rows below.
     const eng::Rect rankBoard = RectOf(scene, "RankingBoard");
     for (int k = 0; k < 3; ++k)
         Check(Count(mid, rankBoard, 8 + k * 44.0f, 44, [](const eng::Color& c) { return Bright(c) || Gold(c); }) > 40,
               "ranking row " + std::to_string(k + 1) + " has text");
-    Check(Count(mid, rankBoard, 8 + 3 * 44.0f, 80, Bright) < 10, "the board has only three rows");
+    // Inside the board's rounded edges, where the scenery behind never shows.
+    const eng::Rect inner{rankBoard.x + 8, rankBoard.y, rankBoard.w - 16, rankBoard.h};
+    Check(Count(mid, inner, 8 + 3 * 44.0f, 80, Bright) < 10, "the board has only three rows");
 
     // The result board.
     const eng::Rect card = RectOf(scene, "decisionPanel/Card");

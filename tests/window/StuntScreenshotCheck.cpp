@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/GamePlayLaunch.h"
+#include "tests/window/BannerInset.h"
 #include "tests/window/ScreenshotPixels.h"
 
 namespace {
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     Check(game::PrepareGamePlay(0, -1, false, error), "level 0 can be prepared " + error);
     engine.Scenes().LoadNow("GamePlay");
     eng::Scene& scene = *engine.Scenes().Active();
+    shotcheck::FollowTopBanner(img, scene);
     bool found = false;
     eng::Color pause = CentreOf(img, scene, "pauseBtn", found);
     Check(found, "the HUD has pauseBtn");

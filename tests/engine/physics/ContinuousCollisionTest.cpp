@@ -1,6 +1,8 @@
 // Continuous collision of fast bodies whose centre of mass sits low in their shape (cars).
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PhysicsScene.h"
 
 using namespace eng;
@@ -58,4 +60,27 @@ TEST(ContinuousCollision, LowCentreOfMassBodyStillStopsOnAThinFloor) {
         engine.RunFor(3.0);
         EXPECT_GT(car->transform().Position().y, 0.3f) << "speed " << speed;
     }
+}
+
+// A thin plank dropped fast on a thin floor: each step moves it several times its own
+// thickness, so without continuous collision it would pass through between two steps. It must
+// come to rest on top, whatever the floor is made of.
+TEST(ContinuousCollision, AThinFastPlankStopsOnAThinFloor) {
+    struct Floor { const char* name; std::function<void(Scene&)> make; } floors[] = {
+        {"box 0.1 thick", [](Scene& s) { MakeBox(s, "floor", {0, -0.05f, 0}, {20, 0.1f, 20}); }},
+        {"mesh slab 0.1 thick", [](Scene& s) { MakeMeshSlab(s, {10, 0.05f, 10}, 0); }},
+        {"triangles", [](Scene& s) { MakeTriangleFloor(s, 10); }},
+    };
+    for (auto& f : floors)
+        for (float speed : {20.0f, 60.0f, 150.0f}) {  // 0.4 to 3 m a step, against 0.1 of plank
+            Engine engine;
+            Scene& s = *engine.Scenes().Active();
+            f.make(s);
+            GameObject* plank = MakeBox(s, "plank", {0, 5, 0}, {2, 0.1f, 4}, 50);
+            auto* rb = plank->GetComponent<Rigidbody>();
+            rb->SetVelocity({0, -speed, 0});
+            engine.RunFor(2.0);
+            EXPECT_GT(plank->transform().Position().y, 0.0f) << f.name << ", " << speed << " m/s";
+            EXPECT_LT(plank->transform().Position().y, 1.0f) << f.name << ", " << speed << " m/s: it came down";
+        }
 }

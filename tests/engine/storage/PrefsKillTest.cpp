@@ -7,9 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -121,4 +123,60 @@ TEST(PrefsKill, EveryReturnedWriteSurvivesSigkillAtRandomMoments) {
     }
     EXPECT_GT(killsMidRun, 0) << "no round was killed while writing";
     EXPECT_GT(confirmed, 0);
+}
+
+// A kill while the very first store is being made (the first launch, cut short): the next launch
+// finds either no store or a whole one, never a half-made file that it would have to move aside.
+TEST(PrefsKill, AKillDuringTheFirstStoreCreationLeavesNoHalfMadeStore) {
+    // How long making a store takes here, so the kills spread over the whole of it.
+    testutil::TempDir probe;
+    auto t0 = std::chrono::steady_clock::now();
+    Prefs::Open(probe / "data");
+    const long openUs = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
+    Prefs::Close();
+    unsigned seed = std::random_device {}();
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", a store takes " + std::to_string(openUs) + " us");
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<long> delayUs(0, std::max(200L, openUs));
+
+    int killedMidOpen = 0;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        testutil::TempDir base;
+        const std::string dir = base / "data";
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        std::fflush(nullptr);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            char c = 'S';
+            if (write(fds[1], &c, 1) != 1) _exit(4);
+            Prefs::Open(dir);
+            c = 'D';
+            if (write(fds[1], &c, 1) != 1) _exit(4);
+            pause();
+            _exit(0);
+        }
+        close(fds[1]);
+        char c = 0;
+        ASSERT_EQ(read(fds[0], &c, 1), 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        fcntl(fds[0], F_SETFL, O_NONBLOCK);
+        if (read(fds[0], &c, 1) != 1) ++killedMidOpen;
+        close(fds[0]);
+
+        eng::LogCapture log;
+        Prefs::Open(dir);
+        EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0];
+        EXPECT_TRUE(Prefs::Writable());
+        Prefs::SetInt("level0", 1);
+        EXPECT_TRUE(Prefs::LastWriteSucceeded());
+        Prefs::Close();
+        EXPECT_TRUE(testutil::FilesStartingWith(dir, std::string(Prefs::kFileName) + ".bad-").empty());
+    }
+    EXPECT_GT(killedMidOpen, 0) << "no kill landed while the store was being made";
 }

@@ -2,6 +2,8 @@
 // dispatch by scene, the start-of-run event.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "AdsWorld.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -272,4 +274,71 @@ TEST(adsManagerRewards, ClosingTheVideoEarlyGrantsNothing) {
     w.Run(1.0);
     EXPECT_EQ(menuRewards, 0);
     EXPECT_EQ(w.Logged("rewarded_clicked"), 1);
+}
+
+// Every ad entry point against the memory thresholds, on both sides of each: 700 and 1024 MB are
+// the last sizes without, 701 and 1025 the first with. A row acts only above its threshold.
+TEST(adsManagerMemory, EveryFormatAndPositionActsOnlyAboveItsThreshold) {
+    using eng::AdPosition;
+    using eng::AdSize;
+    auto bannerAt = [](AdSize size, AdPosition pos) {
+        return [=](AdsWorld& w) {
+            for (auto* b : w.ads.BannersOnScreen())
+                if (b->Size() == size && b->Position() == pos) return true;
+            return false;
+        };
+    };
+    const AdSize positioned = AdSize::Custom(320, 50), smart = AdSize::Banner(), rect = AdSize::Custom(240, 200);
+    struct Row {
+        const char* entry;
+        int threshold;  // acts when the memory is above this
+        std::function<void(adsManager&)> prepare, act;
+        std::function<bool(AdsWorld&)> acted;
+    };
+    auto none = [](adsManager&) {};
+    int before = 0;
+    auto requests = [&](AdFormat f) { return [&before, f](AdsWorld& w) { return w.ads.LoadRequests(f) > before; }; };
+    const Row rows[] = {
+        {"ShowBannerAdTop", 1024, none, [](adsManager& m) { m.ShowBannerAdTop(); }, bannerAt(positioned, AdPosition::Top)},
+        {"ShowBannerAdLeft", 1024, none, [](adsManager& m) { m.ShowBannerAdLeft(); }, bannerAt(positioned, AdPosition::TopLeft)},
+        {"ShowBannerAdRight", 1024, none, [](adsManager& m) { m.ShowBannerAdRight(); }, bannerAt(positioned, AdPosition::TopRight)},
+        {"ShowBannerAdBottom", 1024, none, [](adsManager& m) { m.ShowBannerAdBottom(); }, bannerAt(positioned, AdPosition::Bottom)},
+        {"ShowBannerAdBottomLeft", 1024, none, [](adsManager& m) { m.ShowBannerAdBottomLeft(); }, bannerAt(positioned, AdPosition::BottomLeft)},
+        {"ShowBannerAdBottomRight", 1024, none, [](adsManager& m) { m.ShowBannerAdBottomRight(); }, bannerAt(positioned, AdPosition::BottomRight)},
+        {"ShowSmartBanner", 1024, none, [](adsManager& m) { m.ShowSmartBanner(); }, bannerAt(smart, AdPosition::Top)},
+        {"ShowBannerGP", 1024, none, [](adsManager& m) { m.ShowBannerGP(); }, bannerAt(smart, AdPosition::Bottom)},
+        {"HideBannerAd", 1024, [](adsManager& m) { m.isBannerVisible = true; }, [](adsManager& m) { m.HideBannerAd(); },
+         [](AdsWorld& w) { return !w.Manager().isBannerVisible; }},
+        {"HideBannerGP", 1024, [](adsManager& m) { m.isGPBannerVisible = true; }, [](adsManager& m) { m.HideBannerGP(); },
+         [](AdsWorld& w) { return !w.Manager().isGPBannerVisible; }},
+        {"RequestRectBannerAd", 700, none, [](adsManager& m) { m.RequestRectBannerAd(); }, bannerAt(rect, AdPosition::BottomRight)},
+        {"ShowRectBannerAd", 700, none, [](adsManager& m) { m.ShowRectBannerAd(); }, bannerAt(rect, AdPosition::BottomRight)},
+        {"HideRectBannerAd", 700, [](adsManager& m) { m.isRectBannerAdVisible = true; }, [](adsManager& m) { m.HideRectBannerAd(); },
+         [](AdsWorld& w) { return !w.Manager().isRectBannerAdVisible; }},
+        {"RequestInterstitialAd", 1024, none, [](adsManager& m) { m.RequestInterstitialAd(); }, requests(AdFormat::Interstitial)},
+        {"RequestInterstitialAd2", 700, none, [](adsManager& m) { m.RequestInterstitialAd2(); }, requests(AdFormat::Interstitial)},
+        {"RequestRewardedVideoAd", 1024, none, [](adsManager& m) { m.RequestRewardedVideoAd(); }, requests(AdFormat::Rewarded)},
+        {"ShowInterstitialAd", 1024, none, [](adsManager& m) { m.ShowInterstitialAd(); },
+         [](AdsWorld& w) { return w.ads.FullScreenShown(); }},
+        {"ShowInterstitialAd2", 700, [](adsManager& m) { m.RequestInterstitialAd2(); }, [](adsManager& m) { m.ShowInterstitialAd2(); },
+         [](AdsWorld& w) { return w.ads.FullScreenShown(); }},
+        {"ShowRewardedVideoAd", 1024, none, [](adsManager& m) { m.ShowRewardedVideoAd(); },
+         [](AdsWorld& w) { return w.ads.FullScreenShown(); }},
+        {"LogEvent", 700, none, [](adsManager& m) { m.LogEvent("level_probe"); },
+         [](AdsWorld& w) { return w.Logged("level_probe") == 1; }},
+    };
+    for (const Row& r : rows)
+        for (int memory : {700, 701, 1024, 1025}) {
+            SCOPED_TRACE(std::string(r.entry) + " at " + std::to_string(memory) + " MB");
+            AdsWorld w(memory, "threshold");
+            w.Run(1.0);  // the start-up requests have loaded
+            r.prepare(w.Manager());
+            w.Run(1.0);
+            const bool video = std::string(r.entry).find("Rewarded") != std::string::npos;
+            before = w.ads.LoadRequests(video ? AdFormat::Rewarded : AdFormat::Interstitial);
+            r.act(w.Manager());
+            // A full-screen ad shows at once; a banner once it has loaded.
+            if (!r.acted(w)) w.Run(1.0);
+            EXPECT_EQ(r.acted(w), memory > r.threshold);
+        }
 }

@@ -1,0 +1,34 @@
+#include "game/ads/HudBannerInset.h"
+
+#include <algorithm>
+
+#include "engine/platform/ads/AdService.h"
+#include "engine/platform/ads/BannerView.h"
+#include "engine/ui/RectTransform.h"
+
+float HudBannerInset::TopBannerBottom() {
+    eng::AdService* ads = eng::AdService::Current();
+    if (!ads) return 0;
+    float bottom = 0;
+    for (eng::BannerView* b : ads->BannersOnScreen()) {
+        const eng::AdPosition p = b->Position();
+        if (p != eng::AdPosition::Top && p != eng::AdPosition::TopLeft && p != eng::AdPosition::TopRight) continue;
+        const eng::AdRect r = eng::AdService::BannerRect(p, b->Size());
+        bottom = std::max(bottom, r.y + r.h);
+    }
+    return bottom;
+}
+
+void HudBannerInset::OnLateUpdate() { Apply(TopBannerBottom()); }
+
+void HudBannerInset::Apply(float banner) {
+    inset_ = banner > 0 ? banner + margin : 0;
+    for (auto& panel : panels) {
+        if (!panel) continue;
+        // Stretched over the parent, with the top edge lowered by the inset.
+        panel->anchorMin = {0, 0};
+        panel->anchorMax = {1, 1};
+        panel->sizeDelta = {0, -inset_};
+        panel->anchoredPosition = {0, -inset_ * panel->pivot.y};
+    }
+}

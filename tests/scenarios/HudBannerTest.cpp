@@ -1,0 +1,58 @@
+// With a banner at the top of the screen, no plate of the in-play interface lies under it, in a
+// wide, a 4:3 and a portrait window; without a banner the plates keep their places.
+#include "tests/scenarios/StuntLevelFixture.h"
+
+#include "engine/platform/ads/AdService.h"
+#include "engine/platform/ads/BannerView.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ads/HudBannerInset.h"
+
+namespace {
+const char* const kPlates[] = {"InfoPlate", "levelNumText", "counterText", "Life0", "Life3", "CoinPlate",
+                               "CoinEndPoint", "_coinsCount", "pauseBtn", "SpwanBtn", "ChangeControl"};
+
+eng::Rect PlateRect(StuntLevel& lv, const char* name) {
+    eng::GameObject* o = lv.gm->GamePlay_Panel->transform().FindDeep(name) ? &lv.gm->GamePlay_Panel->transform().FindDeep(name)->gameObject() : nullptr;
+    EXPECT_NE(o, nullptr) << name;
+    return o ? o->GetComponent<eng::RectTransform>()->CanvasRect() : eng::Rect{};
+}
+}  // namespace
+
+TEST(HudBanner, NoPlateLiesUnderATopBannerAtAnyWindowShape) {
+    struct Case {
+        int w, h;
+    };
+    const Case cases[] = {{1280, 720}, {800, 600}, {720, 1280}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        eng::Screen::SetSize(c.w, c.h);
+        StuntLevel lv(0);
+        eng::AdService ads(lv.engine);
+        ads.SetNetworkCheck([] { return true; });
+        ads.Initialize([] {});
+        lv.Run(0.1);
+        const eng::Rect infoBefore = PlateRect(lv, "InfoPlate");
+        auto banner = eng::BannerView::Create("test-banner", eng::AdSize::Banner(), eng::AdPosition::Top);
+        ads.SetLoadDelay(0.1);
+        banner->LoadAd();
+        banner->Show();
+        ads.RunFor(0.5);
+        ASSERT_TRUE(banner->OnScreen()) << int(banner->State());
+        const float canvasHeight = lv.gm->GamePlay_Panel->GetComponent<eng::RectTransform>()->GetCanvas()->Size().y;
+        const eng::AdRect r = eng::AdService::BannerRect(eng::AdPosition::Top, eng::AdSize::Banner());
+        const eng::Rect strip{r.x, canvasHeight - r.y - r.h, r.w, r.h};  // y up, like the widgets
+        for (const char* name : kPlates) {
+            const eng::Rect p = PlateRect(lv, name);
+            const eng::Rect both = p.Intersect(strip);
+            EXPECT_TRUE(both.w <= 0 || both.h <= 0) << name << " lies under the banner";
+            EXPECT_GT(p.y, 0) << name << " stays on screen";
+        }
+        banner->Hide();
+        ads.RunFor(0.2);
+        const eng::Rect infoAfter = PlateRect(lv, "InfoPlate");
+        EXPECT_FLOAT_EQ(infoAfter.y, infoBefore.y) << "without the banner the plates go back";
+    }
+    eng::Screen::SetSize(1280, 720);
+}
