@@ -28,8 +28,10 @@ void ControlButton::RefreshLook() {
     if (!responds) pointers_.clear();
     // The button's own picture shows its state: greyed out when it does not respond.
     if (auto* g = GetComponent<eng::Graphic>()) {
-        g->color = !responds ? disabledColor : Pressed() ? pressedColor : normalColor;
-        g->tint = Pressed() ? eng::Color(1.15f, 1.15f, 1.15f, 1) : eng::Color::White();
+        const eng::Color held{normalColor.r * pressedShade, normalColor.g * pressedShade, normalColor.b * pressedShade,
+                              std::min(1.0f, normalColor.a + 0.1f)};
+        g->color = !responds ? disabledColor : Pressed() ? held : normalColor;
+        g->tint = eng::Color::White();
     }
 }
 

@@ -13,7 +13,8 @@ class ControlButton : public eng::Component, public eng::PointerHandler {
 public:
     bool responds = true;
     eng::Color normalColor{1, 1, 1, 0.85f};
-    eng::Color pressedColor{1, 1, 1, 1};
+    // Held: the button's own colour darkened by this factor (its icon and text stay readable).
+    float pressedShade = 0.65f;
     eng::Color disabledColor{0.45f, 0.45f, 0.45f, 0.5f};
 
     bool Pressed() const { return responds && !pointers_.empty(); }

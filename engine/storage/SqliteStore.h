@@ -89,6 +89,10 @@ private:
     bool DrainPending();
     // Queues `w` behind a busy store (its value is readable at once).
     void Queue(PendingWrite w);
+    // The write in memory.
+    void Apply(const PendingWrite& w);
+    // Writes `w`, or queues it behind a busy store; false when it failed for good (logged).
+    bool Submit(PendingWrite w);
 
     std::string path_;
     std::string quarantined_;

@@ -60,15 +60,38 @@ void SqliteStore::RetryPending() {
     if (db_ && !pending_.empty()) DrainPending();
 }
 
+void SqliteStore::Apply(const PendingWrite& w) {
+    if (w.eraseAll) values_.clear();
+    else values_.insert_or_assign(w.key, w.value);
+}
+
 void SqliteStore::Queue(PendingWrite w) {
     if (!busyReported_) {
         Log::Warning("Prefs: the store ", path_, " is busy (another program holds it); changes are kept "
                      "and saved as soon as it is free");
         busyReported_ = true;
     }
-    if (w.eraseAll) values_.clear();
-    else values_.insert_or_assign(w.key, w.value);
+    Apply(w);
     pending_.push_back(std::move(w));
+}
+
+bool SqliteStore::Submit(PendingWrite w) {
+    if (!db_) {  // an in-memory store
+        Apply(w);
+        return true;
+    }
+    // Behind held-back writes it waits its turn (the frame's retry writes them in order), so a
+    // burst of writes against a busy store costs one short wait, not one each.
+    if (!pending_.empty()) {
+        Queue(std::move(w));
+        return true;
+    }
+    switch (WriteNow(w)) {
+        case WriteResult::Failed: return false;
+        case WriteResult::Busy: Queue(std::move(w)); return true;
+        case WriteResult::Done: Apply(w); return true;
+    }
+    return false;
 }
 
 bool SqliteStore::Set(const std::string& key, Value v) {
@@ -77,22 +100,7 @@ bool SqliteStore::Set(const std::string& key, Value v) {
                    "cannot be written in this run; the old value stays");
         return false;
     }
-    if (db_) {
-        PendingWrite w{key, std::move(v), false};
-        // Behind held-back writes it waits its turn (the frame's retry writes them in order), so
-        // a burst of writes against a busy store costs one short wait, not one each.
-        if (!pending_.empty()) {
-            Queue(std::move(w));
-            return true;
-        }
-        switch (WriteNow(w)) {
-            case WriteResult::Failed: return false;
-            case WriteResult::Busy: Queue(std::move(w)); return true;
-            case WriteResult::Done: v = std::move(w.value); break;
-        }
-    }
-    values_.insert_or_assign(key, std::move(v));
-    return true;
+    return Submit(PendingWrite{key, std::move(v), false});
 }
 
 bool SqliteStore::DeleteAll() {
@@ -100,20 +108,7 @@ bool SqliteStore::DeleteAll() {
         Log::Error("Prefs: could not erase the store ", path_, ": it cannot be written in this run; the old values stay");
         return false;
     }
-    if (db_) {
-        PendingWrite w{"", 0, true};
-        if (!pending_.empty()) {
-            Queue(std::move(w));
-            return true;
-        }
-        switch (WriteNow(w)) {
-            case WriteResult::Failed: return false;
-            case WriteResult::Busy: Queue(std::move(w)); return true;
-            case WriteResult::Done: break;
-        }
-    }
-    values_.clear();
-    return true;
+    return Submit(PendingWrite{"", 0, true});
 }
 
 }  // namespace eng

@@ -308,7 +308,7 @@ void menu_manager::GrantMenuReward() {
     if (Reward_type == "lvl") {
         TryForFree_Success();
     } else {
-        eng::Prefs::SetInt(SaveKeys::TotalCash, eng::Prefs::GetInt(SaveKeys::TotalCash) + kFreeCoinsReward);
+        eng::Prefs::AddInt(SaveKeys::TotalCash, kFreeCoinsReward);  // stops at the int maximum
         UpdateCashText();
         SetShown(rewarded_panel, true);
         if (Reward_type == "coin") SetShown(NotEnoughCoins_panel, false);

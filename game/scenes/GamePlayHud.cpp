@@ -2,6 +2,10 @@
 // control-scheme buttons, and the on-screen driving controls.
 #include "engine/scene/Scene.h"
 #include "game/ads/HudBannerInset.h"
+#include "game/stunt/HudGauges.h"
+#include "game/stunt/NitroRush.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "game/scenes/DrivingControls.h"
 #include "game/scenes/GamePlayBuild.h"
@@ -79,16 +83,39 @@ void BuildHud(eng::Scene& scene, GameManager& gm) {
     if (eng::Transform* icon = scheme->transform().Find("Icon")) gm.ChngCtrlButton = icon->gameObject().GetComponent<eng::Image>();
     else gm.ChngCtrlButton = scheme->GetComponent<eng::Image>();
 
-    // The level's shared nitro effect: a blue rush at the screen's edges while boosting.
-    eng::GameObject* boost = UiFactory::Widget(c, "BoostEffect", {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    // The level's shared nitro effect: speed lines streaming out and a blue glow at the screen's
+    // edges while boosting, on a canvas under the interface so it never covers a plate.
+    eng::GameObject* boostCanvas = UiFactory::Canvas(scene, "BoostCanvas", -1);
+    eng::GameObject* boost = UiFactory::Widget(boostCanvas->transform(), "BoostEffect", {0.5f, 0.5f}, {0, 0}, {1280, 720});
     boost->GetComponent<eng::RectTransform>()->Stretch();
-    for (int side = 0; side < 2; ++side) {
-        eng::GameObject* edge = UiFactory::Widget(boost->transform(), side ? "RushRight" : "RushLeft",
-                                                  {side ? 1.0f : 0.0f, 0.5f}, {0, 0}, {120, 720});
-        edge->AddComponent<eng::Image>(Color{0.3f, 0.6f, 1.0f, 0.28f});
+    const Vec2 edges[4][3] = {{{0, 0.5f}, {0, 0}, {70, 720}}, {{1, 0.5f}, {0, 0}, {70, 720}},
+                              {{0.5f, 0}, {0, 0}, {1280, 50}}, {{0.5f, 1}, {0, 0}, {1280, 50}}};
+    for (int side = 0; side < 4; ++side) {
+        eng::GameObject* glow = UiFactory::Widget(boost->transform(), "Glow" + std::to_string(side), edges[side][0],
+                                                  edges[side][1], edges[side][2]);
+        glow->AddComponent<eng::Image>(Color{0.35f, 0.7f, 1.0f, 0.16f})->raycastTarget = false;
+    }
+    auto* rush = boost->AddComponent<NitroRush>();
+    for (int i = 0; i < 28; ++i) {
+        eng::GameObject* line = UiFactory::Widget(boost->transform(), "Line" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {6, 80});
+        auto* img = line->AddComponent<eng::Image>(Color{0.85f, 0.95f, 1.0f, 0});
+        img->raycastTarget = false;
+        rush->lines.emplace_back(img);
     }
     boost->SetActive(false);
     gm.BoostEffect = boost;
+
+    // Bottom middle: the speedometer and the nitro gauge.
+    auto* gauges = hud->AddComponent<HudGauges>();
+    gauges->speedText = Outlined(UiFactory::Label(h, "speedText", "0 km/h", 40, {0.5f, 0}, {0, 74}, {260, 56},
+                                                  Color::White(), eng::TextAnchor::MiddleCenter));
+    UiFactory::Panel(h, "NitroGauge", {0.5f, 0}, {0, 30}, {240, 26}, kPanel);
+    eng::GameObject* fill = UiFactory::Widget(h, "nitroFill", {0.5f, 0}, {0, 30}, {228, 16});
+    auto* fillImg = fill->AddComponent<eng::Image>(Color{0.3f, 0.65f, 1.0f, 1});
+    fillImg->type = eng::ImageType::Filled;
+    fillImg->fillMethod = eng::FillMethod::Horizontal;
+    fillImg->raycastTarget = false;
+    gauges->nitroFill = fillImg;
 
     // The reset button, revealed by reset zones: puts the car back at its last checkpoint.
     eng::GameObject* reset = UiFactory::Button(h, "ResetButton", "RESET", {0.5f, 0}, {0, 150}, {200, 80}, kOrange, "retry");

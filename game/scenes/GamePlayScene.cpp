@@ -20,6 +20,7 @@
 #include "game/stunt/GameManager.h"
 #include "game/stunt/LevelFile.h"
 #include "game/stunt/StuckWatch.h"
+#include "game/stunt/PauseKey.h"
 #include "engine/ui/Button.h"
 
 namespace game {
@@ -83,6 +84,7 @@ void BuildGamePlayScene(eng::Scene& scene) {
     auto* wiring = scene.CreateObject("LevelWiring")->AddComponent<LevelWiring>();
     wiring->resetButton = scene.Find("ResetButton");
     // The reset button also comes up when the car is stuck (and goes when it drives on).
+    gmObj->AddComponent<PauseKey>();  // Escape pauses and resumes
     auto* stuck = gmObj->AddComponent<StuckWatch>();
     stuck->ResetButton = wiring->resetButton;
     if (wiring->resetButton)

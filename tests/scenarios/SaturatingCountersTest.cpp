@@ -1,10 +1,12 @@
 // Coins and counters stop at the top of the int range: a full purse plus a level's reward stays
 // full, where plain int arithmetic would wrap it to a debt of two billion.
+#include "tests/scenarios/MainMenuFixture.h"
 #include "tests/scenarios/StuntLevelFixture.h"
 
 #include <climits>
 
 #include "engine/ui/Text.h"
+#include "game/ads/adsManager.h"
 #include "game/state/SaveKeys.h"
 
 TEST(SaturatingCounters, CashAtTheTopStaysThereAfterALevelsReward) {
@@ -28,4 +30,16 @@ TEST(SaturatingCounters, ScoreOfAHugeCheckpointCountStopsAtTheTop) {
     EXPECT_EQ(lv.gm->totalTxt->GetText(), std::to_string(INT_MAX));
     EXPECT_EQ(eng::Prefs::GetInt(SaveKeys::TotalCash), INT_MAX);
     GameManager::CheckPoints = 0;
+}
+
+// The menu's free-coins video on a full purse: the balance stays at the top.
+TEST(SaturatingCounters, AFreeCoinsVideoOnAFullPurseKeepsItFull) {
+    MainMenu menu(MainMenu::Returning, true);
+    menu.Run(1.0);
+    eng::Prefs::SetInt(SaveKeys::TotalCash, INT_MAX - 10);
+    ASSERT_TRUE(adsManager::Instance->isRewardedVideoAdLoaded);
+    ASSERT_TRUE(menu.Click("GetFreeCoins"));
+    menu.Run(40);
+    EXPECT_TRUE(menu.Shown("rewarded_panel")) << "the reward was paid";
+    EXPECT_EQ(eng::Prefs::GetInt(SaveKeys::TotalCash), INT_MAX);
 }

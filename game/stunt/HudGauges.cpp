@@ -1,0 +1,17 @@
+#include "game/stunt/HudGauges.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/stunt/GameManager.h"
+#include "vehiclekit/CarController.h"
+
+void HudGauges::OnLateUpdate() {
+    GameManager* gm = GameManager::Instance.Get();
+    vk::CarController* car = gm ? gm->PlayerVehicle() : nullptr;
+    if (!car) return;
+    if (speedText) speedText->SetText(std::to_string(int(std::lround(car->Speed()))) + " km/h");
+    if (nitroFill) nitroFill->fillAmount = std::clamp(car->nitro.reserve / 100.0f, 0.0f, 1.0f);
+}

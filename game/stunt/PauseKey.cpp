@@ -1,0 +1,16 @@
+#include "game/stunt/PauseKey.h"
+
+#include "engine/input/Input.h"
+#include "game/stunt/GameManager.h"
+
+void PauseKey::OnUpdate() {
+    if (!eng::Input::GetKeyDown(eng::Key::Escape)) return;
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm) return;
+    // Only from play to the pause panel and back: other panels (failure, revive, completion) keep
+    // their own buttons.
+    if (gm->_GameStatus == CurrentGameStatus::GamePlay && gm->GamePlay_Panel && gm->GamePlay_Panel->ActiveInHierarchy())
+        gm->OnBtn_Pause();
+    else if (gm->_GameStatus == CurrentGameStatus::Pause)
+        gm->OnBtn_Resume();
+}
