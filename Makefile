@@ -7,12 +7,12 @@
 BUILD_DIR ?= build
 JOBS := $(shell nproc)
 
-.PHONY: setup play test bench gallery clean
+.PHONY: setup play test bench fuzz gallery clean
 
 setup:
 	@BUILD_DIR=$(BUILD_DIR) scripts/setup.sh
 
-# The menus are still to come: play opens the first stunt level straight away.
+# play opens on the splash and the menus; PLAY_ARGS passes options (e.g. "--scene GamePlay --level 3").
 PLAY_ARGS ?=
 
 play: setup

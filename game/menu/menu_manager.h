@@ -191,6 +191,10 @@ public:
     void DeactivatGarrage();
     // The scene Continue loads for a mode.
     static std::string GamePlaySceneFor(int mode);
+    // The customizing garage ("garage" scene) on the car shown here, and the way back into this
+    // garage on the car shown there.
+    void Customize_Btn();
+    void ReturnFromCustomizeGarage();
 
     static void Describe(eng::ClassInfo<menu_manager>& c);
 

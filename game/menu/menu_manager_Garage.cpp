@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/ads/ShowToast.h"
 #include "game/ads/adsManager.h"
+#include "game/garage/GarageExit.h"
+#include "game/garage/carSelection.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/sound.h"
 #include "game/state/Careers.h"
@@ -151,4 +153,27 @@ void menu_manager::OnBackBtn() {
 void menu_manager::DeactivatGarrage() {
     for (auto& o : garrageObjects) SetShown(o, false);
     for (auto& v : Vehicles) SetShown(v, false);
+}
+
+void menu_manager::Customize_Btn() {
+    sound::PlayNext();
+    if (!eng::SceneManager::IsSceneBuilt("garage")) return;
+    carSelection::CurrentVehicle = CurrentVehicle;
+    DeactivatGarrage();
+    ShowAlone(Panel::Loading);
+    eng::SceneManager::LoadSceneAsync("garage");
+}
+
+void menu_manager::ReturnFromCustomizeGarage() {
+    GarageExit::toMenuGarage = false;
+    isCarBack = false;  // this garage opens again instead of the level list
+    ShowAlone(Panel::CarSelection);
+    ActivateGarrage();
+    GarrageStarter();
+    // Back on the car that the customizing garage showed.
+    if (carSelection::CurrentVehicle >= 0 && carSelection::CurrentVehicle < int(Vehicles.size())) {
+        CurrentVehicle = carSelection::CurrentVehicle;
+        ShowVehicle(CurrentVehicle);
+        check_Available_Vehicle();
+    }
 }

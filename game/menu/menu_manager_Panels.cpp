@@ -10,6 +10,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "game/ads/adsManager.h"
+#include "game/garage/GarageExit.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/sound.h"
 #include "game/state/CoinText.h"
@@ -54,6 +55,8 @@ void menu_manager::OnStart() {
     // The first panel, from what the last scene left behind.
     if (eng::Prefs::GetInt(SaveKeys::PrivacyPolicyAccepted) != 1) {
         ShowAlone(Panel::PrivacyPolicy);
+    } else if (GarageExit::toMenuGarage) {
+        ReturnFromCustomizeGarage();
     } else if (canShowSplash) {
         ShowAlone(Panel::SplashLoading);
         canShowSplash = false;

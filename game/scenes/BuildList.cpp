@@ -9,6 +9,7 @@
 #include "game/scenes/RaceBuild.h"
 #include "game/scenes/TestTrack.h"
 #include "game/scenes/PropsShowcase.h"
+#include "game/scenes/GarageBuild.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ void InstallBuildList(eng::SceneLoader& loader) {
         {"GamePlay", BuildGamePlayScene},
         {"GamePlay_Multiplayer", BuildGamePlayMultiplayerScene},
         {"GamePlay_FreeDrive", BuildFreeDriveScene},
-        {"garage", EmptyScene},
+        {"garage", BuildGarageScene},
         {"Demo", BuildDemoScene},
         {"TestTrack", TestTrack::Build},
         {"PropsShowcase", PropsShowcase::Build},

@@ -25,6 +25,7 @@
 #include "game/vehicle/CameraShake.h"
 #include "game/vehicle/CarBodyMesh.h"
 #include "game/vehicle/CarLooks.h"
+#include "game/vehicle/SpoilerActi.h"
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/CarAudio.h"
@@ -174,6 +175,7 @@ eng::GameObject* BuildCar(eng::Scene& s, const CarModel& m, bool computer) {
     Part(s, "Taillight", root, {0, 0, 0}, CarLightsMesh(shape, false), eng::Material::Glow({1, 0.1f, 0.08f}));
     // Spoiler options: 0 none, 1 a lip, 2 a low wing, 3 a tall wing with end plates.
     GameObject* spoilers = Part(s, "Spoilers", root, {0, floor + chassisH, -halfL + 0.28f});
+    if (!computer) spoilers->AddComponent<SpoilerActi>();  // shows the spoiler chosen in the garage
     for (int i = 0; i < kSpoilers; ++i) {
         GameObject* sp = Part(s, "Spoiler" + std::to_string(i), spoilers, {0, 0, 0}, SpoilerMesh(i, m.size.x),
                               i == 0 ? nullptr : trimMat);

@@ -135,6 +135,9 @@ void BuildPanel(eng::Transform& c, menu_manager& mm) {
     eng::GameObject* next = UiFactory::Widget(p, "StoreNextBtn", {0.5f, 0}, {0, 36}, {420, 120});
     MenuButton(next->transform(), mm, "onNext_vehicleSel", "CONTINUE", {0.5f, 0.5f}, {0, 0}, {420, 120}, kGreen, "play");
     mm.StoreNextBtn = next;
+
+    // Into the customizing garage with the car shown.
+    MenuButton(p, mm, "Customize_Btn", "CUSTOMIZE", {1, 0}, {-36, 48}, {300, 96}, kBlue, "gear");
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+#include "game/garage/GaragePalettes.h"
+
+#include <cstdlib>
+
+#include "game/freedrive/DataReader.h"
+
+using nlohmann::json;
+
+namespace {
+
+const char* kColour = "a colour: [r, g, b] or [r, g, b, a], each from 0 to 1";
+
+bool ReadColor(DataReader& r, const json& j, const std::string& field, eng::Color& out) {
+    if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return r.Fail(field, kColour);
+    float c[4] = {1, 1, 1, 1};
+    for (size_t i = 0; i < j.size(); ++i) {
+        if (!j[i].is_number()) return r.Fail(field, kColour);
+        c[i] = j[i].get<float>();
+        if (c[i] < 0 || c[i] > 1) return r.Fail(field, kColour);
+    }
+    out = {c[0], c[1], c[2], c[3]};
+    return true;
+}
+
+bool ReadPalette(DataReader& r, const json& doc, const char* key, std::vector<eng::Color>& out) {
+    const std::string expected = "an array of at least " + std::to_string(GaragePalettes::kMinEntries) + " colours";
+    const json* list = r.Required(doc, key, key, expected);
+    if (!list) return false;
+    if (!list->is_array() || list->size() < GaragePalettes::kMinEntries) return r.Fail(key, expected);
+    for (size_t i = 0; i < list->size(); ++i) {
+        eng::Color c;
+        if (!ReadColor(r, (*list)[i], std::string(key) + "[" + std::to_string(i) + "]", c)) return false;
+        out.push_back(c);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool GaragePalettes::Parse(const std::string& text, const std::string& path, GaragePalettes& out, std::string& error) {
+    DataReader r(path, error);
+    json doc;
+    if (!r.Document(text, doc)) return false;
+    GaragePalettes p;
+    if (!ReadPalette(r, doc, "body", p.body) || !ReadPalette(r, doc, "rim", p.rim) ||
+        !ReadPalette(r, doc, "smoke", p.smoke) || !ReadPalette(r, doc, "glass", p.glass))
+        return false;
+    const json* rim = r.Required(doc, "defaultRim", "defaultRim", kColour);
+    if (!rim || !ReadColor(r, *rim, "defaultRim", p.defaultRim)) return false;
+    const json* glass = r.Required(doc, "defaultGlass", "defaultGlass", kColour);
+    if (!glass || !ReadColor(r, *glass, "defaultGlass", p.defaultGlass)) return false;
+    if (!r.Optional(doc, "lerpTime", "lerpTime", p.lerpTime, &DataReader::Number)) return false;
+    if (p.lerpTime <= 0) return r.Fail("lerpTime", "a number above 0 (the easing rate)");
+    if (!r.Optional(doc, "wheelSpeed", "wheelSpeed", p.wheelSpeed, &DataReader::Number)) return false;
+    out = std::move(p);
+    return true;
+}
+
+bool GaragePalettes::Load(const std::string& path, GaragePalettes& out, std::string& error) {
+    std::string text;
+    return DataReader::ReadFile(path, text, error) && Parse(text, path, out, error);
+}
+
+std::string GaragePalettes::DefaultPath() {
+    if (const char* dir = std::getenv("QH_CONTENT_DIR"); dir && *dir) return std::string(dir) + "/garage/palettes.json";
+    return std::string(QH_CONTENT_DIR) + "/garage/palettes.json";
+}

@@ -1,0 +1,238 @@
+// carSelection: the roster side — start, the availability check, browsing with wrap-around (each
+// step resets the restyling), buying with coins, Continue into the mode's gameplay scene, Back,
+// the watch-video button and the interface slide.
+#include "game/garage/carSelection.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/platform/ads/RewardedAd.h"
+#include "engine/render/Material.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
+#include "game/ads/ShowToast.h"
+#include "game/ads/adsManager.h"
+#include "game/menu/menu_manager.h"
+#include "game/menu/sound.h"
+#include "game/state/ActionTimer.h"
+#include "game/state/CoinText.h"
+#include "game/state/SaveKeys.h"
+
+namespace {
+void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+}  // namespace
+
+void carSelection::ResetRunValues() {
+    instance.Reset();
+    CurrentVehicle = 0;
+    for (int k = 0; k < kKinds; ++k) Current(Kind(k)) = 0;
+    previousRim = 0;
+    isRotateWheels = false;
+}
+
+bool carSelection::Owned(int vehicle) const {
+    return eng::Prefs::GetString(SaveKeys::Vehicle(vehicle)) == SaveKeys::Purchased;
+}
+
+const cars* carSelection::Displayed() const {
+    if (CurrentVehicle < 0 || CurrentVehicle >= int(_PlayerCars.size())) return nullptr;
+    return &_PlayerCars[size_t(CurrentVehicle)];
+}
+
+void carSelection::OnStart() {
+    isCarTex = isCarSpoiler = isCarRims = isCarRimsClr = false;
+    WriteFirstRunDefaults();
+    // A displayed index from a longer roster (or a damaged static) shows car 0.
+    if (CurrentVehicle < 0 || CurrentVehicle >= int(_PlayerCars.size())) CurrentVehicle = 0;
+    ShowCar(CurrentVehicle);
+    if (!instance) instance = this;
+    check_Available_Vehicle();
+    IfNotPurchased();
+    UpdateCashText();
+
+    if (_currentGlassColor == 0 && GlassMat) GlassMat->color = DefaultGlassColor;
+    if (eng::Material* body = BodyMaterial()) {
+        if (_currentColor >= 0 && _currentColor < int(_PlayerColors.size()))
+            body->color = _PlayerColors[size_t(_currentColor)];
+    }
+    Apply(Kind::Texture, _currentTex);
+
+    for (size_t i = 0; i < carTextures.size(); ++i) SetShown(carTextures[i], int(i) == CurrentVehicle);
+    if (TopBar && TopBar->transform().ChildCount() > 4) {
+        eng::Transform* tab = TopBar->transform().GetChild(4);
+        if (tab->ChildCount() > 0) tab->GetChild(0)->gameObject().SetActive(true);
+    }
+    RefreshMarks(Bar(Kind::Texture), _currentTex);
+    RefreshLocks(Kind::Texture);
+}
+
+void carSelection::OnDestroy() {
+    if (instance.Get() == this) instance.Reset();
+}
+
+void carSelection::ShowCar(int index) {
+    for (size_t i = 0; i < _PlayerCars.size(); ++i) SetShown(_PlayerCars[i].car, int(i) == index);
+    if (VehicleNameText && index >= 0 && index < int(_PlayerCars.size()))
+        VehicleNameText->SetText(_PlayerCars[size_t(index)].Name);
+}
+
+void carSelection::check_Available_Vehicle() {
+    ShowRimSet(_currentRim, true);
+    if (!Owned(CurrentVehicle)) {
+        NextBuyWatchVid_activity(true, false, false);
+        const int price = CurrentVehicle < int(VehiclePrice.size()) ? VehiclePrice[size_t(CurrentVehicle)] : 0;
+        if (VehiclePriceText) VehiclePriceText->SetText(CoinText(price));
+    } else {
+        NextBuyWatchVid_activity(false, true, false);
+    }
+}
+
+void carSelection::NextBuyWatchVid_activity(bool isBuy, bool isNext, bool isWatchVid) {
+    if (isNext) {
+        const bool owned = Owned(CurrentVehicle);
+        SetShown(StoreNextBtn, owned);
+        SetShown(StoreBuyBtn, owned ? isBuy : true);
+    } else {
+        SetShown(StoreNextBtn, false);
+        SetShown(StoreBuyBtn, isBuy);
+    }
+    SetShown(watchVideoCusBtn, isWatchVid);
+}
+
+void carSelection::Browse(int step, const std::string& pan) {
+    sound::PlaySwitch(pan);
+    const int count = int(_PlayerCars.size());
+    if (count == 0) return;
+    CurrentVehicle += step;
+    if (CurrentVehicle > count - 1) CurrentVehicle = 0;
+    if (CurrentVehicle < 0) CurrentVehicle = count - 1;
+    ShowCar(CurrentVehicle);
+    ResetCustomization();
+    check_Available_Vehicle();
+}
+
+void carSelection::Next_vehicle() { Browse(1, "right"); }
+void carSelection::Previous_vehicle() { Browse(-1, "left"); }
+
+void carSelection::BuyVehicle_onCash() {
+    sound::PlayNext();
+    if (CurrentVehicle < 0 || CurrentVehicle >= int(VehiclePrice.size())) return;
+    const int balance = eng::Prefs::GetInt(SaveKeys::TotalCash);
+    const int price = VehiclePrice[size_t(CurrentVehicle)];
+    if (price > balance) return;  // too few coins: nothing changes
+    eng::Prefs::SetInt(SaveKeys::TotalCash, balance - price);
+    eng::Prefs::SetString(SaveKeys::Vehicle(CurrentVehicle), SaveKeys::Purchased);
+    check_Available_Vehicle();
+    UpdateCashText();
+}
+
+void carSelection::UpdateCashText() {
+    const std::string text = CoinText(eng::Prefs::GetInt(SaveKeys::TotalCash));
+    for (auto& t : totalCash)
+        if (t) t->SetText(text);
+}
+
+void carSelection::onNext_vehicleSel() {
+    sound::PlayNext();
+    // The car shown is the car driven: the gameplay scenes spawn the car named by the key, and
+    // the menu garage opens on it next time.
+    eng::Prefs::SetInt(SaveKeys::CurrentVehicle, CurrentVehicle);
+    menu_manager::CurrentVehicle = CurrentVehicle;
+    SetShown(Loading_Panel, true);
+    SetShown(carselection_Panel, false);
+    const std::string scene = menu_manager::GamePlaySceneFor(menu_manager::CurrentMode);
+    ActionTimer::AfterWait(this, [scene] { eng::SceneManager::LoadSceneAsync(scene); }, kContinueDelay, false);
+}
+
+void carSelection::Back() {
+    IfNotPurchased();
+    menu_manager::isCarBack = true;
+    SetShown(carselection_Panel, false);
+    SetShown(Loading_Panel, true);
+}
+
+void carSelection::WatchVideo() {
+    sound::PlayNext();
+    adsManager* ads = adsManager::Instance.Get();
+    if (!ads || !ads->isRewardedVideoAdLoaded || !ads->rewardBasedVideo) {
+        ShowToast::showToastMessage(kVideoNotReady);
+        return;
+    }
+    // The ad manager's own dispatch grants nothing in this scene: the garage listens to this
+    // one showing itself. A video loads for one showing, so the slot is needed once.
+    std::shared_ptr<eng::RewardedAd> ad = ads->rewardBasedVideo;
+    eng::Ref<carSelection> self(this);
+    auto slot = std::make_shared<int>(0);
+    *slot = ad->onUserEarnedReward.Connect([self, slot, weak = std::weak_ptr<eng::RewardedAd>(ad)](const eng::AdReward&) {
+        if (carSelection* c = self.Get()) c->GrantReward();
+        if (auto a = weak.lock()) a->onUserEarnedReward.Disconnect(*slot);
+    });
+    ads->ShowRewardedVideoAd();
+}
+
+void carSelection::OnUiOffOn() {
+    const bool wasShown = !offUI;
+    offUI = !offUI;
+    for (auto& a : _Animations) {
+        if (!a) continue;
+        for (eng::AnimationState& s : a->States()) {
+            if (wasShown) {
+                s.speed = -1;
+                s.time = s.Length();
+            } else {
+                s.speed = 1;
+            }
+            a->Play(s.name);
+        }
+    }
+}
+
+void carSelection::Describe(eng::ClassInfo<carSelection>& c) {
+    c.Field("lerpTime", &carSelection::lerpTime)
+        .Field("WheelSpeed", &carSelection::WheelSpeed)
+        .Field("VehiclePrice", &carSelection::VehiclePrice)
+        .Field("isCarTex", &carSelection::isCarTex)
+        .Field("isCarColor", &carSelection::isCarColor)
+        .Field("isCarRims", &carSelection::isCarRims)
+        .Field("isCarRimsClr", &carSelection::isCarRimsClr)
+        .Field("isCarSpoiler", &carSelection::isCarSpoiler)
+        .Field("isCarSkomeClr", &carSelection::isCarSkomeClr)
+        .Field("isCarGlassClr", &carSelection::isCarGlassClr)
+        .Field("offUI", &carSelection::offUI);
+    c.Property("CurrentVehicle", [](const carSelection&) { return carSelection::CurrentVehicle; });
+    c.Property("_currentTex", [](const carSelection&) { return carSelection::_currentTex; });
+    c.Property("_currentColor", [](const carSelection&) { return carSelection::_currentColor; });
+    c.Property("_currentRim", [](const carSelection&) { return carSelection::_currentRim; });
+    c.Property("_currentRimColor", [](const carSelection&) { return carSelection::_currentRimColor; });
+    c.Property("_currentSpoiler", [](const carSelection&) { return carSelection::_currentSpoiler; });
+    c.Property("_currentSmokeColor", [](const carSelection&) { return carSelection::_currentSmokeColor; });
+    c.Property("_currentGlassColor", [](const carSelection&) { return carSelection::_currentGlassColor; });
+    c.Property("isRotateWheels", [](const carSelection&) { return carSelection::isRotateWheels; });
+    c.Method("Next_vehicle", &carSelection::Next_vehicle)
+        .Method("Previous_vehicle", &carSelection::Previous_vehicle)
+        .Method("BuyVehicle_onCash", &carSelection::BuyVehicle_onCash)
+        .Method("UpdateCashText", &carSelection::UpdateCashText)
+        .Method("onNext_vehicleSel", &carSelection::onNext_vehicleSel)
+        .Method("Back", &carSelection::Back)
+        .Method("WatchVideo", &carSelection::WatchVideo)
+        .Method("OnUiOffOn", &carSelection::OnUiOffOn)
+        .Method("carTexturesCustomizeBtn", &carSelection::carTexturesCustomizeBtn)
+        .Method("carColorsCustomizeBtn", &carSelection::carColorsCustomizeBtn)
+        .Method("carRimsCustomizeBtn", &carSelection::carRimsCustomizeBtn)
+        .Method("carRimColorsCustomizeBtn", &carSelection::carRimColorsCustomizeBtn)
+        .Method("carSpoilersCustomizeBtn", &carSelection::carSpoilersCustomizeBtn)
+        .Method("carSmokeCustomizeBtn", &carSelection::carSmokeCustomizeBtn)
+        .Method("carGlassColorsCustomizeBtn", &carSelection::carGlassColorsCustomizeBtn)
+        .Method("Texture", &carSelection::Texture)
+        .Method("Colors", &carSelection::Colors)
+        .Method("Rim", &carSelection::Rim)
+        .Method("RimColors", &carSelection::RimColors)
+        .Method("Spoiler", &carSelection::Spoiler)
+        .Method("SmokeColor", &carSelection::SmokeColor)
+        .Method("GlassColors", &carSelection::GlassColors)
+        .Method("IfNotPurchased", &carSelection::IfNotPurchased)
+        .Method("ResetCustomization", &carSelection::ResetCustomization)
+        .Method("GrantReward", &carSelection::GrantReward);
+}

@@ -1,0 +1,352 @@
+// carSelection: the restyling — the seven kinds share one open / select / revert path keyed by
+// the kind; the named operations bound to the bar and option buttons are thin entries into it.
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "game/garage/carSelection.h"
+#include "game/state/SaveKeys.h"
+#include "game/vehicle/wheels_animation.h"
+
+using Kind = carSelection::Kind;
+
+namespace {
+void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+// Every component eases toward the target by the same factor.
+void EaseToward(eng::Color& c, const eng::Color& target, float t) {
+    c.r = eng::math::LerpUnclamped(c.r, target.r, t);
+    c.g = eng::math::LerpUnclamped(c.g, target.g, t);
+    c.b = eng::math::LerpUnclamped(c.b, target.b, t);
+    c.a = eng::math::LerpUnclamped(c.a, target.a, t);
+}
+const eng::Color* At(const std::vector<eng::Color>& palette, int i) {
+    return i >= 0 && i < int(palette.size()) ? &palette[size_t(i)] : nullptr;
+}
+}  // namespace
+
+int& carSelection::Current(Kind kind) {
+    switch (kind) {
+        case Kind::Texture: return _currentTex;
+        case Kind::Color: return _currentColor;
+        case Kind::Rim: return _currentRim;
+        case Kind::RimColor: return _currentRimColor;
+        case Kind::Spoiler: return _currentSpoiler;
+        case Kind::Smoke: return _currentSmokeColor;
+        default: return _currentGlassColor;
+    }
+}
+
+bool& carSelection::OpenFlag(carSelection& s, Kind kind) {
+    switch (kind) {
+        case Kind::Texture: return s.isCarTex;
+        case Kind::Color: return s.isCarColor;
+        case Kind::Rim: return s.isCarRims;
+        case Kind::RimColor: return s.isCarRimsClr;
+        case Kind::Spoiler: return s.isCarSpoiler;
+        case Kind::Smoke: return s.isCarSkomeClr;
+        default: return s.isCarGlassClr;
+    }
+}
+
+const std::string& carSelection::Suffix(Kind kind) {
+    static const std::string* suffixes[kKinds] = {&SaveKeys::KindTexture,  &SaveKeys::KindColor,
+                                                  &SaveKeys::KindRim,      &SaveKeys::KindRimColor,
+                                                  &SaveKeys::KindSpoiler,  &SaveKeys::KindSmokeColor,
+                                                  &SaveKeys::KindGlassColor};
+    return *suffixes[int(kind)];
+}
+
+std::string carSelection::UnlockKey(int vehicle, Kind kind, int option) {
+    return SaveKeys::CarOption(vehicle, Suffix(kind), option);
+}
+
+bool carSelection::Unlocked(Kind kind, int option) const {
+    return eng::Prefs::GetInt(UnlockKey(CurrentVehicle, kind, option)) != 0;
+}
+
+int carSelection::OptionCount(Kind kind) const {
+    const cars* car = Displayed();
+    switch (kind) {
+        case Kind::Texture:
+            return CurrentVehicle >= 0 && CurrentVehicle < int(_textures._cars.size())
+                       ? int(_textures._cars[size_t(CurrentVehicle)]._textures.size())
+                       : 0;
+        case Kind::Color: return int(_PlayerColors.size());
+        case Kind::Rim: return car ? int(car->rims.size()) : 0;
+        case Kind::RimColor: return int(_RimColors.size());
+        case Kind::Spoiler: return car ? int(car->spoilers.size()) : 0;
+        case Kind::Smoke: return int(_SmokeColor.size());
+        default: return int(_GlassColor.size());
+    }
+}
+
+eng::GameObject* carSelection::Bar(Kind kind) const {
+    switch (kind) {
+        case Kind::Texture:
+            return CurrentVehicle >= 0 && CurrentVehicle < int(carTextures.size()) ? carTextures[size_t(CurrentVehicle)].Get()
+                                                                                 : nullptr;
+        case Kind::Color: return carColorsBar.Get();
+        case Kind::Rim: return carRimsBar.Get();
+        case Kind::RimColor: return carRimColorsBar.Get();
+        case Kind::Spoiler: return carSpoilersBar.Get();
+        case Kind::Smoke: return carSmokeBar.Get();
+        default: return carGlassColorsBar.Get();
+    }
+}
+
+eng::Material* carSelection::BodyMaterial() const {
+    const cars* car = Displayed();
+    return car && car->meshRenderer ? car->meshRenderer->GetMaterial(0) : nullptr;
+}
+
+void carSelection::WriteFirstRunDefaults() {
+    using eng::Prefs;
+    // The order in which the kinds get their defaults; the car-0, option-0 key of each marks it done.
+    static const Kind order[] = {Kind::RimColor, Kind::Color, Kind::Texture, Kind::Rim,
+                                 Kind::Spoiler,  Kind::Smoke, Kind::Glass};
+    constexpr int kOtherKindsOptions = 6;
+    for (Kind kind : order) {
+        if (Prefs::HasKey(UnlockKey(0, kind, 0))) continue;
+        const bool palette = kind == Kind::Color || kind == Kind::RimColor;
+        const int n = palette ? int(_PlayerColors.size()) : kOtherKindsOptions;
+        for (int v = 0; v < int(_PlayerCars.size()); ++v) {
+            for (int k = 0; k < n; ++k) Prefs::SetInt(UnlockKey(v, kind, k), 0);
+            Prefs::SetInt(UnlockKey(v, kind, 0), 1);
+            Prefs::SetInt(UnlockKey(v, kind, 1), 1);
+        }
+    }
+}
+
+void carSelection::ShowRimSet(int set, bool on) {
+    const cars* car = Displayed();
+    if (car && set >= 0 && set < int(car->rims.size())) SetShown(car->rims[size_t(set)], on);
+}
+
+void carSelection::ShowOnlySpoiler(int index) {
+    const cars* car = Displayed();
+    if (!car) return;
+    for (size_t i = 0; i < car->spoilers.size(); ++i) SetShown(car->spoilers[i], int(i) == index);
+}
+
+// --- Selecting ---
+
+void carSelection::Apply(Kind kind, int num) {
+    const cars* car = Displayed();
+    switch (kind) {
+        case Kind::Texture:
+            if (eng::Material* body = BodyMaterial(); body && num >= 0 && num < OptionCount(Kind::Texture))
+                body->texture = _textures._cars[size_t(CurrentVehicle)]._textures[size_t(num)];
+            break;
+        case Kind::Rim:
+            // The outgoing set slides its wheels in; its rim component swaps the sets when they
+            // arrive. The set already shown starts nothing.
+            if (car && num != previousRim && previousRim >= 0 && previousRim < int(car->rims.size()))
+                if (auto* anim = car->rims[size_t(previousRim)]->GetComponent<wheels_animation>()) {
+                    anim->MoveToTarget = true;
+                    anim->MoveToOrignal = false;
+                }
+            break;
+        case Kind::Spoiler: ShowOnlySpoiler(num); break;
+        case Kind::Smoke:
+            if (const eng::Color* c = At(_SmokeColor, num); c && car && car->Smoke)
+                for (eng::Transform* t : car->Smoke->transform().Children())
+                    if (auto* ps = t->gameObject().GetComponent<eng::ParticleSystem>())
+                        ps->startColor = eng::Color(c->r, c->g, c->b, kSmokeAlpha);
+            break;
+        default: break;  // the colours ease toward their option in the physics step
+    }
+}
+
+void carSelection::RefreshMarks(eng::GameObject* bar, int selected) const {
+    if (!bar) return;
+    eng::Transform& b = bar->transform();
+    for (int i = 0; i < b.ChildCount(); ++i) {
+        eng::Transform* option = b.GetChild(i);
+        if (option->ChildCount() > 0) option->GetChild(0)->gameObject().SetActive(false);
+    }
+    if (selected >= 0 && selected < b.ChildCount()) {
+        eng::Transform* option = b.GetChild(selected);
+        if (option->ChildCount() > 0) option->GetChild(0)->gameObject().SetActive(true);
+    }
+}
+
+void carSelection::RefreshLocks(Kind kind) const {
+    eng::GameObject* bar = Bar(kind);
+    if (!bar) return;
+    eng::Transform& b = bar->transform();
+    for (int i = 0; i < b.ChildCount(); ++i) {
+        eng::Transform* option = b.GetChild(i);
+        if (option->ChildCount() > 1) option->GetChild(1)->gameObject().SetActive(!Unlocked(kind, i));
+    }
+}
+
+void carSelection::Select(Kind kind, int num) {
+    if (num < 0 || num >= OptionCount(kind)) {
+        eng::Log::Warning("carSelection: option ", num, " of kind ", Suffix(kind), " does not exist for car ", CurrentVehicle);
+        return;
+    }
+    if (kind == Kind::Rim) previousRim = _currentRim;
+    Current(kind) = num;
+    Apply(kind, num);
+    const bool unlocked = Unlocked(kind, num);
+    NextBuyWatchVid_activity(false, unlocked, !unlocked);
+    RefreshMarks(Bar(kind), num);
+}
+
+void carSelection::Texture(int num) { Select(Kind::Texture, num); }
+void carSelection::Colors(int num) { Select(Kind::Color, num); }
+void carSelection::Rim(int num) { Select(Kind::Rim, num); }
+void carSelection::RimColors(int num) { Select(Kind::RimColor, num); }
+void carSelection::Spoiler(int num) { Select(Kind::Spoiler, num); }
+void carSelection::SmokeColor(int num) { Select(Kind::Smoke, num); }
+void carSelection::GlassColors(int num) { Select(Kind::Glass, num); }
+
+// --- Opening a bar ---
+
+void carSelection::Open(Kind kind) {
+    bool flags[kKinds] = {};
+    flags[int(kind)] = true;
+    BarsActivity(flags[int(Kind::Texture)], flags[int(Kind::Color)], flags[int(Kind::Rim)], flags[int(Kind::Smoke)],
+                 flags[int(Kind::Spoiler)], flags[int(Kind::Glass)], flags[int(Kind::RimColor)]);
+    if (kind == Kind::Texture)
+        for (size_t i = 0; i < carTextures.size(); ++i) SetShown(carTextures[i], int(i) == CurrentVehicle);
+    RefreshLocks(kind);
+    Select(kind, Current(kind));
+}
+
+void carSelection::carTexturesCustomizeBtn() { Open(Kind::Texture); }
+void carSelection::carColorsCustomizeBtn() { Open(Kind::Color); }
+void carSelection::carRimsCustomizeBtn() { Open(Kind::Rim); }
+void carSelection::carRimColorsCustomizeBtn() { Open(Kind::RimColor); }
+void carSelection::carSpoilersCustomizeBtn() { Open(Kind::Spoiler); }
+void carSelection::carSmokeCustomizeBtn() { Open(Kind::Smoke); }
+void carSelection::carGlassColorsCustomizeBtn() { Open(Kind::Glass); }
+
+void carSelection::BarsActivity(bool isCarTexturesBar, bool isCarColorsBar, bool isCarRimsBar, bool isCarSmokeBar,
+                                bool isCarSpoilersBar, bool isCarGlassColorsBar, bool isCarRimColorsBar) {
+    isCarTex = isCarTexturesBar;
+    isCarColor = isCarColorsBar;
+    isCarRims = isCarRimsBar;
+    isCarSkomeClr = isCarSmokeBar;
+    isCarSpoiler = isCarSpoilersBar;
+    isCarGlassClr = isCarGlassColorsBar;
+    isCarRimsClr = isCarRimColorsBar;
+    SetShown(carTexturesBar, isCarTexturesBar);
+    SetShown(carColorsBar, isCarColorsBar);
+    SetShown(carRimsBar, isCarRimsBar);
+    SetShown(carSmokeBar, isCarSmokeBar);
+    SetShown(carSpoilersBar, isCarSpoilersBar);
+    SetShown(carGlassColorsBar, isCarGlassColorsBar);
+    SetShown(carRimColorsBar, isCarRimColorsBar);
+    Smoke(isCarSkomeClr);
+    if (BottomBar)
+        if (auto* img = BottomBar->GetComponent<eng::Image>()) img->SetEnabled(true);
+    for (auto& b : TopBarButtons)
+        if (b && b->transform().ChildCount() > 0) b->transform().GetChild(0)->gameObject().SetActive(false);
+    if (eng::GameObject* sel = eng::EventSystem::Get().CurrentSelected()) {
+        eng::Transform* parent = sel->transform().Parent();
+        if (parent && parent->gameObject().Name() == "top" && sel->transform().ChildCount() > 0)
+            sel->transform().GetChild(0)->gameObject().SetActive(true);
+    }
+    IfNotPurchased();
+}
+
+void carSelection::Smoke(bool state) {
+    isRotateWheels = state;
+    for (const cars& car : _PlayerCars) {
+        if (!car.Smoke) continue;
+        for (eng::Transform* t : car.Smoke->transform().Children())
+            if (auto* ps = t->gameObject().GetComponent<eng::ParticleSystem>()) {
+                if (state && !ps->IsPlaying()) ps->Play();
+                ps->SetEmission(state);
+            }
+    }
+}
+
+// --- Reverting, resetting, granting ---
+
+void carSelection::IfNotPurchased() {
+    if (!Unlocked(Kind::Texture, _currentTex)) {
+        _currentTex = 0;
+        Apply(Kind::Texture, 0);
+    }
+    if (!Unlocked(Kind::Color, _currentColor)) {
+        _currentColor = 0;
+        if (eng::Material* body = BodyMaterial(); body && !_PlayerColors.empty()) body->color = _PlayerColors[0];
+    }
+    if (!Unlocked(Kind::Rim, _currentRim)) {
+        ShowRimSet(_currentRim, false);
+        _currentRim = 0;
+        ShowRimSet(0, true);
+    }
+    if (!Unlocked(Kind::RimColor, _currentRimColor)) {
+        _currentRimColor = 0;
+        if (rimMat && !_RimColors.empty()) rimMat->color = _RimColors[0];
+    }
+    if (!Unlocked(Kind::Spoiler, _currentSpoiler)) {
+        if (const cars* car = Displayed(); car && _currentSpoiler >= 0 && _currentSpoiler < int(car->spoilers.size()))
+            SetShown(car->spoilers[size_t(_currentSpoiler)], false);
+        _currentSpoiler = 0;
+        if (const cars* car = Displayed(); car && !car->spoilers.empty()) SetShown(car->spoilers[0], true);
+    }
+    if (!Unlocked(Kind::Smoke, _currentSmokeColor)) {
+        _currentSmokeColor = 0;
+        Apply(Kind::Smoke, 0);
+    }
+    if (!Unlocked(Kind::Glass, _currentGlassColor)) {
+        _currentGlassColor = 0;
+        if (GlassMat && !_GlassColor.empty()) GlassMat->color = _GlassColor[0];
+    }
+    NextBuyWatchVid_activity(false, true, false);
+}
+
+void carSelection::ResetCustomization() {
+    isCarTex = isCarColor = isCarGlassClr = isCarRimsClr = isCarSpoiler = false;
+    if (const cars* car = Displayed())
+        for (auto& r : car->rims) SetShown(r, false);
+    _currentRim = previousRim = 0;
+    _currentColor = _currentRimColor = _currentGlassColor = _currentTex = _currentSmokeColor = 0;
+    _currentSpoiler = 0;
+    ShowOnlySpoiler(0);
+    if (const cars* car = Displayed())
+        if (eng::Material* body = BodyMaterial()) body->color = car->DefaultColor;
+    if (rimMat) rimMat->color = DefaultRimColor;
+    if (GlassMat) GlassMat->color = DefaultGlassColor;
+    Apply(Kind::Texture, 0);
+    BarsActivity(false, false, false, false, false, false, false);
+    if (BottomBar)
+        if (auto* img = BottomBar->GetComponent<eng::Image>()) img->SetEnabled(false);
+}
+
+void carSelection::GrantReward() {
+    // The order in which the open bar is looked for.
+    static const Kind order[] = {Kind::Texture, Kind::Color,   Kind::Rim,  Kind::RimColor,
+                                 Kind::Spoiler, Kind::Glass, Kind::Smoke};
+    for (Kind kind : order) {
+        if (!OpenFlag(*this, kind)) continue;
+        eng::Prefs::SetInt(UnlockKey(CurrentVehicle, kind, Current(kind)), 1);
+        Open(kind);
+        break;
+    }
+    NextBuyWatchVid_activity(false, true, false);
+}
+
+// --- Colour easing ---
+
+void carSelection::OnPhysicsStep() {
+    const float t = eng::Time::DeltaTime() * lerpTime;
+    if (isCarColor)
+        if (eng::Material* body = BodyMaterial())
+            if (const eng::Color* c = At(_PlayerColors, _currentColor)) EaseToward(body->color, *c, t);
+    if (isCarRimsClr && rimMat)
+        if (const eng::Color* c = At(_RimColors, _currentRimColor)) EaseToward(rimMat->color, *c, t);
+    if (isCarGlassClr && GlassMat)
+        if (const eng::Color* c = At(_GlassColor, _currentGlassColor)) EaseToward(GlassMat->color, *c, t);
+}

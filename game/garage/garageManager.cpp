@@ -1,0 +1,118 @@
+// garageManager: the roster rules of the stand-alone garage scene.
+#include "game/garage/garageManager.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
+#include "game/menu/menu_manager.h"
+#include "game/state/ActionTimer.h"
+#include "game/state/CoinText.h"
+#include "game/state/SaveKeys.h"
+
+namespace {
+void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+bool Owned(int vehicle) { return eng::Prefs::GetString(SaveKeys::Vehicle(vehicle)) == SaveKeys::Purchased; }
+}  // namespace
+
+void garageManager::OnCreate() {
+    instance = this;
+    eng::Prefs::SetString(SaveKeys::Vehicle(0), SaveKeys::Purchased);
+    ShowBalance();
+}
+
+void garageManager::OnDestroy() {
+    if (instance.Get() == this) instance.Reset();
+}
+
+void garageManager::OnStart() {
+    if (eng::Prefs::GetInt(SaveKeys::Sound) == 1) eng::AudioListener::SetVolume(1);
+    if (!eng::Prefs::HasKey(SaveKeys::CurrentVehicle)) eng::Prefs::SetInt(SaveKeys::CurrentVehicle, 0);
+    CurrentVehicle = eng::Prefs::GetInt(SaveKeys::CurrentVehicle);
+    // A stored index past the roster (a damaged store, a shorter roster) shows car 0.
+    if (CurrentVehicle < 0 || CurrentVehicle >= int(Vehicles.size())) CurrentVehicle = 0;
+    check_Available_Vehicle();
+    ShowCar(CurrentVehicle);
+}
+
+void garageManager::ShowBalance() {
+    if (TotalCash_Text) TotalCash_Text->SetText(CoinText(eng::Prefs::GetInt(SaveKeys::TotalCash)));
+}
+
+void garageManager::Play(const eng::AudioClip* clip) {
+    if (Audio && clip) Audio->PlayOneShot(clip);
+}
+
+void garageManager::ShowCar(int index) {
+    for (size_t i = 0; i < Vehicles.size(); ++i) SetShown(Vehicles[i], int(i) == index);
+}
+
+void garageManager::check_Available_Vehicle() {
+    if (!Owned(CurrentVehicle)) {
+        SetShown(StoreBuyBtn, true);
+        SetShown(StoreNextBtn, false);
+        const int price = CurrentVehicle < int(VehiclePrice.size()) ? VehiclePrice[size_t(CurrentVehicle)] : 0;
+        if (VehiclePriceText) VehiclePriceText->SetText(CoinText(price));
+    } else {
+        SetShown(StoreBuyBtn, false);
+        SetShown(StoreNextBtn, true);
+        eng::Prefs::SetInt(SaveKeys::CurrentVehicle, CurrentVehicle);
+    }
+}
+
+void garageManager::Browse(int step) {
+    Play(sound);
+    const int count = int(Vehicles.size());
+    if (count == 0) return;
+    CurrentVehicle += step;
+    if (CurrentVehicle > count - 1) CurrentVehicle = 0;
+    if (CurrentVehicle < 0) CurrentVehicle = count - 1;
+    ShowCar(CurrentVehicle);
+    check_Available_Vehicle();
+}
+
+void garageManager::Next_vehicle() { Browse(1); }
+void garageManager::Previous_vehicle() { Browse(-1); }
+
+void garageManager::BuyVehicle_onCash() {
+    Play(clickSound);
+    if (CurrentVehicle < 0 || CurrentVehicle >= int(VehiclePrice.size())) return;
+    const int balance = eng::Prefs::GetInt(SaveKeys::TotalCash);
+    const int price = VehiclePrice[size_t(CurrentVehicle)];
+    if (price > balance) return;  // too few coins: nothing changes
+    eng::Prefs::SetInt(SaveKeys::TotalCash, balance - price);
+    eng::Prefs::SetString(SaveKeys::Vehicle(CurrentVehicle), SaveKeys::Purchased);
+    ShowBalance();
+    check_Available_Vehicle();
+}
+
+void garageManager::onNext_vehicleSel() {
+    eng::Prefs::SetInt(SaveKeys::CurrentVehicle, CurrentVehicle);
+    Play(clickSound);
+    SetShown(carselection_Panel, false);
+    SetShown(Loading_Panel, true);
+    ActionTimer::AfterWait(this, [] { eng::SceneManager::LoadSceneAsync("GamePlay"); }, kContinueDelay, false);
+}
+
+void garageManager::OnBackBtn() {
+    if (carselection_Panel && carselection_Panel->ActiveInHierarchy()) {
+        menu_manager::isCarBack = true;
+        eng::SceneManager::LoadSceneAsync("MainMenu");
+    } else {
+        SetShown(carselection_Panel, true);
+        SetShown(Loading_Panel, false);
+    }
+}
+
+void garageManager::Describe(eng::ClassInfo<garageManager>& c) {
+    c.Field("VehiclePrice", &garageManager::VehiclePrice);
+    c.Property("CurrentVehicle", [](const garageManager&) { return garageManager::CurrentVehicle; });
+    c.Method("Next_vehicle", &garageManager::Next_vehicle)
+        .Method("Previous_vehicle", &garageManager::Previous_vehicle)
+        .Method("BuyVehicle_onCash", &garageManager::BuyVehicle_onCash)
+        .Method("onNext_vehicleSel", &garageManager::onNext_vehicleSel)
+        .Method("OnBackBtn", &garageManager::OnBackBtn);
+}

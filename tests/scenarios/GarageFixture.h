@@ -1,0 +1,91 @@
+#pragma once
+// A headless "garage" scene (the customizing garage) on a fresh in-memory store, with every value
+// that outlives a scene back at its program-start default on entry and exit. Helpers press
+// buttons by name and read what is shown, as a player sees the garage.
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/garage/GarageExit.h"
+#include "game/garage/carSelection.h"
+#include "tests/scenarios/MainMenuFixture.h"
+
+struct GarageRunValues {
+    GarageRunValues() { Reset(); }
+    ~GarageRunValues() { Reset(); }
+    static void Reset() {
+        MenuRunValues::Reset();
+        carSelection::ResetRunValues();
+        GarageExit::toMenuGarage = false;
+    }
+};
+
+struct Garage {
+    GarageRunValues values;
+    eng::Engine engine;
+    eng::InputModule input;
+    eng::AudioModule audio{eng::AudioBackendKind::Null};
+    std::unique_ptr<eng::AdService> ads;
+    carSelection* cs = nullptr;
+
+    // `before` runs on the fresh store just before the scene loads. With `withAds` the local ad
+    // service fills every request on a device with room for all ads.
+    explicit Garage(std::function<void()> before = {}, bool withAds = false) {
+        eng::Prefs::OpenInMemory();
+        eng::Screen::SetSize(1280, 720);
+        if (withAds) {
+            eng::Platform::SetDeviceMemoryMb(4096);
+            eng::Platform::SetOnline(true);
+            ads = std::make_unique<eng::AdService>(engine);
+            ads->SetViewer(eng::AdService::Viewer::Patient);
+        }
+        game::InstallBuildList(engine.Scenes());
+        // As the main menu leaves the store on a first run: car 0 owned, sound on.
+        eng::Prefs::SetString(SaveKeys::Vehicle(0), SaveKeys::Purchased);
+        eng::Prefs::SetInt(SaveKeys::Sound, 1);
+        if (before) before();
+        Load();
+    }
+    // (Re)loads the scene, as arriving from the menu does.
+    void Load() {
+        engine.Scenes().LoadNow("garage");
+        engine.Frame(1 / 60.f);
+        cs = carSelection::instance.Get();
+        EXPECT_NE(cs, nullptr);
+    }
+    void Run(double seconds) {
+        if (ads) ads->RunFor(seconds);
+        else engine.RunFor(seconds);
+    }
+    eng::GameObject* Find(const std::string& name) { return engine.Scenes().Active()->Find(name); }
+    bool Shown(const std::string& name) {
+        eng::GameObject* o = Find(name);
+        return o && o->ActiveInHierarchy();
+    }
+    bool Click(const std::string& name) {
+        eng::GameObject* o = Find(name);
+        if (!o || !o->ActiveInHierarchy()) return false;
+        const bool ok = eng::EventSystem::ClickObject(*o);
+        engine.Frame(1 / 60.f);
+        return ok;
+    }
+    std::string TextOf(const std::string& name) {
+        eng::GameObject* o = Find(name);
+        auto* t = o ? o->GetComponent<eng::Text>() : nullptr;
+        return t ? t->GetText() : "<none>";
+    }
+    const cars& Car(int i) { return cs->_PlayerCars[size_t(i)]; }
+    eng::Color Body(int i) { return Car(i).meshRenderer->GetMaterial(0)->color; }
+    // The index of the one shown object of a list, -1 for none, -2 for more than one.
+    static int OnlyShown(const std::vector<eng::Ref<eng::GameObject>>& list) {
+        int shown = -1;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i]->ActiveSelf()) shown = shown == -1 ? int(i) : -2;
+        return shown;
+    }
+    int ShownCar() {
+        int shown = -1;
+        for (size_t i = 0; i < cs->_PlayerCars.size(); ++i)
+            if (Car(int(i)).car->ActiveSelf()) shown = shown == -1 ? int(i) : -2;
+        return shown;
+    }
+};
