@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiFactory.h"
+#include "game/scenes/CarTemplates.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/stunt/DeactivateRevivePanel.h"
 #include "game/stunt/GameManager.h"
@@ -160,15 +161,17 @@ void BuildLoading(eng::Transform& c, GameManager& gm) {
 }
 
 void BuildGift(eng::Transform& c, GameManager& gm) {
-    static const char* names[6] = {"Blue Comet", "Sun Runner", "Green Viper", "Ghost", "Purple Haze", "Night Fury"};
     eng::GameObject* panel = FullPanel(c, "FreeCarGiftPanel");
     gm.FreeCarGiftPanel = panel;
-    eng::GameObject* card = UiFactory::Panel(panel->transform(), "Card", {0.5f, 0.5f}, {0, 0}, {720, 460}, kCard);
+    // An opaque card: the level behind must not show through the gift.
+    eng::GameObject* card = UiFactory::Panel(panel->transform(), "Card", {0.5f, 0.5f}, {0, 0}, {720, 460},
+                                             Color{kCard.r, kCard.g, kCard.b, 1});
     Title(card->transform(), "GiftTitle", "FREE CAR!", 150, 64, kGold);
-    for (int i = 0; i < 6; ++i) {
+    // giftCars[i] shows roster car i + 1, under the name the garage gives it.
+    for (int i = 0; i < 6 && i + 1 < CarCount(); ++i) {
         eng::GameObject* g = UiFactory::Widget(card->transform(), "giftCar" + std::to_string(i + 1), {0.5f, 0.5f}, {0, 30}, {600, 160});
         g->AddComponent<eng::Image>(kGold, "car");
-        Title(g->transform(), "Name", names[i], -100, 40);
+        Title(g->transform(), "Name", CarRoster()[i + 1].displayName, -100, 40);
         g->SetActive(false);
         gm.giftCars.push_back(g);
     }
