@@ -62,9 +62,11 @@ eng::GameObject* OptionButton(eng::Transform& bar, carSelection& cs, const std::
     auto* img = b->AddComponent<eng::Image>(face, "rounded");
     img->shadow = true;
     b->AddComponent<eng::Button>()->Bind(&cs, method, eng::MethodArg::Int(i));
-    eng::GameObject* mark = UiFactory::Widget(b->transform(), "Selected", {0.5f, 0.5f}, {0, 0}, {kOption + 12, kOption + 12});
-    auto* ring = mark->AddComponent<eng::Image>(kGold, "circle");
-    ring->raycastTarget = false;
+    // A tick on a gold disc at the lower-left corner: readable over any swatch colour.
+    eng::GameObject* mark = UiFactory::Widget(b->transform(), "Selected", {0, 0}, {-6, -6}, {38, 38});
+    mark->AddComponent<eng::Image>(kGold, "circle")->raycastTarget = false;
+    eng::GameObject* tick = UiFactory::Widget(mark->transform(), "Tick", {0.5f, 0.5f}, {0, 0}, {28, 28});
+    tick->AddComponent<eng::Image>(Color{0.05f, 0.05f, 0.08f, 1}, "check")->raycastTarget = false;
     mark->SetActive(false);
     eng::GameObject* lock = UiFactory::Widget(b->transform(), "Lock", {1, 1}, {-4, -4}, {34, 34});
     lock->AddComponent<eng::Image>(Color::White(), "lock")->raycastTarget = false;

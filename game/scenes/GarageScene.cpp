@@ -205,7 +205,7 @@ void BuildCamera(eng::Scene& s) {
     targetObj->transform().SetPosition({0, 0.75f, 0});
     eng::GameObject* camObj = s.CreateObject("Main Camera");
     camObj->SetTag("MainCamera");
-    camObj->transform().SetPosition({3.9f, 1.9f, 4.3f});
+    camObj->transform().SetPosition({3.1f, 1.6f, 3.5f});
     camObj->transform().LookAt(targetObj->transform().Position());
     auto* cam = camObj->AddComponent<eng::Camera>();
     cam->farClipPlane = 200;
@@ -215,8 +215,8 @@ void BuildCamera(eng::Scene& s) {
     move->_lookAt = look;
     move->target = targetObj;
     // The showroom frames a whole car: a wider orbit than the component's defaults.
-    move->distance = 6.2f;
-    move->minDistance = 4.2f;
+    move->distance = 4.9f;
+    move->minDistance = 3.6f;
     move->maxDistance = 6.2f;
     move->yMinLimit = 5;
     move->yMaxLimit = 45;

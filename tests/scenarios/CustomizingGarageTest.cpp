@@ -268,3 +268,35 @@ TEST(CustomizingGarage, TheChosenSpoilerIsOnTheCarInALevel) {
             EXPECT_EQ(spoilers->GetChild(i)->gameObject().ActiveSelf(), i == c.spoiler) << "spoiler " << i;
     }
 }
+
+TEST(CustomizingGarage, TheChosenRimAndGlassColoursAreOnTheCarInALevel) {
+    Garage g;
+    ASSERT_TRUE(g.Click("carRimColorsCustomizeBtn"));
+    ASSERT_TRUE(g.Click("RimColors_1"));
+    ASSERT_TRUE(g.Click("carGlassColorsCustomizeBtn"));
+    ASSERT_TRUE(g.Click("GlassColors_1"));
+    g.Run(4);
+    const eng::Color rim = g.cs->rimMat->color, glass = g.cs->GlassMat->color;
+    ASSERT_TRUE(g.Click("onNext_vehicleSel"));
+    g.Run(3.5);
+    ASSERT_EQ(eng::SceneManager::ActiveSceneName(), "GamePlay");
+    GameManager* gm = GameManager::Instance.Get();
+    ASSERT_TRUE(gm && gm->Player);
+    int rims = 0, windows = 0;
+    std::function<void(eng::Transform&)> visit = [&](eng::Transform& t) {
+        if (auto* mr = t.gameObject().GetComponent<eng::MeshRenderer>()) {
+            if (t.gameObject().Name() == "Rim") {
+                ++rims;
+                EXPECT_TRUE(Near(mr->GetMaterial(0)->color, rim)) << "a rim of the level car";
+            }
+            if (t.gameObject().Name() == "Cabin") {
+                ++windows;
+                EXPECT_TRUE(Near(mr->GetMaterial(0)->color, glass)) << "the level car's windows";
+            }
+        }
+        for (eng::Transform* c : t.Children()) visit(*c);
+    };
+    visit(gm->Player->transform());
+    EXPECT_GE(rims, 4);
+    EXPECT_GE(windows, 1);
+}

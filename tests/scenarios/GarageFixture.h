@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/garage/GarageExit.h"
 #include "game/garage/carSelection.h"
+#include "game/vehicle/CarLooks.h"
 #include "tests/scenarios/MainMenuFixture.h"
 
 struct GarageRunValues {
@@ -16,6 +17,9 @@ struct GarageRunValues {
         MenuRunValues::Reset();
         carSelection::ResetRunValues();
         GarageExit::toMenuGarage = false;
+        // The shared materials outlive every scene: their factory colours again.
+        game::RimMaterial()->color = game::DefaultRimColor();
+        game::GlassMaterial()->color = game::DefaultGlassColor();
     }
 };
 
