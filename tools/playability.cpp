@@ -1,8 +1,9 @@
-// quillhaven-playability [LEVEL] [--runs N] [--seed S] [-v]: plays a stunt level headless many
+// quillhaven-playability [LEVEL] [--runs N] [--seed S] [--no-reset] [-v]: plays a stunt level headless many
 // times the way a new player does — the gas held from the start, one to three short steering taps
 // at random moments — and reports how many runs finish, how many lives they cost and how long the
 // car stood stuck at most. When the reset button is on screen and the car has stood still for a
-// second, the player presses it, as a person would. A report, not a test: it prints figures.
+// second, the player presses it, as a person would (not with --no-reset). A report, not a test:
+// it prints figures.
 // -v prints one line per run; QH_TRACE=1 also traces the car every half second.
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +53,8 @@ std::vector<Tap> RandomTaps(std::mt19937& rng) {
     for (auto& t : taps) t = {at(rng), length(rng), side(rng) ? eng::DriveControl::Left : eng::DriveControl::Right};
     return taps;
 }
+
+bool pressReset = true;  // --no-reset: the player never presses the reset button
 
 Result Play(int level, const std::vector<Tap>& taps, bool verbose) {
     Result r;
@@ -108,7 +111,7 @@ Result Play(int level, const std::vector<Tap>& taps, bool verbose) {
             stuck = 0;
         }
         eng::GameObject* reset = engine.Scenes().Active() ? engine.Scenes().Active()->Find("ResetButton") : nullptr;
-        if (reset && reset->ActiveInHierarchy() && stuck > 1.0) {
+        if (pressReset && reset && reset->ActiveInHierarchy() && stuck > 1.0) {
             if (auto* b = reset->GetComponent<eng::Button>()) b->Click();
             ++r.resets;
             stuck = 0;
@@ -134,11 +137,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "-v") verbose = true;
+        else if (a == "--no-reset") pressReset = false;
         else if (a == "--runs" && i + 1 < argc) runs = std::atoi(argv[++i]);
         else if (a == "--seed" && i + 1 < argc) seed = unsigned(std::atoi(argv[++i]));
         else if (a.find_first_not_of("0123456789") == std::string::npos) level = std::atoi(a.c_str());
         else {
-            std::fprintf(stderr, "usage: quillhaven-playability [LEVEL] [--runs N] [--seed S] [-v]\n");
+            std::fprintf(stderr, "usage: quillhaven-playability [LEVEL] [--runs N] [--seed S] [--no-reset] [-v]\n");
             return 2;
         }
     }

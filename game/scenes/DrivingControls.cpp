@@ -1,5 +1,7 @@
 #include "game/scenes/DrivingControls.h"
 
+#include "game/vehicle/ControlsLayout.h"
+
 #include <string>
 
 #include "engine/scene/Scene.h"
@@ -87,6 +89,11 @@ vk::MobileControls* CreateDrivingHud(eng::Scene& s, eng::Transform* parent) {
     controls->steeringWheel->marker = mark;
     controls->wheelNitroButton = Pedal(s, "steeringNOS", &wheelLayout->transform(), {1, 0}, {-20, 40}, {150, 150}, {0.2f, 0.5f, 1.0f, 0.8f}, "NOS");
     controls->wheelLayout = wheelLayout;
+    // In a portrait window the pedals move up a row, clear of the arrows and the wheel.
+    auto* layout = root->AddComponent<ControlsLayout>();
+    for (vk::ControlButton* b : {controls->brakeButton.Get(), controls->gasButton.Get(), controls->nitroButton.Get(),
+                                 controls->handbrakeButton.Get(), controls->wheelNitroButton.Get()})
+        layout->pedals.emplace_back(b->GetComponent<eng::RectTransform>());
     controls->ApplyScheme();
     return controls;
 }

@@ -4,6 +4,7 @@
 #include "game/ads/HudBannerInset.h"
 #include "game/stunt/HudGauges.h"
 #include "game/stunt/NitroRush.h"
+#include "game/vehicle/ControlsLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
@@ -105,12 +106,13 @@ void BuildHud(eng::Scene& scene, GameManager& gm) {
     boost->SetActive(false);
     gm.BoostEffect = boost;
 
-    // Bottom middle: the speedometer and the nitro gauge.
+    // Bottom, right of the steering arrows: the speedometer and the nitro gauge (clear of the
+    // pedals from a 4:3 window up; ControlsLayout lifts them in portrait).
     auto* gauges = hud->AddComponent<HudGauges>();
-    gauges->speedText = Outlined(UiFactory::Label(h, "speedText", "0 km/h", 40, {0.5f, 0}, {0, 74}, {260, 56},
+    gauges->speedText = Outlined(UiFactory::Label(h, "speedText", "0 km/h", 38, {0, 0}, {380, 70}, {180, 52},
                                                   Color::White(), eng::TextAnchor::MiddleCenter));
-    UiFactory::Panel(h, "NitroGauge", {0.5f, 0}, {0, 30}, {240, 26}, kPanel);
-    eng::GameObject* fill = UiFactory::Widget(h, "nitroFill", {0.5f, 0}, {0, 30}, {228, 16});
+    UiFactory::Panel(h, "NitroGauge", {0, 0}, {380, 34}, {180, 26}, kPanel);
+    eng::GameObject* fill = UiFactory::Widget(h, "nitroFill", {0, 0}, {386, 39}, {168, 16});
     auto* fillImg = fill->AddComponent<eng::Image>(Color{0.3f, 0.65f, 1.0f, 1});
     fillImg->type = eng::ImageType::Filled;
     fillImg->fillMethod = eng::FillMethod::Horizontal;
@@ -132,6 +134,10 @@ void BuildHud(eng::Scene& scene, GameManager& gm) {
     wheelPanel->GetComponent<eng::RectTransform>()->Stretch();
     gm.SteeringWheel_Panel = wheelPanel;
     vk::MobileControls* controls = CreateDrivingHud(scene, &wheelPanel->transform());
+    // In a portrait window the speedometer and the nitro gauge rise above the pedals.
+    if (auto* layout = controls->GetComponent<ControlsLayout>())
+        for (const char* name : {"speedText", "NitroGauge", "nitroFill"})
+            if (eng::Transform* t = h.Find(name)) layout->readouts.emplace_back(t->gameObject().GetComponent<eng::RectTransform>());
     gm.mobileButtons = controls;
     if (eng::Transform* w = controls->transform().FindDeep("SteeringWheel")) gm.SteeringWheel = &w->gameObject();
     if (eng::Transform* n = controls->transform().FindDeep("steeringNOS")) gm.steeringNOS = &n->gameObject();

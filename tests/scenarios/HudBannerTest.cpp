@@ -56,3 +56,40 @@ TEST(HudBanner, NoPlateLiesUnderATopBannerAtAnyWindowShape) {
     }
     eng::Screen::SetSize(1280, 720);
 }
+
+// The plates and the on-screen controls never cover one another, whatever the window's shape.
+TEST(HudLayout, PlatesAndControlsDoNotOverlapAtAnyWindowShape) {
+    const char* const controls[] = {"Left", "Right", "Brake", "Gas", "Nitro", "Handbrake"};
+    const char* const readouts[] = {"speedText", "NitroGauge"};
+    struct Case {
+        int w, h;
+    };
+    const Case cases[] = {{1280, 720}, {800, 600}, {2520, 1080}, {720, 1280}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        eng::Screen::SetSize(c.w, c.h);
+        StuntLevel lv(0);
+        lv.Run(0.1);
+        std::vector<std::pair<std::string, eng::Rect>> all;
+        for (const char* n : kPlates) all.emplace_back(n, PlateRect(lv, n));
+        for (const char* n : readouts) all.emplace_back(n, PlateRect(lv, n));
+        for (const char* n : controls) {
+            eng::Transform* t = lv.gm->SteeringWheel_Panel->transform().FindDeep(n);
+            ASSERT_NE(t, nullptr) << n;
+            all.emplace_back(n, t->gameObject().GetComponent<eng::RectTransform>()->CanvasRect());
+        }
+        // Texts sit on their own plates: only pairs from different groups count.
+        auto group = [](const std::string& n) {
+            if (n == "levelNumText" || n == "counterText") return std::string("InfoPlate");
+            if (n == "CoinEndPoint" || n == "_coinsCount") return std::string("CoinPlate");
+            return n;
+        };
+        for (size_t i = 0; i < all.size(); ++i)
+            for (size_t j = i + 1; j < all.size(); ++j) {
+                if (group(all[i].first) == group(all[j].first)) continue;
+                const eng::Rect both = all[i].second.Intersect(all[j].second);
+                EXPECT_TRUE(both.w <= 0 || both.h <= 0) << all[i].first << " overlaps " << all[j].first;
+            }
+    }
+    eng::Screen::SetSize(1280, 720);
+}
