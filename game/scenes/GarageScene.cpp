@@ -23,6 +23,7 @@
 #include "game/scenes/GarageBuild.h"
 #include "game/scenes/MenuBuild.h"
 #include "game/vehicle/wheels_animation.h"
+#include "game/vehicle/AndroidTouch.h"
 #include "game/vehicle/CarLooks.h"
 
 namespace game {
@@ -161,7 +162,9 @@ void BuildShowroom(eng::Scene& s, eng::Transform*& stage, GarrageEnvironmentActi
                                       Material::Lit({0.5f, 0.53f, 0.6f, 1}), {0, kStageTop / 2, 0});
     platform->GetComponent<eng::MeshRenderer>()->GetMaterial(0)->specular = 0.8f;
     Solid(s, root, "PlatformEdge", MeshFactory::Ring(3.62f, 0.05f, 48, 8), cyan, {0, kStageTop, 0}, {90, 0, 0});
+    // The cars ride on the stage: one finger turns it, two scale the car up close.
     eng::GameObject* stageObj = s.CreateObject("Stage");
+    stageObj->AddComponent<AndroidTouch>();
     stage = &stageObj->transform();
 
     // Ceiling lamps and props that small devices go without.
