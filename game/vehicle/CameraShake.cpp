@@ -18,7 +18,7 @@ eng::Sequence CameraShake::Shake() {
             transform().SetLocalPosition(_originalPos);
             co_return;
         }
-        const float amount = instance ? instance->ShakeAmount : 0.0f;
+        const float amount = instance ? instance->ShakeAmount + instance->landingKick : 0.0f;
         y = eng::Random::Range(-0.5f, 0.5f) * amount;
         x = eng::Random::Range(-0.5f, 0.5f) * amount;
         co_await eng::Wait(0.05f);
@@ -27,6 +27,7 @@ eng::Sequence CameraShake::Shake() {
 
 void CameraShake::OnUpdate() {
     const float step = 2 * eng::Time::DeltaTime();
+    landingKick = math::MoveTowards(landingKick, 0, eng::Time::DeltaTime() * 2.0f);
     transform().SetLocalPosition({math::MoveTowards(_originalPos.x, x, step),
                                   math::MoveTowards(_originalPos.y, y, step), _originalPos.z});
 }

@@ -1,6 +1,8 @@
 #pragma once
+#include <algorithm>
 // Shakes the chase camera's camera by a small random offset that follows the car's speed (the
-// cars write ShakeAmount). Off when isShake is false.
+// cars write ShakeAmount), plus a short kick that a hard landing gives (Kick), which dies away
+// within about half a second. Off when isShake is false.
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
@@ -10,6 +12,10 @@ public:
     eng::Vec3 _originalPos{0};
     float ShakeAmount = 0;
     float y = 0, x = 0;
+    float landingKick = 0;  // extra shake from the last hard landing, dying away
+
+    // A hard landing: shake at least this much for a moment.
+    void Kick(float amount) { landingKick = std::max(landingKick, amount); }
     static inline eng::Ref<CameraShake> instance;
 
     void OnStart() override;

@@ -20,6 +20,7 @@ namespace math = eng::math;
 using eng::Vec3;
 
 namespace {
+constexpr float kHardLandingAirtime = 0.6f;  // seconds in the air that make a landing hard
 // What the car reads from the running level: the game mode, whether the level is being played
 // (no level, as on the test track, counts as played) and the level's shared boost effect.
 int Mode() { return menu_manager::CurrentMode; }
@@ -156,7 +157,9 @@ void StuntCarController::StuntStep(float dt, bool fixedStep) {
         setDrag(0.01f);
         return;
     }
-    // 4. On the ground.
+    // 4. On the ground. A landing after a real flight kicks the camera, harder the longer it flew.
+    if (!fixedStep && shake && timeofCarToStayinAir > kHardLandingAirtime)
+        shake->Kick(std::min(1.0f, 0.35f + 0.4f * timeofCarToStayinAir));
     if (!fixedStep) timeofCarToStayinAir = 0;
     if (IsPlayerCar() && !fixedStep) {
         ReportInAir(true);
