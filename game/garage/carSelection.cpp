@@ -17,6 +17,7 @@
 #include "game/state/ActionTimer.h"
 #include "game/state/CoinText.h"
 #include "game/state/SaveKeys.h"
+#include "game/garage/Roster.h"
 
 namespace {
 void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
@@ -32,9 +33,7 @@ void carSelection::ResetRunValues() {
     isRotateWheels = false;
 }
 
-bool carSelection::Owned(int vehicle) const {
-    return eng::Prefs::GetString(SaveKeys::Vehicle(vehicle)) == SaveKeys::Purchased;
-}
+bool carSelection::Owned(int vehicle) const { return roster::Owned(vehicle); }
 
 const cars* carSelection::Displayed() const {
     if (CurrentVehicle < 0 || CurrentVehicle >= int(_PlayerCars.size())) return nullptr;
@@ -105,9 +104,7 @@ void carSelection::Browse(int step, const std::string& pan) {
     sound::PlaySwitch(pan);
     const int count = int(_PlayerCars.size());
     if (count == 0) return;
-    CurrentVehicle += step;
-    if (CurrentVehicle > count - 1) CurrentVehicle = 0;
-    if (CurrentVehicle < 0) CurrentVehicle = count - 1;
+    CurrentVehicle = roster::Wrapped(CurrentVehicle, step, count);
     ShowCar(CurrentVehicle);
     ResetCustomization();
     check_Available_Vehicle();
@@ -118,12 +115,7 @@ void carSelection::Previous_vehicle() { Browse(-1, "left"); }
 
 void carSelection::BuyVehicle_onCash() {
     sound::PlayNext();
-    if (CurrentVehicle < 0 || CurrentVehicle >= int(VehiclePrice.size())) return;
-    const int balance = eng::Prefs::GetInt(SaveKeys::TotalCash);
-    const int price = VehiclePrice[size_t(CurrentVehicle)];
-    if (price > balance) return;  // too few coins: nothing changes
-    eng::Prefs::SetInt(SaveKeys::TotalCash, balance - price);
-    eng::Prefs::SetString(SaveKeys::Vehicle(CurrentVehicle), SaveKeys::Purchased);
+    if (!roster::Buy(CurrentVehicle, VehiclePrice)) return;  // too few coins: nothing changes
     check_Available_Vehicle();
     UpdateCashText();
 }

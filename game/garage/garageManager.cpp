@@ -10,12 +10,12 @@
 #include "game/state/ActionTimer.h"
 #include "game/state/CoinText.h"
 #include "game/state/SaveKeys.h"
+#include "game/garage/Roster.h"
 
 namespace {
 void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
-bool Owned(int vehicle) { return eng::Prefs::GetString(SaveKeys::Vehicle(vehicle)) == SaveKeys::Purchased; }
 }  // namespace
 
 void garageManager::OnCreate() {
@@ -51,7 +51,7 @@ void garageManager::ShowCar(int index) {
 }
 
 void garageManager::check_Available_Vehicle() {
-    if (!Owned(CurrentVehicle)) {
+    if (!roster::Owned(CurrentVehicle)) {
         SetShown(StoreBuyBtn, true);
         SetShown(StoreNextBtn, false);
         const int price = CurrentVehicle < int(VehiclePrice.size()) ? VehiclePrice[size_t(CurrentVehicle)] : 0;
@@ -67,9 +67,7 @@ void garageManager::Browse(int step) {
     Play(sound);
     const int count = int(Vehicles.size());
     if (count == 0) return;
-    CurrentVehicle += step;
-    if (CurrentVehicle > count - 1) CurrentVehicle = 0;
-    if (CurrentVehicle < 0) CurrentVehicle = count - 1;
+    CurrentVehicle = roster::Wrapped(CurrentVehicle, step, count);
     ShowCar(CurrentVehicle);
     check_Available_Vehicle();
 }
@@ -79,12 +77,7 @@ void garageManager::Previous_vehicle() { Browse(-1); }
 
 void garageManager::BuyVehicle_onCash() {
     Play(clickSound);
-    if (CurrentVehicle < 0 || CurrentVehicle >= int(VehiclePrice.size())) return;
-    const int balance = eng::Prefs::GetInt(SaveKeys::TotalCash);
-    const int price = VehiclePrice[size_t(CurrentVehicle)];
-    if (price > balance) return;  // too few coins: nothing changes
-    eng::Prefs::SetInt(SaveKeys::TotalCash, balance - price);
-    eng::Prefs::SetString(SaveKeys::Vehicle(CurrentVehicle), SaveKeys::Purchased);
+    if (!roster::Buy(CurrentVehicle, VehiclePrice)) return;  // too few coins: nothing changes
     ShowBalance();
     check_Available_Vehicle();
 }

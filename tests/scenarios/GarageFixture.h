@@ -17,6 +17,7 @@ struct GarageRunValues {
         MenuRunValues::Reset();
         carSelection::ResetRunValues();
         GarageExit::toMenuGarage = false;
+        eng::AudioBackend::ResetCounts();  // tests that count sounds start from none
         // The shared materials outlive every scene: their factory colours again.
         game::RimMaterial()->color = game::DefaultRimColor();
         game::GlassMaterial()->color = game::DefaultGlassColor();

@@ -119,8 +119,7 @@ TEST(GarageRoster, BackRevertsRaisesTheFlagAndReopensTheMenuGarageOnTheShownCar)
 }
 
 TEST(GarageRoster, TheMenuGaragesCustomizeButtonOpensItOnTheCarShownThere) {
-    MenuRunValues values;
-    carSelection::ResetRunValues();
+    GarageRunValues values;
     MainMenu m(MainMenu::Returning);
     ASSERT_TRUE(m.Click("PlayBtn_Menu"));
     ASSERT_TRUE(m.Click("ModeSelection_Btn_0"));
@@ -134,5 +133,4 @@ TEST(GarageRoster, TheMenuGaragesCustomizeButtonOpensItOnTheCarShownThere) {
     ASSERT_NE(cs, nullptr);
     EXPECT_EQ(carSelection::CurrentVehicle, 2);
     EXPECT_TRUE(cs->_PlayerCars[2].car->ActiveInHierarchy());
-    carSelection::ResetRunValues();
 }

@@ -1,0 +1,34 @@
+#pragma once
+// The roster rules every garage shares: a car is owned exactly when its key holds "Purchased",
+// browsing wraps around both ends, and a purchase takes the price only when the balance covers
+// it.
+#include <vector>
+
+#include "engine/storage/Prefs.h"
+#include "game/state/SaveKeys.h"
+
+namespace roster {
+
+inline bool Owned(int vehicle) { return eng::Prefs::GetString(SaveKeys::Vehicle(vehicle)) == SaveKeys::Purchased; }
+
+// `current` moved by `step` (±1), wrapping past the last car to 0 and before 0 to the last.
+inline int Wrapped(int current, int step, int count) {
+    const int next = current + step;
+    if (next > count - 1) return 0;
+    if (next < 0) return count - 1;
+    return next;
+}
+
+// Buys car `vehicle` at its price when the balance covers it: the balance drops by the price and
+// the car is owned. False, with nothing changed, when the coins are too few or it has no price.
+inline bool Buy(int vehicle, const std::vector<int>& prices) {
+    if (vehicle < 0 || vehicle >= int(prices.size())) return false;
+    const int balance = eng::Prefs::GetInt(SaveKeys::TotalCash);
+    const int price = prices[size_t(vehicle)];
+    if (price > balance) return false;
+    eng::Prefs::SetInt(SaveKeys::TotalCash, balance - price);
+    eng::Prefs::SetString(SaveKeys::Vehicle(vehicle), SaveKeys::Purchased);
+    return true;
+}
+
+}  // namespace roster
