@@ -255,6 +255,23 @@ eng::GameObject* BuildCar(eng::Scene& s, const CarModel& m, bool computer) {
     flame->coneAngle = 8;
     flame->maxParticles = 60;
     boost->SetActive(false);
+    // A puff of dust under the car when it lands hard.
+    GameObject* dustObj = Part(s, "LandingDust", root, {0, 0.1f, 0});
+    dustObj->transform().SetLocalEulerAngles({-90, 0, 0});  // the cone opens upward and out
+    auto* dust = dustObj->AddComponent<eng::ParticleSystem>();
+    dust->startColor = {0.72f, 0.66f, 0.56f, 0.55f};
+    dust->endColor = {0.8f, 0.76f, 0.7f, 0};
+    dust->blend = eng::BlendMode::Transparent;
+    dust->startSpeed = 3.5f;
+    dust->startLifetime = 0.9f;
+    dust->startSize = 0.8f;
+    dust->endSize = 3.2f;
+    dust->coneAngle = 85;
+    dust->rateOverTime = 0;
+    dust->maxParticles = 60;
+    dust->loop = false;
+    dust->playOnAwake = true;
+    car->LandingDust = dust;
     GameObject* hint = Part(s, "UseNitroObj", root, {0, 0, 0});
     hint->SetActive(false);
     Part(s, "mass", root, body->CenterOfMass());

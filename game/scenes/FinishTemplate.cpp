@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -127,15 +128,19 @@ GameObject* WaterSplashTemplate() {
     eng::Scene& h = Holder();
     if (GameObject* s = h.Find("StuntCourseTemplates/WaterSplash")) return s;
     GameObject* o = NewTemplate("WaterSplash");
-    auto foam = Material::Transparent({0.9f, 0.97f, 1.0f, 0.7f});
-    for (int i = 0; i < 6; ++i) {
-        GameObject* d = Holder().CreateObject("Drop", &o->transform());
-        const float a = i * 60.0f * 3.14159f / 180.0f;
-        d->transform().SetLocalPosition({std::sin(a) * 1.2f, 0.6f + (i % 2) * 0.6f, std::cos(a) * 1.2f});
-        d->AddComponent<eng::MeshRenderer>(MeshFactory::Sphere(0.5f, 10, 6), foam);
-    }
+    // A column of spray thrown up and falling back, and a ring of foam spreading low.
     GameObject* spray = Holder().CreateObject("Spray", &o->transform());
-    AddBurst(*spray, {0.9f, 0.97f, 1.0f, 0.9f}, 8, 1.0f, 70);
+    AddBurst(*spray, {0.9f, 0.97f, 1.0f, 0.9f}, 11, 1.0f, 90);
+    auto* column = spray->GetComponent<eng::ParticleSystem>();
+    column->coneAngle = 18;
+    column->startSize = 0.6f;
+    GameObject* foam = Holder().CreateObject("Foam", &o->transform());
+    AddBurst(*foam, {0.95f, 0.98f, 1.0f, 0.75f}, 4, 0.25f, 60);
+    auto* ring = foam->GetComponent<eng::ParticleSystem>();
+    ring->coneAngle = 80;
+    ring->startSize = 0.9f;
+    ring->endSize = 3.0f;
+    ring->startLifetime = 1.6f;
     o->AddComponent<SelfDestruct>()->after = 2.0f;
     return o;
 }

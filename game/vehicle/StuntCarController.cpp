@@ -158,8 +158,10 @@ void StuntCarController::StuntStep(float dt, bool fixedStep) {
         return;
     }
     // 4. On the ground. A landing after a real flight kicks the camera, harder the longer it flew.
-    if (!fixedStep && shake && timeofCarToStayinAir > kHardLandingAirtime)
-        shake->Kick(std::min(1.0f, 0.35f + 0.4f * timeofCarToStayinAir));
+    if (!fixedStep && timeofCarToStayinAir > kHardLandingAirtime) {
+        if (shake) shake->Kick(std::min(1.0f, 0.35f + 0.4f * timeofCarToStayinAir));
+        if (LandingDust) LandingDust->Emit(int(std::min(40.0f, 14 + 12 * timeofCarToStayinAir)));
+    }
     if (!fixedStep) timeofCarToStayinAir = 0;
     if (IsPlayerCar() && !fixedStep) {
         ReportInAir(true);

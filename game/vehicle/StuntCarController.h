@@ -4,6 +4,7 @@
 // handbrake, the boost key and anti-roll-back, the nitro effects with the camera's field of view or
 // distance, the top speed by game mode, and the camera-shake amount. Player and computer cars
 // carry it alike; the effects on the shared camera and level objects come from the player's car.
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "vehiclekit/CarController.h"
 
@@ -12,6 +13,7 @@ public:
     bool isRotate = false;
     eng::Ref<eng::GameObject> BoostEffect;
     eng::Ref<eng::GameObject> UseNitroObj;
+    eng::Ref<eng::ParticleSystem> LandingDust;  // a puff under the car on a hard landing
     bool IsAutoControl = false;
     float RequireSpeed = 10;
     float SmoothFactor = 1;
