@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/garage/GaragePalettes.h"
+#include "game/vehicle/CarLooks.h"
 
 namespace {
 const char* kGood = R"({"body": [[1,0,0],[0,1,0]], "rim": [[1,1,1],[0,0,0,1]], "smoke": [[1,1,1],[0.5,0.5,0.5]],
@@ -17,6 +18,9 @@ TEST(GaragePalettes, TheShippedFileOffersTheFullPalettes) {
     EXPECT_GE(p.rim.size(), 8u);
     EXPECT_GE(p.smoke.size(), 8u);
     EXPECT_GE(p.glass.size(), 6u);
+    // A car first shown in the garage looks as it does in the levels.
+    EXPECT_EQ(p.defaultRim, game::DefaultRimColor());
+    EXPECT_EQ(p.defaultGlass, game::DefaultGlassColor());
 }
 
 TEST(GaragePalettes, ReadsColoursWithAndWithoutAlpha) {
