@@ -150,8 +150,8 @@ int WindowRunner::Run() {
         return 1;
     }
     eng::Renderer renderer(std::move(backend));
-    const int scalePercent =
-        RenderScalePercent(options_, hidden || !options_.script.empty() || !options_.screenshot.empty());
+    const bool unattended = hidden || !options_.script.empty() || !options_.screenshot.empty();
+    int scalePercent = RenderScalePercent(options_, unattended);
     eng::AutoRenderScale autoScale(1.0 / 60.0);
     renderer.SetRenderScale(scalePercent == 0 ? autoScale.Scale() : float(scalePercent) / 100.0f);
     FrameStatsFile frameStats{options_.frameStats, {}};
@@ -249,6 +249,12 @@ int WindowRunner::Run() {
         const auto presented = clock::now();
         const double work = std::chrono::duration<double>(presented - frameStart).count();
         frameStats.stats.AddFrame(work, std::chrono::duration<double>(presented - started).count());
+        // The settings may change the stored scale at any time; the option fixes it for the run.
+        if (options_.renderScale < 0 && !unattended) {
+            int stored = RenderScalePercent(options_, false);
+            if (stored != scalePercent && stored != 0) renderer.SetRenderScale(float(stored) / 100.0f);
+            scalePercent = stored;
+        }
         if (scalePercent == 0) renderer.SetRenderScale(autoScale.AddFrame(work));
         if (screenshotDone) return screenshotOk ? 0 : 1;
         if (!hidden) {

@@ -29,6 +29,30 @@ void DesktopSettings::OnUpdate() {
     if (eng::Input::GetKeyDown(eng::Key::F11)) ToggleFullScreen();
 }
 
+namespace {
+// The settings' rungs of the render scale, lowest first; 0 (automatic) at the top.
+constexpr int kScaleRungs[] = {50, 60, 70, 80, 90, 100, 0};
+}  // namespace
+
+int DesktopSettings::RenderScale() {
+    int v = eng::Prefs::GetInt(SaveKeys::RenderScale, 0);
+    return v >= 50 && v <= 100 ? v : 0;
+}
+
+void DesktopSettings::StepRenderScale(int rungs) {
+    constexpr int count = int(sizeof kScaleRungs / sizeof kScaleRungs[0]);
+    int now = RenderScale(), at = count - 1;
+    // The rung at or just above the stored value (a value between rungs counts as the next one up).
+    if (now != 0)
+        for (int i = 0; i < count - 1; ++i)
+            if (kScaleRungs[i] >= now) {
+                at = i;
+                break;
+            }
+    at = std::clamp(at + rungs, 0, count - 1);
+    eng::Prefs::SetInt(SaveKeys::RenderScale, kScaleRungs[at]);
+}
+
 int DesktopSettings::Level(const std::string& key) {
     if (!eng::Prefs::HasKey(key)) return kDefaultLevel;
     const int v = eng::Prefs::GetInt(key);

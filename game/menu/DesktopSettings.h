@@ -25,6 +25,10 @@ public:
     static int Level(const std::string& key);
     // Moves a level by `delta` within 0-100, stores it and applies it.
     static void StepLevel(const std::string& key, int delta);
+    // The 3D view's render scale: 0 automatic, else 50-100 %. A step of +1 moves one rung up the
+    // ladder 50, 60, ... 100, automatic; -1 one rung down. The window picks it up next frame.
+    static int RenderScale();
+    static void StepRenderScale(int rungs);
     static void ToggleFullScreen();
     static bool FullScreen();
     // The stored settings onto the window and the mixer.

@@ -84,7 +84,7 @@ public:
     eng::Ref<eng::GameObject> ThankYou;
     // The desktop settings' full-screen mark and level texts.
     eng::Ref<eng::Image> FullscreenOn;
-    eng::Ref<eng::Text> SoundLevelText, MusicLevelText;
+    eng::Ref<eng::Text> SoundLevelText, MusicLevelText, RenderScaleText;
     // The driving keys' panel: one text per driving input (KeyBindings order) and a hint.
     eng::Ref<eng::GameObject> KeysPanel;
     std::vector<eng::Ref<eng::Text>> KeyTexts;
@@ -147,6 +147,8 @@ public:
     void ShowThankYou();
     // Desktop settings: full screen, and the sound and music levels in steps of 10 %.
     void OnFullscreenBtn_menu();
+    void RenderScaleUp_menu();
+    void RenderScaleDown_menu();
     void SoundLevelUp_menu();
     void SoundLevelDown_menu();
     void MusicLevelUp_menu();

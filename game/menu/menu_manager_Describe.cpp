@@ -80,6 +80,8 @@ void menu_manager::Describe(eng::ClassInfo<menu_manager>& c) {
         .Method("GiveReward", &menu_manager::GiveReward)
         .Method("ShowThankYou", &menu_manager::ShowThankYou)
         .Method("OnFullscreenBtn_menu", &menu_manager::OnFullscreenBtn_menu)
+        .Method("RenderScaleUp_menu", &menu_manager::RenderScaleUp_menu)
+        .Method("RenderScaleDown_menu", &menu_manager::RenderScaleDown_menu)
         .Method("SoundLevelUp_menu", &menu_manager::SoundLevelUp_menu)
         .Method("SoundLevelDown_menu", &menu_manager::SoundLevelDown_menu)
         .Method("MusicLevelUp_menu", &menu_manager::MusicLevelUp_menu)

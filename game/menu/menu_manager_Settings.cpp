@@ -148,6 +148,18 @@ void menu_manager::OnFullscreenBtn_menu() {
     Desktop_Swipesprites();
 }
 
+void menu_manager::RenderScaleUp_menu() {
+    sound::PlayNext();
+    DesktopSettings::StepRenderScale(+1);
+    Desktop_Swipesprites();
+}
+
+void menu_manager::RenderScaleDown_menu() {
+    sound::PlayNext();
+    DesktopSettings::StepRenderScale(-1);
+    Desktop_Swipesprites();
+}
+
 void menu_manager::SoundLevelUp_menu() {
     DesktopSettings::StepLevel(SaveKeys::DesktopSoundLevel, DesktopSettings::kLevelStep);
     sound::PlayNext();
@@ -176,6 +188,10 @@ void menu_manager::Desktop_Swipesprites() {
     SetMark(FullscreenOn, DesktopSettings::FullScreen());
     if (SoundLevelText) SoundLevelText->SetText(std::to_string(DesktopSettings::Level(SaveKeys::DesktopSoundLevel)) + "%");
     if (MusicLevelText) MusicLevelText->SetText(std::to_string(DesktopSettings::Level(SaveKeys::DesktopMusicLevel)) + "%");
+    if (RenderScaleText) {
+        int scale = DesktopSettings::RenderScale();
+        RenderScaleText->SetText(scale == 0 ? "AUTO" : std::to_string(scale) + "%");
+    }
 }
 
 void menu_manager::OpenKeys() {

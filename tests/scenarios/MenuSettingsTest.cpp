@@ -275,6 +275,31 @@ TEST(DesktopSettingsMenu, LevelsStepByTenWithinTheirRangeAndReachTheMixer) {
     EXPECT_EQ(music::Instance->Audio->bus, eng::kMusicBus);
 }
 
+TEST(DesktopSettingsMenu, ThreeDQualityStepsDownFromAutomaticToHalfAndBack) {
+    DesktopGuard guard;
+    MainMenu menu(MainMenu::Returning);
+    ASSERT_TRUE(menu.Click("SettingBtn_menu"));
+    EXPECT_EQ(menu.TextOf("RenderScaleText"), "AUTO") << "automatic until the player picks a scale";
+    ASSERT_TRUE(menu.Click("RenderScaleUp_menu"));
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::RenderScale, -1), 0) << "nothing above automatic";
+    struct Step {
+        const char* button;
+        int stored;
+        const char* shown;
+    } steps[] = {{"RenderScaleDown_menu", 100, "100%"}, {"RenderScaleDown_menu", 90, "90%"},
+                 {"RenderScaleDown_menu", 80, "80%"},   {"RenderScaleDown_menu", 70, "70%"},
+                 {"RenderScaleDown_menu", 60, "60%"},   {"RenderScaleDown_menu", 50, "50%"},
+                 {"RenderScaleDown_menu", 50, "50%"},   {"RenderScaleUp_menu", 60, "60%"}};
+    for (auto& st : steps) {
+        ASSERT_TRUE(menu.Click(st.button));
+        EXPECT_EQ(Prefs::GetInt(SaveKeys::RenderScale, -1), st.stored) << st.button;
+        EXPECT_EQ(menu.TextOf("RenderScaleText"), st.shown) << st.button;
+    }
+    Prefs::SetInt(SaveKeys::RenderScale, 75);  // between two rungs: the next one up
+    ASSERT_TRUE(menu.Click("RenderScaleUp_menu"));
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::RenderScale, -1), 90);
+}
+
 TEST(DesktopSettingsMenu, StoredLevelsApplyAtStartAndADamagedOneFallsBackWithOneLine) {
     struct Case {
         const char* what;
