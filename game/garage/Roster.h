@@ -19,6 +19,11 @@ inline int Wrapped(int current, int step, int count) {
     return next;
 }
 
+// The roster's start: the interface volume is opened when "Sound" is on, a missing
+// "CurrentVehicle" is written as 0, and the stored car comes back, car 0 for an index past the
+// roster (a damaged store, a roster that shrank).
+int StartingVehicle(int count);
+
 // Buys car `vehicle` at its price when the balance covers it: the balance drops by the price and
 // the car is owned. False, with nothing changed, when the coins are too few or it has no price.
 inline bool Buy(int vehicle, const std::vector<int>& prices) {

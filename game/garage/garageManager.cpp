@@ -29,11 +29,7 @@ void garageManager::OnDestroy() {
 }
 
 void garageManager::OnStart() {
-    if (eng::Prefs::GetInt(SaveKeys::Sound) == 1) eng::AudioListener::SetVolume(1);
-    if (!eng::Prefs::HasKey(SaveKeys::CurrentVehicle)) eng::Prefs::SetInt(SaveKeys::CurrentVehicle, 0);
-    CurrentVehicle = eng::Prefs::GetInt(SaveKeys::CurrentVehicle);
-    // A stored index past the roster (a damaged store, a shorter roster) shows car 0.
-    if (CurrentVehicle < 0 || CurrentVehicle >= int(Vehicles.size())) CurrentVehicle = 0;
+    CurrentVehicle = roster::StartingVehicle(int(Vehicles.size()));
     check_Available_Vehicle();
     ShowCar(CurrentVehicle);
 }

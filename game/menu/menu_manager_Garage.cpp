@@ -1,5 +1,6 @@
 // menu_manager: the menu garage — opening it, the availability check, browsing with wrap-around,
 // buying with coins, Continue into the mode's gameplay scene, and Back.
+#include "game/garage/Roster.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
@@ -43,11 +44,7 @@ void menu_manager::ActivateGarrage() {
 }
 
 void menu_manager::GarrageStarter() {
-    if (eng::Prefs::GetInt(SaveKeys::Sound) == 1) eng::AudioListener::SetVolume(1);
-    if (!eng::Prefs::HasKey(SaveKeys::CurrentVehicle)) eng::Prefs::SetInt(SaveKeys::CurrentVehicle, 0);
-    CurrentVehicle = eng::Prefs::GetInt(SaveKeys::CurrentVehicle);
-    // A stored index past the roster (a damaged store, a roster that shrank) shows car 0.
-    if (CurrentVehicle < 0 || CurrentVehicle >= int(Vehicles.size())) CurrentVehicle = 0;
+    CurrentVehicle = roster::StartingVehicle(int(Vehicles.size()));
     check_Available_Vehicle();
     ShowVehicle(CurrentVehicle);
     ShowAlone(Panel::CarSelection);
