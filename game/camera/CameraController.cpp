@@ -1,6 +1,6 @@
 #include "game/camera/CameraController.h"
 
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/GameObject.h"
 #include "game/camera/InputManager.h"
 

@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "../physics/PhysicsScene.h"
-#include "engine/anim/Animation.h"
-#include "engine/anim/Animator.h"
-#include "engine/audio/AudioModule.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/systems/anim/Animation.h"
+#include "engine/systems/anim/Animator.h"
+#include "engine/systems/audio/AudioModule.h"
+#include "engine/systems/audio/AudioSource.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/RuntimeState.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Scrollbar.h"
-#include "engine/ui/Toggle.h"
+#include "engine/systems/ui/Button.h"
+#include "engine/systems/ui/InputField.h"
+#include "engine/systems/ui/ScrollRect.h"
+#include "engine/systems/ui/Scrollbar.h"
+#include "engine/systems/ui/Toggle.h"
 
 using namespace eng;
 
