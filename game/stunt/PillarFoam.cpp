@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Material.h"
-#include "engine/render/MeshFactory.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/systems/render/Material.h"
+#include "engine/base/MeshFactory.h"
+#include "engine/systems/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 

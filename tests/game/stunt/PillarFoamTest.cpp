@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
-#include "engine/math/Math.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFactory.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/base/Math.h"
+#include "engine/systems/render/Material.h"
+#include "engine/base/MeshFactory.h"
+#include "engine/systems/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/stunt/PillarFoam.h"
 
