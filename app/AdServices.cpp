@@ -1,7 +1,7 @@
 #include "app/AdServices.h"
 
-#include "engine/platform/Platform.h"
-#include "engine/storage/DataPaths.h"
+#include "engine/systems/platform/Platform.h"
+#include "engine/systems/storage/DataPaths.h"
 
 namespace app {
 

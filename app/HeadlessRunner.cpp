@@ -5,10 +5,10 @@
 #include "app/AdServices.h"
 #include "app/ScriptRunner.h"
 #include "app/StartScene.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioModule.h"
-#include "engine/core/Engine.h"
-#include "engine/input/InputModule.h"
+#include "engine/systems/audio/AudioClip.h"
+#include "engine/systems/audio/AudioModule.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/input/InputModule.h"
 
 namespace app {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/InputModule.h"
-#include "engine/input/InputTypes.h"
-#include "engine/input/Key.h"
+#include "engine/systems/input/InputModule.h"
+#include "engine/systems/input/InputTypes.h"
+#include "engine/systems/input/Key.h"
 
 namespace app {
 

@@ -4,14 +4,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/input/Input.h"
-#include "engine/platform/ads/AdService.h"
-#include "engine/render/Screen.h"
+#include "engine/runtime/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/systems/input/Input.h"
+#include "engine/systems/ads/AdService.h"
+#include "engine/systems/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Canvas.h"
+#include "engine/systems/ui/Canvas.h"
 
 namespace app {
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/audio/AudioBackend.h"
-#include "engine/core/Engine.h"
-#include "engine/platform/ads/AdService.h"
+#include "engine/systems/audio/AudioBackend.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/ads/AdService.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/Prefs.h"
+#include "engine/systems/storage/Prefs.h"
 
 namespace app {
 

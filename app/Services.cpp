@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/audio/AudioCache.h"
-#include "engine/core/Log.h"
-#include "engine/platform/InstanceLock.h"
-#include "engine/platform/Platform.h"
-#include "engine/storage/DataPaths.h"
-#include "engine/storage/Prefs.h"
+#include "engine/systems/audio/AudioCache.h"
+#include "engine/base/Log.h"
+#include "engine/systems/platform/InstanceLock.h"
+#include "engine/systems/platform/Platform.h"
+#include "engine/systems/storage/DataPaths.h"
+#include "engine/systems/storage/Prefs.h"
 
 namespace app {
 

@@ -5,8 +5,8 @@
 #include "app/Options.h"
 #include "app/Services.h"
 #include "app/WindowRunner.h"
-#include "engine/platform/Platform.h"
-#include "engine/ui/Toast.h"
+#include "engine/systems/platform/Platform.h"
+#include "engine/systems/ui/Toast.h"
 
 int main(int argc, char** argv) {
     app::Options opt;

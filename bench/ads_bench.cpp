@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/platform/ads/AdService.h"
-#include "engine/platform/ads/BannerView.h"
-#include "engine/platform/ads/InterstitialAd.h"
-#include "engine/platform/analytics/AnalyticsService.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/ads/AdService.h"
+#include "engine/systems/ads/BannerView.h"
+#include "engine/systems/ads/InterstitialAd.h"
+#include "engine/systems/platform/analytics/AnalyticsService.h"
 
 static void BM_AdServiceFrame(benchmark::State& state) {
     eng::Engine engine;

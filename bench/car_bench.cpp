@@ -2,11 +2,11 @@
 // the GL backend draws as one instanced call) and triangles of its frame items, per car.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
+#include "engine/runtime/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/systems/render/Camera.h"
+#include "engine/systems/render/Renderer.h"
+#include "engine/systems/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "game/scenes/CarTemplates.h"
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 
 using namespace eng;

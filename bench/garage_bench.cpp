@@ -5,15 +5,15 @@
 
 #include <memory>
 
-#include "engine/audio/AudioModule.h"
-#include "engine/core/Engine.h"
-#include "engine/input/InputModule.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
-#include "engine/render/gl/GlBackend.h"
-#include "engine/render/gl/GlContext.h"
+#include "engine/systems/audio/AudioModule.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/input/InputModule.h"
+#include "engine/systems/render/Renderer.h"
+#include "engine/systems/platform/Screen.h"
+#include "engine/systems/render/gl/GlBackend.h"
+#include "engine/systems/render/gl/GlContext.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/Prefs.h"
+#include "engine/systems/storage/Prefs.h"
 #include "game/garage/carSelection.h"
 #include "game/scenes/BuildList.h"
 

@@ -2,12 +2,12 @@
 // garage set with its 7 display cars) and one refresh of the level list.
 #include <benchmark/benchmark.h>
 
-#include "engine/audio/AudioModule.h"
-#include "engine/core/Engine.h"
-#include "engine/input/InputModule.h"
+#include "engine/systems/audio/AudioModule.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/input/InputModule.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/Prefs.h"
-#include "engine/ui/Button.h"
+#include "engine/systems/storage/Prefs.h"
+#include "engine/systems/ui/Button.h"
 #include "game/menu/menu_manager.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/CarTemplates.h"

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/MeshCollider.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/WheelCollider.h"
+#include "engine/runtime/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/systems/physics/BoxCollider.h"
+#include "engine/systems/physics/MeshCollider.h"
+#include "engine/systems/physics/PhysicsWorld.h"
+#include "engine/systems/physics/Physics.h"
+#include "engine/systems/physics/Rigidbody.h"
+#include "engine/systems/physics/WheelCollider.h"
 #include "engine/scene/Scene.h"
 
 using namespace eng;

@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/anim/Animator.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/input/Input.h"
+#include "engine/systems/anim/Animator.h"
+#include "engine/systems/audio/AudioClip.h"
+#include "engine/systems/audio/AudioMixer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/systems/input/Input.h"
 #include "engine/scene/Scene.h"
 
 using namespace eng;

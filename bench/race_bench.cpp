@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "engine/audio/AudioModule.h"
-#include "engine/core/Engine.h"
-#include "engine/input/InputModule.h"
-#include "engine/storage/Prefs.h"
+#include "engine/systems/audio/AudioModule.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/input/InputModule.h"
+#include "engine/systems/storage/Prefs.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/RankManager.h"
 #include "game/race/TrackPoint.h"

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "engine/core/Engine.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
-#include "engine/render/gl/GlBackend.h"
-#include "engine/render/gl/GlContext.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/render/Renderer.h"
+#include "engine/systems/platform/Screen.h"
+#include "engine/systems/render/gl/GlBackend.h"
+#include "engine/systems/render/gl/GlContext.h"
 #include "engine/scene/Scene.h"
 #include "game/scenes/DemoScene.h"
 

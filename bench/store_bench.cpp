@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/storage/Prefs.h"
+#include "engine/systems/storage/Prefs.h"
 
 namespace {
 

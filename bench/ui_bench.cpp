@@ -2,13 +2,13 @@
 // draw list (the GPU side is not included). Goal: under 0.5 ms.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Engine.h"
-#include "engine/render/Screen.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/platform/Screen.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/UiAtlas.h"
-#include "engine/ui/UiFactory.h"
-#include "engine/ui/UiPass.h"
+#include "engine/systems/ui/EventSystem.h"
+#include "engine/systems/ui/UiAtlas.h"
+#include "engine/systems/ui/UiFactory.h"
+#include "engine/systems/ui/UiPass.h"
 
 namespace {
 

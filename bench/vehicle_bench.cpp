@@ -2,9 +2,9 @@
 // computer cars driving the oval.
 #include <benchmark/benchmark.h>
 
-#include "engine/audio/AudioModule.h"
-#include "engine/core/Engine.h"
-#include "engine/input/InputModule.h"
+#include "engine/systems/audio/AudioModule.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/input/InputModule.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/scenes/BuildList.h"

@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/Engine.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/render/Screen.h"
-#include "engine/render/gl/GlBackend.h"
-#include "engine/render/gl/GlContext.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/physics/Rigidbody.h"
+#include "engine/systems/render/Camera.h"
+#include "engine/systems/render/Renderer.h"
+#include "engine/systems/render/RenderSettings.h"
+#include "engine/systems/platform/Screen.h"
+#include "engine/systems/render/gl/GlBackend.h"
+#include "engine/systems/render/gl/GlContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/scenes/GamePlayBuild.h"

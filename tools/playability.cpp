@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioModule.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Random.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputModule.h"
+#include "engine/systems/audio/AudioModule.h"
+#include "engine/runtime/Engine.h"
+#include "engine/base/Random.h"
+#include "engine/systems/input/Input.h"
+#include "engine/systems/input/InputModule.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/Prefs.h"
-#include "engine/ui/Button.h"
+#include "engine/systems/storage/Prefs.h"
+#include "engine/systems/ui/Button.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/GamePlayLaunch.h"
 #include "game/stunt/GameManager.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/physics/Collider.h"
+#include "engine/systems/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/WaypointContainer.h"

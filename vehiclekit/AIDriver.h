@@ -4,7 +4,7 @@
 // allows follows from its radius), steers around obstacles its rays see while `useRays` is on,
 // and backs out when it is stuck. It drives only while `canDrive` is set and its car's engine runs;
 // otherwise it holds the car on the brakes.
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "vehiclekit/DriveInputs.h"
 

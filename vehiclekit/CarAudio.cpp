@@ -1,8 +1,8 @@
 #include "vehiclekit/CarAudio.h"
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Random.h"
+#include "engine/systems/audio/AudioClip.h"
+#include "engine/systems/audio/AudioSource.h"
+#include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "vehiclekit/CarController.h"

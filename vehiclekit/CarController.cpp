@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "vehiclekit/CarAudio.h"
 #include "vehiclekit/MobileControls.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "vehiclekit/DriveInputs.h"
 #include "vehiclekit/Gearbox.h"

@@ -3,13 +3,13 @@
 
 #include <cmath>
 
-#include "engine/core/Time.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/WheelCollider.h"
+#include "engine/systems/physics/Collider.h"
+#include "engine/systems/physics/Physics.h"
+#include "engine/systems/physics/Rigidbody.h"
+#include "engine/systems/physics/WheelCollider.h"
 
 namespace vk {
 

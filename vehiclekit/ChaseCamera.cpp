@@ -1,9 +1,9 @@
 #include "vehiclekit/ChaseCamera.h"
 
-#include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/physics/Collider.h"
+#include "engine/systems/physics/Physics.h"
+#include "engine/systems/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/Vehicles.h"

@@ -4,7 +4,7 @@
 // with speed between `minFov` and `maxFov`. It eases toward that pose every late update; with no
 // target it stays where it is. The camera itself is a child of this object (so a shake can move
 // it locally).
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
 namespace vk {

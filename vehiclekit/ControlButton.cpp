@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Graphic.h"
+#include "engine/systems/ui/Graphic.h"
 
 namespace vk {
 

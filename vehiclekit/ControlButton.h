@@ -3,9 +3,9 @@
 // held; when `responds` is off it ignores presses, lets go, and is drawn greyed out.
 #include <vector>
 
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/PointerHandler.h"
+#include "engine/systems/ui/PointerHandler.h"
 
 namespace vk {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/physics/WheelCollider.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/systems/physics/WheelCollider.h"
+#include "engine/systems/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "vehiclekit/CarController.h"
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/Time.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/systems/ui/RectTransform.h"
 
 namespace vk {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The draggable steering wheel: a pointer that goes down on it turns it by the angle it sweeps
 // around the wheel's centre, up to `maxAngle` either way; let go, it springs back to the middle.
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/PointerHandler.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/systems/ui/PointerHandler.h"
+#include "engine/systems/ui/RectTransform.h"
 
 namespace vk {
 

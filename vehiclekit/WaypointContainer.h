@@ -3,7 +3,7 @@
 // route leads from the last waypoint back to the first.
 #include <vector>
 
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 #include "vehiclekit/Waypoint.h"
 
 namespace vk {

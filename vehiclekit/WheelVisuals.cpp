@@ -1,6 +1,6 @@
 #include "vehiclekit/WheelVisuals.h"
 
-#include "engine/physics/WheelCollider.h"
+#include "engine/systems/physics/WheelCollider.h"
 #include "engine/scene/GameObject.h"
 
 namespace vk {

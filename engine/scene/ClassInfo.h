@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeInfo.h"
 

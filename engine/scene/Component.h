@@ -8,7 +8,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/TypeInfo.h"
-#include "engine/sequence/Sequence.h"
+#include "engine/scene/Sequence.h"
 
 namespace eng {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Signal.h"
+#include "engine/base/Signal.h"
 
 namespace eng {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
 #include "game/ads/Adsbghandler.h"
 
-#include "engine/platform/Platform.h"
+#include "engine/systems/platform/Platform.h"
 #include "game/ads/adsManager.h"
 
 void Adsbghandler::OnStart() {

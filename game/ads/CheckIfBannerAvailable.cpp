@@ -1,7 +1,7 @@
 #include "game/ads/CheckIfBannerAvailable.h"
 
-#include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
+#include "engine/systems/platform/Platform.h"
+#include "engine/systems/render/Camera.h"
 #include "game/ads/adsManager.h"
 
 void CheckIfBannerAvailable::OnUpdate() {

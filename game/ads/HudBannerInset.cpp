@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/platform/ads/AdService.h"
-#include "engine/platform/ads/BannerView.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/systems/ads/AdService.h"
+#include "engine/systems/ads/BannerView.h"
+#include "engine/systems/ui/RectTransform.h"
 
 float HudBannerInset::TopBannerBottom() {
     eng::AdService* ads = eng::AdService::Current();

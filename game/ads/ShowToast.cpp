@@ -1,7 +1,7 @@
 #include "game/ads/ShowToast.h"
 
-#include "engine/core/Log.h"
-#include "engine/ui/Toast.h"
+#include "engine/base/Log.h"
+#include "engine/systems/ui/Toast.h"
 
 void ShowToast::showToastMessage(const std::string& toastMsg) {
     toastString = toastMsg;

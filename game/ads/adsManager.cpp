@@ -1,12 +1,12 @@
 // adsManager: creation, first run, memory classes, analytics and the field description.
 #include "game/ads/adsManager.h"
 
-#include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/ads/AdService.h"
-#include "engine/platform/ads/BannerView.h"
-#include "engine/platform/ads/InterstitialAd.h"
-#include "engine/platform/ads/RewardedAd.h"
+#include "engine/base/Log.h"
+#include "engine/systems/platform/Platform.h"
+#include "engine/systems/ads/AdService.h"
+#include "engine/systems/ads/BannerView.h"
+#include "engine/systems/ads/InterstitialAd.h"
+#include "engine/systems/ads/RewardedAd.h"
 #include "engine/scene/GameObject.h"
 
 int adsManager::MemoryMb() { return eng::Platform::DeviceMemoryMb(); }

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/ads/AdTypes.h"
-#include "engine/platform/analytics/AnalyticsService.h"
+#include "engine/systems/ads/AdTypes.h"
+#include "engine/systems/platform/analytics/AnalyticsService.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/state/NamedValues.h"

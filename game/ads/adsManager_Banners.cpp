@@ -1,7 +1,7 @@
 // adsManager: the positioned banner, the smart banner and the rectangle banner, each with a
 // current view and the predecessor it keeps until the new one has loaded.
-#include "engine/core/Log.h"
-#include "engine/platform/ads/BannerView.h"
+#include "engine/base/Log.h"
+#include "engine/systems/ads/BannerView.h"
 #include "game/ads/adsManager.h"
 
 namespace {

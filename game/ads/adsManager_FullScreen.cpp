@@ -1,7 +1,7 @@
 // adsManager: the two interstitial slots and the rewarded video, with their event handlers.
-#include "engine/core/Log.h"
-#include "engine/platform/ads/InterstitialAd.h"
-#include "engine/platform/ads/RewardedAd.h"
+#include "engine/base/Log.h"
+#include "engine/systems/ads/InterstitialAd.h"
+#include "engine/systems/ads/RewardedAd.h"
 #include "game/ads/adsManager.h"
 
 // --- Interstitials ---

@@ -1,16 +1,16 @@
 #include "game/camera/CameraController.h"
 
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/GameObject.h"
 #include "game/camera/InputManager.h"
 
 void CameraController::OnStart() {
-    subscription_.id = InputManager::MouseMoved.Connect([this](float x, float y) { Rotate(x, y); });
+    subscription_ = InputManager::MouseMoved.Connect([this](float x, float y) { Rotate(x, y); });
 }
 
 void CameraController::OnDestroy() {
-    if (subscription_.id) InputManager::MouseMoved.Disconnect(subscription_.id);
-    subscription_.id = 0;
+    if (subscription_) InputManager::MouseMoved.Disconnect(subscription_);
+    subscription_ = 0;
 }
 
 void CameraController::Rotate(float xMovement, float yMovement) {

@@ -1,6 +1,6 @@
 #include "game/camera/ChangeCameraAngle.h"
 
-#include "engine/physics/Collider.h"
+#include "engine/systems/physics/Collider.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"

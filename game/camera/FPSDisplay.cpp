@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/core/Time.h"
-#include "engine/ui/Text.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/ui/Text.h"
 
 void FPSDisplay::OnEnable() {
     // A fresh reading each time it is shown; the old one would describe frames long gone.

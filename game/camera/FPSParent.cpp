@@ -1,6 +1,6 @@
 #include "game/camera/FPSParent.h"
 
-#include "engine/input/Input.h"
+#include "engine/systems/input/Input.h"
 #include "engine/scene/GameObject.h"
 
 void FPSParent::OnCreate() {

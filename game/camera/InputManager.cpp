@@ -1,6 +1,6 @@
 #include "game/camera/InputManager.h"
 
-#include "engine/input/Input.h"
+#include "engine/systems/input/Input.h"
 
 void InputManager::OnUpdate() {
     if (!eng::Input::GetMouseButton(0)) return;

@@ -3,7 +3,7 @@
 // button) is down, for drag-to-turn views: every frame of a drag, subscribers of MouseMoved get
 // the frame's horizontal and vertical movement ("Mouse X", "Mouse Y"). Nothing is sent while the
 // button is up.
-#include "engine/core/Signal.h"
+#include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
 
 class InputManager : public eng::Component {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Time.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/systems/audio/AudioSource.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "game/menu/start_Ani.h"
 #include "game/state/ActionTimer.h"

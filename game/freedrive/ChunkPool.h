@@ -4,7 +4,7 @@
 // holds only as many chunks as were ever live at once.
 #include <vector>
 
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
 
 namespace eng {

@@ -4,7 +4,7 @@
 // from the same line, so the route and the road cannot drift apart.
 #include <vector>
 
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
 class ChunkRoute : public eng::Component {

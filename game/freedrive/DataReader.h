@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 
 class DataReader {
 public:

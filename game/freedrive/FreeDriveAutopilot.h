@@ -5,7 +5,7 @@
 // behind (they are moved to the front), so a drive of any length keeps a short route.
 #include <vector>
 
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 

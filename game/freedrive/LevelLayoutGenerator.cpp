@@ -1,9 +1,9 @@
 #include "game/freedrive/LevelLayoutGenerator.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Platform.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/systems/input/Input.h"
+#include "engine/systems/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "game/freedrive/TriggerExit.h"
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Signal.h"
-#include "engine/math/Math.h"
+#include "engine/base/Signal.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "game/freedrive/ChunkPool.h"
 #include "game/freedrive/LevelChunkData.h"

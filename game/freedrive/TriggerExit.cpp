@@ -1,6 +1,6 @@
 #include "game/freedrive/TriggerExit.h"
 
-#include "engine/physics/Collider.h"
+#include "engine/systems/physics/Collider.h"
 #include "game/freedrive/CarTag.h"
 
 void TriggerExit::OnTriggerExit(eng::Collider& other) {

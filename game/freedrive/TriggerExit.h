@@ -2,8 +2,8 @@
 // The exit trigger of a road chunk. The first time the car leaves it, it tells every subscribed
 // generator to lay one more chunk, and `delay` seconds later (scaled time) switches the whole
 // chunk off. A chunk reports once, however often the car leaves it again.
-#include "engine/core/Signal.h"
-#include "engine/math/Math.h"
+#include "engine/base/Signal.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
 class TriggerExit : public eng::Component {

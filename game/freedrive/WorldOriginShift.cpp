@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/base/Log.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/systems/ui/Canvas.h"
+#include "engine/systems/ui/RectTransform.h"
 #include "game/freedrive/LevelLayoutGenerator.h"
 #include "game/stunt/GameManager.h"
 

@@ -8,7 +8,7 @@
 // steps and the next step sees the car, the road under it and the camera already moved together.
 #include <vector>
 
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 

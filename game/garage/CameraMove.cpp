@@ -1,8 +1,8 @@
 #include "game/garage/CameraMove.h"
 
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/input/Input.h"
+#include "engine/systems/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/props/lookAt.h"
 

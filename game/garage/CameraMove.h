@@ -3,7 +3,7 @@
 // screen, then orbits the target — one finger (or the mouse) turns yaw and pitch, the scroll wheel
 // shortens or lengthens the orbit within its bounds — and between drags keeps circling slowly in
 // the direction of the last drag. Angles are degrees, distances metres.
-#include "engine/input/InputTypes.h"
+#include "engine/systems/input/InputTypes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 
 struct GaragePalettes {
     std::vector<eng::Color> body, rim, smoke, glass;

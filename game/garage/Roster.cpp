@@ -1,6 +1,6 @@
 #include "game/garage/Roster.h"
 
-#include "engine/audio/AudioSource.h"
+#include "engine/systems/audio/AudioSource.h"
 
 namespace roster {
 

@@ -4,7 +4,7 @@
 // it.
 #include <vector>
 
-#include "engine/storage/Prefs.h"
+#include "engine/systems/storage/Prefs.h"
 #include "game/state/SaveKeys.h"
 
 namespace roster {

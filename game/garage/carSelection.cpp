@@ -3,13 +3,13 @@
 // the watch-video button and the interface slide.
 #include "game/garage/carSelection.h"
 
-#include "engine/anim/Animation.h"
-#include "engine/platform/ads/RewardedAd.h"
-#include "engine/render/Material.h"
+#include "engine/systems/anim/Animation.h"
+#include "engine/systems/ads/RewardedAd.h"
+#include "engine/systems/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/Prefs.h"
-#include "engine/ui/Text.h"
+#include "engine/systems/storage/Prefs.h"
+#include "engine/systems/ui/Text.h"
 #include "game/ads/ShowToast.h"
 #include "game/ads/adsManager.h"
 #include "game/menu/menu_manager.h"

@@ -1,11 +1,11 @@
 // garageManager: the roster rules of the stand-alone garage scene.
 #include "game/garage/garageManager.h"
 
-#include "engine/audio/AudioSource.h"
+#include "engine/systems/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/Prefs.h"
-#include "engine/ui/Text.h"
+#include "engine/systems/storage/Prefs.h"
+#include "engine/systems/ui/Text.h"
 #include "game/menu/menu_manager.h"
 #include "game/state/ActionTimer.h"
 #include "game/state/CoinText.h"

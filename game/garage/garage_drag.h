@@ -2,7 +2,7 @@
 // The garage's drag surface: an interface element over the showroom that passes the player's
 // drags to the garage camera, which starts orbiting on the first one.
 #include "engine/scene/Component.h"
-#include "engine/ui/PointerHandler.h"
+#include "engine/systems/ui/PointerHandler.h"
 #include "game/garage/CameraMove.h"
 
 class garage_drag : public eng::Component, public eng::PointerHandler {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioMixer.h"
-#include "engine/core/Log.h"
-#include "engine/input/Input.h"
-#include "engine/render/Screen.h"
+#include "engine/systems/audio/AudioMixer.h"
+#include "engine/base/Log.h"
+#include "engine/systems/input/Input.h"
+#include "engine/systems/platform/Screen.h"
 #include "engine/scene/GameObject.h"
-#include "engine/storage/Prefs.h"
+#include "engine/systems/storage/Prefs.h"
 #include "game/menu/KeyBindings.h"
 #include "game/state/SaveKeys.h"
 

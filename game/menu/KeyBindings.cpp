@@ -4,10 +4,10 @@
 #include <cctype>
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "engine/input/InputBinding.h"
-#include "engine/input/InputModule.h"
-#include "engine/storage/Prefs.h"
+#include "engine/base/Log.h"
+#include "engine/systems/input/InputBinding.h"
+#include "engine/systems/input/InputModule.h"
+#include "engine/systems/storage/Prefs.h"
 
 namespace {
 constexpr const char* kNames[KeyBindings::kActions] = {"Gas", "Brake", "Left", "Right", "Nitro", "Handbrake"};

@@ -6,8 +6,8 @@
 // bindings go into the input module's table, so every scene drives with them from the next frame.
 #include <string>
 
-#include "engine/input/InputTypes.h"
-#include "engine/input/Key.h"
+#include "engine/systems/input/InputTypes.h"
+#include "engine/systems/input/Key.h"
 
 class KeyBindings {
 public:

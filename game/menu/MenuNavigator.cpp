@@ -4,15 +4,15 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/systems/ui/Button.h"
+#include "engine/systems/ui/EventSystem.h"
+#include "engine/systems/ui/RectTransform.h"
+#include "engine/systems/ui/ScrollRect.h"
 #include "game/menu/menu_manager.h"
 
 namespace {

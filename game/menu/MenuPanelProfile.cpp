@@ -1,9 +1,9 @@
 #include "game/menu/MenuPanelProfile.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/storage/Prefs.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/systems/storage/Prefs.h"
+#include "engine/systems/ui/Image.h"
+#include "engine/systems/ui/Text.h"
 #include "game/menu/ProfileCreator.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/sound.h"

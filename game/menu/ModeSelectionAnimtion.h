@@ -2,10 +2,10 @@
 // ModeSelectionAnimtion: on the mode list. The list's intro animation slides its content in; at
 // its end the animation calls DisableAnimatior, so later showings start still. Whenever the list
 // is shown or hidden its content goes back to its resting place.
-#include "engine/anim/Animation.h"
+#include "engine/systems/anim/Animation.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/systems/ui/RectTransform.h"
 
 class ModeSelectionAnimtion : public eng::Component {
 public:

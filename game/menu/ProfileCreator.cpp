@@ -3,11 +3,11 @@
 #include <cctype>
 
 #include "engine/scene/GameObject.h"
-#include "engine/storage/Prefs.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/systems/storage/Prefs.h"
+#include "engine/systems/ui/Image.h"
+#include "engine/systems/ui/InputField.h"
+#include "engine/systems/ui/RectTransform.h"
+#include "engine/systems/ui/Text.h"
 #include "game/menu/StickWithItUI.h"
 #include "game/menu/sound.h"
 #include "game/state/SaveKeys.h"

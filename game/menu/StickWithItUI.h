@@ -2,11 +2,11 @@
 // StickWithItUI: a selection marker that glides to its target widget (both under the same
 // parent): each frame it closes (frame time x 20, at most all) of the remaining distance, and
 // snaps onto the target once within 0.1 canvas units.
-#include "engine/core/Time.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/systems/ui/RectTransform.h"
 
 class StickWithItUI : public eng::Component {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // Turntable: turns its object about the vertical axis at a steady rate (the garage's platter).
-#include "engine/core/Time.h"
-#include "engine/math/Math.h"
+#include "engine/runtime/Time.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/math/Math.h"
+#include "engine/base/Log.h"
+#include "engine/runtime/Time.h"
+#include "engine/base/Math.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Image.h"
+#include "engine/systems/ui/Image.h"
 
 void loading::OnStart() {
     if (loadingBar) loadingBar->fillAmount = kStartFill;

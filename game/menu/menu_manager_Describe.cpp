@@ -1,7 +1,7 @@
 // menu_manager: the description of its fields and of the operations bound to its buttons.
-#include "engine/ui/Button.h"
-#include "engine/ui/Scrollbar.h"
-#include "engine/ui/Text.h"
+#include "engine/systems/ui/Button.h"
+#include "engine/systems/ui/Scrollbar.h"
+#include "engine/systems/ui/Text.h"
 #include "game/menu/menu_manager.h"
 
 void menu_manager::Describe(eng::ClassInfo<menu_manager>& c) {

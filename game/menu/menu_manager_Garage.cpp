@@ -1,12 +1,12 @@
 // menu_manager: the menu garage — opening it, the availability check, browsing with wrap-around,
 // buying with coins, Continue into the mode's gameplay scene, and Back.
 #include "game/garage/Roster.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/platform/Platform.h"
+#include "engine/systems/audio/AudioSource.h"
+#include "engine/systems/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/Prefs.h"
-#include "engine/ui/Text.h"
+#include "engine/systems/storage/Prefs.h"
+#include "engine/systems/ui/Text.h"
 #include "game/ads/ShowToast.h"
 #include "game/ads/adsManager.h"
 #include "game/garage/GarageExit.h"

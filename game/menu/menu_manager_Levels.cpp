@@ -1,10 +1,10 @@
 // menu_manager: mode selection with its lock icons, the level list's refresh (locks, stars,
 // furthest-level selectors, scroll pins), choosing a level, and try-for-free.
-#include "engine/platform/Platform.h"
+#include "engine/systems/platform/Platform.h"
 #include "engine/scene/GameObject.h"
-#include "engine/storage/Prefs.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Scrollbar.h"
+#include "engine/systems/storage/Prefs.h"
+#include "engine/systems/ui/Button.h"
+#include "engine/systems/ui/Scrollbar.h"
 #include "game/ads/ShowToast.h"
 #include "game/ads/adsManager.h"
 #include "game/menu/menu_manager.h"

@@ -1,10 +1,10 @@
 #include "game/menu/music.h"
 
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/systems/audio/AudioSource.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/Prefs.h"
+#include "engine/systems/storage/Prefs.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
 

@@ -6,7 +6,7 @@
 // copy becomes the published instance and survives scene loads; a later copy destroys itself.
 #include <string>
 
-#include "engine/audio/AudioClip.h"
+#include "engine/systems/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 

@@ -1,8 +1,8 @@
 #include "game/menu/sound.h"
 
-#include "engine/audio/AudioSource.h"
+#include "engine/systems/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
-#include "engine/storage/Prefs.h"
+#include "engine/systems/storage/Prefs.h"
 #include "game/state/SaveKeys.h"
 
 void sound::OnCreate() {

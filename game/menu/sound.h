@@ -6,7 +6,7 @@
 // nothing when no player exists (a bare test scene).
 #include <string>
 
-#include "engine/audio/AudioClip.h"
+#include "engine/systems/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 

@@ -1,6 +1,6 @@
 #include "game/menu/staertAnimation.h"
 
-#include "engine/anim/Animator.h"
+#include "engine/systems/anim/Animator.h"
 
 eng::Sequence staertAnimation::Begin() {
     co_await eng::Wait(Delay);

@@ -1,8 +1,8 @@
 #include "game/menu/start_Ani.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/systems/physics/Rigidbody.h"
 #include "game/ads/adsManager.h"
 #include "game/camera/changeCamAngleDis.h"
 #include "game/menu/menu_manager.h"

@@ -1,7 +1,7 @@
 #include "game/props/Animation05.h"
 
-#include "engine/audio/AudioSource.h"
-#include "engine/physics/Collider.h"
+#include "engine/systems/audio/AudioSource.h"
+#include "engine/systems/physics/Collider.h"
 #include "game/props/CarCarrier.h"
 #include "game/props/PropTargets.h"
 

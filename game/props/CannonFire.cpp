@@ -1,9 +1,9 @@
 #include "game/props/CannonFire.h"
 
-#include "engine/anim/Animator.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/systems/anim/Animator.h"
+#include "engine/systems/physics/Collider.h"
+#include "engine/systems/physics/Rigidbody.h"
+#include "engine/systems/render/MeshRenderer.h"
 
 void CannonFire::OnStart() {
     _animator = GetComponent<eng::Animator>();

@@ -1,6 +1,6 @@
 #include "game/props/CarCarrier.h"
 
-#include "engine/physics/Rigidbody.h"
+#include "engine/systems/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "game/props/PropTargets.h"
 

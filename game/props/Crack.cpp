@@ -1,8 +1,8 @@
 #include "game/props/Crack.h"
 
-#include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/physics/Collider.h"
+#include "engine/systems/render/MeshRenderer.h"
 #include "game/props/PropTargets.h"
 
 // Each mark fades on its own: it takes its own copy of the shared material once.

@@ -1,8 +1,8 @@
 #include "game/props/DayNightController.h"
 
-#include "engine/core/Time.h"
-#include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/render/Light.h"
+#include "engine/systems/render/RenderSettings.h"
 
 namespace {
 // Night before this time of day and after kDark; the ramps take kRamp of the day each.

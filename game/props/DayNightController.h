@@ -3,7 +3,7 @@
 // `secondsInFullDay` / `timeMultiplier` seconds), is dark from 0.75 to 0.23 with a short dawn and
 // dusk ramp, and the fog takes its colour from `fogColors` at the time of day. 0.25 is sunrise,
 // 0.75 sunset.
-#include "engine/math/Curve.h"
+#include "engine/base/Curve.h"
 #include "engine/scene/Component.h"
 
 namespace eng { class Light; }

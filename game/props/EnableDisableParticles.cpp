@@ -1,6 +1,6 @@
 #include "game/props/EnableDisableParticles.h"
 
-#include "engine/platform/Platform.h"
+#include "engine/systems/platform/Platform.h"
 
 void EnableDisableParticles::OnEnable() {
     if (particles) particles->SetActive(eng::Platform::DeviceMemoryMb() >= kMinMemoryMb);

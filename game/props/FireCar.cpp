@@ -1,8 +1,8 @@
 #include "game/props/FireCar.h"
 
-#include "engine/audio/AudioSource.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/systems/audio/AudioSource.h"
+#include "engine/systems/physics/Rigidbody.h"
+#include "engine/systems/render/MeshRenderer.h"
 #include "game/props/CarCarrier.h"
 #include "game/props/PropTargets.h"
 

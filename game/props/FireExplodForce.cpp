@@ -1,8 +1,8 @@
 #include "game/props/FireExplodForce.h"
 
-#include "engine/physics/Collider.h"
-#include "engine/physics/Collision.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/systems/physics/Collider.h"
+#include "engine/systems/physics/Collision.h"
+#include "engine/systems/physics/Rigidbody.h"
 
 void FireExplodForce::OnCollisionEnter(const eng::Collision& collision) {
     if (!collision.collider) return;

@@ -1,7 +1,7 @@
 #include "game/props/MovePosition.h"
 
-#include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/physics/Collider.h"
 #include "game/props/PropTargets.h"
 
 void MovePosition::OnStart() {

@@ -1,6 +1,6 @@
 #include "game/props/RotateObject.h"
 
-#include "engine/core/Time.h"
+#include "engine/runtime/Time.h"
 
 void RotateObject::OnStart() {
     if (StartDelay <= 0) IsRotate = true;

@@ -1,6 +1,6 @@
 #include "game/props/Rotator.h"
 
-#include "engine/core/Time.h"
+#include "engine/runtime/Time.h"
 
 void Rotator::OnUpdate() {
     const float dt = eng::Time::DeltaTime();

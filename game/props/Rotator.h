@@ -1,7 +1,7 @@
 #pragma once
 // A yaw-only rotator: every tick of the 60 Hz reference clock its yaw grows by
 // `curve`(time since it first ran) × `speed` degrees, and its pitch and roll are held at 0.
-#include "engine/math/Curve.h"
+#include "engine/base/Curve.h"
 #include "engine/scene/Component.h"
 #include "game/props/ReferenceTicks.h"
 

@@ -1,7 +1,7 @@
 #include "game/props/StartLamps.h"
 
-#include "engine/audio/AudioSource.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/systems/audio/AudioSource.h"
+#include "engine/systems/render/MeshRenderer.h"
 
 void StartLamps::Paint(const List& lamps, const eng::Color& colour) {
     for (const auto& lamp : lamps) {

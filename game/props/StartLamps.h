@@ -4,7 +4,7 @@
 // and green steps are shared by the launching start light and the animated one.
 #include <vector>
 
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Ref.h"
 
 namespace eng {

@@ -1,6 +1,6 @@
 #include "game/props/ToandFro_Motion.h"
 
-#include "engine/core/Time.h"
+#include "engine/runtime/Time.h"
 
 void ToandFro_Motion::OnStart() {
     temp = transform().LocalPosition();

@@ -1,6 +1,6 @@
 #include "game/props/activeDustPati.h"
 
-#include "engine/physics/Collider.h"
+#include "engine/systems/physics/Collider.h"
 #include "game/props/PropTargets.h"
 
 void activeDustPati::OnTriggerEnter(eng::Collider& other) {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/systems/physics/BoxCollider.h"
+#include "engine/systems/render/MeshRenderer.h"
 #include "game/props/PropTargets.h"
 
 namespace {

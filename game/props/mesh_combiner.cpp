@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/MeshCollider.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/systems/physics/MeshCollider.h"
+#include "engine/systems/render/MeshRenderer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/props/patch_down.h"
 
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/systems/physics/Collider.h"
+#include "engine/systems/physics/Rigidbody.h"
 #include "game/props/PropTargets.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/props/pendulum.h"
 
-#include "engine/core/Time.h"
+#include "engine/runtime/Time.h"
 
 void pendulum::OnStart() {
     _pendulum = &gameObject();

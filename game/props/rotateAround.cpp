@@ -1,6 +1,6 @@
 #include "game/props/rotateAround.h"
 
-#include "engine/core/Time.h"
+#include "engine/runtime/Time.h"
 
 void rotateAround::OnUpdate() {
     if (!target) return;

@@ -1,6 +1,6 @@
 #include "game/props/rotateObjectBT2V.h"
 
-#include "engine/core/Time.h"
+#include "engine/runtime/Time.h"
 
 void rotateObjectBT2V::OnStart() {
     if (_StartDelay > 0) {

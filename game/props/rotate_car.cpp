@@ -1,6 +1,6 @@
 #include "game/props/rotate_car.h"
 
-#include "engine/physics/Collider.h"
+#include "engine/systems/physics/Collider.h"
 #include "game/props/PropTargets.h"
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/ChaseCamera.h"

@@ -1,6 +1,6 @@
 #include "game/props/turn_transparent.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/systems/render/MeshRenderer.h"
 #include "game/props/PropTargets.h"
 
 void turn_transparent::OnTriggerEnter(eng::Collider& other) {

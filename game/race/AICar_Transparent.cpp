@@ -1,8 +1,8 @@
 #include "game/race/AICar_Transparent.h"
 
-#include "engine/physics/Collider.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/systems/physics/Collider.h"
+#include "engine/systems/render/Material.h"
+#include "engine/systems/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 
 void AICar_Transparent::CollectRenderers(eng::GameObject& root, float opacity) {

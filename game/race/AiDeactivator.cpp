@@ -1,7 +1,7 @@
 #include "game/race/AiDeactivator.h"
 
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/systems/physics/Collider.h"
+#include "engine/systems/physics/Rigidbody.h"
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/CarController.h"
 

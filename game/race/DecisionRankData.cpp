@@ -1,6 +1,6 @@
 #include "game/race/DecisionRankData.h"
 
-#include "engine/ui/Text.h"
+#include "engine/systems/ui/Text.h"
 
 void DecisionRankData::SetDecisionRank(int rank, const std::string& name, const std::string& vehicleName,
                                        const std::string& time, const eng::Color& color) {

@@ -1,6 +1,6 @@
 #include "game/race/DriverData.h"
 
-#include "engine/ui/Text.h"
+#include "engine/systems/ui/Text.h"
 
 void DriverData::SetDriverRank_Name(int rank, const std::string& vehicleName, const std::string& driverName) {
     if (rankText) rankText->SetText(std::to_string(rank));

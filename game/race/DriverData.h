@@ -2,7 +2,7 @@
 // One row of the race's start panel: position, car and driver.
 #include <string>
 
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
 namespace eng {

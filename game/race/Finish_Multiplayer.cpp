@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/WheelCollider.h"
-#include "engine/render/Camera.h"
+#include "engine/base/Random.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/physics/Collider.h"
+#include "engine/systems/physics/WheelCollider.h"
+#include "engine/systems/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/RankingUI.h"

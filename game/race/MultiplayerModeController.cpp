@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
-#include "engine/storage/Prefs.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Text.h"
+#include "engine/systems/storage/Prefs.h"
+#include "engine/systems/ui/CanvasGroup.h"
+#include "engine/systems/ui/Text.h"
 #include "game/menu/sound.h"
 #include "game/race/MultiplayerStartingCutscene.h"
 #include "game/race/RankManager.h"

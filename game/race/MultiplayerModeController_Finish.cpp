@@ -1,6 +1,6 @@
 // The end of a race: the result board, then the completion flow (a won race pays through the level
 // controller's GameComplete) or the race-failure flow.
-#include "engine/core/Time.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/RaceFinishDecision.h"

@@ -1,6 +1,6 @@
 #include "game/race/MultiplayerStartingCutscene.h"
 
-#include "engine/audio/AudioSource.h"
+#include "engine/systems/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/state/AnimEventsDetector.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/anim/Animation.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "engine/systems/anim/Animation.h"
+#include "engine/systems/audio/AudioSource.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"
 #include "game/race/RowSlot.h"
 #include "game/race/DecisionRankData.h"

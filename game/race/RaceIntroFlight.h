@@ -2,7 +2,7 @@
 // The intro camera's flight before the countdown: from where the race's cutscene position puts
 // the camera, it glides down behind the starting grid looking at the player's car; at the end
 // (or when the skip button cuts it short) the countdown starts.
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
 class RaceIntroFlight : public eng::Component {

@@ -1,6 +1,6 @@
 #include "game/race/RaceWaypoint.h"
 
-#include "engine/physics/Collider.h"
+#include "engine/systems/physics/Collider.h"
 #include "game/race/TrackPoint.h"
 
 void RaceWaypoint::OnTriggerEnter(eng::Collider& other) {

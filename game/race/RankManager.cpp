@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
-#include "engine/storage/Prefs.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/systems/storage/Prefs.h"
+#include "engine/systems/ui/RectTransform.h"
+#include "engine/systems/ui/Text.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/RankingUI.h"
 #include "game/state/SaveKeys.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "game/race/MultiplayerEntity.h"
 

@@ -1,8 +1,8 @@
 #include "game/race/RankingUI.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/systems/ui/Image.h"
+#include "engine/systems/ui/Text.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"

@@ -3,7 +3,7 @@
 // car, turned every frame to face the chase camera. Player and computer cars carry it alike.
 #include <string>
 
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
 namespace eng {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/systems/ui/RectTransform.h"
 
 inline void PlaceAt(eng::GameObject& row, const eng::GameObject& slot) {
     auto* to = row.GetComponent<eng::RectTransform>();

@@ -1,7 +1,7 @@
 #include "game/race/ShowPosition.h"
 
-#include "engine/core/Log.h"
-#include "engine/physics/Collider.h"
+#include "engine/base/Log.h"
+#include "engine/systems/physics/Collider.h"
 #include "game/stunt/GameManager.h"
 
 void ShowPosition::OnTriggerEnter(eng::Collider& other) {

@@ -1,9 +1,9 @@
 #include "game/race/TrackAIPositions.h"
 
-#include "engine/physics/Rigidbody.h"
+#include "engine/systems/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "game/race/TrackPoint.h"
-#include "engine/core/Time.h"
+#include "engine/runtime/Time.h"
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/WaypointContainer.h"

@@ -2,7 +2,7 @@
 // On every computer car: where it goes back on the track after falling off. Checkpoints write the
 // pose and the car's waypoint number as the car passes them; the water puts the car back there,
 // holds it still for a second, and lets it drive on.
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
 class TrackAIPositions : public eng::Component {

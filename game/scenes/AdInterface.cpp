@@ -1,7 +1,7 @@
 #include "game/scenes/AdInterface.h"
 
 #include "engine/scene/Scene.h"
-#include "engine/ui/UiFactory.h"
+#include "engine/systems/ui/UiFactory.h"
 #include "game/ads/Adsbghandler.h"
 #include "game/ads/CheckIfBannerAvailable.h"
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "engine/core/Time.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFactory.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/render/Camera.h"
+#include "engine/systems/render/Light.h"
+#include "engine/systems/render/Material.h"
+#include "engine/base/MeshFactory.h"
+#include "engine/systems/render/MeshRenderer.h"
+#include "engine/systems/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
 #include "game/stunt/GameManager.h"
 

@@ -2,7 +2,7 @@
 // DemoController: the demo scene's one behaviour — its button writes "Clicked" into the text.
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/Text.h"
+#include "engine/systems/ui/Text.h"
 
 namespace game {
 

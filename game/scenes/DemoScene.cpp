@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "engine/render/BlobShadow.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshFactory.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/render/WorldLabel.h"
+#include "engine/runtime/BlobShadow.h"
+#include "engine/systems/render/Camera.h"
+#include "engine/systems/render/Light.h"
+#include "engine/base/MeshFactory.h"
+#include "engine/systems/render/MeshRenderer.h"
+#include "engine/systems/render/ParticleSystem.h"
+#include "engine/systems/render/RenderSettings.h"
+#include "engine/systems/ui/WorldLabel.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/UiFactory.h"
+#include "engine/systems/ui/UiFactory.h"
 #include "game/scenes/DemoController.h"
 
 namespace game {

@@ -1,14 +1,14 @@
 // The templates of the scripted stunt effects (carriers, crack marks, proximity looks, dust,
 // delayed and memory-gated effects), the day-night cycle and a combined mesh group. Sizes are the
 // level's own units; each stands on the road at its origin, facing +z.
-#include "engine/anim/Animation.h"
-#include "engine/anim/AnimationClip.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/MeshFactory.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/systems/anim/Animation.h"
+#include "engine/systems/anim/AnimationClip.h"
+#include "engine/systems/audio/AudioClip.h"
+#include "engine/systems/audio/AudioSource.h"
+#include "engine/systems/physics/BoxCollider.h"
+#include "engine/base/MeshFactory.h"
+#include "engine/systems/render/MeshRenderer.h"
+#include "engine/systems/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "game/props/Animation01.h"
 #include "game/props/Animation04.h"

@@ -1,12 +1,12 @@
 // The finish line: a glowing arch with the finish trigger, and beyond it the stage of the finish
 // cutscene (a podium with one display car per roster car, a spot for the cheering character and
 // the cutscene camera), plus the cheering characters and the water splash.
-#include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFactory.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/Texture.h"
+#include "engine/systems/render/Camera.h"
+#include "engine/systems/render/Material.h"
+#include "engine/base/MeshFactory.h"
+#include "engine/systems/render/MeshRenderer.h"
+#include "engine/systems/render/ParticleSystem.h"
+#include "engine/systems/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/scenes/CarTemplates.h"

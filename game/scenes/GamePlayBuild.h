@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 class GameObject;

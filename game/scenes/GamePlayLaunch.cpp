@@ -1,5 +1,5 @@
 // Starting straight in a stunt level, as the menu would after a level button and the garage.
-#include "engine/storage/Prefs.h"
+#include "engine/systems/storage/Prefs.h"
 #include "game/menu/menu_manager.h"
 #include "game/scenes/GamePlayLaunch.h"
 #include "game/state/SaveKeys.h"

@@ -1,8 +1,8 @@
 // The panels in front of the level: completion (win, success and star stages), failure, pause,
 // revive with its decline button, loading, and the gift-car panel.
-#include "engine/anim/Animation.h"
+#include "engine/systems/anim/Animation.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/UiFactory.h"
+#include "engine/systems/ui/UiFactory.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/stunt/DeactivateRevivePanel.h"

@@ -2,12 +2,12 @@
 // place in an editor: the level controller with its wiring, the level descriptor of the level to
 // play, the player's car templates at the level's start, the water, sky and weather, the camera
 // rig, the HUD and the panels. The controller then builds the level when it is created.
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Log.h"
-#include "engine/render/Camera.h"
+#include "engine/systems/audio/AudioClip.h"
+#include "engine/systems/audio/AudioSource.h"
+#include "engine/base/Log.h"
+#include "engine/systems/render/Camera.h"
 #include "vehiclekit/CarController.h"
-#include "engine/platform/Platform.h"
+#include "engine/systems/platform/Platform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/scenes/AdInterface.h"
@@ -21,7 +21,7 @@
 #include "game/stunt/LevelFile.h"
 #include "game/stunt/StuckWatch.h"
 #include "game/stunt/PauseKey.h"
-#include "engine/ui/Button.h"
+#include "engine/systems/ui/Button.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 // and their lock icon as child 1, the top bar's buttons their highlight as child 0.
 #include <memory>
 
-#include "engine/anim/Animation.h"
-#include "engine/anim/AnimationClip.h"
+#include "engine/systems/anim/Animation.h"
+#include "engine/systems/anim/AnimationClip.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/UiFactory.h"
+#include "engine/systems/ui/UiFactory.h"
 #include "game/garage/GarageExit.h"
 #include "game/garage/carSelection.h"
 #include "game/garage/garage_drag.h"

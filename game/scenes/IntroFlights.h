@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimationClip.h"
-#include "engine/math/Math.h"
+#include "engine/systems/anim/AnimationClip.h"
+#include "engine/base/Math.h"
 #include "game/camera/CamADH.h"
 
 namespace game {

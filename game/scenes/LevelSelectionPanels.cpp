@@ -1,15 +1,15 @@
 // Mode and level selection: the mode list (four mode cards, each with its lock icon as child 0),
 // the mode-lock notice, the level selection with one scroll list per mode, and the
 // level-unlocked confirmation of try-for-free.
-#include "engine/anim/Animation.h"
+#include "engine/systems/anim/Animation.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Scrollbar.h"
-#include "engine/ui/Text.h"
+#include "engine/systems/ui/Button.h"
+#include "engine/systems/ui/Image.h"
+#include "engine/systems/ui/RectMask.h"
+#include "engine/systems/ui/RectTransform.h"
+#include "engine/systems/ui/ScrollRect.h"
+#include "engine/systems/ui/Scrollbar.h"
+#include "engine/systems/ui/Text.h"
 #include "game/menu/ModeSelectionAnimtion.h"
 #include "game/menu/menu_manager.h"
 #include "game/scenes/MenuBuild.h"

@@ -2,9 +2,9 @@
 // overlay, the welcome (avatar) panel, the quit dialog, the settings, rating and "more" panels
 // (their contents come with the settings screen), the loading overlay and the coins reward.
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/systems/ui/Image.h"
+#include "engine/systems/ui/RectTransform.h"
+#include "engine/systems/ui/Text.h"
 #include "game/menu/menu_manager.h"
 #include "game/scenes/MenuBuild.h"
 #include "game/scenes/MenuWidgets.h"

@@ -1,14 +1,14 @@
 // The menu garage: the showroom set (floor, turntable, walls, light strips), one display copy of
 // every roster car on the turntable, and the car-selection panel (name, browse arrows, Buy with
 // the price, Continue, Back, coins).
-#include "engine/render/BlobShadow.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFactory.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/runtime/BlobShadow.h"
+#include "engine/systems/render/Material.h"
+#include "engine/base/MeshFactory.h"
+#include "engine/systems/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/systems/ui/Image.h"
+#include "engine/systems/ui/RectTransform.h"
+#include "engine/systems/ui/Text.h"
 #include "game/menu/Turntable.h"
 #include "game/menu/menu_manager.h"
 #include "game/scenes/CarTemplates.h"

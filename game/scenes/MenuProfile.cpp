@@ -2,11 +2,11 @@
 // chosen picture, the name field, eight avatar pictures with their marker; and the profile card
 // on the main menu.
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/systems/ui/Button.h"
+#include "engine/systems/ui/Image.h"
+#include "engine/systems/ui/InputField.h"
+#include "engine/systems/ui/RectTransform.h"
+#include "engine/systems/ui/Text.h"
 #include "game/menu/MenuPanelProfile.h"
 #include "game/menu/ProfileCreator.h"
 #include "game/menu/StickWithItUI.h"

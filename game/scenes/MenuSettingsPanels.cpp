@@ -2,10 +2,10 @@
 // rating dialog with its star row, the thank-you dialog, "more" (more games, share, rate), and
 // the not-enough-coins offer of the garage.
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/systems/ui/Button.h"
+#include "engine/systems/ui/Image.h"
+#include "engine/systems/ui/RectTransform.h"
+#include "engine/systems/ui/Text.h"
 #include <cctype>
 
 #include "game/menu/DisableRateUSStars.h"

@@ -3,8 +3,8 @@
 // panels, outlined titles, buttons bound to a menu operation, coin displays.
 #include <string>
 
-#include "engine/math/Math.h"
-#include "engine/ui/UiFactory.h"
+#include "engine/base/Math.h"
+#include "engine/systems/ui/UiFactory.h"
 
 class menu_manager;
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Time.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 // Moves a kinematic platform to and fro along one axis: offset = amplitude × sin(2π t / period).
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
 namespace game {

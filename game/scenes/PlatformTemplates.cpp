@@ -2,12 +2,12 @@
 // root grows them by 1.2); platforms have their driving surface at the origin's height. Every
 // moving part is a kinematic body, so it pushes the car and carries it the way the landed moving
 // platforms do.
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/MeshCollider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
-#include "engine/render/MeshFactory.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/systems/physics/BoxCollider.h"
+#include "engine/systems/physics/MeshCollider.h"
+#include "engine/systems/physics/Rigidbody.h"
+#include "engine/systems/physics/SphereCollider.h"
+#include "engine/base/MeshFactory.h"
+#include "engine/systems/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/props/MovePosition.h"
 #include "game/props/RotateObject.h"

@@ -1,11 +1,11 @@
 #include "game/scenes/PropLook.h"
 
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFactory.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Texture.h"
+#include "engine/systems/physics/BoxCollider.h"
+#include "engine/systems/physics/Rigidbody.h"
+#include "engine/systems/render/Material.h"
+#include "engine/base/MeshFactory.h"
+#include "engine/systems/render/MeshRenderer.h"
+#include "engine/systems/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 

@@ -3,7 +3,7 @@
 // so many copies of a prop draw through the renderer's instanced batches.
 #include <memory>
 
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 class Material;

@@ -4,7 +4,7 @@
 // cradle; the props that act on a passing car (start light, arrows, arch, dust, slide-in bridge)
 // stand on the road, the rest on side bays left and right of it. A route down the road's centre
 // ("ShowcaseRoute") lets a computer driver take the car from end to end.
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 class Scene;

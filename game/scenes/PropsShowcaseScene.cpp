@@ -2,14 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/Light.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFactory.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
+#include "engine/systems/physics/BoxCollider.h"
+#include "engine/systems/render/Light.h"
+#include "engine/systems/render/Material.h"
+#include "engine/base/MeshFactory.h"
+#include "engine/systems/render/MeshRenderer.h"
+#include "engine/systems/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/Prefs.h"
+#include "engine/systems/storage/Prefs.h"
 #include "game/props/CannonFire.h"
 #include "game/props/DayNightController.h"
 #include "game/props/MovePosition.h"

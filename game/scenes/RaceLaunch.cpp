@@ -1,5 +1,5 @@
 // Starting straight in a race, as the menu would after a race button and the garage.
-#include "engine/storage/Prefs.h"
+#include "engine/systems/storage/Prefs.h"
 #include "game/menu/menu_manager.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/RaceFile.h"

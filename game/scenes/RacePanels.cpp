@@ -1,12 +1,12 @@
 // The race's panels: the start panel with its rows and start button, the skip button of the
 // intro flight, the result board, the ranking board on the HUD, and the countdown's stages.
-#include "engine/anim/Animation.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/render/Camera.h"
+#include "engine/systems/anim/Animation.h"
+#include "engine/systems/audio/AudioClip.h"
+#include "engine/systems/audio/AudioSource.h"
+#include "engine/systems/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UiFactory.h"
+#include "engine/systems/ui/CanvasGroup.h"
+#include "engine/systems/ui/UiFactory.h"
 #include "game/race/DecisionRankData.h"
 #include "game/race/DriverData.h"
 #include "game/race/MultiplayerModeController.h"

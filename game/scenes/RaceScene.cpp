@@ -2,11 +2,11 @@
 // controller, level, cars, water, HUD, panels) with the race laid over it: the race controller with
 // every race's start poses, camera positions and the played race's route, the ranking with its
 // board, the start panel, intro camera, countdown and result board.
-#include "engine/core/Log.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFactory.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/base/Log.h"
+#include "engine/systems/physics/BoxCollider.h"
+#include "engine/systems/render/Material.h"
+#include "engine/base/MeshFactory.h"
+#include "engine/systems/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/race/AssignWayPointindex.h"
 #include "game/race/MultiplayerModeController.h"

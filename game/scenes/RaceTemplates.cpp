@@ -1,6 +1,6 @@
 // The race course pieces: the race finish line (the finish arch and its cutscene stage, recording
 // every car that crosses) and the stop zone past it that halts the computer cars for good.
-#include "engine/render/Material.h"
+#include "engine/systems/render/Material.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/race/AiDeactivator.h"

@@ -1,9 +1,9 @@
 // The splash (the first scene of the build) and the loading screen at build position 1, which
 // loads "MainMenu" behind its bar.
-#include "engine/render/Camera.h"
+#include "engine/systems/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/systems/ui/Image.h"
+#include "engine/systems/ui/RectTransform.h"
 #include "game/menu/loading.h"
 #include "game/menu/splash.h"
 #include "game/scenes/MenuBuild.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Time.h"
+#include "engine/runtime/Time.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/enableReset.h"
-#include "engine/physics/MeshCollider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/render/MeshFactory.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/systems/physics/MeshCollider.h"
+#include "engine/systems/physics/Rigidbody.h"
+#include "engine/base/MeshFactory.h"
+#include "engine/systems/render/MeshRenderer.h"
 
 namespace game {
 

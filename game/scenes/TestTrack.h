@@ -3,7 +3,7 @@
 // sideways-moving kinematic platform, a run-out), a long speedway for top-speed runs, and a closed
 // oval with a waypoint route for computer drivers, all high over water. The player's car starts
 // on the strip behind the chase camera, with the on-screen controls.
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 
 namespace eng {
 class Scene;

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/core/Log.h"
-#include "engine/storage/AtomicFile.h"
-#include "engine/storage/BinaryReader.h"
-#include "engine/storage/BinaryWriter.h"
-#include "engine/storage/DataPaths.h"
+#include "engine/base/Log.h"
+#include "engine/systems/storage/AtomicFile.h"
+#include "engine/systems/storage/BinaryReader.h"
+#include "engine/systems/storage/BinaryWriter.h"
+#include "engine/systems/storage/DataPaths.h"
 
 namespace fs = std::filesystem;
 

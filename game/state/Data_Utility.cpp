@@ -1,7 +1,7 @@
 #include "game/state/Data_Utility.h"
 
-#include "engine/core/Log.h"
-#include "engine/input/Input.h"
+#include "engine/base/Log.h"
+#include "engine/systems/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "game/state/DataManager.h"
 

@@ -1,7 +1,7 @@
 #include "game/state/GameData.h"
 
-#include "engine/storage/BinaryReader.h"
-#include "engine/storage/BinaryWriter.h"
+#include "engine/systems/storage/BinaryReader.h"
+#include "engine/systems/storage/BinaryWriter.h"
 
 std::vector<uint8_t> GameData::Serialize() const {
     return eng::BinaryWriter(kTypeName, kVersion)

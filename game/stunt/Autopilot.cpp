@@ -1,8 +1,8 @@
 #include "game/stunt/Autopilot.h"
 
-#include "engine/core/Time.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
+#include "engine/systems/ui/Button.h"
 #include "game/stunt/StuckWatch.h"
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/AIDriver.h"

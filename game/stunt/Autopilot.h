@@ -4,7 +4,7 @@
 // the car is put back on the course (a respawn) it picks the route up again from where it stands.
 #include <vector>
 
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
 class Autopilot : public eng::Component {

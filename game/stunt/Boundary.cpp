@@ -1,7 +1,7 @@
 #include "game/stunt/Boundary.h"
 
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/systems/physics/Collider.h"
+#include "engine/systems/physics/Rigidbody.h"
 #include "game/race/TrackAIPositions.h"
 #include "game/stunt/GameManager.h"
 

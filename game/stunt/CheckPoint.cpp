@@ -1,6 +1,6 @@
 #include "game/stunt/CheckPoint.h"
 
-#include "engine/physics/Collider.h"
+#include "engine/systems/physics/Collider.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/sound.h"
 #include "game/menu/start_Ani.h"

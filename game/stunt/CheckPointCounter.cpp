@@ -1,6 +1,6 @@
 #include "game/stunt/CheckPointCounter.h"
 
-#include "engine/physics/Collider.h"
+#include "engine/systems/physics/Collider.h"
 
 void CheckPointCounter::OnStart() {
     if (eng::Transform* parent = transform().Parent())

@@ -1,9 +1,9 @@
 #include "game/stunt/Finish.h"
 
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
+#include "engine/base/Random.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/physics/Collider.h"
+#include "engine/systems/render/Camera.h"
 #include "game/stunt/FinishStage.h"
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/CarController.h"

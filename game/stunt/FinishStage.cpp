@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/base/Random.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"

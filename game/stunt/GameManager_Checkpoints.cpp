@@ -1,8 +1,8 @@
 // The respawn: the car goes back to the last checkpoint, or to where the level started it when
 // no checkpoint has been passed yet (just above the spot where it was lost would be over the
 // water it fell into, and it would fall straight in again).
-#include "engine/core/Time.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/physics/Rigidbody.h"
 #include "game/menu/menu_manager.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/RankingUI.h"

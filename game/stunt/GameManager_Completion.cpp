@@ -1,7 +1,7 @@
 // Scoring a finished level, the completion panel, gift cars and the choice of the next level.
-#include "engine/core/Random.h"
-#include "engine/storage/Prefs.h"
-#include "engine/ui/Text.h"
+#include "engine/base/Random.h"
+#include "engine/systems/storage/Prefs.h"
+#include "engine/systems/ui/Text.h"
 #include "game/ads/adsManager.h"
 #include "game/menu/menu_manager.h"
 #include "game/state/SaveKeys.h"

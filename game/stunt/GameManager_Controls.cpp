@@ -1,5 +1,5 @@
 // The control-scheme button and the gas and nitro buttons during long flights.
-#include "engine/ui/Image.h"
+#include "engine/systems/ui/Image.h"
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/ControlButton.h"
 #include "vehiclekit/ControlSettings.h"

@@ -1,9 +1,9 @@
 // Losing the car, lives and the revive offer, and the buttons that pause, restart or leave.
-#include "engine/core/Time.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/platform/Platform.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/physics/Rigidbody.h"
+#include "engine/systems/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/Prefs.h"
+#include "engine/systems/storage/Prefs.h"
 #include "game/ads/ShowToast.h"
 #include "game/ads/adsManager.h"
 #include "game/menu/menu_manager.h"

@@ -1,5 +1,5 @@
 // The player's car as the level controller reaches it, and the controller's described fields.
-#include "engine/physics/Rigidbody.h"
+#include "engine/systems/physics/Rigidbody.h"
 #include "game/stunt/GameManager.h"
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/CarController.h"

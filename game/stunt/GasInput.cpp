@@ -1,6 +1,6 @@
 #include "game/stunt/GasInput.h"
 
-#include "engine/physics/Collider.h"
+#include "engine/systems/physics/Collider.h"
 #include "game/stunt/GameManager.h"
 
 void GasInput::OnTriggerStay(eng::Collider& other) {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/systems/ui/Image.h"
+#include "engine/systems/ui/Text.h"
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/CarController.h"
 

@@ -8,7 +8,7 @@
 #include <regex>
 #include <sstream>
 
-#include "engine/core/BoundedJson.h"
+#include "engine/base/BoundedJson.h"
 #include "engine/scene/ClassInfo.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The recorded pose of one level object, relative to the level root.
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 
 struct LevelObjectsTransform {
     eng::Vec3 objectPosition{0};

@@ -1,6 +1,6 @@
 #include "game/stunt/MountainBoundry.h"
 
-#include "engine/physics/Collision.h"
+#include "engine/systems/physics/Collision.h"
 #include "game/stunt/GameManager.h"
 
 void MountainBoundry::OnCollisionEnter(const eng::Collision& collision) {

@@ -2,9 +2,9 @@
 
 #include <glm/gtx/norm.hpp>
 
-#include "engine/core/Time.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/ui/RectTransform.h"
+#include "engine/systems/ui/Text.h"
 #include "game/stunt/GameManager.h"
 
 void MoveDiamond::OnStart() {

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/math/Math.h"
+#include "engine/base/Random.h"
+#include "engine/runtime/Time.h"
+#include "engine/base/Math.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/systems/ui/Image.h"
+#include "engine/systems/ui/RectTransform.h"
 
 void NitroRush::OnEnable() {
     phase_.resize(lines.size());

@@ -1,6 +1,6 @@
 #include "game/stunt/PauseKey.h"
 
-#include "engine/input/Input.h"
+#include "engine/systems/input/Input.h"
 #include "game/stunt/GameManager.h"
 
 void PauseKey::OnUpdate() {

@@ -1,7 +1,7 @@
 #include "game/stunt/Reset_Bridge.h"
 
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/systems/physics/Collider.h"
+#include "engine/systems/physics/Rigidbody.h"
 
 void Reset_Bridge::OnStart() {
     child = transform().ChildCount();

@@ -1,6 +1,6 @@
 #include "game/stunt/StuckWatch.h"
 
-#include "engine/core/Time.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/CarController.h"

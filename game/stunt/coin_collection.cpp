@@ -1,10 +1,10 @@
 #include "game/stunt/coin_collection.h"
 
-#include "engine/audio/AudioSource.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/systems/audio/AudioSource.h"
+#include "engine/systems/physics/Collider.h"
+#include "engine/systems/render/Camera.h"
+#include "engine/systems/ui/Canvas.h"
+#include "engine/systems/ui/RectTransform.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/MoveDiamond.h"
 

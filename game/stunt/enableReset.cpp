@@ -1,6 +1,6 @@
 #include "game/stunt/enableReset.h"
 
-#include "engine/physics/Collider.h"
+#include "engine/systems/physics/Collider.h"
 
 void enableReset::OnTriggerEnter(eng::Collider& other) {
     if (!other.gameObject().CompareTag("Player") || isTrigger) return;

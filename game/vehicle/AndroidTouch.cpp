@@ -1,6 +1,6 @@
 #include "game/vehicle/AndroidTouch.h"
 
-#include "engine/input/Input.h"
+#include "engine/systems/input/Input.h"
 #include "engine/scene/GameObject.h"
 
 void AndroidTouch::OnUpdate() {

@@ -2,7 +2,7 @@
 // Turns its object with one finger (the finger's sideways movement in pixels becomes degrees about
 // the world's vertical axis) and scales it with two (the change in the fingers' distance over 100
 // pixels is added on every axis), between a scale of 0.5 and 2.
-#include "engine/input/InputTypes.h"
+#include "engine/systems/input/InputTypes.h"
 #include "engine/scene/Component.h"
 
 class AndroidTouch : public eng::Component {

@@ -1,7 +1,7 @@
 #include "game/vehicle/CameraShake.h"
 
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/base/Random.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 
 namespace math = eng::math;

@@ -3,7 +3,7 @@
 // Shakes the chase camera's camera by a small random offset that follows the car's speed (the
 // cars write ShakeAmount), plus a short kick that a hard landing gives (Kick), which dies away
 // within about half a second. Off when isShake is false.
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
 class CameraShake : public eng::Component {

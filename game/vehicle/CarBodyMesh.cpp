@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/MeshFactory.h"
+#include "engine/base/MeshFactory.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 // (0 tail, 1 nose), which is how the body skins are drawn. Wheels turn about x.
 #include <memory>
 
-#include "engine/math/Math.h"
-#include "engine/render/Mesh.h"
+#include "engine/base/Math.h"
+#include "engine/base/Mesh.h"
 
 namespace game {
 

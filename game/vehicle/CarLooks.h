@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/Material.h"
-#include "engine/render/Texture.h"
+#include "engine/systems/render/Material.h"
+#include "engine/systems/render/Texture.h"
 
 namespace game {
 

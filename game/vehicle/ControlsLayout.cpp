@@ -1,7 +1,7 @@
 #include "game/vehicle/ControlsLayout.h"
 
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/systems/ui/Canvas.h"
+#include "engine/systems/ui/RectTransform.h"
 
 void ControlsLayout::OnLateUpdate() {
     if (base_.size() != pedals.size()) {

@@ -5,7 +5,7 @@
 // covers another.
 #include <vector>
 
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
 namespace eng {

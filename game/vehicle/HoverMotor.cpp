@@ -1,7 +1,7 @@
 #include "game/vehicle/HoverMotor.h"
 
-#include "engine/input/Input.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/systems/input/Input.h"
+#include "engine/systems/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 
 void HoverMotor::Describe(eng::ClassInfo<HoverMotor>& c) {

@@ -3,9 +3,9 @@
 // body in proportion to how far below `hoverHeight` the ground is (full `hoverForce` on the
 // ground, none at the height), pushes forward or back, and turns the object about its own
 // vertical axis. "Jump" toggles the headlight.
-#include "engine/physics/Rigidbody.h"
-#include "engine/render/Light.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/systems/physics/Rigidbody.h"
+#include "engine/systems/render/Light.h"
+#include "engine/systems/render/ParticleSystem.h"
 #include "engine/scene/Component.h"
 
 class HoverMotor : public eng::Component {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
+#include "engine/base/Random.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/input/Input.h"
 #include "game/vehicle/CameraShake.h"
 #include "game/menu/menu_manager.h"
 #include "game/stunt/GameManager.h"
@@ -14,7 +14,7 @@
 #include "vehiclekit/MobileControls.h"
 #include "vehiclekit/Vehicles.h"
 
-#include "engine/physics/Rigidbody.h"
+#include "engine/systems/physics/Rigidbody.h"
 
 namespace math = eng::math;
 using eng::Vec3;

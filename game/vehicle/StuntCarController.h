@@ -4,7 +4,7 @@
 // handbrake, the boost key and anti-roll-back, the nitro effects with the camera's field of view or
 // distance, the top speed by game mode, and the camera-shake amount. Player and computer cars
 // carry it alike; the effects on the shared camera and level objects come from the player's car.
-#include "engine/render/ParticleSystem.h"
+#include "engine/systems/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "vehiclekit/CarController.h"
 

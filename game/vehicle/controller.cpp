@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/DebugGui.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/base/DebugGui.h"
+#include "engine/base/Log.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"

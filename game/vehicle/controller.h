@@ -7,9 +7,9 @@
 // meshes on their colliders. In a scene named "awakeScene" it only draws its debug label.
 #include <vector>
 
-#include "engine/math/Curve.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/WheelCollider.h"
+#include "engine/base/Curve.h"
+#include "engine/systems/physics/Rigidbody.h"
+#include "engine/systems/physics/WheelCollider.h"
 #include "engine/scene/Component.h"
 #include "game/vehicle/driveType.h"
 

@@ -1,6 +1,6 @@
 #include "game/vehicle/wheels_animation.h"
 
-#include "engine/core/Time.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "game/garage/carSelection.h"
 

@@ -6,10 +6,10 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/ScriptRunner.h"
-#include "engine/core/Engine.h"
-#include "engine/platform/ads/AdService.h"
-#include "engine/platform/ads/InterstitialAd.h"
-#include "engine/platform/ads/RewardedAd.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/ads/AdService.h"
+#include "engine/systems/ads/InterstitialAd.h"
+#include "engine/systems/ads/RewardedAd.h"
 #include "engine/scene/Scene.h"
 
 using namespace eng;

@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/platform/SdlEventHub.h"
-#include "engine/render/Screen.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/input/Input.h"
+#include "engine/systems/platform/SdlEventHub.h"
+#include "engine/systems/platform/Screen.h"
 
 using namespace eng;
 

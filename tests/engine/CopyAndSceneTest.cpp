@@ -1,7 +1,7 @@
 // Template copies, scene loads, persistent objects and asynchronous loads.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 
 using namespace eng;

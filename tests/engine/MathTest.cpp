@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 
 using namespace eng;
 
@@ -54,7 +54,7 @@ TEST(Math, ScalarHelpers) {
     EXPECT_NEAR(x, 10, 1e-3);
 }
 
-#include "engine/math/Curve.h"
+#include "engine/base/Curve.h"
 
 TEST(Math, CurvesPassThroughTheirKeysAndClampOutside) {
     Curve lin = Curve::Linear({{0, 0}, {1000, 100}, {2000, 50}});

@@ -1,9 +1,9 @@
 // Time scale, timed sequences and delayed calls by name.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/runtime/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 
 using namespace eng;

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/storage/BinaryFormat.h"
-#include "engine/storage/BinaryReader.h"
+#include "engine/systems/storage/BinaryFormat.h"
+#include "engine/systems/storage/BinaryReader.h"
 #include "game/state/GameData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -13,9 +13,9 @@
 #include <string>
 #include <variant>
 
-#include "engine/core/Log.h"
-#include "engine/storage/Prefs.h"
-#include "engine/storage/SqliteStore.h"
+#include "engine/base/Log.h"
+#include "engine/systems/storage/Prefs.h"
+#include "engine/systems/storage/SqliteStore.h"
 
 namespace {
 std::string g_dir;

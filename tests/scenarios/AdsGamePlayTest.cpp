@@ -4,8 +4,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/ads/AdService.h"
-#include "engine/platform/analytics/AnalyticsService.h"
+#include "engine/systems/ads/AdService.h"
+#include "engine/systems/platform/analytics/AnalyticsService.h"
 #include "game/ads/adsManager.h"
 #include "game/scenes/PersistentObjects.h"
 #include "game/state/SaveKeys.h"

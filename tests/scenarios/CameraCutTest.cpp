@@ -2,8 +2,8 @@
 // its chase pose behind the car, instead of sweeping there from where the car was lost.
 #include "tests/scenarios/StuntLevelFixture.h"
 
-#include "engine/input/Input.h"
-#include "engine/ui/Button.h"
+#include "engine/systems/input/Input.h"
+#include "engine/systems/ui/Button.h"
 #include "game/stunt/StuckWatch.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"

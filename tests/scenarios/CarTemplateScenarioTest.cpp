@@ -2,8 +2,8 @@
 // distinct handling from the starter car up.
 #include "TestTrackFixture.h"
 
-#include "engine/physics/WheelCollider.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/systems/physics/WheelCollider.h"
+#include "engine/systems/render/ParticleSystem.h"
 #include "game/scenes/CarTemplates.h"
 
 using qh_test::TestTrackFixture;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Collision.h"
+#include "engine/systems/physics/BoxCollider.h"
+#include "engine/systems/physics/Collision.h"
 #include "engine/scene/SceneManager.h"
 #include "game/scenes/CarTemplates.h"
 #include "vehiclekit/AIDriver.h"

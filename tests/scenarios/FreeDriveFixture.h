@@ -6,15 +6,15 @@
 #include <functional>
 #include <string>
 
-#include "engine/audio/AudioModule.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/input/InputModule.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/systems/audio/AudioModule.h"
+#include "engine/runtime/Engine.h"
+#include "engine/base/Random.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/input/InputModule.h"
+#include "engine/systems/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/Prefs.h"
+#include "engine/systems/storage/Prefs.h"
 #include "game/freedrive/FreeDriveModeController.h"
 #include "game/freedrive/LevelLayoutGenerator.h"
 #include "game/freedrive/WorldOriginShift.h"

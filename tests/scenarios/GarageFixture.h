@@ -2,9 +2,9 @@
 // A headless "garage" scene (the customizing garage) on a fresh in-memory store, with every value
 // that outlives a scene back at its program-start default on entry and exit. Helpers press
 // buttons by name and read what is shown, as a player sees the garage.
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/systems/render/Material.h"
+#include "engine/systems/render/MeshRenderer.h"
+#include "engine/systems/render/ParticleSystem.h"
 #include "game/garage/GarageExit.h"
 #include "game/garage/carSelection.h"
 #include "game/vehicle/CarLooks.h"

@@ -1,7 +1,7 @@
 // The garage's presentation: the scenery that small devices go without, the scenery switch, and
 // the interface that slides away and back on the hide/show button.
-#include "engine/anim/Animation.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/systems/anim/Animation.h"
+#include "engine/systems/ui/RectTransform.h"
 #include "game/garage/GarrageEnvironmentActivator.h"
 #include "tests/scenarios/GarageFixture.h"
 

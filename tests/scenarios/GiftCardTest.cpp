@@ -1,8 +1,8 @@
 // The gift card names the roster car it gives and hides the level behind it.
 #include "tests/scenarios/StuntLevelFixture.h"
 
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/systems/ui/Image.h"
+#include "engine/systems/ui/Text.h"
 #include "game/scenes/CarTemplates.h"
 
 TEST(GiftCard, EachGiftShowsTheRosterNameOfItsCarOnAnOpaqueCard) {

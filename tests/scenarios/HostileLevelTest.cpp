@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "StuntLevelFixture.h"
 #include "tests/support/RunBinary.h"

@@ -2,11 +2,11 @@
 // wide, a 4:3 and a portrait window; without a banner the plates keep their places.
 #include "tests/scenarios/StuntLevelFixture.h"
 
-#include "engine/platform/ads/AdService.h"
-#include "engine/platform/ads/BannerView.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/systems/ads/AdService.h"
+#include "engine/systems/ads/BannerView.h"
+#include "engine/systems/platform/Screen.h"
+#include "engine/systems/ui/Canvas.h"
+#include "engine/systems/ui/RectTransform.h"
 #include "game/ads/HudBannerInset.h"
 
 namespace {

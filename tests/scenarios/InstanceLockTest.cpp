@@ -8,7 +8,7 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/platform/InstanceLock.h"
+#include "engine/systems/platform/InstanceLock.h"
 #include "tests/support/RunBinary.h"
 #include "tests/support/TempDir.h"
 

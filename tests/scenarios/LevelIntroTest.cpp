@@ -3,9 +3,9 @@
 // intro scenery going away from the second checkpoint on.
 #include "tests/scenarios/StuntLevelFixture.h"
 
-#include "engine/anim/Animation.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/ui/Button.h"
+#include "engine/systems/anim/Animation.h"
+#include "engine/systems/audio/AudioSource.h"
+#include "engine/systems/ui/Button.h"
 #include "game/camera/changeCamAngleDis.h"
 #include "game/menu/start_Ani.h"
 #include "game/state/SaveKeys.h"

@@ -1,7 +1,7 @@
 // Mode and level selection: the lock icons, the level refresh (locks, stars, the furthest-level
 // selector, the scroll pins), choosing a level, and try-for-free on the phone and the editor.
-#include "engine/storage/Prefs.h"
-#include "engine/ui/Scrollbar.h"
+#include "engine/systems/storage/Prefs.h"
+#include "engine/systems/ui/Scrollbar.h"
 #include "tests/scenarios/MainMenuFixture.h"
 
 using eng::Prefs;

@@ -1,6 +1,6 @@
 // The main menu on arrival and on its buttons: the first-run flow with the privacy notice, the
 // first panel for each kind of arrival, the back button on every panel, free coins.
-#include "engine/storage/Prefs.h"
+#include "engine/systems/storage/Prefs.h"
 #include "tests/scenarios/MainMenuFixture.h"
 
 using eng::Prefs;

@@ -1,7 +1,7 @@
 // The menu garage: browsing with wrap-around, buying with coins, the stored car, Back and
 // Continue by mode.
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/Prefs.h"
+#include "engine/systems/storage/Prefs.h"
 #include "game/menu/sound.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/MenuBuild.h"

@@ -2,7 +2,7 @@
 // "Sound" off after a resume or a revive, and a pause undone in the same frame that froze the game.
 #include "tests/scenarios/StuntLevelFixture.h"
 
-#include "engine/audio/AudioSource.h"
+#include "engine/systems/audio/AudioSource.h"
 #include "game/state/SaveKeys.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Escape pauses a level in play and resumes it from the pause panel.
 #include "tests/scenarios/StuntLevelFixture.h"
 
-#include "engine/input/Input.h"
+#include "engine/systems/input/Input.h"
 
 TEST(PauseKey, EscapePausesTheLevelAndEscapeAgainResumesIt) {
     StuntLevel lv(0);

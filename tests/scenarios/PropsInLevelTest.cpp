@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "engine/physics/Rigidbody.h"
+#include "engine/systems/physics/Rigidbody.h"
 #include "game/props/CannonFire.h"
 #include "game/props/FireCar.h"
 #include "game/props/ToandFro_Motion.h"

@@ -3,12 +3,12 @@
 // reaches the end of the road without falling.
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioModule.h"
-#include "engine/core/Engine.h"
-#include "engine/input/InputModule.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/systems/audio/AudioModule.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/input/InputModule.h"
+#include "engine/systems/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/Prefs.h"
+#include "engine/systems/storage/Prefs.h"
 #include "game/menu/menu_manager.h"
 #include "game/props/Crack.h"
 #include "game/props/FireCar.h"

@@ -4,10 +4,10 @@
 
 #include <regex>
 
-#include "engine/core/Time.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/ui/Text.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/physics/Rigidbody.h"
+#include "engine/systems/render/MeshRenderer.h"
+#include "engine/systems/ui/Text.h"
 #include "game/race/AICar_Transparent.h"
 #include "game/race/AiDeactivator.h"
 #include "game/race/DecisionRankData.h"

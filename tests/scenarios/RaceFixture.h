@@ -4,7 +4,7 @@
 // through trigger volumes by hand.
 #include "tests/scenarios/StuntLevelFixture.h"
 
-#include "engine/physics/Collider.h"
+#include "engine/systems/physics/Collider.h"
 #include "game/menu/start_Ani.h"
 #include "game/race/Finish_Multiplayer.h"
 #include "game/race/MultiplayerModeController.h"

@@ -2,8 +2,8 @@
 // and the labels, and putting cars back on the track.
 #include "tests/scenarios/RaceFixture.h"
 
-#include "engine/physics/Rigidbody.h"
-#include "engine/ui/Text.h"
+#include "engine/systems/physics/Rigidbody.h"
+#include "engine/systems/ui/Text.h"
 #include "game/race/AssignWayPointindex.h"
 #include "game/race/RaceWaypoint.h"
 #include "vehiclekit/CarController.h"

@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "engine/anim/Animation.h"
-#include "engine/audio/AudioBackend.h"
-#include "engine/ui/Text.h"
+#include "engine/systems/anim/Animation.h"
+#include "engine/systems/audio/AudioBackend.h"
+#include "engine/systems/ui/Text.h"
 #include "game/race/DriverData.h"
 #include "game/race/MultiplayerStartingCutscene.h"
 #include "game/race/RaceStartPanelController.h"

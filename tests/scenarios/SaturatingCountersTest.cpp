@@ -5,7 +5,7 @@
 
 #include <climits>
 
-#include "engine/ui/Text.h"
+#include "engine/systems/ui/Text.h"
 #include "game/ads/adsManager.h"
 #include "game/state/SaveKeys.h"
 

@@ -1,8 +1,8 @@
 // The splash and the loading screen: the splash waits 5 s, then loading shows its bar at 5% for
 // 5 s, follows the real load to 90%, creeps on and releases the scene at 95%.
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/Prefs.h"
-#include "engine/ui/Image.h"
+#include "engine/systems/storage/Prefs.h"
+#include "engine/systems/ui/Image.h"
 #include "game/menu/loading.h"
 #include "game/scenes/MenuBuild.h"
 #include "tests/scenarios/MainMenuFixture.h"

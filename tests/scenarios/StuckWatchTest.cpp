@@ -2,8 +2,8 @@
 // side or roof — and never while it drives; pressing it puts the car back without a life lost.
 #include "tests/scenarios/StuntLevelFixture.h"
 
-#include "engine/input/Input.h"
-#include "engine/ui/Button.h"
+#include "engine/systems/input/Input.h"
+#include "engine/systems/ui/Button.h"
 #include "game/stunt/StuckWatch.h"
 #include "vehiclekit/CarController.h"
 

@@ -3,10 +3,10 @@
 #include "tests/scenarios/RaceFixture.h"
 #include "tests/scenarios/StuntLevelFixture.h"
 
-#include "engine/ui/Text.h"
-#include "engine/ui/Toast.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/systems/ui/Text.h"
+#include "engine/systems/ui/Toast.h"
+#include "engine/systems/ui/Button.h"
+#include "engine/systems/ui/Image.h"
 #include "vehiclekit/ControlButton.h"
 #include "vehiclekit/MobileControls.h"
 #include "game/vehicle/StuntCarController.h"
@@ -15,8 +15,8 @@
 #include "game/stunt/CheckPoint.h"
 #include "game/stunt/coin_collection.h"
 #include "game/stunt/Finish.h"
-#include "engine/render/Camera.h"
-#include "engine/audio/AudioBackend.h"
+#include "engine/systems/render/Camera.h"
+#include "engine/systems/audio/AudioBackend.h"
 
 using eng::Prefs;
 

@@ -2,7 +2,7 @@
 // the top speeds by mode, the nitro reserve and the race camera distance.
 #include "TestTrackFixture.h"
 
-#include "engine/core/Time.h"
+#include "engine/runtime/Time.h"
 #include "game/vehicle/CameraShake.h"
 
 using eng::DriveControl;

@@ -2,14 +2,14 @@
 // respawn, water, lives, the revive offer and pause.
 #include "tests/scenarios/StuntLevelFixture.h"
 
-#include "engine/audio/AudioSource.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/Toast.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/systems/audio/AudioSource.h"
+#include "engine/systems/input/Input.h"
+#include "engine/systems/render/Camera.h"
+#include "engine/systems/render/RenderSettings.h"
+#include "engine/systems/ui/Text.h"
+#include "engine/systems/ui/Toast.h"
+#include "engine/systems/ui/Button.h"
+#include "engine/systems/ui/Image.h"
 #include "vehiclekit/ControlButton.h"
 #include "vehiclekit/MobileControls.h"
 #include "game/vehicle/StuntCarController.h"
@@ -18,8 +18,8 @@
 #include "game/stunt/CheckPoint.h"
 #include "game/stunt/coin_collection.h"
 #include "game/stunt/Finish.h"
-#include "engine/render/Camera.h"
-#include "engine/audio/AudioBackend.h"
+#include "engine/systems/render/Camera.h"
+#include "engine/systems/audio/AudioBackend.h"
 
 using eng::Prefs;
 

@@ -4,14 +4,14 @@
 
 #include <vector>
 
-#include "engine/audio/AudioModule.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputModule.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/systems/audio/AudioModule.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/input/Input.h"
+#include "engine/systems/input/InputModule.h"
+#include "engine/systems/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/Prefs.h"
+#include "engine/systems/storage/Prefs.h"
 #include "game/menu/menu_manager.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/TestTrack.h"

@@ -1,7 +1,7 @@
 // The chase camera's follow pose and target switch; the on-screen controls and control scheme.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"

@@ -2,9 +2,9 @@
 // driver, and the permanent-gas and may-be-controlled switches.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputModule.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/input/Input.h"
+#include "engine/systems/input/InputModule.h"
 #include "engine/scene/Scene.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ControlButton.h"

@@ -1,7 +1,7 @@
 // The automatic gearbox's direction and shift rules, and the nitro reserve's drain and refill.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "tests/engine/physics/PhysicsScene.h"
 #include "vehiclekit/CarController.h"

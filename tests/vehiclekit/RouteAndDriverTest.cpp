@@ -1,7 +1,7 @@
 // Waypoint routes and the computer driver's route following, steering and corner speeds.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/CarController.h"

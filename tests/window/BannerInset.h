@@ -3,7 +3,7 @@
 // while a top banner showed has the in-play interface laid out below the banner; this gives the
 // rebuilt scene the same layout when the screenshot's top centre shows the banner's light strip.
 #include "tests/window/ScreenshotPixels.h"
-#include "engine/platform/ads/AdService.h"
+#include "engine/systems/ads/AdService.h"
 #include "engine/scene/Scene.h"
 #include "game/ads/HudBannerInset.h"
 

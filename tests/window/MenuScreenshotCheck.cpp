@@ -10,11 +10,11 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/render/Screen.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/platform/Screen.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/Prefs.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/systems/storage/Prefs.h"
+#include "engine/systems/ui/RectTransform.h"
 #include "game/scenes/BuildList.h"
 #include "tests/window/ScreenshotPixels.h"
 

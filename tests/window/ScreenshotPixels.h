@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "engine/math/Math.h"
+#include "engine/base/Math.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION

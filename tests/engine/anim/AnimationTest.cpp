@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/anim/AnimatedProperty.h"
-#include "engine/anim/Animation.h"
-#include "engine/anim/Animator.h"
-#include "engine/anim/Playhead.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Time.h"
+#include "engine/systems/anim/AnimatedProperty.h"
+#include "engine/systems/anim/Animation.h"
+#include "engine/systems/anim/Animator.h"
+#include "engine/systems/anim/Playhead.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 
 using namespace eng;

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine/anim/Animator.h"
-#include "engine/core/Engine.h"
+#include "engine/systems/anim/Animator.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 
 using namespace eng;

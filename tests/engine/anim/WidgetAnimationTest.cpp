@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "engine/anim/Animation.h"
-#include "engine/core/Engine.h"
+#include "engine/systems/anim/Animation.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/systems/ui/CanvasGroup.h"
+#include "engine/systems/ui/Image.h"
+#include "engine/systems/ui/RectTransform.h"
 
 using namespace eng;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/audio/AudioMixer.h"
+#include "engine/systems/audio/AudioMixer.h"
 
 using namespace eng;
 

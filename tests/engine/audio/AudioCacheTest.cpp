@@ -6,9 +6,9 @@
 #include <fstream>
 #include <functional>
 
-#include "engine/audio/AudioCache.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSynth.h"
+#include "engine/systems/audio/AudioCache.h"
+#include "engine/systems/audio/AudioClip.h"
+#include "engine/systems/audio/AudioSynth.h"
 #include "tests/support/TempDir.h"
 
 using namespace eng;

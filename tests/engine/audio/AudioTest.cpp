@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/audio/AudioBackend.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioModule.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Time.h"
+#include "engine/systems/audio/AudioBackend.h"
+#include "engine/systems/audio/AudioMixer.h"
+#include "engine/systems/audio/AudioModule.h"
+#include "engine/systems/audio/AudioSource.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 
 using namespace eng;

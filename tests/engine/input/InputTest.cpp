@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/input/Input.h"
 
 using namespace eng;
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsScene.h"
-#include "engine/physics/MeshCollider.h"
-#include "engine/physics/Physics.h"
+#include "engine/systems/physics/MeshCollider.h"
+#include "engine/systems/physics/Physics.h"
 
 using namespace eng;
 

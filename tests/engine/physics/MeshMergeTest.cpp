@@ -4,9 +4,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "PhysicsScene.h"
-#include "engine/physics/MeshMerge.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/Mesh.h"
+#include "engine/systems/physics/MeshMerge.h"
+#include "engine/systems/physics/Physics.h"
+#include "engine/base/Mesh.h"
 
 using namespace eng;
 

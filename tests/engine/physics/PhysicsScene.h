@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Collision.h"
-#include "engine/physics/MeshCollider.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/WheelCollider.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/physics/BoxCollider.h"
+#include "engine/systems/physics/Collision.h"
+#include "engine/systems/physics/MeshCollider.h"
+#include "engine/systems/physics/PhysicsWorld.h"
+#include "engine/systems/physics/Rigidbody.h"
+#include "engine/systems/physics/WheelCollider.h"
 #include "engine/scene/Scene.h"
 
 namespace qhtest {

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "PhysicsScene.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/SphereCollider.h"
+#include "engine/systems/physics/Physics.h"
+#include "engine/systems/physics/SphereCollider.h"
 
 using namespace eng;
 using namespace qhtest;

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "PhysicsScene.h"
-#include "engine/core/Time.h"
-#include "engine/physics/Physics.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/physics/Physics.h"
 
 using namespace eng;
 using namespace qhtest;

@@ -2,13 +2,13 @@
 // with its countdown, skip and close buttons.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
-#include "engine/platform/ads/AdOverlay.h"
-#include "engine/platform/ads/AdService.h"
-#include "engine/platform/ads/BannerView.h"
-#include "engine/platform/ads/RewardedAd.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/ads/AdOverlay.h"
+#include "engine/systems/ads/AdService.h"
+#include "engine/systems/ads/BannerView.h"
+#include "engine/systems/ads/RewardedAd.h"
+#include "engine/systems/ui/RectTransform.h"
+#include "engine/systems/ui/Text.h"
 
 using namespace eng;
 

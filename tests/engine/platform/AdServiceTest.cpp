@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Time.h"
-#include "engine/platform/ads/AdService.h"
-#include "engine/platform/ads/BannerView.h"
-#include "engine/platform/ads/InterstitialAd.h"
-#include "engine/platform/ads/RewardedAd.h"
+#include "engine/systems/audio/AudioSource.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/ads/AdService.h"
+#include "engine/systems/ads/BannerView.h"
+#include "engine/systems/ads/InterstitialAd.h"
+#include "engine/systems/ads/RewardedAd.h"
 
 using namespace eng;
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Engine.h"
-#include "engine/platform/analytics/AnalyticsService.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/platform/analytics/AnalyticsService.h"
 
 using namespace eng;
 namespace fs = std::filesystem;

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/platform/NetworkProbe.h"
-#include "engine/platform/Platform.h"
+#include "engine/runtime/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/systems/platform/NetworkProbe.h"
+#include "engine/systems/platform/Platform.h"
 
 using eng::NetworkProbe;
 using eng::Platform;

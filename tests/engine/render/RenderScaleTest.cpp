@@ -1,13 +1,13 @@
 // The render scale: what the frame hands the backend, and the automatic scale's controller.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
-#include "engine/render/AutoRenderScale.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/render/AutoRenderScale.h"
+#include "engine/systems/render/Camera.h"
+#include "engine/systems/render/Renderer.h"
+#include "engine/systems/platform/Screen.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/UiFactory.h"
+#include "engine/systems/ui/UiFactory.h"
 
 using namespace eng;
 

@@ -1,14 +1,14 @@
 // Cameras, procedural meshes, frame collection and particles, on the null backend (no GL).
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshFactory.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/render/Camera.h"
+#include "engine/systems/render/Light.h"
+#include "engine/base/MeshFactory.h"
+#include "engine/systems/render/MeshRenderer.h"
+#include "engine/systems/render/ParticleSystem.h"
+#include "engine/systems/render/Renderer.h"
+#include "engine/systems/platform/Screen.h"
 #include "engine/scene/Scene.h"
 
 using namespace eng;
@@ -235,8 +235,8 @@ TEST_F(RenderTest, ViewLoweredUnderABannerKeepsItsProjection) {
 
 }  // namespace
 
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/UiFactory.h"
+#include "engine/systems/ui/EventSystem.h"
+#include "engine/systems/ui/UiFactory.h"
 
 namespace {
 
@@ -276,8 +276,8 @@ TEST_F(RenderTest, WorldSpaceCanvasDrawsInEveryViewAtItsPlace) {
 
 }  // namespace
 
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/BlobShadow.h"
+#include "engine/systems/physics/BoxCollider.h"
+#include "engine/runtime/BlobShadow.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // hook moves out of the dying hierarchy lives on under its new parent.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 
 using namespace eng;

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/storage/AtomicFile.h"
+#include "engine/systems/storage/AtomicFile.h"
 #include "tests/support/TempDir.h"
 
 using eng::AtomicFile;

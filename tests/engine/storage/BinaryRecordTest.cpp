@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/storage/BinaryFormat.h"
-#include "engine/storage/BinaryReader.h"
-#include "engine/storage/BinaryWriter.h"
+#include "engine/systems/storage/BinaryFormat.h"
+#include "engine/systems/storage/BinaryReader.h"
+#include "engine/systems/storage/BinaryWriter.h"
 
 using eng::BinaryReader;
 using eng::BinaryWriter;

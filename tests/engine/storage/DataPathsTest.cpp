@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "engine/core/Log.h"
-#include "engine/storage/DataPaths.h"
+#include "engine/base/Log.h"
+#include "engine/systems/storage/DataPaths.h"
 #include "tests/support/TempDir.h"
 
 using eng::DataPaths;

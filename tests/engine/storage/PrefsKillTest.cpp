@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "engine/storage/Prefs.h"
+#include "engine/base/Log.h"
+#include "engine/systems/storage/Prefs.h"
 #include "tests/support/TempDir.h"
 
 using eng::Prefs;

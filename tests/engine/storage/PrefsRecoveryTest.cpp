@@ -13,10 +13,10 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/storage/Prefs.h"
-#include "engine/storage/SqliteStore.h"
+#include "engine/runtime/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/systems/storage/Prefs.h"
+#include "engine/systems/storage/SqliteStore.h"
 #include "tests/support/TempDir.h"
 
 using eng::Prefs;

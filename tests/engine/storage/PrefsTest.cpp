@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "engine/storage/Prefs.h"
+#include "engine/base/Log.h"
+#include "engine/systems/storage/Prefs.h"
 #include "tests/support/TempDir.h"
 
 using eng::Prefs;

@@ -1,15 +1,15 @@
 // What the canvas pass draws: shown widgets only, outlines under glyphs, fills, fades, clipping.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
-#include "engine/render/Screen.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/platform/Screen.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/UiAtlas.h"
-#include "engine/ui/UiFactory.h"
-#include "engine/ui/UiPass.h"
+#include "engine/systems/ui/CanvasGroup.h"
+#include "engine/systems/ui/EventSystem.h"
+#include "engine/systems/ui/RectMask.h"
+#include "engine/systems/ui/UiAtlas.h"
+#include "engine/systems/ui/UiFactory.h"
+#include "engine/systems/ui/UiPass.h"
 
 using namespace eng;
 

@@ -1,12 +1,12 @@
 // Widget layout, scaling and pointer handling, headless (no GL).
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
-#include "engine/render/Screen.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/platform/Screen.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/UiFactory.h"
+#include "engine/systems/ui/CanvasGroup.h"
+#include "engine/systems/ui/EventSystem.h"
+#include "engine/systems/ui/UiFactory.h"
 
 using namespace eng;
 

@@ -1,16 +1,16 @@
 // Toggles, scrollbars, scroll views, input fields, the toast and text layout, headless.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
-#include "engine/render/Screen.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/platform/Screen.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Toast.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/UiFactory.h"
+#include "engine/systems/ui/EventSystem.h"
+#include "engine/systems/ui/InputField.h"
+#include "engine/systems/ui/RectMask.h"
+#include "engine/systems/ui/ScrollRect.h"
+#include "engine/systems/ui/Toast.h"
+#include "engine/systems/ui/Toggle.h"
+#include "engine/systems/ui/UiFactory.h"
 
 using namespace eng;
 
@@ -191,7 +191,7 @@ TEST(TextLayout, WrapsAtWordsAndKeepsNewlines) {
 
 }  // namespace
 
-#include "engine/ui/UiAtlas.h"
+#include "engine/systems/ui/UiAtlas.h"
 
 namespace {
 

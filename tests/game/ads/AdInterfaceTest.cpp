@@ -4,12 +4,12 @@
 
 #include "AdsWorld.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/render/Camera.h"
+#include "engine/systems/render/Camera.h"
 #include "game/ads/Adsbghandler.h"
 #include "game/ads/CheckIfBannerAvailable.h"
 #include "game/ads/EnabelCompleteCPS.h"
 #include "game/ads/EnableNativeCPS.h"
-#include "engine/ui/Toast.h"
+#include "engine/systems/ui/Toast.h"
 #include "game/ads/ShowToast.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/ads/AdService.h"
-#include "engine/platform/analytics/AnalyticsService.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/platform/Platform.h"
+#include "engine/systems/ads/AdService.h"
+#include "engine/systems/platform/analytics/AnalyticsService.h"
 #include "engine/scene/Scene.h"
 #include "game/ads/adsManager.h"
 

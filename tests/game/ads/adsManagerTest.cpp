@@ -5,11 +5,11 @@
 #include <functional>
 
 #include "AdsWorld.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/platform/ads/BannerView.h"
-#include "engine/platform/ads/InterstitialAd.h"
-#include "engine/platform/ads/RewardedAd.h"
+#include "engine/base/Log.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/ads/BannerView.h"
+#include "engine/systems/ads/InterstitialAd.h"
+#include "engine/systems/ads/RewardedAd.h"
 #include "engine/scene/SceneManager.h"
 
 using eng::AdFormat;

@@ -3,12 +3,12 @@
 // animation starters.
 #include <gtest/gtest.h>
 
-#include "engine/anim/Animator.h"
-#include "engine/core/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputModule.h"
+#include "engine/systems/anim/Animator.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/input/Input.h"
+#include "engine/systems/input/InputModule.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Text.h"
+#include "engine/systems/ui/Text.h"
 #include "game/camera/CameraController.h"
 #include "game/camera/DisableFadeCamera.h"
 #include "game/camera/FPSDisplay.h"

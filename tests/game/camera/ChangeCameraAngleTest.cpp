@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/Engine.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/physics/BoxCollider.h"
 #include "engine/scene/Scene.h"
 #include "game/camera/ChangeCameraAngle.h"
 #include "game/scenes/GamePlayBuild.h"

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Random.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Engine.h"
+#include "engine/base/Random.h"
+#include "engine/systems/physics/BoxCollider.h"
+#include "engine/systems/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/freedrive/CarTag.h"

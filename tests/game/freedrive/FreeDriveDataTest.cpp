@@ -5,7 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/freedrive/ChunkCatalog.h"
 #include "game/freedrive/FreeDriveMap.h"
 #include "game/scenes/FreeDriveBuild.h"

@@ -3,10 +3,10 @@
 #include <set>
 
 #include "ChunkGeneratorFixture.h"
-#include "engine/core/Log.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputModule.h"
-#include "engine/platform/Platform.h"
+#include "engine/base/Log.h"
+#include "engine/systems/input/Input.h"
+#include "engine/systems/input/InputModule.h"
+#include "engine/systems/platform/Platform.h"
 
 using Direction = LevelChunkData::Direction;
 using eng::Vec3;

@@ -2,9 +2,9 @@
 // within 0.5 (tested on x) and 2 (tested on y). And the focus switch of the driving controls.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputModule.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/input/Input.h"
+#include "engine/systems/input/InputModule.h"
 #include "engine/scene/Scene.h"
 #include "game/vehicle/AndroidTouch.h"
 #include "game/vehicle/SteerOnFocusChange.h"

@@ -2,10 +2,10 @@
 // keeps turning by itself, whose pitch stays within its bounds, and whose radius the wheel zooms.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputModule.h"
-#include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/input/Input.h"
+#include "engine/systems/input/InputModule.h"
+#include "engine/systems/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/garage/CameraMove.h"
 #include "game/props/lookAt.h"

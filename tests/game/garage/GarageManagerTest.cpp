@@ -2,15 +2,15 @@
 // buttons, the price and balance texts, the selection and loading panels.
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioBackend.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioModule.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/systems/audio/AudioBackend.h"
+#include "engine/systems/audio/AudioClip.h"
+#include "engine/systems/audio/AudioModule.h"
+#include "engine/systems/audio/AudioSource.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/Prefs.h"
-#include "engine/ui/Text.h"
+#include "engine/systems/storage/Prefs.h"
+#include "engine/systems/ui/Text.h"
 #include "game/garage/garageManager.h"
 #include "game/menu/menu_manager.h"
 #include "game/state/SaveKeys.h"

@@ -3,7 +3,7 @@
 // and spins the rear wheels while the garage asks for it.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "game/garage/carSelection.h"
 #include "game/vehicle/wheels_animation.h"

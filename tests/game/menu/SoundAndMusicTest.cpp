@@ -4,12 +4,12 @@
 
 #include <functional>
 
-#include "engine/audio/AudioBackend.h"
-#include "engine/audio/AudioModule.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/systems/audio/AudioBackend.h"
+#include "engine/systems/audio/AudioModule.h"
+#include "engine/systems/audio/AudioSource.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/Prefs.h"
+#include "engine/systems/storage/Prefs.h"
 #include "game/menu/music.h"
 #include "game/menu/sound.h"
 #include "game/scenes/PersistentObjects.h"

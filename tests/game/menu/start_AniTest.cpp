@@ -2,7 +2,7 @@
 // nothing at all in free drive.
 #include <gtest/gtest.h>
 
-#include "engine/core/Random.h"
+#include "engine/base/Random.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/start_Ani.h"
 #include "tests/game/ads/AdsWorld.h"

@@ -2,13 +2,13 @@
 // the mesh combiner (one object drawn with the group's bounds, parts hidden, the collider).
 #include <gtest/gtest.h>
 
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/MeshCollider.h"
-#include "engine/render/Light.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFactory.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
+#include "engine/systems/physics/BoxCollider.h"
+#include "engine/systems/physics/MeshCollider.h"
+#include "engine/systems/render/Light.h"
+#include "engine/systems/render/Material.h"
+#include "engine/base/MeshFactory.h"
+#include "engine/systems/render/MeshRenderer.h"
+#include "engine/systems/render/RenderSettings.h"
 #include "game/props/DayNightController.h"
 #include "game/props/mesh_combiner.h"
 #include "tests/game/props/PropsWorld.h"

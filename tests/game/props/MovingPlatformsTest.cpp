@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "engine/math/Math.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/base/Math.h"
+#include "engine/systems/physics/BoxCollider.h"
 #include "game/props/RotateObject.h"
 #include "game/props/Rotator.h"
 #include "game/props/ToandFro_Motion.h"

@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Time.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/physics/BoxCollider.h"
+#include "engine/systems/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/Prefs.h"
+#include "engine/systems/storage/Prefs.h"
 
 namespace props_test {
 

@@ -3,11 +3,11 @@
 // the memory gate and self-destruction.
 #include <gtest/gtest.h>
 
-#include "engine/physics/BoxCollider.h"
-#include "engine/platform/Platform.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFactory.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/systems/physics/BoxCollider.h"
+#include "engine/systems/platform/Platform.h"
+#include "engine/systems/render/Material.h"
+#include "engine/base/MeshFactory.h"
+#include "engine/systems/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "game/props/Animation01.h"
 #include "game/props/Animation04.h"

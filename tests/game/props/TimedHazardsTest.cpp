@@ -1,10 +1,10 @@
 // The timed hazards: the cannon's shots, the blast body's push, the launching start light.
 #include <gtest/gtest.h>
 
-#include "engine/physics/SphereCollider.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshFactory.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/systems/physics/SphereCollider.h"
+#include "engine/systems/render/Material.h"
+#include "engine/base/MeshFactory.h"
+#include "engine/systems/render/MeshRenderer.h"
 #include "game/props/CannonFire.h"
 #include "game/props/FireCar.h"
 #include "game/props/FireExplodForce.h"

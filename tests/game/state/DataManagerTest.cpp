@@ -3,14 +3,14 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputModule.h"
+#include "engine/runtime/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/systems/input/Input.h"
+#include "engine/systems/input/InputModule.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/storage/BinaryWriter.h"
-#include "engine/storage/DataPaths.h"
+#include "engine/systems/storage/BinaryWriter.h"
+#include "engine/systems/storage/DataPaths.h"
 #include "game/state/DataManager.h"
 #include "game/state/Data_Utility.h"
 #include "tests/support/TempDir.h"

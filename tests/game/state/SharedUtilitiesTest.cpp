@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Time.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "game/state/ActionTimer.h"
 #include "game/state/AnimEventsDetector.h"

@@ -1,9 +1,9 @@
 // The splash where a car meets the water: spray and foam of particles, no solid shapes.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/render/MeshRenderer.h"
+#include "engine/systems/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "game/scenes/GamePlayBuild.h"
 

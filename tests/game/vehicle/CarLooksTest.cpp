@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "engine/core/Engine.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/vehicle/CarBodyMesh.h"

@@ -1,12 +1,12 @@
 // The car's sounds: one switch for all of them, the nitro sound with the boost, a blow-off after it.
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioBackend.h"
-#include "engine/audio/AudioModule.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputModule.h"
+#include "engine/systems/audio/AudioBackend.h"
+#include "engine/systems/audio/AudioModule.h"
+#include "engine/systems/audio/AudioSource.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/input/Input.h"
+#include "engine/systems/input/InputModule.h"
 #include "engine/scene/Scene.h"
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/CarAudio.h"

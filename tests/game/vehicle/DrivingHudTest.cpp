@@ -2,12 +2,12 @@
 // greyed-out buttons, and the steering wheel layout.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
-#include "engine/render/Screen.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/platform/Screen.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/systems/ui/EventSystem.h"
+#include "engine/systems/ui/Image.h"
+#include "engine/systems/ui/RectTransform.h"
 #include "game/scenes/DrivingControls.h"
 #include "vehiclekit/ControlButton.h"
 #include "vehiclekit/ControlSettings.h"

@@ -1,11 +1,11 @@
 // The hover motor: lift by height above ground, push by input, turning, headlight toggle.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputModule.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/input/Input.h"
+#include "engine/systems/input/InputModule.h"
+#include "engine/systems/physics/BoxCollider.h"
+#include "engine/systems/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
 #include "game/vehicle/HoverMotor.h"
 

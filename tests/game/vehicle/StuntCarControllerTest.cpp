@@ -3,9 +3,9 @@
 // the camera shake.
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputModule.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/input/Input.h"
+#include "engine/systems/input/InputModule.h"
 #include "engine/scene/Scene.h"
 #include "game/menu/menu_manager.h"
 #include "game/vehicle/CameraShake.h"

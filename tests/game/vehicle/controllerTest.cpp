@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/core/DebugGui.h"
-#include "engine/core/Engine.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/MeshCollider.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/base/DebugGui.h"
+#include "engine/runtime/Engine.h"
+#include "engine/systems/physics/BoxCollider.h"
+#include "engine/systems/physics/MeshCollider.h"
+#include "engine/systems/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
 #include "game/vehicle/controller.h"
 

@@ -1,0 +1,70 @@
+#pragma once
+// Procedural meshes. Sizes in metres; every mesh is centred on its origin unless noted.
+#include <memory>
+#include <vector>
+
+#include "engine/base/Mesh.h"
+
+namespace eng {
+
+// A road piece: a slab with a driving surface on top (sub-mesh 0) and rails with the slab's
+// sides and underside (sub-mesh 1), so road and rails take contrasting materials.
+struct RoadShape {
+    float length = 20;        // along the centre line
+    float width = 8;
+    float turnDegrees = 0;    // heading change over the piece; positive turns right (toward +x)
+    float climb = 0;          // height gained over the piece
+    float bankDegrees = 0;    // roll reached at the end; positive lifts the left edge
+    float thickness = 0.5f;
+    float railHeight = 0.8f;  // 0: no rails
+    float railWidth = 0.3f;
+    int segments = 16;
+    float uvMetres = 8;       // the road texture repeats every uvMetres along the road
+};
+
+// A vertical loop of the given radius; the road drifts sideways by `sideShift` over one turn
+// so the exit clears the entry.
+struct LoopShape {
+    float radius = 12;
+    float width = 8;
+    float sideShift = 10;
+    float thickness = 0.4f;
+    float railHeight = 0.6f;
+    float railWidth = 0.3f;
+    int segments = 64;
+    float uvMetres = 8;
+};
+
+// One cross-section frame of a path: centre, the road's right and up directions, distance.
+struct PathFrame {
+    Vec3 position{0};
+    Vec3 right{1, 0, 0};
+    Vec3 up{0, 1, 0};
+    float distance = 0;
+};
+
+class MeshFactory {
+public:
+    static std::shared_ptr<Mesh> Box(const Vec3& size = Vec3(1));
+    // A ramp: base at y = 0, centred on x and z, rising from -z (height 0) to +z (full height).
+    static std::shared_ptr<Mesh> Wedge(const Vec3& size = Vec3(1));
+    static std::shared_ptr<Mesh> Ramp(const Vec3& size) { return Wedge(size); }
+    // Axis along y.
+    static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 1, int segments = 24);
+    static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int slices = 24, int stacks = 16);
+    // Flat, facing up, in the x-z plane.
+    static std::shared_ptr<Mesh> Plane(const Vec2& size = Vec2(10), int cells = 1, float uvTile = 1);
+    // A finely divided plane whose waves the water material moves in the vertex shader.
+    static std::shared_ptr<Mesh> WaterPlane(float size = 2000, int cells = 160);
+    // Starts at the origin heading +z; the end frame comes back through `end` when given.
+    static std::shared_ptr<Mesh> CurvedRoad(const RoadShape& shape, PathFrame* end = nullptr);
+    static std::shared_ptr<Mesh> Loop(const LoopShape& shape, PathFrame* end = nullptr);
+    // Road slab with rails along any list of frames (at least two).
+    static std::shared_ptr<Mesh> Extrude(const std::vector<PathFrame>& frames, float width,
+                                         float thickness, float railHeight, float railWidth,
+                                         float uvMetres);
+    // A ring (torus) around the z axis: checkpoint gates.
+    static std::shared_ptr<Mesh> Ring(float radius, float tube, int segments = 32, int sides = 10);
+};
+
+}  // namespace eng

@@ -1,0 +1,187 @@
+#include "engine/scene/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+
+detail::WaitAwaiter Wait(float s) {
+    WaitState w;
+    w.kind = WaitKind::Scaled;
+    w.until = s;  // relative; made absolute by the scheduler
+    return {std::move(w)};
+}
+detail::WaitAwaiter WaitRealtime(float s) {
+    WaitState w;
+    w.kind = WaitKind::Realtime;
+    w.until = s;
+    return {std::move(w)};
+}
+detail::WaitAwaiter NextFrame() {
+    WaitState w;
+    w.kind = WaitKind::NextFrame;
+    return {std::move(w)};
+}
+detail::WaitAwaiter NextPhysicsStep() {
+    WaitState w;
+    w.kind = WaitKind::PhysicsStep;
+    return {std::move(w)};
+}
+detail::WaitAwaiter WaitUntil(std::function<bool()> p) {
+    WaitState w;
+    w.kind = WaitKind::Until;
+    w.predicate = std::move(p);
+    return {std::move(w)};
+}
+
+Scheduler::~Scheduler() {
+    for (auto& r : running_)
+        if (r.handle) r.handle.destroy();
+}
+
+SequenceHandle Scheduler::Start(Component& owner, Sequence seq) {
+    Running r{nextId_++, Ref<Component>(&owner), seq.Release()};
+    running_.push_back(r);
+    Resume(running_.size() - 1);
+    return {r.id};
+}
+
+void Scheduler::Stop(SequenceHandle h) {
+    for (auto& r : running_)
+        if (r.id == h.id) r.stopped = true;
+    Sweep();
+}
+
+void Scheduler::StopAll(const Component& owner) {
+    for (auto& r : running_)
+        if (r.owner.Get() == &owner) r.stopped = true;
+    Sweep();
+}
+
+int Scheduler::RunningCount(const Component& owner) const {
+    int n = 0;
+    for (auto& r : running_)
+        if (!r.stopped && r.owner.Get() == &owner && !r.handle.done()) ++n;
+    return n;
+}
+
+void Scheduler::Resume(size_t index) {
+    Sequence::Handle h = running_[index].handle;
+    ++depth_;
+    h.resume();
+    --depth_;
+    // The vector may have grown meanwhile: find the entry again by handle.
+    for (auto& r : running_) {
+        if (r.handle != h) continue;
+        if (h.done()) {
+            r.stopped = true;
+        } else {
+            // Relative waits become absolute now.
+            WaitState& w = h.promise().wait;
+            if (w.kind == WaitKind::Scaled) w.until += clock_.Time();
+            else if (w.kind == WaitKind::Realtime) w.until += clock_.RealTime();
+            else if (w.kind == WaitKind::NextFrame) w.frame = clock_.FrameCount();
+        }
+        break;
+    }
+    Sweep();
+}
+
+bool Scheduler::Due(const WaitState& w) const {
+    switch (w.kind) {
+        case WaitKind::None: return true;
+        case WaitKind::Scaled: return clock_.Time() >= w.until - 1e-9;
+        case WaitKind::Realtime: return clock_.RealTime() >= w.until - 1e-9;
+        case WaitKind::NextFrame: return clock_.FrameCount() > w.frame;
+        case WaitKind::PhysicsStep: return false;
+        case WaitKind::Until: return w.predicate ? w.predicate() : true;
+    }
+    return true;
+}
+
+void Scheduler::Sweep() {
+    if (depth_ > 0) return;
+    for (auto& r : running_)
+        if (r.stopped || !r.owner) {
+            if (r.handle) r.handle.destroy();
+            r.handle = {};
+            r.stopped = true;
+        }
+    std::erase_if(running_, [](const Running& r) { return r.stopped; });
+}
+
+void Scheduler::RunPhysicsStepWaits() {
+    // Snapshot of ids: sequences started during the pass wait for the next one.
+    std::vector<unsigned long long> ids;
+    for (auto& r : running_)
+        if (!r.stopped && r.handle.promise().wait.kind == WaitKind::PhysicsStep) ids.push_back(r.id);
+    for (auto id : ids) {
+        for (size_t i = 0; i < running_.size(); ++i) {
+            if (running_[i].id != id) continue;
+            if (!running_[i].stopped && running_[i].owner) Resume(i);
+            break;
+        }
+    }
+    Sweep();
+}
+
+void Scheduler::RunFramePass() {
+    std::vector<unsigned long long> ids;
+    for (auto& r : running_)
+        if (!r.stopped) ids.push_back(r.id);
+    for (auto id : ids) {
+        for (size_t i = 0; i < running_.size(); ++i) {
+            auto& r = running_[i];
+            if (r.id != id) continue;
+            if (!r.stopped && r.owner && r.handle.promise().wait.kind != WaitKind::PhysicsStep &&
+                Due(r.handle.promise().wait))
+                Resume(i);
+            break;
+        }
+    }
+    Sweep();
+
+    // Delayed calls by name, in the order they fall due.
+    if (delayed_.empty()) return;
+    double now = clock_.Time();
+    std::vector<size_t> due;
+    for (size_t i = 0; i < delayed_.size(); ++i)
+        if (!delayed_[i].cancelled && delayed_[i].due <= now + 1e-9) due.push_back(i);
+    std::stable_sort(due.begin(), due.end(),
+                     [&](size_t a, size_t b) { return delayed_[a].due < delayed_[b].due; });
+    std::vector<Delayed> toCall;
+    for (size_t i : due) {
+        toCall.push_back(delayed_[i]);
+        if (delayed_[i].repeat > 0) delayed_[i].due += delayed_[i].repeat;
+        else delayed_[i].cancelled = true;
+    }
+    std::erase_if(delayed_, [](const Delayed& d) { return d.cancelled || !d.owner; });
+    for (auto& d : toCall) {
+        Component* c = d.owner.Get();
+        if (!c || c->IsDestroyed()) continue;
+        if (const MethodInfo* m = c->Type().Method(d.method)) m->call(*c, d.arg);
+    }
+}
+
+void Scheduler::Invoke(Component& owner, const std::string& method, float delay, float repeat,
+                       MethodArg arg) {
+    delayed_.push_back({Ref<Component>(&owner), method, clock_.Time() + std::max(0.0f, delay), repeat,
+                        std::move(arg)});
+}
+
+void Scheduler::CancelInvoke(const Component& owner, const std::string& method) {
+    for (auto& d : delayed_)
+        if (d.owner.Get() == &owner && (method.empty() || d.method == method)) d.cancelled = true;
+}
+
+bool Scheduler::IsInvoking(const Component& owner, const std::string& method) const {
+    for (auto& d : delayed_)
+        if (!d.cancelled && d.owner.Get() == &owner && (method.empty() || d.method == method))
+            return true;
+    return false;
+}
+
+}  // namespace eng

@@ -1,0 +1,176 @@
+#include "engine/systems/render/Renderer.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/systems/render/Light.h"
+#include "engine/systems/render/MeshRenderer.h"
+#include "engine/systems/render/RenderExtras.h"
+#include "engine/systems/render/RenderSettings.h"
+#include "engine/systems/platform/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/systems/ui/Canvas.h"
+#include "engine/systems/ui/UiAtlas.h"
+#include "engine/systems/ui/UiPass.h"
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+namespace eng {
+
+namespace {
+Renderer* g_renderer = nullptr;
+}
+
+Renderer::Renderer(std::unique_ptr<RenderBackend> backend)
+    : backend_(std::move(backend)), engine_(&Engine::Current()), previous_(g_renderer) {
+    g_renderer = this;
+    engine_->AddModule(this);
+}
+
+Renderer::~Renderer() {
+    engine_->RemoveModule(this);
+    g_renderer = previous_;
+}
+
+Renderer* Renderer::Current() { return g_renderer; }
+
+void Renderer::SetRenderScale(float scale) { renderScale_ = std::clamp(scale, 0.5f, 1.0f); }
+
+void Renderer::RequestScreenshot(const std::string& path, std::function<void(const std::string&, bool)> done) {
+    screenshotPath_ = path;
+    screenshotDone_ = std::move(done);
+}
+
+bool Renderer::WritePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba) {
+    if (w <= 0 || h <= 0 || rgba.size() < size_t(w) * h * 4) {
+        Log::Error("screenshot: no pixels to write to ", path);
+        return false;
+    }
+    if (!stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4)) {
+        Log::Error("screenshot: cannot write ", path);
+        return false;
+    }
+    return true;
+}
+
+void Renderer::OnRender() {
+    BuildFrame(frame_);
+    backend_->Render(frame_);
+    if (screenshotPath_.empty()) return;
+    std::string path = std::move(screenshotPath_);
+    screenshotPath_.clear();
+    auto done = std::move(screenshotDone_);
+    screenshotDone_ = {};
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    bool ok = false;
+    if (backend_->ReadPixels(w, h, px)) ok = WritePng(path, w, h, px);
+    else Log::Error("screenshot: the ", backend_->Name(), " renderer keeps no pixels; ", path, " not written");
+    if (ok) Log::Info("screenshot written: ", path, " (", w, "x", h, ")");
+    if (done) done(path, ok);
+}
+
+void Renderer::BuildFrame(FrameData& f) {
+    f.width = Screen::Width();
+    f.height = Screen::Height();
+    f.time = float(Engine::Current().GetClock().Time());
+    Light* sun = Light::Sun();
+    f.hasSun = sun != nullptr;
+    if (sun) {
+        f.toSun = -sun->Direction();
+        f.sunColor = {sun->color.r * sun->intensity, sun->color.g * sun->intensity, sun->color.b * sun->intensity, 1};
+    }
+    Color a = RenderSettings::ambientLight;
+    float ai = RenderSettings::ambientIntensity;
+    f.ambient = {a.r * ai, a.g * ai, a.b * ai, 1};
+    f.fog = RenderSettings::fog;
+    f.fogColor = RenderSettings::fogColor;
+    f.fogDensity = RenderSettings::fogDensity;
+    f.sky = RenderSettings::skybox.get();
+    f.renderScale = renderScale_;
+    f.uiAtlas = &UiAtlas::Get().GetTexture();
+    f.views.clear();
+    for (Camera* cam : Camera::AllCameras()) {
+        f.views.emplace_back();
+        CollectView(f.views.back(), *cam, f);
+    }
+    CollectUi(f);
+}
+
+void Renderer::CollectView(CameraView& v, const Camera& cam, FrameData& f) {
+    v.view = cam.ViewMatrix();
+    v.projection = cam.ProjectionMatrix();
+    v.position = cam.transform().Position();
+    v.pixelRect = cam.PixelRect();
+    v.visibleRect = cam.VisibleRect();
+    v.clear = cam.clearFlags;
+    v.background = cam.backgroundColor;
+    v.farClip = cam.farClipPlane;
+    Mat4 viewProj = v.projection * v.view;
+    // Frustum planes for sphere culling (Gribb-Hartmann on the combined matrix).
+    Mat4 m = glm::transpose(viewProj);
+    Vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (auto& p : planes) p /= glm::length(Vec3(p));
+    auto visible = [&](const Vec3& c, float r) {
+        for (auto& p : planes)
+            if (glm::dot(Vec3(p), c) + p.w < -r) return false;
+        return true;
+    };
+    auto& scenes = Engine::Current().Scenes();
+    for (Scene* s : {scenes.Active(), &scenes.Persistent()}) {
+        if (!s) continue;
+        for (auto* mr : s->Running<MeshRenderer>()) {
+            if (!mr->enabled() || !mr->mesh || mr->Materials().empty()) continue;
+            if (!(cam.cullingMask & (1 << (mr->gameObject().Layer() & 31)))) continue;
+            const Mat4& model = mr->transform().LocalToWorld();
+            Vec3 centre = Vec3(model * Vec4(mr->mesh->BoundsCenter(), 1));
+            Vec3 ls = mr->transform().LossyScale();
+            float radius = mr->mesh->BoundsRadius() * std::max({std::fabs(ls.x), std::fabs(ls.y), std::fabs(ls.z)});
+            if (!visible(centre, radius)) continue;
+            float dist = glm::length(centre - v.position);
+            for (int i = 0; i < mr->mesh->SubMeshCount(); ++i) {
+                const Material* mat = mr->GetMaterial(i);
+                if (!mat) continue;
+                DrawItem item{mr->mesh.get(), mat, i, model, dist};
+                (mat->IsTransparent() ? v.transparent : v.opaque).push_back(item);
+            }
+        }
+    }
+    std::sort(v.opaque.begin(), v.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
+        if (a.material != b.material) return a.material < b.material;
+        return a.mesh < b.mesh;
+    });
+    std::sort(v.transparent.begin(), v.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
+        return a.distance > b.distance;
+    });
+    RenderExtras::CollectView(v, cam, f);
+}
+
+void Renderer::CollectUi(FrameData& f) {
+    f.overlay.Clear();
+    f.overlay.transform = glm::orthoLH_NO(0.0f, float(f.width), 0.0f, float(f.height), -1.0f, 1.0f);
+    // World labels above the 3D views, under every canvas.
+    RenderExtras::CollectLabels(f);
+    size_t worldCount = 0;
+    for (Canvas* c : Canvas::AllCanvases()) {
+        if (c->renderMode == RenderMode::ScreenSpaceOverlay) {
+            UiPass::Run(*c, &f.overlay, nullptr);
+            continue;
+        }
+        if (worldLists_.size() <= worldCount) worldLists_.emplace_back();
+        UiDrawList& l = worldLists_[worldCount++];
+        l.Clear();
+        l.worldSpace = true;
+        l.canvasToWorld = c->transform().LocalToWorld();
+        UiPass::Run(*c, &l, nullptr);
+        for (auto& v : f.views) v.worldUi.push_back(&l);
+    }
+    RenderExtras::CollectOverlay(f);
+}
+
+}  // namespace eng

@@ -1,0 +1,59 @@
+#pragma once
+// Renderer: the engine module that draws each frame. It collects cameras (by depth), the sun,
+// fog and sky, mesh renderers, particles, world labels and canvases into a FrameData and hands
+// it to its backend (GL in the window, null when headless). Screenshots are written as PNG
+// after the frame they were asked in.
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/runtime/Engine.h"
+#include "engine/systems/render/FrameData.h"
+#include "engine/systems/render/RenderBackend.h"
+#include "engine/systems/render/null/NullBackend.h"
+
+namespace eng {
+
+class Renderer : public EngineModule {
+public:
+    // Joins the current engine's frame loop; the newest live renderer is Current().
+    explicit Renderer(std::unique_ptr<RenderBackend> backend);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    static Renderer* Current();
+
+    void OnRender() override;
+    // Collects the scene without drawing (tests and benchmarks read it).
+    void BuildFrame(FrameData& out);
+    const FrameData& LastFrame() const { return frame_; }
+    RenderBackend& Backend() { return *backend_; }
+
+    // The 3D views' resolution against the screen's, 0.5..1 (values outside are clamped); the
+    // interface always draws at the screen's own resolution.
+    void SetRenderScale(float scale);
+    float RenderScale() const { return renderScale_; }
+
+    // Writes the next rendered frame to `path`; `done(path, ok)` runs after.
+    void RequestScreenshot(const std::string& path, std::function<void(const std::string&, bool)> done = {});
+    bool ScreenshotPending() const { return !screenshotPath_.empty(); }
+    // Writes RGBA8 rows (top first) as a PNG; false with a log line on failure.
+    static bool WritePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba);
+
+private:
+    void CollectView(CameraView& view, const Camera& cam, FrameData& frame);
+    void CollectUi(FrameData& frame);
+
+    std::unique_ptr<RenderBackend> backend_;
+    Engine* engine_;
+    Renderer* previous_;
+    FrameData frame_;
+    float renderScale_ = 1;
+    std::deque<UiDrawList> worldLists_;  // a deque: views keep pointers while it grows
+    std::string screenshotPath_;
+    std::function<void(const std::string&, bool)> screenshotDone_;
+};
+
+}  // namespace eng

@@ -1,0 +1,80 @@
+#pragma once
+// UiDrawList: the triangles of one canvas pass, ready for the backend. Every vertex samples the
+// UI atlas (a distance field): a pixel shows where the sampled value is above the vertex's
+// threshold, so glyphs, icons and rounded corners stay sharp at any size and outlines are the
+// same glyphs drawn first with a lower threshold.
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/base/Rect.h"
+
+namespace eng {
+
+struct UiVertex {
+    Vec2 position{0};
+    Vec2 uv{0};
+    uint32_t color = 0xffffffff;  // RGBA8, r in the lowest byte
+    float threshold = 0.5f;
+    float softness = 0;           // extra edge blur in distance units (drop shadows)
+};
+
+struct UiCommand {
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    Rect clip{0, 0, -1, -1};  // screen pixels; w < 0: no clipping
+};
+
+struct UiDrawList {
+    Mat4 transform{1};        // positions to clip space (set by the renderer)
+    bool worldSpace = false;  // positions are canvas units of a world-space canvas
+    Mat4 canvasToWorld{1};    // world-space canvases: canvas units to world
+    std::vector<UiVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<UiCommand> commands;
+
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+        commands.clear();
+        clip_ = Rect{0, 0, -1, -1};
+    }
+    bool Empty() const { return indices.empty(); }
+    void SetClip(const Rect& clip) { clip_ = clip; }
+    const Rect& Clip() const { return clip_; }
+
+    static uint32_t Pack(const Color& c) {
+        auto b = [](float v) { return uint32_t(math::Clamp01(v) * 255.0f + 0.5f); };
+        return b(c.r) | (b(c.g) << 8) | (b(c.b) << 16) | (b(c.a) << 24);
+    }
+
+    // Corners in the order bottom-left, top-left, top-right, bottom-right.
+    void AddQuad(const Vec2 p[4], const Vec2 uv[4], uint32_t color, float threshold, float softness = 0) {
+        Command();
+        uint32_t base = uint32_t(vertices.size());
+        for (int i = 0; i < 4; ++i) vertices.push_back({p[i], uv[i], color, threshold, softness});
+        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        commands.back().indexCount += 6;
+    }
+    void AddRect(const Rect& r, const Rect& uv, uint32_t color, float threshold = 0.5f) {
+        Vec2 p[4] = {{r.x, r.y}, {r.x, r.YMax()}, {r.XMax(), r.YMax()}, {r.XMax(), r.y}};
+        Vec2 t[4] = {{uv.x, uv.y}, {uv.x, uv.YMax()}, {uv.XMax(), uv.YMax()}, {uv.XMax(), uv.y}};
+        AddQuad(p, t, color, threshold);
+    }
+    void AddTriangle(const Vec2 p[3], const Vec2 uv[3], uint32_t color, float threshold) {
+        Command();
+        uint32_t base = uint32_t(vertices.size());
+        for (int i = 0; i < 3; ++i) vertices.push_back({p[i], uv[i], color, threshold, 0});
+        indices.insert(indices.end(), {base, base + 1, base + 2});
+        commands.back().indexCount += 3;
+    }
+
+private:
+    void Command() {
+        if (commands.empty() || !(commands.back().clip == clip_))
+            commands.push_back({uint32_t(indices.size()), 0, clip_});
+    }
+    Rect clip_{0, 0, -1, -1};
+};
+
+}  // namespace eng

@@ -1,0 +1,84 @@
+#pragma once
+// GlBackend: draws frames with OpenGL 3.3 core (through libepoxy). Needs a current GL context
+// when made and whenever it renders. Meshes and textures are uploaded on first use and again
+// when their version changes; ones unused for a while are freed.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/systems/render/RenderBackend.h"
+
+namespace eng {
+
+class GlBackend : public RenderBackend {
+public:
+    // `gles`: compile the shaders as GLSL ES 3.0 (a GLES 3 context).
+    explicit GlBackend(bool gles = false);
+    ~GlBackend() override;
+
+    std::string Name() const override { return "gl"; }
+    void Render(const FrameData& frame) override;
+    bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) override;
+    bool Ok() const { return ok_; }
+    int DrawCalls() const { return drawCalls_; }
+
+private:
+    struct Program;
+    struct GpuMesh {
+        unsigned vao = 0, vbo = 0, ebo = 0;
+        uint64_t version = 0;
+        long long lastUsed = 0;
+    };
+    struct GpuTexture {
+        unsigned tex = 0;
+        uint64_t version = 0;
+        long long lastUsed = 0;
+    };
+    // Where the 3D views draw: the screen, or the smaller target of a render scale.
+    struct Target {
+        int width, height;
+        float scale;  // target pixels per screen pixel
+    };
+    struct UniformKey {
+        unsigned program;
+        const char* name;
+        bool operator==(const UniformKey& o) const { return program == o.program && name == o.name; }
+    };
+    struct UniformKeyHash {
+        size_t operator()(const UniformKey& k) const {
+            return std::hash<const void*>()(k.name) ^ (size_t(k.program) * 0x9E3779B97F4A7C15ull);
+        }
+    };
+    unsigned Compile(const char* vs, const char* fs, const char* name);
+    GpuMesh& Upload(const Mesh& m);
+    unsigned TextureFor(const Texture* t);
+    void DrawView(const FrameData& f, const CameraView& v, const Target& t);
+    bool BindSceneTarget(int width, int height);
+    void ReleaseSceneTarget();
+    void DrawSky(const FrameData& f, const CameraView& v);
+    void DrawItems(const FrameData& f, const CameraView& v, const std::vector<DrawItem>& items, bool transparent);
+    void DrawParticles(const CameraView& v);
+    void DrawUi(const FrameData& f, const UiDrawList& list, const Mat4& transform, const Rect* viewport,
+                bool depthTest);
+    void CollectGarbage();
+
+    bool gles_;
+    bool ok_ = false;
+    unsigned lit_ = 0, sky_ = 0, ui_ = 0, particle_ = 0;
+    unsigned emptyVao_ = 0, uiVao_ = 0, uiVbo_ = 0, uiEbo_ = 0, pVao_ = 0, pVbo_ = 0, pEbo_ = 0;
+    unsigned white_ = 0;
+    unsigned instanceVbo_ = 0;  // the model matrices of one pass, in drawing order
+    std::unordered_map<uint64_t, GpuMesh> meshes_;
+    std::unordered_map<uint64_t, GpuTexture> textures_;
+    std::unordered_map<UniformKey, int, UniformKeyHash> uniforms_;
+    std::shared_ptr<Texture> clouds_;  // the sky's cloud cover
+    unsigned sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
+    int sceneW_ = 0, sceneH_ = 0;
+    long long frame_ = 0;
+    int width_ = 0, height_ = 0;
+    int drawCalls_ = 0;
+    int Uniform(unsigned prog, const char* name);
+};
+
+}  // namespace eng

@@ -1,0 +1,118 @@
+#include "engine/systems/ui/InputField.h"
+
+#include <SDL.h>
+
+#include "engine/systems/platform/SdlEventHub.h"
+#include "engine/scene/GameObject.h"
+#include "engine/systems/ui/EventSystem.h"
+#include "engine/systems/ui/RectTransform.h"
+
+namespace eng {
+
+namespace {
+// The first `limit` characters of a UTF-8 string.
+std::string CutToCharacters(const std::string& s, int limit) {
+    if (limit <= 0) return s;
+    int count = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+            if (count == limit) return s.substr(0, i);
+            ++count;
+        }
+    }
+    return s;
+}
+}  // namespace
+
+bool InputField::IsFocused() const {
+    return IsInteractable() && EventSystem::Get().CurrentSelected() == &gameObject();
+}
+
+void InputField::SetText(const std::string& s) {
+    std::string cut = CutToCharacters(s, characterLimit);
+    if (cut == text_) return;
+    text_ = cut;
+    Refresh();
+    onValueChanged.Emit(text_);
+}
+
+void InputField::InsertText(const std::string& utf8) {
+    composition_.clear();
+    // Control characters never enter a one-line field.
+    std::string clean;
+    for (char c : utf8)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) clean += c;
+    SetText(text_ + clean);
+}
+
+void InputField::Backspace() {
+    if (text_.empty()) return;
+    size_t i = text_.size() - 1;
+    while (i > 0 && (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80) --i;
+    SetText(text_.substr(0, i));
+}
+
+void InputField::Submit() {
+    composition_.clear();
+    onEndEdit.Emit(text_);
+    if (EventSystem::Get().CurrentSelected() == &gameObject()) EventSystem::Get().SetSelected(nullptr);
+}
+
+void InputField::OnPointerClick(const PointerEventData&) {
+    if (IsInteractable()) EventSystem::Get().SetSelected(&gameObject());
+}
+
+void InputField::OnEnable() {
+    hub_ = SdlEventHub::Subscribe([this](const SDL_Event& e) {
+        if (!IsFocused()) return;
+        if (e.type == SDL_TEXTINPUT) InsertText(e.text.text);
+        else if (e.type == SDL_TEXTEDITING) SetComposition(e.edit.text);
+        else if (e.type == SDL_KEYDOWN) {
+            if (e.key.keysym.sym == SDLK_BACKSPACE && composition_.empty()) Backspace();
+            else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) Submit();
+        }
+    });
+}
+
+void InputField::OnDisable() {
+    SdlEventHub::Unsubscribe(hub_);
+    hub_ = 0;
+    if (wasFocused_ && SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+    wasFocused_ = false;
+    Selectable::OnDisable();
+}
+
+void InputField::OnLateUpdate() {
+    Selectable::OnLateUpdate();
+    bool focused = IsFocused();
+    if (focused != wasFocused_ && SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (focused) {
+            // The IME's candidate window opens by the field.
+            Rect r = GetComponent<RectTransform>()->ScreenRect();
+            int w = 0, h = 0;
+            if (SDL_Window* win = SDL_GL_GetCurrentWindow()) SDL_GetWindowSize(win, &w, &h);
+            SDL_Rect ime{int(r.x), h - int(r.YMax()), int(r.w), int(r.h)};
+            SDL_SetTextInputRect(&ime);
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+            if (!composition_.empty()) composition_.clear();
+        }
+    }
+    if (!focused && wasFocused_) onEndEdit.Emit(text_);
+    wasFocused_ = focused;
+    Refresh();
+}
+
+void InputField::Refresh() {
+    bool focused = IsFocused();
+    std::string shown = text_ + composition_;
+    if (textComponent) {
+        // A caret that blinks twice a second while the field is focused.
+        bool caret = focused && (SDL_GetTicks() / 500) % 2 == 0;
+        textComponent->SetText(shown + (caret ? "|" : ""));
+    }
+    if (placeholder) placeholder->gameObject().SetActive(shown.empty() && !focused);
+}
+
+}  // namespace eng

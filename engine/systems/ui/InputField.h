@@ -1,0 +1,55 @@
+#pragma once
+// InputField: one line of text typed by the player. Pressing it selects it; while selected it
+// takes SDL text input (with IME composition shown in place) and Backspace, Return ends the
+// edit. characterLimit counts characters (0: none). The placeholder shows while it is empty.
+#include <string>
+
+#include "engine/base/Signal.h"
+#include "engine/scene/RuntimeState.h"
+#include "engine/systems/ui/Selectable.h"
+#include "engine/systems/ui/Text.h"
+
+namespace eng {
+
+class InputField : public Selectable {
+public:
+    Ref<Text> textComponent;
+    Ref<Text> placeholder;
+    int characterLimit = 0;
+    // Listeners are code bound to this field: a copy starts with none.
+    RuntimeState<Signal<const std::string&>> onValueChanged;
+    RuntimeState<Signal<const std::string&>> onEndEdit;
+
+    const std::string& GetText() const { return text_; }
+    // Sets the text (cut to the limit); fires onValueChanged when it changes.
+    void SetText(const std::string& s);
+    bool IsFocused() const;
+    const std::string& Composition() const { return composition_; }
+
+    // What typing does (SDL events call these; tests may too).
+    void InsertText(const std::string& utf8);
+    void Backspace();
+    void SetComposition(const std::string& utf8) { composition_ = utf8; }
+    void Submit();
+
+    void OnPointerClick(const PointerEventData&) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateUpdate() override;
+
+    static void Describe(ClassInfo<InputField>& c) {
+        c.Base<Selectable>();
+        c.Field("text", &InputField::text_);
+        c.Field("characterLimit", &InputField::characterLimit);
+    }
+
+private:
+    void Refresh();
+    std::string text_;
+    // Of this widget's edit only: a copy is not being typed into and holds no subscription.
+    RuntimeState<std::string> composition_;
+    RuntimeState<int> hub_;
+    RuntimeState<bool> wasFocused_;
+};
+
+}  // namespace eng

@@ -1,0 +1,134 @@
+#include "engine/systems/ui/Text.h"
+
+#include <cmath>
+
+namespace eng {
+
+std::vector<uint32_t> Text::DecodeUtf8(const std::string& s) {
+    std::vector<uint32_t> out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = s[i];
+        uint32_t cp;
+        int n;
+        if (c < 0x80) { cp = c; n = 1; }
+        else if ((c >> 5) == 6) { cp = c & 0x1f; n = 2; }
+        else if ((c >> 4) == 14) { cp = c & 0x0f; n = 3; }
+        else if ((c >> 3) == 30) { cp = c & 0x07; n = 4; }
+        else { out.push_back(0xfffd); ++i; continue; }
+        if (i + n > s.size()) { out.push_back(0xfffd); break; }
+        for (int k = 1; k < n; ++k) cp = (cp << 6) | (s[i + k] & 0x3f);
+        out.push_back(cp);
+        i += n;
+    }
+    return out;
+}
+
+std::vector<Text::Line> Text::Layout(const std::string& text, float size, FontStyle style, float maxWidth) {
+    auto& atlas = UiAtlas::Get();
+    float k = size / UiAtlas::kBakeSize;
+    std::vector<Line> lines(1);
+    auto cps = DecodeUtf8(text);
+    auto advance = [&](uint32_t cp, uint32_t prev) {
+        return (atlas.GetGlyph(cp, style).advance + (prev ? atlas.Kerning(prev, cp, style) : 0)) * k;
+    };
+    size_t i = 0;
+    while (i < cps.size()) {
+        if (cps[i] == '\n') {
+            lines.emplace_back();
+            ++i;
+            continue;
+        }
+        // One word (with the spaces before it).
+        size_t j = i;
+        while (j < cps.size() && cps[j] == ' ') ++j;
+        while (j < cps.size() && cps[j] != ' ' && cps[j] != '\n') ++j;
+        float w = 0;
+        uint32_t prev = lines.back().codepoints.empty() ? 0 : lines.back().codepoints.back();
+        for (size_t q = i; q < j; ++q) {
+            w += advance(cps[q], prev);
+            prev = cps[q];
+        }
+        Line& cur = lines.back();
+        if (maxWidth > 0 && !cur.codepoints.empty() && cur.width + w > maxWidth + 0.01f) {
+            lines.emplace_back();
+            while (i < j && cps[i] == ' ') ++i;  // the break eats the spaces
+            w = 0;
+            prev = 0;
+            for (size_t q = i; q < j; ++q) {
+                w += advance(cps[q], prev);
+                prev = cps[q];
+            }
+        }
+        Line& line = lines.back();
+        line.codepoints.insert(line.codepoints.end(), cps.begin() + i, cps.begin() + j);
+        line.width += w;
+        i = j;
+    }
+    return lines;
+}
+
+Vec2 Text::PreferredSize() const {
+    auto lines = Layout(text_, fontSize, fontStyle, 0);
+    float w = 0;
+    for (auto& l : lines) w = std::max(w, l.width);
+    auto& a = UiAtlas::Get();
+    float lh = (a.Ascent(fontStyle) - a.Descent(fontStyle) + a.LineGap(fontStyle)) * fontSize / UiAtlas::kBakeSize;
+    return {w, lh * lineSpacing * lines.size()};
+}
+
+void Text::Populate(UiDrawList& list, const Rect& r, float unit, float alpha) const {
+    Color c = EffectiveColor(alpha);
+    if (c.a <= 0.001f || text_.empty()) return;
+    auto& atlas = UiAtlas::Get();
+    float size = fontSize;
+    float maxW = wrap ? r.w / unit : 0;
+    std::vector<Line> lines = Layout(text_, size, fontStyle, maxW);
+    float lineH = (atlas.Ascent(fontStyle) - atlas.Descent(fontStyle) + atlas.LineGap(fontStyle)) / UiAtlas::kBakeSize;
+    if (bestFit) {
+        for (int tries = 0; tries < 8; ++tries) {
+            float widest = 0;
+            for (auto& l : lines) widest = std::max(widest, l.width);
+            if ((widest <= r.w / unit + 0.01f && lineH * size * lineSpacing * lines.size() <= r.h / unit + 0.01f) ||
+                size <= fontSize * 0.5f)
+                break;
+            size = std::max(fontSize * 0.5f, size * 0.9f);
+            lines = Layout(text_, size, fontStyle, maxW);
+        }
+    }
+    float px = size * unit;                         // glyph height in list units
+    float k = px / UiAtlas::kBakeSize;              // list units per atlas pixel
+    float lh = lineH * px * lineSpacing;
+    float total = lh * lines.size();
+    int col = int(alignment) % 3, row = int(alignment) / 3;
+    // Top of the first line.
+    float top = row == 0 ? r.YMax() : row == 1 ? r.y + (r.h + total) * 0.5f : r.y + total;
+    float ascent = atlas.Ascent(fontStyle) * k;
+    uint32_t fill = UiDrawList::Pack(c);
+    Color oc{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * c.a};
+    uint32_t outlineCol = UiDrawList::Pack(oc);
+    // Outline: the glyphs again with a lower threshold, drawn first.
+    float outlineThreshold = 0.5f - std::min(0.45f, outlineWidth * unit / k * UiAtlas::kValuePerPixel);
+    for (int pass = outline ? 0 : 1; pass < 2; ++pass) {
+        float baseline = top - ascent;
+        for (auto& line : lines) {
+            float w = line.width * unit * (size / size);
+            float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - w) * 0.5f : r.XMax() - w;
+            uint32_t prev = 0;
+            for (uint32_t cp : line.codepoints) {
+                const Glyph& g = atlas.GetGlyph(cp, fontStyle);
+                if (prev) x += atlas.Kerning(prev, cp, fontStyle) * k;
+                if (g.w > 0 && cp != ' ') {
+                    Rect q{x + g.xoff * k, baseline - (g.yoff + g.h) * k, g.w * k, g.h * k};
+                    if (pass == 0) list.AddRect(q, g.uv, outlineCol, outlineThreshold);
+                    else list.AddRect(q, g.uv, fill, 0.5f);
+                }
+                x += g.advance * k;
+                prev = cp;
+            }
+            baseline -= lh;
+        }
+    }
+}
+
+}  // namespace eng

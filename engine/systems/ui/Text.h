@@ -1,0 +1,56 @@
+#pragma once
+// Text: a string drawn in DejaVu Sans inside its rectangle: size in canvas units, colour,
+// alignment, word wrap, and an outline drawn under the glyphs (phone-game style).
+#include <string>
+#include <vector>
+
+#include "engine/systems/ui/Graphic.h"
+#include "engine/systems/ui/UiAtlas.h"
+
+namespace eng {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                        LowerLeft, LowerCenter, LowerRight };
+
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+    explicit Text(std::string s, float size = 32) : fontSize(size), text_(std::move(s)) { raycastTarget = false; }
+
+    void SetText(const std::string& s) { text_ = s; }
+    const std::string& GetText() const { return text_; }
+
+    float fontSize = 32;
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = true;
+    float lineSpacing = 1;
+    bool outline = false;
+    Color outlineColor{0, 0, 0, 0.85f};
+    float outlineWidth = 2;     // canvas units
+    bool bestFit = false;       // shrink (down to half size) until the text fits its rectangle
+
+    void Populate(UiDrawList& list, const Rect& r, float unit, float alpha) const override;
+
+    struct Line {
+        std::vector<uint32_t> codepoints;
+        float width = 0;  // canvas units at `size`
+    };
+    // Lines of `text` at `size`, wrapped to `maxWidth` when maxWidth > 0.
+    static std::vector<Line> Layout(const std::string& text, float size, FontStyle style, float maxWidth);
+    // Width and height of the text unwrapped, canvas units.
+    Vec2 PreferredSize() const;
+    static std::vector<uint32_t> DecodeUtf8(const std::string& s);
+
+    static void Describe(ClassInfo<Text>& c) {
+        c.Base<Graphic>();
+        c.Field("text", &Text::text_);
+        c.Field("fontSize", &Text::fontSize);
+        c.Field("outline", &Text::outline);
+    }
+
+private:
+    std::string text_;
+};
+
+}  // namespace eng

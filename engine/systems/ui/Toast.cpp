@@ -1,0 +1,76 @@
+#include "engine/systems/ui/Toast.h"
+
+#include "engine/runtime/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/systems/ui/CanvasGroup.h"
+#include "engine/systems/ui/Text.h"
+#include "engine/systems/ui/ToastView.h"
+#include "engine/systems/ui/UiFactory.h"
+
+namespace eng {
+
+namespace {
+ToastView* FindView() {
+    if (!Engine::HasCurrent()) return nullptr;
+    Scene& p = Engine::Current().Scenes().Persistent();
+    GameObject* o = p.Find("Toast");
+    return o ? o->GetComponent<ToastView>() : nullptr;
+}
+}  // namespace
+
+void Toast::Show(const std::string& text) {
+    if (!Engine::HasCurrent()) return;
+    Log::Info("toast: ", text);
+    ToastView* view = FindView();
+    if (!view) {
+        Scene& p = Engine::Current().Scenes().Persistent();
+        GameObject* root = UiFactory::Canvas(p, "Toast", 1000);
+        root->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+        GameObject* panel = UiFactory::Panel(root->transform(), "ToastPanel", {0.5f, 0}, {0, 90}, {640, 72},
+                                             {0.08f, 0.08f, 0.1f, 0.85f});
+        panel->GetComponent<RectTransform>()->pivot = {0.5f, 0};
+        UiFactory::Label(panel->transform(), "ToastText", "", 28, {0.5f, 0.5f}, {0, 0}, {620, 64})
+            ->GetComponent<RectTransform>()
+            ->Stretch(10);
+        view = root->AddComponent<ToastView>();
+    }
+    view->Show(text);
+}
+
+std::string Toast::Current() {
+    ToastView* v = FindView();
+    return v && v->Showing() ? v->Message() : std::string();
+}
+
+void ToastView::Show(const std::string& text) {
+    message_ = text;
+    shownAt_ = Time::UnscaledTime();
+    showing_ = true;
+    gameObject().SetActive(true);
+    if (Transform* t = transform().Find("ToastPanel/ToastText")) t->gameObject().GetComponent<Text>()->SetText(text);
+    if (Transform* p = transform().Find("ToastPanel")) {
+        p->gameObject().SetActive(true);
+        // The panel hugs the text.
+        auto* rt = p->gameObject().GetComponent<RectTransform>();
+        Text probe(text, 28);
+        rt->sizeDelta.x = std::min(1200.0f, std::max(240.0f, probe.PreferredSize().x + 60));
+    }
+    if (auto* g = GetComponent<CanvasGroup>()) g->alpha = 1;
+}
+
+void ToastView::OnUpdate() {
+    if (!showing_) return;
+    double age = Time::UnscaledTime() - shownAt_;
+    auto* g = GetComponent<CanvasGroup>();
+    // A quick fade in, then out over the last quarter second.
+    if (g) g->alpha = float(std::min({1.0, age / 0.15, (Toast::kSeconds - age) / 0.25}));
+    if (age >= Toast::kSeconds) {
+        showing_ = false;
+        if (g) g->alpha = 0;
+        if (Transform* p = transform().Find("ToastPanel")) p->gameObject().SetActive(false);
+    }
+}
+
+}  // namespace eng
