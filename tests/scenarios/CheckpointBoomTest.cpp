@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/systems/render/MeshRenderer.h"
 
 namespace {
 
