@@ -17,6 +17,14 @@ using eng::Vec3;
 namespace math = eng::math;
 
 namespace {
+// Full steering for an aim this far off the nose, as a multiple of the car's lock: the wheels turn
+// to four fifths of the aim's bearing, which closes on the line without weaving and without
+// spinning a car that lands braking hard.
+constexpr float kBearingPerLock = 1.25f;
+// ...but never full steering for less than this bearing (degrees), so a car at speed, whose lock
+// is only a few degrees, does not flick its wheels from lock to lock on a small error.
+constexpr float kMinFullSteerBearing = 5.0f;
+
 Vec3 Flat(Vec3 v) {
     v.y = 0;
     return v;
@@ -59,13 +67,13 @@ void AIDriver::ResetRoute() {
 }
 
 DriveInputs AIDriver::Steer(const Vec3& position, const Vec3& forward, float speedKmh,
-                            const Vec3& aimPoint, float targetSpeedKmh, float maxSteerAngle) {
+                            const Vec3& aimPoint, float targetSpeedKmh, float steerLock) {
     DriveInputs in;
     Vec3 to = Flat(aimPoint - position);
     Vec3 fwd = Flat(forward);
     if (glm::length(to) > 1e-3f && glm::length(fwd) > 1e-3f) {
         float angle = math::SignedAngle(fwd, to, math::kUp);
-        in.steer = math::Clamp(angle / std::max(5.0f, maxSteerAngle * 0.8f), -1.0f, 1.0f);
+        in.steer = math::Clamp(angle / std::max(kMinFullSteerBearing, steerLock * kBearingPerLock), -1.0f, 1.0f);
     }
     float err = targetSpeedKmh - speedKmh;
     if (err > 0) {
@@ -167,7 +175,7 @@ void AIDriver::OnUpdate() {
     const float speed = car->Speed();
     const float ahead = lookAhead + ToMetresPerSecond(lookAheadPerSpeed * speed);
     const Vec3 aim = AimPoint(pos, ahead);
-    in = Steer(pos, transform().Forward(), speed, aim, TargetSpeed(pos, speed), car->maxSteerAngle);
+    in = Steer(pos, transform().Forward(), speed, aim, TargetSpeed(pos, speed), car->SteerLock());
     obstacleAhead_ = false;
     if (useRays) AvoidObstacles(*car, in);
 

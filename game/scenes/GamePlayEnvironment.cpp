@@ -16,6 +16,7 @@
 #include "game/stunt/Boundary.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/LevelFile.h"
+#include "game/stunt/PillarFoam.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
 
@@ -43,6 +44,7 @@ void BuildEnvironment(eng::Scene& scene, GameManager& gm, const LevelFile* lf) {
     box->size = {3000, 4, 3000};
     box->SetTrigger(true);
     water->AddComponent<Boundary>();
+    water->AddComponent<PillarFoam>();
     water->SetActive(false);
     gm.Water = water;
     gm.WaterSplash = WaterSplashTemplate();
