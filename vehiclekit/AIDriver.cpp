@@ -8,6 +8,7 @@
 #include "engine/systems/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "vehiclekit/CarController.h"
+#include "vehiclekit/SpeedUnits.h"
 #include "vehiclekit/WaypointContainer.h"
 
 namespace vk {
@@ -88,7 +89,7 @@ float AIDriver::CornerSpeed(float turnDeg, float legIn, float legOut, float grip
     // The arc through the corner spans about half of each leg.
     const float chord = std::max(1.0f, std::min(legIn, legOut));
     const float radius = chord / (2 * std::sin(std::min(turnDeg, 170.0f) * math::kDeg2Rad / 2));
-    return std::sqrt(grip * 9.81f * radius) * 3.6f;
+    return ToKmh(std::sqrt(grip * 9.81f * radius));
 }
 
 void AIDriver::Advance(const Vec3& position) {
@@ -135,16 +136,17 @@ float AIDriver::TargetSpeed(const Vec3& position, float speedKmh) const {
     float target = route->TargetSpeedOf(currentWaypoint) * speedFactor;
     // Look along the route for turns close enough to need braking now.
     float dist = glm::length(Flat(route->PositionOf(currentWaypoint) - position));
-    const float v = speedKmh / 3.6f;
+    const float v = ToMetresPerSecond(speedKmh);
     const float horizon = v * v / (2 * brakingDecel) + 30;
     int i = currentWaypoint;
     for (int n = 0; n < route->Count() && dist < horizon; ++n) {
         const int prev = route->Previous(i), next = route->Next(i);
         const float legIn = glm::length(Flat(route->PositionOf(i) - route->PositionOf(prev)));
         const float legOut = glm::length(Flat(route->PositionOf(next) - route->PositionOf(i)));
-        const float corner = CornerSpeed(route->TurnAngleAt(i), legIn, legOut, grip) / 3.6f;
+        const float corner =
+            ToMetresPerSecond(CornerSpeed(route->TurnAngleAt(i), legIn, legOut, grip));
         // Speed now from which the driver can still slow to `corner` by the turn.
-        const float allowed = std::sqrt(corner * corner + 2 * brakingDecel * dist) * 3.6f;
+        const float allowed = ToKmh(std::sqrt(corner * corner + 2 * brakingDecel * dist));
         target = std::min(target, allowed);
         target = std::min(target, route->TargetSpeedOf(i) * speedFactor + dist * 1.5f);
         if (next == i) break;
@@ -171,7 +173,7 @@ void AIDriver::OnUpdate() {
     const Vec3 pos = transform().Position();
     Advance(pos);
     const float speed = car->Speed();
-    const float ahead = lookAhead + lookAheadPerSpeed * speed / 3.6f;
+    const float ahead = lookAhead + ToMetresPerSecond(lookAheadPerSpeed * speed);
     const Vec3 aim = AimPoint(pos, ahead);
     in = Steer(pos, transform().Forward(), speed, aim, TargetSpeed(pos, speed), car->SteerLock());
     obstacleAhead_ = false;

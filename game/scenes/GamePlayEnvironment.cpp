@@ -12,6 +12,7 @@
 #include "game/scenes/CourseLook.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/StuntProps.h"
+#include "game/state/Careers.h"
 #include "game/stunt/Boundary.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/LevelFile.h"
@@ -48,7 +49,7 @@ void BuildEnvironment(eng::Scene& scene, GameManager& gm, const LevelFile* lf) {
     gm.Water = water;
     gm.WaterSplash = WaterSplashTemplate();
 
-    gm.WaterPos.assign(50, {});
+    gm.WaterPos.assign(careers::kLevelCount, {});
     if (lf) {
         eng::GameObject* mark = scene.CreateObject("WaterPos_" + std::to_string(lf->index));
         mark->transform().SetPosition(LevelToWorld(lf->index, {0, lf->waterHeight, 0}));

@@ -1,3 +1,4 @@
+#include "engine/base/ReferenceCanvas.h"
 #include "engine/systems/render/RenderExtras.h"
 
 #include "engine/base/DebugGui.h"
@@ -84,7 +85,7 @@ void RenderExtras::CollectView(CameraView& v, const Camera& cam, FrameData&) {
 }
 
 void RenderExtras::CollectLabels(FrameData& f) {
-    float scale = f.height / 720.0f;
+    float scale = f.height / ReferenceCanvas::kHeight;  // labels are sized in canvas units
     auto cams = Camera::AllCameras();
     ForEachLive<WorldLabel>([&](WorldLabel& l) {
         if (l.text.empty()) return;
