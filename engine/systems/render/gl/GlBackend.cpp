@@ -43,9 +43,10 @@ int GlBackend::Uniform(unsigned prog, const char* name) {
     return loc;
 }
 
-unsigned GlBackend::Compile(const char* vs, const char* fs, const char* name) {
+unsigned GlBackend::Compile(const char* vs, const char* fs, const char* name, const std::string& defines) {
     std::string head = gles_ ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
                              : "#version 330 core\n";
+    head += defines;
     unsigned v = CompileStage(GL_VERTEX_SHADER, head + vs, name);
     unsigned f = CompileStage(GL_FRAGMENT_SHADER, head + fs, name);
     unsigned p = glCreateProgram();
@@ -67,7 +68,8 @@ unsigned GlBackend::Compile(const char* vs, const char* fs, const char* name) {
 
 GlBackend::GlBackend(bool gles) : gles_(gles) {
     ok_ = true;
-    lit_ = Compile(glsl::kLitVertex, glsl::kLitFragment, "lit");
+    for (int mode = 0; mode < kSurfaceKinds; ++mode)
+        lit_[mode] = Compile(glsl::kLitVertex, glsl::kLitFragment, "lit", "#define MODE " + std::to_string(mode) + "\n");
     sky_ = Compile(glsl::kSkyVertex, glsl::kSkyFragment, "sky");
     ui_ = Compile(glsl::kUiVertex, glsl::kUiFragment, "ui");
     particle_ = Compile(glsl::kParticleVertex, glsl::kParticleFragment, "particle");
@@ -124,7 +126,8 @@ GlBackend::~GlBackend() {
     }
     for (auto& [id, t] : textures_) glDeleteTextures(1, &t.tex);
     glDeleteTextures(1, &white_);
-    for (unsigned p : {lit_, sky_, ui_, particle_}) glDeleteProgram(p);
+    for (unsigned p : lit_) glDeleteProgram(p);
+    for (unsigned p : {sky_, ui_, particle_}) glDeleteProgram(p);
     for (unsigned v : {emptyVao_, uiVao_, pVao_}) glDeleteVertexArrays(1, &v);
     for (unsigned b : {uiVbo_, uiEbo_, pVbo_, pEbo_, instanceVbo_}) glDeleteBuffers(1, &b);
     ReleaseSceneTarget();
@@ -347,27 +350,29 @@ void GlBackend::DrawSky(const FrameData& f, const CameraView& v) {
     glDepthMask(GL_TRUE);
 }
 
+void GlBackend::SetPassUniforms(unsigned prog, const FrameData& f, const CameraView& v) {
+    Mat4 vp = v.projection * v.view;
+    glUniformMatrix4fv(Uniform(prog, "uViewProj"), 1, GL_FALSE, glm::value_ptr(vp));
+    glUniform3fv(Uniform(prog, "uCamPos"), 1, glm::value_ptr(v.position));
+    Vec3 toSun = f.hasSun ? glm::normalize(f.toSun) : Vec3(0, 1, 0);
+    glUniform3fv(Uniform(prog, "uToSun"), 1, glm::value_ptr(toSun));
+    Color sc = f.hasSun ? f.sunColor : Color::Black();
+    glUniform3f(Uniform(prog, "uSunColor"), sc.r, sc.g, sc.b);
+    glUniform3f(Uniform(prog, "uAmbient"), f.ambient.r, f.ambient.g, f.ambient.b);
+    glUniform4f(Uniform(prog, "uFog"), f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fog ? f.fogDensity : 0.0f);
+    glUniform1f(Uniform(prog, "uTime"), f.time);
+    Color top = f.sky ? f.sky->GetColor("_SkyTint", f.sky->color) : f.fogColor;
+    Color hor = f.sky ? f.sky->GetColor("_HorizonColor", f.fogColor) : f.fogColor;
+    glUniform3f(Uniform(prog, "uSkyTop"), top.r, top.g, top.b);
+    glUniform3f(Uniform(prog, "uSkyHorizon"), hor.r, hor.g, hor.b);
+    Color sea = v.water ? Material::FarWater(*v.water, f.fogColor) : f.fogColor;
+    glUniform3f(Uniform(prog, "uSeaFar"), sea.r, sea.g, sea.b);
+    glUniform1i(Uniform(prog, "uTex"), 0);
+}
+
 void GlBackend::DrawItems(const FrameData& f, const CameraView& v, const std::vector<DrawItem>& items,
                           bool transparent) {
     if (items.empty()) return;
-    glUseProgram(lit_);
-    Mat4 vp = v.projection * v.view;
-    glUniformMatrix4fv(Uniform(lit_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(vp));
-    glUniform3fv(Uniform(lit_, "uCamPos"), 1, glm::value_ptr(v.position));
-    Vec3 toSun = f.hasSun ? glm::normalize(f.toSun) : Vec3(0, 1, 0);
-    glUniform3fv(Uniform(lit_, "uToSun"), 1, glm::value_ptr(toSun));
-    Color sc = f.hasSun ? f.sunColor : Color::Black();
-    glUniform3f(Uniform(lit_, "uSunColor"), sc.r, sc.g, sc.b);
-    glUniform3f(Uniform(lit_, "uAmbient"), f.ambient.r, f.ambient.g, f.ambient.b);
-    glUniform4f(Uniform(lit_, "uFog"), f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fog ? f.fogDensity : 0.0f);
-    glUniform1f(Uniform(lit_, "uTime"), f.time);
-    Color top = f.sky ? f.sky->GetColor("_SkyTint", f.sky->color) : f.fogColor;
-    Color hor = f.sky ? f.sky->GetColor("_HorizonColor", f.fogColor) : f.fogColor;
-    glUniform3f(Uniform(lit_, "uSkyTop"), top.r, top.g, top.b);
-    glUniform3f(Uniform(lit_, "uSkyHorizon"), hor.r, hor.g, hor.b);
-    Color sea = v.water ? Material::FarWater(*v.water, f.fogColor) : f.fogColor;
-    glUniform3f(Uniform(lit_, "uSeaFar"), sea.r, sea.g, sea.b);
-    glUniform1i(Uniform(lit_, "uTex"), 0);
     glActiveTexture(GL_TEXTURE0);
     glFrontFace(GL_CW);
     glDepthMask(transparent ? GL_FALSE : GL_TRUE);
@@ -379,6 +384,8 @@ void GlBackend::DrawItems(const FrameData& f, const CameraView& v, const std::ve
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, models.size() * sizeof(Mat4), models.data(), GL_STREAM_DRAW);
     const Material* current = nullptr;
+    unsigned prog = 0;
+    bool passSet[kSurfaceKinds] = {};
     for (size_t i = 0; i < items.size();) {
         const DrawItem& it = items[i];
         size_t run = 1;
@@ -390,15 +397,22 @@ void GlBackend::DrawItems(const FrameData& f, const CameraView& v, const std::ve
             current = &m;
             int mode = m.shader == ShaderKind::Unlit ? 1 : m.shader == ShaderKind::Water ? 2
                      : m.shader == ShaderKind::Glow ? 3 : m.shader == ShaderKind::Foam ? 4 : 0;
-            glUniform1i(Uniform(lit_, "uMode"), mode);
-            glUniform4f(Uniform(lit_, "uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
-            glUniform3f(Uniform(lit_, "uEmission"), m.emission.r, m.emission.g, m.emission.b);
-            glUniform2f(Uniform(lit_, "uTiling"), m.tiling.x, m.tiling.y);
-            glUniform1f(Uniform(lit_, "uSpecular"), m.specular);
-            glUniform1f(Uniform(lit_, "uWaveHeight"), m.GetFloat("_WaveHeight", 0.6f));
-            glUniform1f(Uniform(lit_, "uWaveSpeed"), m.GetFloat("_WaveSpeed", 1.0f));
-            glUniform1f(Uniform(lit_, "uPulse"), m.GetFloat("_PulseSpeed", 3.0f));
-            glUniform1f(Uniform(lit_, "uRim"), m.GetFloat("_RimPower", 0.0f));
+            if (lit_[mode] != prog) {
+                prog = lit_[mode];
+                glUseProgram(prog);
+                if (!passSet[mode]) {
+                    SetPassUniforms(prog, f, v);
+                    passSet[mode] = true;
+                }
+            }
+            glUniform4f(Uniform(prog, "uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
+            glUniform3f(Uniform(prog, "uEmission"), m.emission.r, m.emission.g, m.emission.b);
+            glUniform2f(Uniform(prog, "uTiling"), m.tiling.x, m.tiling.y);
+            glUniform1f(Uniform(prog, "uSpecular"), m.specular);
+            glUniform1f(Uniform(prog, "uWaveHeight"), m.GetFloat("_WaveHeight", 0.6f));
+            glUniform1f(Uniform(prog, "uWaveSpeed"), m.GetFloat("_WaveSpeed", 1.0f));
+            glUniform1f(Uniform(prog, "uPulse"), m.GetFloat("_PulseSpeed", 3.0f));
+            glUniform1f(Uniform(prog, "uRim"), m.GetFloat("_RimPower", 0.0f));
             glBindTexture(GL_TEXTURE_2D, TextureFor(m.texture.get()));
             if (m.doubleSided) glDisable(GL_CULL_FACE);
             else {

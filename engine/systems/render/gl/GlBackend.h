@@ -50,7 +50,10 @@ private:
             return std::hash<const void*>()(k.name) ^ (size_t(k.program) * 0x9E3779B97F4A7C15ull);
         }
     };
-    unsigned Compile(const char* vs, const char* fs, const char* name);
+    // `defines` goes right after the version line, before both stages.
+    unsigned Compile(const char* vs, const char* fs, const char* name, const std::string& defines = "");
+    // Sets the pass's shared uniforms (camera, sun, fog, sky) on one surface program.
+    void SetPassUniforms(unsigned prog, const FrameData& f, const CameraView& v);
     GpuMesh& Upload(const Mesh& m);
     unsigned TextureFor(const Texture* t);
     void DrawView(const FrameData& f, const CameraView& v, const Target& t);
@@ -65,7 +68,12 @@ private:
 
     bool gles_;
     bool ok_ = false;
-    unsigned lit_ = 0, sky_ = 0, ui_ = 0, particle_ = 0;
+    // The surface shader compiled once per kind (lit, unlit, water, glow, foam): with the kind fixed
+    // at compile time each program carries only its own branch, which a software rasteriser would
+    // otherwise run for every pixel of every kind.
+    static constexpr int kSurfaceKinds = 5;
+    unsigned lit_[kSurfaceKinds] = {};
+    unsigned sky_ = 0, ui_ = 0, particle_ = 0;
     unsigned emptyVao_ = 0, uiVao_ = 0, uiVbo_ = 0, uiEbo_ = 0, pVao_ = 0, pVbo_ = 0, pEbo_ = 0;
     unsigned white_ = 0;
     unsigned instanceVbo_ = 0;  // the model matrices of one pass, in drawing order
