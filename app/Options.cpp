@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include "game/scenes/CarTemplates.h"
+#include "game/state/Careers.h"
 #include "game/stunt/LevelFile.h"
 
 #include <cerrno>
@@ -125,7 +126,7 @@ const std::vector<OptionSpec>& Specs() {
          Int("--device-memory-mb", &Options::deviceMemoryMb, 1, 1048576)},
         {"--offline", "", "report the network as unreachable", Flag(&Options::offline)},
         {"--online", "", "report the network as reachable whatever the machine's routes", Flag(&Options::online)},
-        {"--level", "N", "level index to play (0-49)", Int("--level", &Options::level, 0, 49)},
+        {"--level", "N", "level index to play (0-49)", Int("--level", &Options::level, 0, careers::kLevelCount - 1)},
         {"--car", "K", "car index to drive (0-1000)", Int("--car", &Options::car, 0, 1000)},
         {"--autopilot", "", "let the computer drive the player's car", Flag(&Options::autopilot)},
         {"--skip-intro", "", "start levels without their intro flight", Flag(&Options::skipIntro)},

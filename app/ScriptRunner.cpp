@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/ReferenceCanvas.h"
 #include "engine/runtime/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/systems/input/Input.h"
@@ -17,7 +18,6 @@ namespace app {
 
 namespace {
 constexpr double kEpsilon = 1e-6;
-constexpr float kCanvasWidth = 1280, kCanvasHeight = 720;
 }  // namespace
 
 ScriptRunner::ScriptRunner(const std::string& path) : name_(path) {
@@ -189,7 +189,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
     case K::Touch: {
         // Canvas units to screen pixels as the interface scales them (the first screen canvas),
         // else the reference stretched over the screen.
-        eng::Vec2 scale(float(eng::Screen::Width()) / kCanvasWidth, float(eng::Screen::Height()) / kCanvasHeight);
+        eng::Vec2 scale(float(eng::Screen::Width()) / eng::ReferenceCanvas::kWidth,
+                        float(eng::Screen::Height()) / eng::ReferenceCanvas::kHeight);
         for (eng::Canvas* canvas : eng::Canvas::AllCanvases())
             if (canvas->renderMode == eng::RenderMode::ScreenSpaceOverlay) {
                 scale = eng::Vec2(canvas->ScaleFactor());

@@ -9,6 +9,7 @@
 #include "game/scenes/GamePlayLaunch.h"
 #include "game/scenes/RaceBuild.h"
 #include "game/scenes/FreeDriveBuild.h"
+#include "game/state/Careers.h"
 
 namespace app {
 
@@ -19,7 +20,7 @@ bool StartScene(eng::Engine& engine, const Options& options) {
     game::GamePlayOptions::intro = options.intro;
     // --level N starts straight in that stunt level, as the menu and the garage would.
     // (--level 40-49 starts that race.)
-    const bool race = options.scene == "GamePlay_Multiplayer" || (options.scene.empty() && options.level >= 40);
+    const bool race = options.scene == "GamePlay_Multiplayer" || (options.scene.empty() && careers::IsRaceLevel(options.level));
     const std::string scene = race ? "GamePlay_Multiplayer"
                               : options.scene.empty() && options.level >= 0 ? "GamePlay" : options.scene;
     if (scene.empty()) {

@@ -13,6 +13,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/ScriptRunner.h"
 #include "app/StartScene.h"
+#include "engine/base/ReferenceCanvas.h"
 #include "engine/systems/audio/AudioClip.h"
 #include "engine/systems/audio/AudioModule.h"
 #include "engine/runtime/Engine.h"
@@ -187,7 +188,7 @@ int WindowRunner::Run() {
                            e.type == SDL_FINGERMOTION || e.type == SDL_MOUSEWHEEL;
             return pointer && ads.FullScreenShown();
         }
-        return ads.Click(fx * eng::AdService::kCanvasWidth, fy * eng::AdService::kCanvasHeight);
+        return ads.Click(fx * eng::ReferenceCanvas::kWidth, fy * eng::ReferenceCanvas::kHeight);
     };
 
     bool screenshotAsked = false, screenshotDone = false, screenshotOk = false;

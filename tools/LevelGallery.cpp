@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/state/Careers.h"
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/CarController.h"
 #include "game/stunt/LevelFile.h"
@@ -167,9 +168,9 @@ bool LevelGallery::WriteIndex() const {
     for (const Entry& e : entries_) {
         char d[16] = "-";
         if (e.difficulty >= 0) std::snprintf(d, sizeof d, "%.1f", e.difficulty);
-        const int shown = e.index < 20 ? e.index + 1 : e.index - 19;
+        const int shown = careers::NumberInGroup(e.index);
         out << "<div class=\"level\"><a href=\"" << e.file << "\"><img src=\"" << e.thumb << "\" alt=\"level "
-            << e.index << "\"></a><br>" << (e.index < 20 ? "Career 1" : "Career 2") << ", level " << shown << ": <b>"
+            << e.index << "\"></a><br>" << (careers::ModeOf(e.index) == 0 ? "Career 1" : "Career 2") << ", level " << shown << ": <b>"
             << HtmlEscape(e.title) << "</b> <span class=\"d\">difficulty " << d << "</span><br><small>"
             << HtmlEscape(e.signature) << "</small></div>\n";
     }

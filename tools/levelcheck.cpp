@@ -29,6 +29,7 @@
 #include "game/race/MultiplayerModeController.h"
 #include "game/scenes/GamePlayLaunch.h"
 #include "game/scenes/RaceBuild.h"
+#include "game/state/Careers.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/MountainBoundry.h"
 #include "game/stunt/LevelFile.h"
@@ -271,7 +272,7 @@ RaceRow PlayRace(int index, double limitSeconds) {
     return row;
 }
 
-bool IsRace(int index) { return index >= MultiplayerModeController::kFirstRaceLevel; }
+bool IsRace(int index) { return careers::IsRaceLevel(index); }
 
 }  // namespace
 
@@ -316,7 +317,7 @@ int main(int argc, char** argv) {
             last = std::strtol(second, &end, 10);
             if (end == second) end = nullptr;
         }
-        if (!end || *end || end == argv[i] || v < 0 || v > 49 || last < v || last > 49) {
+        if (!end || *end || end == argv[i] || v < 0 || v >= careers::kLevelCount || last < v || last >= careers::kLevelCount) {
             std::fprintf(stderr, "quillhaven-levelcheck: \"%s\": expected a level index from 0 to 49 or a range such as 0-39\n", argv[i]);
             return 2;
         }

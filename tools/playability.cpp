@@ -23,6 +23,7 @@
 #include "engine/systems/ui/Button.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/GamePlayLaunch.h"
+#include "game/state/Careers.h"
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/CarController.h"
 
@@ -146,7 +147,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (runs < 1 || level < 0 || level > 49) {
+    if (runs < 1 || !careers::IsLevel(level)) {
         std::fprintf(stderr, "quillhaven-playability: runs must be at least 1 and the level 0-49\n");
         return 2;
     }

@@ -8,6 +8,7 @@
 #include "engine/systems/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "vehiclekit/CarController.h"
+#include "vehiclekit/SpeedUnits.h"
 #include "vehiclekit/WaypointContainer.h"
 
 namespace vk {
@@ -16,6 +17,14 @@ using eng::Vec3;
 namespace math = eng::math;
 
 namespace {
+// Full steering for an aim this far off the nose, as a multiple of the car's lock: the wheels turn
+// to four fifths of the aim's bearing, which closes on the line without weaving and without
+// spinning a car that lands braking hard.
+constexpr float kBearingPerLock = 1.25f;
+// ...but never full steering for less than this bearing (degrees), so a car at speed, whose lock
+// is only a few degrees, does not flick its wheels from lock to lock on a small error.
+constexpr float kMinFullSteerBearing = 5.0f;
+
 Vec3 Flat(Vec3 v) {
     v.y = 0;
     return v;
@@ -58,13 +67,13 @@ void AIDriver::ResetRoute() {
 }
 
 DriveInputs AIDriver::Steer(const Vec3& position, const Vec3& forward, float speedKmh,
-                            const Vec3& aimPoint, float targetSpeedKmh, float maxSteerAngle) {
+                            const Vec3& aimPoint, float targetSpeedKmh, float steerLock) {
     DriveInputs in;
     Vec3 to = Flat(aimPoint - position);
     Vec3 fwd = Flat(forward);
     if (glm::length(to) > 1e-3f && glm::length(fwd) > 1e-3f) {
         float angle = math::SignedAngle(fwd, to, math::kUp);
-        in.steer = math::Clamp(angle / std::max(5.0f, maxSteerAngle * 0.8f), -1.0f, 1.0f);
+        in.steer = math::Clamp(angle / std::max(kMinFullSteerBearing, steerLock * kBearingPerLock), -1.0f, 1.0f);
     }
     float err = targetSpeedKmh - speedKmh;
     if (err > 0) {
@@ -80,7 +89,7 @@ float AIDriver::CornerSpeed(float turnDeg, float legIn, float legOut, float grip
     // The arc through the corner spans about half of each leg.
     const float chord = std::max(1.0f, std::min(legIn, legOut));
     const float radius = chord / (2 * std::sin(std::min(turnDeg, 170.0f) * math::kDeg2Rad / 2));
-    return std::sqrt(grip * 9.81f * radius) * 3.6f;
+    return ToKmh(std::sqrt(grip * 9.81f * radius));
 }
 
 void AIDriver::Advance(const Vec3& position) {
@@ -127,16 +136,17 @@ float AIDriver::TargetSpeed(const Vec3& position, float speedKmh) const {
     float target = route->TargetSpeedOf(currentWaypoint) * speedFactor;
     // Look along the route for turns close enough to need braking now.
     float dist = glm::length(Flat(route->PositionOf(currentWaypoint) - position));
-    const float v = speedKmh / 3.6f;
+    const float v = ToMetresPerSecond(speedKmh);
     const float horizon = v * v / (2 * brakingDecel) + 30;
     int i = currentWaypoint;
     for (int n = 0; n < route->Count() && dist < horizon; ++n) {
         const int prev = route->Previous(i), next = route->Next(i);
         const float legIn = glm::length(Flat(route->PositionOf(i) - route->PositionOf(prev)));
         const float legOut = glm::length(Flat(route->PositionOf(next) - route->PositionOf(i)));
-        const float corner = CornerSpeed(route->TurnAngleAt(i), legIn, legOut, grip) / 3.6f;
+        const float corner =
+            ToMetresPerSecond(CornerSpeed(route->TurnAngleAt(i), legIn, legOut, grip));
         // Speed now from which the driver can still slow to `corner` by the turn.
-        const float allowed = std::sqrt(corner * corner + 2 * brakingDecel * dist) * 3.6f;
+        const float allowed = ToKmh(std::sqrt(corner * corner + 2 * brakingDecel * dist));
         target = std::min(target, allowed);
         target = std::min(target, route->TargetSpeedOf(i) * speedFactor + dist * 1.5f);
         if (next == i) break;
@@ -163,9 +173,9 @@ void AIDriver::OnUpdate() {
     const Vec3 pos = transform().Position();
     Advance(pos);
     const float speed = car->Speed();
-    const float ahead = lookAhead + lookAheadPerSpeed * speed / 3.6f;
+    const float ahead = lookAhead + ToMetresPerSecond(lookAheadPerSpeed * speed);
     const Vec3 aim = AimPoint(pos, ahead);
-    in = Steer(pos, transform().Forward(), speed, aim, TargetSpeed(pos, speed), car->maxSteerAngle);
+    in = Steer(pos, transform().Forward(), speed, aim, TargetSpeed(pos, speed), car->SteerLock());
     obstacleAhead_ = false;
     if (useRays) AvoidObstacles(*car, in);
 

@@ -38,9 +38,12 @@ public:
     CarController* Car() const;
 
     // The inputs for a car at `position` facing `forward` at `speedKmh`, aiming at `aimPoint` with
-    // `targetSpeedKmh` to hold. Plain steering and pedal logic.
+    // `targetSpeedKmh` to hold. Plain steering and pedal logic. `steerLock` is the wheel angle
+    // (degrees) that full steering gives the car now, its `SteerLock()`: the driver turns the
+    // wheels a little past the aim's bearing, as far as that lock allows, so it steers with the
+    // same lock as a player at every speed.
     static DriveInputs Steer(const eng::Vec3& position, const eng::Vec3& forward, float speedKmh,
-                             const eng::Vec3& aimPoint, float targetSpeedKmh, float maxSteerAngle);
+                             const eng::Vec3& aimPoint, float targetSpeedKmh, float steerLock);
     // The fastest speed (km/h) for a turn of `turnDeg` between legs of the given lengths (m).
     static float CornerSpeed(float turnDeg, float legIn, float legOut, float grip);
 

@@ -10,6 +10,7 @@
 #include "engine/systems/physics/Physics.h"
 #include "engine/systems/physics/Rigidbody.h"
 #include "engine/systems/physics/WheelCollider.h"
+#include "vehiclekit/SpeedUnits.h"
 
 namespace vk {
 
@@ -65,7 +66,7 @@ bool CarController::AllWheelsGrounded() const {
 
 void CarController::UpdateReadouts() {
     const Vec3 v = Velocity();
-    speedKmh_ = glm::length(v) * 3.6f;
+    speedKmh_ = ToKmh(glm::length(v));
     forwardSpeed_ = glm::dot(v, transform().Forward());
 }
 

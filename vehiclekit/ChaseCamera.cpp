@@ -25,6 +25,13 @@ ChaseCamera::Pose ChaseCamera::FollowPose(const Vec3& carPosition, float heading
     return p;
 }
 
+namespace {
+// The shallowest angle (as the cosine against the surface normal) that the back-off is sized for:
+// at grazing hits the arm backs off at most clearance / 0.2 along the ray, and the ray looks that
+// far past the wanted pose for a surface the lens would stand too close to.
+constexpr float kGrazingLimit = 0.2f;
+}  // namespace
+
 Vec3 ChaseCamera::ClearOfGeometry(const Vec3& look, const Vec3& wanted, float clearance, const eng::Component* ignore) {
     const Vec3 arm = wanted - look;
     const float length = glm::length(arm);
@@ -38,13 +45,18 @@ Vec3 ChaseCamera::ClearOfGeometry(const Vec3& look, const Vec3& wanted, float cl
     float travelled = 0;
     for (int i = 0; i < 4; ++i) {
         eng::RaycastHit hit;
-        if (!eng::Physics::Raycast(from, dir, hit, length + clearance - travelled)) return wanted;
+        // Past the wanted pose too, far enough to find a surface it would stand too close to.
+        if (!eng::Physics::Raycast(from, dir, hit, length + clearance / kGrazingLimit - travelled)) return wanted;
         if (own(hit)) {
             travelled += hit.distance + 0.05f;
             from = look + dir * travelled;
             continue;
         }
-        const float reach = std::max(0.0f, travelled + hit.distance - clearance);
+        // Stand `clearance` off the surface itself, not just along the ray: a ray that meets a road
+        // at a grazing angle (a slope rising behind the car) would otherwise leave the lens a few
+        // centimetres over it, and the near plane would cut through the road.
+        const float facing = std::max(kGrazingLimit, std::fabs(glm::dot(dir, hit.normal)));
+        const float reach = std::max(0.0f, travelled + hit.distance - clearance / facing);
         return look + dir * std::min(length, reach);
     }
     return wanted;

@@ -27,8 +27,8 @@ public:
     float lookHeight = 1.0f;       // metres above the car's origin that the camera looks at
     bool isPlayerCamera = true;    // false for cutscene cameras
     // The spring arm: the camera never stands inside course geometry. From the point it looks at,
-    // a ray toward the wanted pose stops short of anything solid by `clearance`; the camera comes
-    // in at once and eases back out.
+    // a ray toward the wanted pose stops short of anything solid, `clearance` off its surface; the
+    // camera comes in at once and eases back out.
     bool springArm = true;
     float clearance = 0.35f;       // metres kept between the camera and what it would touch
     float armReturn = 3;           // 1/s: how fast a shortened arm grows back

@@ -1,5 +1,6 @@
 #include "engine/base/MeshFactory.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -145,6 +146,32 @@ std::shared_ptr<Mesh> MeshFactory::Plane(const Vec2& size, int cells, float uvTi
 std::shared_ptr<Mesh> MeshFactory::WaterPlane(float size, int cells) {
     auto m = Plane(Vec2(size), cells, size / 16.0f);
     m->name = "WaterPlane";
+    return m;
+}
+
+std::shared_ptr<Mesh> MeshFactory::Band(const Vec2& half, float width, int cornerSegments) {
+    auto m = std::make_shared<Mesh>("Band");
+    // Round the four corners in turn (+x+z, +x-z, -x-z, -x+z: clockwise seen from above), each a
+    // fan of directions from its corner: the inner edge stays on the corner, the outer sweeps an
+    // arc. The straight sides are the quads from one corner's last step to the next one's first.
+    const int steps = std::max(1, cornerSegments);
+    const float sx[4] = {1, 1, -1, -1}, sz[4] = {1, -1, -1, 1};
+    for (int c = 0; c < 4; ++c) {
+        const Vec3 corner{sx[c] * half.x, 0, sz[c] * half.y};
+        const float start = math::kPi / 2 * float(1 - c);  // +z for the first corner, turning toward +x
+        for (int i = 0; i <= steps; ++i) {
+            const float a = start - math::kPi / 2 * float(i) / float(steps);
+            const Vec3 dir{std::cos(a), 0, std::sin(a)};
+            m->AddVertex(corner, {0, 1, 0}, {0, 0});
+            m->AddVertex(corner + dir * width, {0, 1, 0}, {1, 0});
+        }
+    }
+    const uint32_t n = uint32_t(m->vertices.size() / 2);
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t j = (i + 1) % n;
+        m->AddQuad(2 * i, 2 * i + 1, 2 * j + 1, 2 * j);
+    }
+    m->MarkChanged();
     return m;
 }
 

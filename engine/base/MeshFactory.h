@@ -63,6 +63,10 @@ public:
     static std::shared_ptr<Mesh> Extrude(const std::vector<PathFrame>& frames, float width,
                                          float thickness, float railHeight, float railWidth,
                                          float uvMetres);
+    // A flat band facing up round a rectangle of half sizes `half` (x, z) in the x-z plane,
+    // `width` wide, its outer corners rounded: foam round a pillar standing in water. uv.x runs
+    // from 0 on the rectangle to 1 on the outer edge.
+    static std::shared_ptr<Mesh> Band(const Vec2& half, float width, int cornerSegments = 4);
     // A ring (torus) around the z axis: checkpoint gates.
     static std::shared_ptr<Mesh> Ring(float radius, float tube, int segments = 32, int sides = 10);
 };

@@ -5,12 +5,12 @@
 #include "game/camera/InputManager.h"
 
 void CameraController::OnStart() {
-    subscription_.id = InputManager::MouseMoved.Connect([this](float x, float y) { Rotate(x, y); });
+    subscription_ = InputManager::MouseMoved.Connect([this](float x, float y) { Rotate(x, y); });
 }
 
 void CameraController::OnDestroy() {
-    if (subscription_.id) InputManager::MouseMoved.Disconnect(subscription_.id);
-    subscription_.id = 0;
+    if (subscription_) InputManager::MouseMoved.Disconnect(subscription_);
+    subscription_ = 0;
 }
 
 void CameraController::Rotate(float xMovement, float yMovement) {

@@ -128,18 +128,20 @@ void menu_manager::CheckAndUnlocklvl() {
 }
 
 float menu_manager::SliderValueMode1(int level) {
-    if (level < 0 || level > 19) return 0;
+    if (level < 0 || careers::ModeOf(level) != 0) return 0;
     return float(level / 4) * 0.25f;
 }
 
 float menu_manager::SliderValueMode2(int level) {
-    if (level < 20 || level > 39) return 0;
-    return float((level - 20) / 4) * 0.25f;
+    if (careers::ModeOf(level) != 1) return 0;
+    return float((level - careers::FirstLevelOf(1)) / 4) * 0.25f;
 }
 
 float menu_manager::SliderValueMode3(int level) {
-    if (level >= 44 && level <= 46) return 0.5f;
-    if (level >= 47 && level <= 49) return 1;
+    if (!careers::IsRaceLevel(level)) return 0;
+    const int race = level - careers::FirstLevelOf(careers::kRaceMode);  // 0-9
+    if (race >= 4 && race <= 6) return 0.5f;
+    if (race >= 7) return 1;
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "game/garage/GarageExit.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/sound.h"
+#include "game/state/Careers.h"
 #include "game/state/CoinText.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
@@ -90,7 +91,7 @@ void menu_manager::WriteStartKeys() {
     using eng::Prefs;
     Prefs::SetInt(SaveKeys::Level(0), 1);
     if (!Prefs::HasKey(SaveKeys::Mode(0))) {
-        Prefs::SetInt(SaveKeys::Level(20), 1);
+        Prefs::SetInt(SaveKeys::Level(careers::FirstLevelOf(1)), 1);
         Prefs::SetInt(SaveKeys::Level(0), 1);
         Prefs::SetInt(SaveKeys::Sound, 1);
         Prefs::SetInt(SaveKeys::Music, 1);
@@ -98,15 +99,15 @@ void menu_manager::WriteStartKeys() {
         Prefs::SetInt(SaveKeys::Mode(0), 1);
         Prefs::SetInt(SaveKeys::StarLevel(0), 0);
     }
-    Prefs::SetInt(SaveKeys::Level(20), 1);
-    Prefs::SetInt(SaveKeys::Level(40), 1);
-    if (Prefs::GetInt(SaveKeys::Level(20)) == 1) {
+    Prefs::SetInt(SaveKeys::Level(careers::FirstLevelOf(1)), 1);
+    Prefs::SetInt(SaveKeys::Level(careers::FirstLevelOf(careers::kRaceMode)), 1);
+    if (Prefs::GetInt(SaveKeys::Level(careers::FirstLevelOf(1))) == 1) {
         Prefs::SetInt(SaveKeys::Mode(1), 1);
-        Prefs::SetInt(SaveKeys::Level(20), 1);
+        Prefs::SetInt(SaveKeys::Level(careers::FirstLevelOf(1)), 1);
     }
-    if (Prefs::GetInt(SaveKeys::Level(40)) == 1) {
+    if (Prefs::GetInt(SaveKeys::Level(careers::FirstLevelOf(careers::kRaceMode))) == 1) {
         Prefs::SetInt(SaveKeys::Mode(2), 1);
-        Prefs::SetInt(SaveKeys::Level(40), 1);
+        Prefs::SetInt(SaveKeys::Level(careers::FirstLevelOf(careers::kRaceMode)), 1);
     }
     Prefs::SetInt(SaveKeys::Mode(3), 1);
     Prefs::SetString(SaveKeys::Vehicle(0), SaveKeys::Purchased);

@@ -10,6 +10,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/race/CurrentLevelAIData.h"
+#include "game/state/Careers.h"
 
 namespace vk {
 class WaypointContainer;
@@ -21,7 +22,7 @@ public:
     static inline eng::Ref<MultiplayerModeController> Instance;
 
     // The races are level indices 40-49; race level = index - 40.
-    static constexpr int kFirstRaceLevel = 40;
+    static constexpr int kFirstRaceLevel = careers::FirstLevelOf(careers::kRaceMode);
     static constexpr int kRaceCount = 10;
     // The cars are released this much further apart each: 0, 0.4, 1.2, 2.4 s.
     static constexpr float kReleaseStep = 0.4f;

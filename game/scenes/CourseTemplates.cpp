@@ -226,19 +226,31 @@ GameObject* MakeRamp(const std::string& name, bool falling) {
 }
 
 // A gate: origin 5 above the road. Child 0 is the glowing marker (hidden once passed), child 1
-// the bar that swings down, child 2 the bar's trigger; then the pillars.
+// the boom's hinge, child 2 the boom's trigger; then the pillars.
+//
+// The boom hangs across the top of the opening from a hinge on the right pillar. It is built
+// pointing up from the hinge and laid across by the hinge's z angle of 90, so the swing that
+// lowers that angle lifts the far end up and over the hinge: the boom opens like a barrier and
+// never comes down into the road. It stands a little in front of the pillars and the top beam,
+// so it swings clear of both.
+constexpr float kGatePillarX = 5.6f;      // pillar centres either side of the gate's origin
+constexpr float kBoomHeight = 4.35f;      // the hinge, just under the top beam (4.8-5.6)
+constexpr float kBoomFront = -0.65f;      // in front of the pillars' and the beam's faces (±0.4)
+constexpr float kBoomLength = 2 * kGatePillarX;  // from pillar to pillar
+
 GameObject* MakeCheckPoint() {
     GameObject* o = NewTemplate("CheckPoint");
     AddBoxModel(o->transform(), "Sprite", {0, 0, 0}, {9.4f, 9.4f, 0.05f}, P().gateVeil);
-    GameObject* bar = AddBoxModel(o->transform(), "Bar", {-5, 4.6f, 0}, {0.5f, 0.5f, 0.5f}, P().rail);
+    GameObject* bar = AddBoxModel(o->transform(), "Bar", {kGatePillarX, kBoomHeight, kBoomFront}, {0.5f, 0.5f, 0.5f},
+                                  P().rail);
     bar->transform().SetLocalEulerAngles({0, 0, 90});
-    AddBoxModel(bar->transform(), "Arm", {0, -5, 0}, {0.35f, 10, 0.35f}, P().rail);
+    AddBoxModel(bar->transform(), "Arm", {0, kBoomLength / 2, 0}, {0.35f, kBoomLength, 0.35f}, P().rail);
     GameObject* counter = Holder().CreateObject("Counter", &o->transform());
     AddTriggerBox(*counter, {0, 0, 0}, {10, 10, 2});
     counter->AddComponent<CheckPointCounter>();
     for (float s : {-1.0f, 1.0f}) {
         GameObject* pl = Holder().CreateObject(s < 0 ? "PillarL" : "PillarR", &o->transform());
-        pl->transform().SetLocalPosition({s * 5.6f, 0, 0});
+        pl->transform().SetLocalPosition({s * kGatePillarX, 0, 0});
         AddSolidBox(*pl, {0.8f, 10, 0.8f}, P().rail);
     }
     AddBoxModel(o->transform(), "Top", {0, 5.2f, 0}, {12, 0.8f, 0.8f}, P().gateGlow);

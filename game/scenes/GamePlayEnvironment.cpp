@@ -12,9 +12,11 @@
 #include "game/scenes/CourseLook.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/StuntProps.h"
+#include "game/state/Careers.h"
 #include "game/stunt/Boundary.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/LevelFile.h"
+#include "game/stunt/PillarFoam.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
 
@@ -42,11 +44,12 @@ void BuildEnvironment(eng::Scene& scene, GameManager& gm, const LevelFile* lf) {
     box->size = {3000, 4, 3000};
     box->SetTrigger(true);
     water->AddComponent<Boundary>();
+    water->AddComponent<PillarFoam>();
     water->SetActive(false);
     gm.Water = water;
     gm.WaterSplash = WaterSplashTemplate();
 
-    gm.WaterPos.assign(50, {});
+    gm.WaterPos.assign(careers::kLevelCount, {});
     if (lf) {
         eng::GameObject* mark = scene.CreateObject("WaterPos_" + std::to_string(lf->index));
         mark->transform().SetPosition(LevelToWorld(lf->index, {0, lf->waterHeight, 0}));

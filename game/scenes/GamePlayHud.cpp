@@ -1,5 +1,6 @@
 // The in-play interface: clock, level name, life icons, coin counter, pause, respawn and
 // control-scheme buttons, and the on-screen driving controls.
+#include "engine/base/ReferenceCanvas.h"
 #include "engine/scene/Scene.h"
 #include "game/ads/HudBannerInset.h"
 #include "game/stunt/HudGauges.h"
@@ -35,7 +36,7 @@ void BuildHud(eng::Scene& scene, GameManager& gm) {
     eng::GameObject* canvas = UiFactory::Canvas(scene, "HudCanvas", 0);
     eng::Transform& c = canvas->transform();
 
-    eng::GameObject* hud = UiFactory::Widget(c, "GamePlay_Panel", {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    eng::GameObject* hud = UiFactory::Widget(c, "GamePlay_Panel", {0.5f, 0.5f}, {0, 0}, eng::ReferenceCanvas::Size());
     hud->GetComponent<eng::RectTransform>()->Stretch();
     gm.GamePlay_Panel = hud;
     eng::Transform& h = hud->transform();
@@ -62,7 +63,7 @@ void BuildHud(eng::Scene& scene, GameManager& gm) {
     eng::GameObject* coinIcon = UiFactory::Widget(h, "CoinEndPoint", {1, 1}, {-256, -26}, {52, 52});
     {
         auto* rt = coinIcon->GetComponent<eng::RectTransform>();
-        const Vec2 at{1 - 282.0f / 1280, 1 - 52.0f / 720};
+        const Vec2 at{1 - 282.0f / eng::ReferenceCanvas::kWidth, 1 - 52.0f / eng::ReferenceCanvas::kHeight};
         rt->anchorMin = rt->anchorMax = at;
         rt->pivot = {0.5f, 0.5f};
         rt->anchoredPosition = {0, 0};
@@ -87,10 +88,11 @@ void BuildHud(eng::Scene& scene, GameManager& gm) {
     // The level's shared nitro effect: speed lines streaming out and a blue glow at the screen's
     // edges while boosting, on a canvas under the interface so it never covers a plate.
     eng::GameObject* boostCanvas = UiFactory::Canvas(scene, "BoostCanvas", -1);
-    eng::GameObject* boost = UiFactory::Widget(boostCanvas->transform(), "BoostEffect", {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    eng::GameObject* boost = UiFactory::Widget(boostCanvas->transform(), "BoostEffect", {0.5f, 0.5f}, {0, 0}, eng::ReferenceCanvas::Size());
     boost->GetComponent<eng::RectTransform>()->Stretch();
-    const Vec2 edges[4][3] = {{{0, 0.5f}, {0, 0}, {70, 720}}, {{1, 0.5f}, {0, 0}, {70, 720}},
-                              {{0.5f, 0}, {0, 0}, {1280, 50}}, {{0.5f, 1}, {0, 0}, {1280, 50}}};
+    constexpr float kW = eng::ReferenceCanvas::kWidth, kH = eng::ReferenceCanvas::kHeight;
+    const Vec2 edges[4][3] = {{{0, 0.5f}, {0, 0}, {70, kH}}, {{1, 0.5f}, {0, 0}, {70, kH}},
+                              {{0.5f, 0}, {0, 0}, {kW, 50}}, {{0.5f, 1}, {0, 0}, {kW, 50}}};
     for (int side = 0; side < 4; ++side) {
         eng::GameObject* glow = UiFactory::Widget(boost->transform(), "Glow" + std::to_string(side), edges[side][0],
                                                   edges[side][1], edges[side][2]);
@@ -130,7 +132,7 @@ void BuildHud(eng::Scene& scene, GameManager& gm) {
 
     // The driving controls live on a panel of their own beside the HUD, shown and hidden with
     // it; inside, the controls show the layout of the current scheme.
-    eng::GameObject* wheelPanel = UiFactory::Widget(c, "SteeringWheel_Panel", {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    eng::GameObject* wheelPanel = UiFactory::Widget(c, "SteeringWheel_Panel", {0.5f, 0.5f}, {0, 0}, eng::ReferenceCanvas::Size());
     wheelPanel->GetComponent<eng::RectTransform>()->Stretch();
     gm.SteeringWheel_Panel = wheelPanel;
     vk::MobileControls* controls = CreateDrivingHud(scene, &wheelPanel->transform());

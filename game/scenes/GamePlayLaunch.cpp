@@ -2,6 +2,7 @@
 #include "engine/systems/storage/Prefs.h"
 #include "game/menu/menu_manager.h"
 #include "game/scenes/GamePlayLaunch.h"
+#include "game/state/Careers.h"
 #include "game/state/SaveKeys.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/GamePlayBuild.h"
@@ -36,13 +37,15 @@ void SetMenuStateFor(int level, int mode, int first, int last, int& frontier, in
 }
 
 bool PrepareGamePlay(int level, int car, bool autopilot, std::string& error) {
-    if (level < 0 || level > 39) {
-        error = "--level " + std::to_string(level) + ": expected a stunt level index from 0 to 39";
+    if (!careers::IsStuntLevel(level)) {
+        error = "--level " + std::to_string(level) + ": expected a stunt level index from 0 to " +
+                std::to_string(careers::kStuntLevelCount - 1);
         return false;
     }
     if (!CheckLaunch(level, car, error)) return false;
-    SetMenuStateFor(level, level < 20 ? 0 : 1, level < 20 ? 0 : 20, level < 20 ? 19 : 39,
-                    level < 20 ? menu_manager::currentLevelMode1 : menu_manager::currentlevelMode2, car);
+    const int mode = careers::ModeOf(level);
+    SetMenuStateFor(level, mode, careers::FirstLevelOf(mode), careers::LastLevelOf(mode),
+                    mode == 0 ? menu_manager::currentLevelMode1 : menu_manager::currentlevelMode2, car);
     GamePlayOptions::autopilot = autopilot;
     return true;
 }

@@ -1,5 +1,6 @@
 // The panels in front of the level: completion (win, success and star stages), failure, pause,
 // revive with its decline button, loading, and the gift-car panel.
+#include "engine/base/ReferenceCanvas.h"
 #include "engine/systems/anim/Animation.h"
 #include "engine/scene/Scene.h"
 #include "engine/systems/ui/UiFactory.h"
@@ -26,7 +27,7 @@ const Color kRed{0.9f, 0.25f, 0.25f, 1};
 const Color kGold{1, 0.82f, 0.15f, 1};
 
 eng::GameObject* FullPanel(eng::Transform& canvas, const std::string& name) {
-    eng::GameObject* p = UiFactory::Widget(canvas, name, {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    eng::GameObject* p = UiFactory::Widget(canvas, name, {0.5f, 0.5f}, {0, 0}, eng::ReferenceCanvas::Size());
     p->GetComponent<eng::RectTransform>()->Stretch();
     UiFactory::Backdrop(p->transform(), "Dim", kDim);
     p->SetActive(false);
@@ -152,7 +153,7 @@ void BuildRevive(eng::Transform& c, GameManager& gm) {
 }
 
 void BuildLoading(eng::Transform& c, GameManager& gm) {
-    eng::GameObject* panel = UiFactory::Widget(c, "Loading_Panel", {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    eng::GameObject* panel = UiFactory::Widget(c, "Loading_Panel", {0.5f, 0.5f}, {0, 0}, eng::ReferenceCanvas::Size());
     panel->GetComponent<eng::RectTransform>()->Stretch();
     UiFactory::Backdrop(panel->transform(), "Back", Color{0.04f, 0.06f, 0.14f, 1});
     Title(panel->transform(), "LoadingText", "LOADING...", 0, 56, kGold);

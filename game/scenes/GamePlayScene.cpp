@@ -16,6 +16,7 @@
 #include "game/scenes/LevelIntro.h"
 #include "vehiclekit/ChaseCamera.h"
 #include "game/scenes/StuntProps.h"
+#include "game/state/Careers.h"
 #include "game/stunt/Autopilot.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/LevelFile.h"
@@ -53,7 +54,7 @@ void BuildGamePlayScene(eng::Scene& scene) {
     gm->SteeringSprite = "gear";
     BuildEnvironment(scene, *gm, haveLevel ? &lf : nullptr);
 
-    gm->newLevels.assign(50, {});
+    gm->newLevels.assign(careers::kLevelCount, {});
     if (haveLevel) {
         if (eng::GameObject* desc = BuildLevelDescriptor(scene, lf, error)) gm->newLevels[level] = desc;
         else eng::Log::Error(error);

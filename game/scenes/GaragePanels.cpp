@@ -5,6 +5,7 @@
 // and their lock icon as child 1, the top bar's buttons their highlight as child 0.
 #include <memory>
 
+#include "engine/base/ReferenceCanvas.h"
 #include "engine/systems/anim/Animation.h"
 #include "engine/systems/anim/AnimationClip.h"
 #include "engine/scene/Scene.h"
@@ -198,7 +199,7 @@ void BuildRoster(eng::Transform& p, carSelection& cs, GarageExit& exit) {
     AddSlide(*next, cs, {kSlide, 0});
 
     // The action row: Buy (with the price) or Continue, or the unlock video for a locked preview.
-    eng::GameObject* actions = UiFactory::Widget(p, "Actions", {0.5f, 0}, {0, 8}, {1280, 90});
+    eng::GameObject* actions = UiFactory::Widget(p, "Actions", {0.5f, 0}, {0, 8}, {eng::ReferenceCanvas::kWidth, 90});
     eng::Transform& a = actions->transform();
     eng::GameObject* buy = UiFactory::Widget(a, "StoreBuyBtn", {0.5f, 0.5f}, {0, 0}, {380, 84});
     eng::GameObject* buyBtn = Bound(buy->transform(), cs, "BuyVehicle_onCash", "", {0.5f, 0.5f}, {0, 0}, {380, 84}, kOrange);
@@ -226,12 +227,12 @@ void BuildGaragePanels(eng::Scene& scene, carSelection& cs) {
     eng::GameObject* canvas = UiFactory::Canvas(scene, "GarageCanvas", 5);
     eng::Transform& c = canvas->transform();
     // First, so every button lies above it: drags anywhere else turn the camera.
-    eng::GameObject* drag = UiFactory::Widget(c, "garage_drag", {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    eng::GameObject* drag = UiFactory::Widget(c, "garage_drag", {0.5f, 0.5f}, {0, 0}, eng::ReferenceCanvas::Size());
     drag->GetComponent<eng::RectTransform>()->Stretch();
     drag->AddComponent<eng::Image>(Color{0, 0, 0, 0});
     drag->AddComponent<garage_drag>();
 
-    eng::GameObject* panel = UiFactory::Widget(c, "carselection_Panel", {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    eng::GameObject* panel = UiFactory::Widget(c, "carselection_Panel", {0.5f, 0.5f}, {0, 0}, eng::ReferenceCanvas::Size());
     panel->GetComponent<eng::RectTransform>()->Stretch();
     cs.carselection_Panel = panel;
     eng::Transform& p = panel->transform();
@@ -243,7 +244,7 @@ void BuildGaragePanels(eng::Scene& scene, carSelection& cs) {
     eng::GameObject* toggle = Bound(c, cs, "OnUiOffOn", "", {0, 0}, {24, 120}, {84, 84}, kTab, "dots");
     (void)toggle;
 
-    eng::GameObject* loading = UiFactory::Widget(c, "Loading_Panel", {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    eng::GameObject* loading = UiFactory::Widget(c, "Loading_Panel", {0.5f, 0.5f}, {0, 0}, eng::ReferenceCanvas::Size());
     loading->GetComponent<eng::RectTransform>()->Stretch();
     loading->AddComponent<eng::Image>(Color{0.02f, 0.03f, 0.08f, 1});
     Outline(UiFactory::Label(loading->transform(), "LoadingText", "LOADING...", 60, {0.5f, 0.5f}, {0, 0}, {700, 90}));

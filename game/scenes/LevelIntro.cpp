@@ -1,5 +1,6 @@
 #include "game/scenes/LevelIntro.h"
 
+#include "engine/base/ReferenceCanvas.h"
 #include "engine/systems/anim/Animation.h"
 #include "engine/systems/anim/Animator.h"
 #include "engine/systems/audio/AudioClip.h"
@@ -136,7 +137,7 @@ start_Ani* BuildLevelIntro(eng::Scene& scene, GameManager& gm, vk::ChaseCamera* 
 
     // Above the HUD and its panels, under the ad overlays.
     GameObject* canvas = eng::UiFactory::Canvas(scene, "IntroCanvas", 5);
-    GameObject* skipPanel = eng::UiFactory::Widget(canvas->transform(), "skipCutscenePanel", {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    GameObject* skipPanel = eng::UiFactory::Widget(canvas->transform(), "skipCutscenePanel", {0.5f, 0.5f}, {0, 0}, eng::ReferenceCanvas::Size());
     skipPanel->GetComponent<eng::RectTransform>()->Stretch();
     GameObject* skip = eng::UiFactory::Button(skipPanel->transform(), "OnSkipButton", "SKIP", {1, 0}, {-30, 30},
                                               {200, 80}, {0.98f, 0.62f, 0.12f, 1}, "play");

@@ -1,6 +1,7 @@
 // Mode and level selection: the mode list (four mode cards, each with its lock icon as child 0),
 // the mode-lock notice, the level selection with one scroll list per mode, and the
 // level-unlocked confirmation of try-for-free.
+#include "engine/base/ReferenceCanvas.h"
 #include "engine/systems/anim/Animation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/systems/ui/Button.h"
@@ -154,7 +155,7 @@ eng::GameObject* LevelCard(eng::Transform& content, menu_manager& mm, int level,
 
 void BuildLevelList(eng::Transform& p, menu_manager& mm, int mode, eng::Ref<eng::Scrollbar>& bar) {
     const ModeLook& look = kModes[mode];
-    eng::GameObject* group = UiFactory::Widget(p, "LevelList_" + std::to_string(mode), {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    eng::GameObject* group = UiFactory::Widget(p, "LevelList_" + std::to_string(mode), {0.5f, 0.5f}, {0, 0}, eng::ReferenceCanvas::Size());
     group->GetComponent<eng::RectTransform>()->Stretch();
     eng::Transform& g = group->transform();
     Title(g, "LevelTitle", std::string(look.name) + " - " + look.subtitle, {0, 205}, 52, kGold, {1000, 80});

@@ -1,6 +1,7 @@
 // The menu garage: the showroom set (floor, turntable, walls, light strips), one display copy of
 // every roster car on the turntable, and the car-selection panel (name, browse arrows, Buy with
 // the price, Continue, Back, coins).
+#include "engine/base/ReferenceCanvas.h"
 #include "engine/runtime/BlobShadow.h"
 #include "engine/systems/render/Material.h"
 #include "engine/base/MeshFactory.h"
@@ -113,7 +114,7 @@ void BuildPanel(eng::Transform& c, menu_manager& mm) {
     eng::GameObject* panel = FullPanel(c, "carSelectionPanel", false);
     mm.carSelectionPanel = panel;
     eng::Transform& p = panel->transform();
-    UiFactory::Panel(p, "TopBar", {0.5f, 1}, {0, 0}, {1280, 130}, Color{0.02f, 0.04f, 0.1f, 0.45f}, "");
+    UiFactory::Panel(p, "TopBar", {0.5f, 1}, {0, 0}, {eng::ReferenceCanvas::kWidth, 130}, Color{0.02f, 0.04f, 0.1f, 0.45f}, "");
     BackButton(p, mm, "OnBackBtn");
     CoinDisplay(p, mm, {1, 1}, {-28, -34});
     auto* name = Title(p, "VehicleNameText", "", {0, 190}, 60, kGold, {700, 76});

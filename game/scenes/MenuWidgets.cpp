@@ -1,5 +1,6 @@
 #include "game/scenes/MenuWidgets.h"
 
+#include "engine/base/ReferenceCanvas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/systems/ui/Button.h"
 #include "engine/systems/ui/Image.h"
@@ -14,7 +15,7 @@ using eng::UiFactory;
 using eng::Vec2;
 
 eng::GameObject* FullPanel(eng::Transform& parent, const std::string& name, bool dim) {
-    eng::GameObject* p = UiFactory::Widget(parent, name, {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    eng::GameObject* p = UiFactory::Widget(parent, name, {0.5f, 0.5f}, {0, 0}, eng::ReferenceCanvas::Size());
     p->GetComponent<eng::RectTransform>()->Stretch();
     if (dim) UiFactory::Backdrop(p->transform(), "Dim", kDim);
     p->SetActive(false);

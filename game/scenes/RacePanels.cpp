@@ -1,5 +1,6 @@
 // The race's panels: the start panel with its rows and start button, the skip button of the
 // intro flight, the result board, the ranking board on the HUD, and the countdown's stages.
+#include "engine/base/ReferenceCanvas.h"
 #include "engine/systems/anim/Animation.h"
 #include "engine/systems/audio/AudioClip.h"
 #include "engine/systems/audio/AudioSource.h"
@@ -70,7 +71,7 @@ std::vector<eng::Ref<eng::GameObject>> Slots(eng::Transform& parent, float top) 
 }
 
 eng::GameObject* FullPanel(eng::Transform& canvas, const std::string& name) {
-    eng::GameObject* p = UiFactory::Widget(canvas, name, {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    eng::GameObject* p = UiFactory::Widget(canvas, name, {0.5f, 0.5f}, {0, 0}, eng::ReferenceCanvas::Size());
     p->GetComponent<eng::RectTransform>()->Stretch();
     UiFactory::Backdrop(p->transform(), "Dim", kDim);
     p->SetActive(false);
@@ -107,7 +108,7 @@ void BuildStartPanel(eng::Transform& canvas, MultiplayerModeController& race) {
 }
 
 void BuildSkipPanel(eng::Transform& canvas, MultiplayerModeController& race, RaceIntroFlight& flight) {
-    eng::GameObject* panel = UiFactory::Widget(canvas, "skipCutscenePanel", {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    eng::GameObject* panel = UiFactory::Widget(canvas, "skipCutscenePanel", {0.5f, 0.5f}, {0, 0}, eng::ReferenceCanvas::Size());
     panel->GetComponent<eng::RectTransform>()->Stretch();
     eng::GameObject* skip = UiFactory::Button(panel->transform(), "SkipCutscene", "SKIP", {1, 0}, {-30, 30}, {200, 80}, kOrange, "arrow");
     skip->GetComponent<eng::Button>()->Bind(&flight, "SkipCutscene");

@@ -1,6 +1,7 @@
 #pragma once
-// The swinging bar of a checkpoint gate: once the player passes, the bar (the gate's second child)
-// turns down by `speed` degrees per physics step until it leaves the 0-180 range.
+// The swinging boom of a checkpoint gate: once the player passes, the boom's hinge (the gate's
+// second child) lowers its z angle by `speed` degrees per physics step until the angle leaves the
+// 0-180 range. Which way that swings the boom is the gate's build (it opens upward).
 #include "engine/scene/Component.h"
 
 class CheckPointCounter : public eng::Component {

@@ -4,6 +4,7 @@
 #include "engine/systems/ui/Text.h"
 #include "game/ads/adsManager.h"
 #include "game/menu/menu_manager.h"
+#include "game/state/Careers.h"
 #include "game/state/SaveKeys.h"
 #include "game/menu/sound.h"
 #include "game/stunt/GameManager.h"
@@ -74,9 +75,10 @@ void GameManager::CloseGiftCarPanel() {
 }
 
 void GameManager::UpdateLevelData() {
-    int* frontier = Current_Level < 20   ? &menu_manager::currentLevelMode1
-                    : Current_Level >= 40 ? &menu_manager::currentLevelMode3
-                                          : &menu_manager::currentlevelMode2;
+    const int mode = careers::ModeOf(Current_Level);
+    int* frontier = mode == 0                    ? &menu_manager::currentLevelMode1
+                    : mode == careers::kRaceMode ? &menu_manager::currentLevelMode3
+                                                 : &menu_manager::currentlevelMode2;
     if (menu_manager::TryFree) {
         menu_manager::CurrentLevel = *frontier;
     } else if (menu_manager::isAlreadyUnlocked) {

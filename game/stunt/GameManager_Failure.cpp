@@ -10,6 +10,7 @@
 #include "game/menu/sound.h"
 #include "game/menu/start_Ani.h"
 #include "game/state/ActionTimer.h"
+#include "game/state/Careers.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/LevelFile.h"
@@ -35,7 +36,7 @@ void GameManager::GameFail() {
         SetCameraFollow(false);
         ActionTimer::AfterWait(this, [this] {
             _chances -= 1;
-            if (Current_Level < 50 && _chances < int(FourLives.size()) && FourLives[_chances])
+            if (Current_Level < careers::kLevelCount && _chances < int(FourLives.size()) && FourLives[_chances])
                 FourLives[_chances]->SetActive(false);
             Revive();
         }, 1.0f);
@@ -155,7 +156,7 @@ void GameManager::OnBtn_Next() {
 
 void GameManager::NextLevelStep() {
     UpdateLevelData();
-    if (Current_Level == 19 || Current_Level == 39 || Current_Level == 49) {
+    if (careers::IsLastOfGroup(Current_Level)) {
         eng::Prefs::SetInt(SaveKeys::GameComplete, 1);
         eng::SceneManager::LoadScene("MainMenu");
     } else if (!LevelFile::Exists(menu_manager::CurrentLevel)) {
@@ -198,7 +199,8 @@ void GameManager::SkipStep() {
     // Skipping past the last level of a group would name a level this scene does not hold: past
     // 39 (40 is a race) and past 49 (there is no 50) the player goes back to the mode's level
     // list, as Home does. From 19 the second career's first level is played.
-    const bool leavesGroup = Current_Level == 39 || Current_Level == 49;
+    const bool leavesGroup =
+        careers::IsLastOfGroup(Current_Level) && !careers::IsStuntLevel(Current_Level + 1);
     UpdateLevelData();
     if (leavesGroup || !LevelFile::Exists(menu_manager::CurrentLevel)) {
         isMovingBack = true;

@@ -2,11 +2,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/state/Careers.h"
 #include "game/stunt/GameManager.h"
 
 std::string GameManager::LevelName(int level) {
-    int shown = level <= 19 ? level + 1 : level <= 39 ? level - 19 : level - 39;
-    return "Level : " + std::to_string(shown);
+    return "Level : " + std::to_string(careers::NumberInGroup(level));
 }
 
 std::string GameManager::ClockText(float t) {

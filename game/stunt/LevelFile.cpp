@@ -10,6 +10,7 @@
 
 #include "engine/base/BoundedJson.h"
 #include "engine/scene/ClassInfo.h"
+#include "game/state/Careers.h"
 
 namespace {
 
@@ -89,8 +90,9 @@ bool LevelFile::Parse(const std::string& text, const std::string& path, LevelFil
     // The index is range-checked as the number it is, before any conversion narrows it.
     auto idx = doc.find("index");
     if (idx == doc.end() || !idx->is_number_integer() ||
-        (idx->is_number_unsigned() ? idx->get<uint64_t>() > 49 : (idx->get<int64_t>() < 0 || idx->get<int64_t>() > 49)))
-        return r.Fail("index", "an integer level index from 0 to 49");
+        (idx->is_number_unsigned() ? idx->get<uint64_t>() >= uint64_t(careers::kLevelCount)
+                                   : (idx->get<int64_t>() < 0 || idx->get<int64_t>() >= careers::kLevelCount)))
+        return r.Fail("index", "an integer level index from 0 to " + std::to_string(careers::kLevelCount - 1));
     lf.index = int(idx->get<int64_t>());
     if (auto t = doc.find("title"); t != doc.end()) {
         if (!t->is_string()) return r.Fail("title", "a string");
@@ -232,7 +234,7 @@ bool LevelFile::Exists(int index) {
 
 std::vector<int> LevelFile::AvailableIndices() {
     std::vector<int> out;
-    for (int i = 0; i < 50; ++i)
+    for (int i = 0; i < careers::kLevelCount; ++i)
         if (Exists(i)) out.push_back(i);
     return out;
 }

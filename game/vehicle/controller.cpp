@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "vehiclekit/SpeedUnits.h"
 
 namespace {
 constexpr float kWheelBase = 2.55f;
@@ -134,15 +135,16 @@ void controller::calculateEnginePower() {
     lerpEngine();
     wheelRPM();
     if (rigidbody) rigidbody->SetDrag(vertical != 0 ? 0.005f : 0.1f);
-    totalPower = enginePower.Evaluate(engineRPM) * 3.6f * vertical;
+    // The power and idle rules carry the km/h factor over from the speedometer's scale.
+    totalPower = enginePower.Evaluate(engineRPM) * vk::kKmhPerMetrePerSecond * vertical;
     if (engineRPM >= maxRPM) {
         engineLerp = true;
         engineLerpValue = maxRPM - 800;
     } else if (!engineLerp) {
         float rate = 0;
         float ratio = gearNum >= 0 && gearNum < int(gears.size()) ? gears[gearNum] : 1.0f;
-        engineRPM = eng::math::SmoothDamp(engineRPM, 1000 + std::fabs(wheelsRPM) * 3.6f * ratio, rate,
-                                          smoothTime, eng::Time::DeltaTime());
+        const float idle = 1000 + std::fabs(wheelsRPM) * vk::kKmhPerMetrePerSecond * ratio;
+        engineRPM = eng::math::SmoothDamp(engineRPM, idle, rate, smoothTime, eng::Time::DeltaTime());
     }
     if (engineRPM >= maxRPM + 1000) engineRPM = maxRPM + 1000;
     moveVehicle();
@@ -190,7 +192,7 @@ void controller::moveVehicle() {
     }
     for (int i = 0; i < WheelCount(); ++i)
         if (auto* w = Wheel(i)) w->brakeTorque = brakPower;
-    if (rigidbody) KPH = glm::length(rigidbody->Velocity()) * 3.6f;
+    if (rigidbody) KPH = vk::ToKmh(glm::length(rigidbody->Velocity()));
 }
 
 void controller::adjustTraction() {

@@ -177,3 +177,35 @@ TEST(RosterDriving, EveryCarLapsTheOvalAndJumpsTheGapUnderTheComputerDriver) {
     }
     eng::Prefs::OpenInMemory();
 }
+
+TEST_F(TestTrackFixture, ComputerDriverChangesLaneAtSpeedWithThePlayersSteeringLock) {
+    // Down the speedway at 120 km/h, then a lane 5 m to the right from 600 m on.
+    auto& scene = eng::SceneManager::GetActiveScene();
+    const Vec3 s = TestTrack::kSpeedwayStart;
+    constexpr float kShiftZ = 600, kLane = 5;
+    auto* wc = scene.CreateObject("LaneRoute")->AddComponent<vk::WaypointContainer>();
+    wc->closed = false;
+    for (float z = 0; z <= 2400; z += 20) wc->AddWaypoint(s + Vec3(z < kShiftZ ? 0 : kLane, 0, z), 120);
+    Place(s);
+    auto* driver = car->gameObject().AddComponent<vk::AIDriver>();
+    driver->useRays = false;
+    driver->SetRoute(wc);
+    driver->canDrive = true;
+    float overshoot = 0, firmest = 0, slowest = 1e3f, settledAt = -1;
+    for (int i = 0; i < 60 * 60 && Pos().z < s.z + kShiftZ + 300; ++i) {
+        engine.Frame(qh_test::kFrame);
+        const Vec3 p = Pos();
+        if (p.z < s.z + kShiftZ - 100) continue;
+        slowest = std::min(slowest, car->Speed());
+        // How much of the lock a player would have at this speed the driver's wheels use.
+        firmest = std::max(firmest, std::abs(car->SteerAngle()) / car->SteerLock());
+        const float off = p.x - (s.x + kLane);
+        overshoot = std::max(overshoot, off);
+        if (settledAt < 0 && p.z > s.z + kShiftZ && std::abs(off) < 0.3f) settledAt = p.z - (s.z + kShiftZ);
+    }
+    EXPECT_GT(slowest, 85) << "the lane change is taken at speed";
+    EXPECT_GT(firmest, 0.5f) << "at speed the driver turns its wheels as far as a player's keys would";
+    EXPECT_LT(overshoot, 0.15f) << "it reaches the new lane without swinging past it";
+    EXPECT_GE(settledAt, 0) << "it reaches the new lane";
+    EXPECT_LT(settledAt, 60) << "within a few car lengths of the shift";
+}

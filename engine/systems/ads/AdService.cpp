@@ -1,3 +1,4 @@
+#include "engine/base/ReferenceCanvas.h"
 #include "engine/systems/ads/AdService.h"
 
 #include <algorithm>
@@ -209,18 +210,18 @@ AdRect AdService::BannerRect(AdPosition position, AdSize size) {
     float w = size.width * kPixelsPerPoint, h = size.height * kPixelsPerPoint;
     AdRect r{0, 0, w, h};
     switch (position) {
-    case AdPosition::Top: r.x = (kCanvasWidth - w) / 2; break;
+    case AdPosition::Top: r.x = (ReferenceCanvas::kWidth - w) / 2; break;
     case AdPosition::TopLeft: break;
-    case AdPosition::TopRight: r.x = kCanvasWidth - w; break;
-    case AdPosition::Bottom: r.x = (kCanvasWidth - w) / 2; r.y = kCanvasHeight - h; break;
-    case AdPosition::BottomLeft: r.y = kCanvasHeight - h; break;
-    case AdPosition::BottomRight: r.x = kCanvasWidth - w; r.y = kCanvasHeight - h; break;
+    case AdPosition::TopRight: r.x = ReferenceCanvas::kWidth - w; break;
+    case AdPosition::Bottom: r.x = (ReferenceCanvas::kWidth - w) / 2; r.y = ReferenceCanvas::kHeight - h; break;
+    case AdPosition::BottomLeft: r.y = ReferenceCanvas::kHeight - h; break;
+    case AdPosition::BottomRight: r.x = ReferenceCanvas::kWidth - w; r.y = ReferenceCanvas::kHeight - h; break;
     }
     return r;
 }
 
-AdRect AdService::CloseButtonRect() { return {kCanvasWidth - 96, 24, 72, 72}; }
-AdRect AdService::SkipButtonRect() { return {kCanvasWidth - 216, kCanvasHeight - 96, 192, 64}; }
+AdRect AdService::CloseButtonRect() { return {ReferenceCanvas::kWidth - 96, 24, 72, 72}; }
+AdRect AdService::SkipButtonRect() { return {ReferenceCanvas::kWidth - 216, ReferenceCanvas::kHeight - 96, 192, 64}; }
 
 bool AdService::Click(float x, float y) {
     if (auto v = FullScreen()) {

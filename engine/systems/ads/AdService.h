@@ -47,7 +47,6 @@ public:
     enum class Viewer { Player, Patient };
 
     static constexpr double kDefaultLoadDelay = 0.8;
-    static constexpr float kCanvasWidth = 1280, kCanvasHeight = 720;
     static constexpr float kPixelsPerPoint = 2;
 
     explicit AdService(SceneContext& engine);

@@ -7,19 +7,6 @@
 namespace eng {
 
 // A copy has the same clips and states, none of them playing.
-Animation::Animation(const Animation& o)
-    : Component(o),
-      AnimatedComponent(),
-      clip(o.clip),
-      playAutomatically(o.playAutomatically),
-      states_(o.states_) {
-    for (auto& s : states_) {
-        s.enabled = false;
-        s.time = 0;
-    }
-    fresh_.assign(states_.size(), false);
-}
-
 void Animation::Describe(ClassInfo<Animation>& c) {
     c.Field("playAutomatically", &Animation::playAutomatically)
         .Property("isPlaying", [](const Animation& a) { return a.IsPlaying(); })
@@ -36,7 +23,6 @@ AnimationState& Animation::AddClip(ClipPtr c, const std::string& name) {
             return s;
         }
     states_.push_back(AnimationState{n, std::move(c)});
-    fresh_.push_back(false);
     return states_.back();
 }
 
@@ -72,7 +58,7 @@ bool Animation::Play(const std::string& name) {
             if (s.clip->wrapMode == WrapMode::Once &&
                 ((s.speed >= 0 && s.time >= len) || (s.speed < 0 && s.time <= 0)) && len > 0)
                 s.time = s.speed >= 0 ? 0 : len;
-            if (!s.enabled) fresh_[i] = true;
+            if (!s.enabled) s.fresh = true;
             s.enabled = true;
         } else if (s.enabled) {
             s.enabled = false;
@@ -131,8 +117,8 @@ void Animation::Animate(float scaledDt, float) {
         if (!states_[i].enabled || !states_[i].clip) continue;
         ClipPtr c = states_[i].clip;  // kept alive through the events
         PlayStep step =
-            AdvancePlayhead(*c, states_[i].time, scaledDt * states_[i].speed, fresh_[i]);
-        fresh_[i] = false;
+            AdvancePlayhead(*c, states_[i].time, scaledDt * states_[i].speed, states_[i].fresh);
+        states_[i].fresh = false;
         states_[i].time = step.time;
         c->Sample(gameObject(), step.sampleTime);
         if (step.finished) {

@@ -11,15 +11,19 @@
 #include "engine/systems/anim/AnimationClip.h"
 #include "engine/systems/anim/AnimationSystem.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/RuntimeState.h"
 
 namespace eng {
 
+// The play head (time, playing) is the player's own: a copied player holds its states stopped
+// and rewound.
 struct AnimationState {
     std::string name;
     ClipPtr clip;
-    float time = 0;
+    RuntimeState<float> time{};
     float speed = 1;
-    bool enabled = false;  // playing
+    RuntimeState<bool> enabled{};  // playing
+    RuntimeState<bool> fresh{};    // just started: events at its start time fire
     float Length() const { return clip ? clip->Length() : 0.0f; }
     float NormalizedTime() const { return Length() > 0 ? time / Length() : 0.0f; }
 };
@@ -28,9 +32,6 @@ class Animation : public Component, public AnimatedComponent {
 public:
     ClipPtr clip;  // the default clip
     bool playAutomatically = true;
-
-    Animation() = default;
-    Animation(const Animation& o);
 
     // Adds (or replaces) a state; the name defaults to the clip's. The first clip also becomes
     // the default when none is set.
@@ -61,8 +62,7 @@ private:
     void EnsureDefaultState();
     void Register();
     std::vector<AnimationState> states_;
-    std::vector<bool> fresh_;  // a state just started: events at its start time fire
-    Scene* registered_ = nullptr;
+    RuntimeState<Scene*> registered_;  // whose animation pass has it; a copy is in none
 };
 
 }  // namespace eng

@@ -6,13 +6,6 @@
 
 namespace eng {
 
-Animator::Animator(const Animator& o)
-    : Component(o),
-      AnimatedComponent(),
-      states(o.states),
-      speed(o.speed),
-      unscaledTime(o.unscaledTime) {}
-
 void Animator::Describe(ClassInfo<Animator>& c) {
     c.Field("speed", &Animator::speed)
         .Field("unscaledTime", &Animator::unscaledTime)
@@ -23,10 +16,10 @@ void Animator::Describe(ClassInfo<Animator>& c) {
 
 bool Animator::Play(int index, float normalizedTime) {
     if (index < 0 || index >= int(states.size()) || !states[size_t(index)]) return false;
-    current_ = index;
-    time_ = normalizedTime * states[size_t(index)]->Length();
-    playing_ = true;
-    fresh_ = true;
+    play_.current = index;
+    play_.time = normalizedTime * states[size_t(index)]->Length();
+    play_.playing = true;
+    play_.fresh = true;
     Register();
     return true;
 }
@@ -38,9 +31,9 @@ bool Animator::Play(const std::string& stateName, float normalizedTime) {
 }
 
 float Animator::NormalizedTime() const {
-    if (current_ < 0 || !states[size_t(current_)]) return 0;
-    float len = states[size_t(current_)]->Length();
-    return len > 0 ? time_ / len : 0.0f;
+    if (play_.current < 0 || !states[size_t(play_.current)]) return 0;
+    float len = states[size_t(play_.current)]->Length();
+    return len > 0 ? play_.time / len : 0.0f;
 }
 
 void Animator::Register() { AnimationSystem::Follow(*this, registered_); }
@@ -55,15 +48,16 @@ void Animator::OnDisable() { AnimationSystem::Leave(*this, registered_); }
 void Animator::OnLateUpdate() { Register(); }
 
 void Animator::Animate(float scaledDt, float unscaledDt) {
-    if (!playing_ || current_ < 0 || current_ >= int(states.size()) || !states[size_t(current_)])
+    if (!play_.playing || play_.current < 0 || play_.current >= int(states.size()) ||
+        !states[size_t(play_.current)])
         return;
-    ClipPtr c = states[size_t(current_)];
+    ClipPtr c = states[size_t(play_.current)];
     float dt = (unscaledTime ? unscaledDt : scaledDt) * speed;
-    PlayStep step = AdvancePlayhead(*c, time_, dt, fresh_);
-    fresh_ = false;
-    time_ = step.time;
+    PlayStep step = AdvancePlayhead(*c, play_.time, dt, play_.fresh);
+    play_.fresh = false;
+    play_.time = step.time;
     c->Sample(gameObject(), step.sampleTime);
-    if (step.finished) playing_ = false;
+    if (step.finished) play_.playing = false;
     GameObject& owner = gameObject();
     for (const AnimationEvent* e : step.events) {
         AnimationClip::Fire(owner, *e);

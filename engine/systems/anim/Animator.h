@@ -7,6 +7,7 @@
 #include "engine/systems/anim/AnimationClip.h"
 #include "engine/systems/anim/AnimationSystem.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/RuntimeState.h"
 
 namespace eng {
 
@@ -16,15 +17,12 @@ public:
     float speed = 1;
     bool unscaledTime = false;  // runs on in slow motion and pause
 
-    Animator() = default;
-    Animator(const Animator& o);
-
     // The state by clip name / index, from `normalizedTime` (0..1) of its length.
     bool Play(const std::string& stateName, float normalizedTime = 0);
     bool Play(int index, float normalizedTime = 0);
-    bool IsPlaying() const { return playing_; }
-    int CurrentState() const { return current_; }
-    float StateTime() const { return time_; }
+    bool IsPlaying() const { return play_.playing; }
+    int CurrentState() const { return play_.current; }
+    float StateTime() const { return play_.time; }
     float NormalizedTime() const;
 
     void OnEnable() override;
@@ -36,11 +34,15 @@ public:
 
 private:
     void Register();
-    int current_ = -1;
-    float time_ = 0;
-    bool playing_ = false;
-    bool fresh_ = false;
-    Scene* registered_ = nullptr;
+    // The play head; a copy starts stopped, in no scene's animation pass.
+    struct Playback {
+        int current = -1;
+        float time = 0;
+        bool playing = false;
+        bool fresh = false;  // just started: events at its start time fire
+    };
+    RuntimeState<Playback> play_;
+    RuntimeState<Scene*> registered_;
 };
 
 }  // namespace eng

@@ -8,18 +8,6 @@
 
 namespace eng {
 
-// A copy plays nothing yet.
-AudioSource::AudioSource(const AudioSource& o)
-    : Component(o),
-      clip(o.clip),
-      volume(o.volume),
-      pan(o.pan),
-      pitch(o.pitch),
-      loop(o.loop),
-      mute(o.mute),
-      playOnAwake(o.playOnAwake),
-      bus(o.bus) {}
-
 void AudioSource::Describe(ClassInfo<AudioSource>& c) {
     c.Field("clip", &AudioSource::clip)
         .Field("volume", &AudioSource::volume)

@@ -7,6 +7,7 @@
 
 #include "engine/systems/audio/AudioClip.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/RuntimeState.h"
 
 namespace eng {
 
@@ -20,9 +21,6 @@ public:
     bool mute = false;
     bool playOnAwake = true;
     int bus = 0;  // the mixer bus whose level scales it (AudioBus: effects 0, music 1)
-
-    AudioSource() = default;
-    AudioSource(const AudioSource& o);
 
     void Play();
     void PlayOneShot(const AudioClip* oneShot, float volumeScale = 1.0f);
@@ -39,12 +37,13 @@ public:
 
 private:
     void Push();
-    int mainVoice_ = 0;
+    // The mixer voices this source plays now: a copy plays nothing until it is told to.
+    RuntimeState<int> mainVoice_;
     struct OneShot {
         int voice;
         float scale;
     };
-    std::vector<OneShot> oneShots_;
+    RuntimeState<std::vector<OneShot>> oneShots_;
 };
 
 // The listener: the one global volume every sound is scaled by.

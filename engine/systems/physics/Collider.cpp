@@ -9,8 +9,6 @@
 
 namespace eng {
 
-Collider::Collider(const Collider& o) : Component(o), isTrigger_(o.isTrigger_) {}
-
 Collider::~Collider() {
     if (world_) world_->RemoveCollider(*this);
 }

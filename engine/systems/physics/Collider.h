@@ -9,6 +9,7 @@
 #include "engine/base/Bounds.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/RuntimeState.h"
 
 class btCollisionShape;
 
@@ -23,7 +24,7 @@ using ColliderShapeKey = std::array<float, 10>;
 class Collider : public Component {
 public:
     Collider() = default;
-    Collider(const Collider& o);
+    Collider(const Collider&) = default;
     ~Collider() override;
 
     bool IsTrigger() const { return isTrigger_; }
@@ -57,7 +58,7 @@ protected:
     bool isTrigger_ = false;
 
 private:
-    PhysicsWorld* world_ = nullptr;
+    RuntimeState<PhysicsWorld*> world_;  // a copy joins a world of its own when enabled
 };
 
 }  // namespace eng

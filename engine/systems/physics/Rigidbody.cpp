@@ -7,16 +7,6 @@
 
 namespace eng {
 
-Rigidbody::Rigidbody(const Rigidbody& o)
-    : Component(o),
-      mass_(o.mass_),
-      drag_(o.drag_),
-      angularDrag_(o.angularDrag_),
-      useGravity_(o.useGravity_),
-      isKinematic_(o.isKinematic_),
-      constraints_(o.constraints_),
-      centerOfMass_(o.centerOfMass_) {}
-
 Rigidbody::~Rigidbody() {
     if (world_) world_->RemoveBody(*this);
 }
@@ -80,7 +70,10 @@ Vec3 Rigidbody::WorldCenterOfMass() const {
     return transform().TransformPoint(centerOfMass_);
 }
 
-Vec3 Rigidbody::Velocity() const { return body_ ? FromBt(body_->getLinearVelocity()) : pendingVelocity_; }
+Vec3 Rigidbody::Velocity() const {
+    if (body_) return FromBt(body_->getLinearVelocity());
+    return pendingVelocity_;
+}
 
 void Rigidbody::SetVelocity(const Vec3& v) {
     pendingVelocity_ = v;
@@ -91,7 +84,8 @@ void Rigidbody::SetVelocity(const Vec3& v) {
 }
 
 Vec3 Rigidbody::AngularVelocity() const {
-    return body_ ? FromBt(body_->getAngularVelocity()) : pendingAngularVelocity_;
+    if (body_) return FromBt(body_->getAngularVelocity());
+    return pendingAngularVelocity_;
 }
 
 void Rigidbody::SetAngularVelocity(const Vec3& w) {

@@ -6,6 +6,7 @@
 // body writes its pose to its object after every step, and a pose set by code teleports it.
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/RuntimeState.h"
 
 class btRigidBody;
 
@@ -43,7 +44,7 @@ inline bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints f) {
 class Rigidbody : public Component {
 public:
     Rigidbody() = default;
-    Rigidbody(const Rigidbody& o);
+    Rigidbody(const Rigidbody&) = default;
     ~Rigidbody() override;
 
     float Mass() const { return mass_; }
@@ -112,12 +113,12 @@ private:
     bool isKinematic_ = false;
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
     Vec3 centerOfMass_{0};
-    // Held until the body joins a world.
-    Vec3 pendingVelocity_{0};
-    Vec3 pendingAngularVelocity_{0};
-
-    btRigidBody* body_ = nullptr;
-    PhysicsWorld* world_ = nullptr;
+    // Held until the body joins a world. A copy starts at rest, outside every world: the world
+    // gives it a body of its own when it is enabled.
+    RuntimeState<Vec3> pendingVelocity_;
+    RuntimeState<Vec3> pendingAngularVelocity_;
+    RuntimeState<btRigidBody*> body_;
+    RuntimeState<PhysicsWorld*> world_;
 };
 
 }  // namespace eng

@@ -9,21 +9,6 @@
 
 namespace eng {
 
-WheelCollider::WheelCollider(const WheelCollider& o)
-    : Component(o),
-      center(o.center),
-      radius(o.radius),
-      mass(o.mass),
-      suspensionDistance(o.suspensionDistance),
-      spring(o.spring),
-      damper(o.damper),
-      wheelDampingRate(o.wheelDampingRate),
-      forwardFriction(o.forwardFriction),
-      sidewaysFriction(o.sidewaysFriction),
-      motorTorque(o.motorTorque),
-      brakeTorque(o.brakeTorque),
-      steerAngle(o.steerAngle) {}
-
 WheelCollider::~WheelCollider() {
     if (world_) world_->RemoveWheel(*this);
 }
@@ -57,7 +42,7 @@ void WheelCollider::ResetInternal() {
     grounded_ = false;
     compression_ = 0;
     hit_ = WheelHit{};
-    poseValid_ = false;
+    pose_.valid = false;
 }
 
 Rigidbody* WheelCollider::AttachedRigidbody() const {
@@ -74,9 +59,9 @@ bool WheelCollider::GetGroundHit(WheelHit& hit) const {
 }
 
 void WheelCollider::GetWorldPose(Vec3& position, Quat& rotation) const {
-    if (poseValid_) {
-        position = poseCenter_;
-        rotation = poseRotation_;
+    if (pose_.valid) {
+        position = pose_.center;
+        rotation = pose_.rotation;
         return;
     }
     const Transform& t = transform();
@@ -101,7 +86,7 @@ void WheelCollider::SuspensionStepInternal(PhysicsWorld& world, float dt) {
     BodyEntry* be = rb ? im.Find(rb) : nullptr;
     if (!be || !be->body || !be->inWorld || be->kinematic) {
         grounded_ = false;
-        poseValid_ = false;
+        pose_.valid = false;
         return;
     }
     btRigidBody& body = *be->body;
@@ -180,8 +165,8 @@ void WheelCollider::SuspensionStepInternal(PhysicsWorld& world, float dt) {
         hit_.force = load;
         hit_.collider = h.collider;
     }
-    poseCenter_ = mount - up * std::min(travel, suspensionDistance);
-    poseBase_ = wheelRot;
+    pose_.center = mount - up * std::min(travel, suspensionDistance);
+    pose_.base = wheelRot;
 }
 
 void WheelCollider::ApplySuspensionInternal() {
@@ -350,9 +335,9 @@ void WheelCollider::ApplyFrictionInternal(float share) {
 void WheelCollider::FinishFrictionInternal(float dt) {
     if (!step_.body) return;
     spinAngle_ = std::fmod(spinAngle_ + angularVelocity_ * dt * math::kRad2Deg, 360.0f);
-    poseRotation_ = poseBase_ * glm::angleAxis(steerAngle * math::kDeg2Rad, math::kUp) *
-                    glm::angleAxis(spinAngle_ * math::kDeg2Rad, math::kRight);
-    poseValid_ = true;
+    pose_.rotation = pose_.base * glm::angleAxis(steerAngle * math::kDeg2Rad, math::kUp) *
+                     glm::angleAxis(spinAngle_ * math::kDeg2Rad, math::kRight);
+    pose_.valid = true;
 }
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "engine/base/Math.h"
 #include "engine/systems/physics/WheelFrictionCurve.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/RuntimeState.h"
 
 class btRigidBody;
 class btVector3;
@@ -33,7 +34,7 @@ struct WheelHit {
 class WheelCollider : public Component {
 public:
     WheelCollider() = default;
-    WheelCollider(const WheelCollider& o);
+    WheelCollider(const WheelCollider&) = default;
     ~WheelCollider() override;
 
     Vec3 center{0};
@@ -108,17 +109,24 @@ private:
         bool sliding = false;
     };
 
-    PhysicsWorld* world_ = nullptr;
-    StepState step_;
-    Quat poseBase_{1, 0, 0, 0};
-    bool grounded_ = false;
-    float compression_ = 0;      // metres from full extension
-    float angularVelocity_ = 0;  // rad/s, positive rolls forward
-    float spinAngle_ = 0;        // degrees
-    WheelHit hit_;
-    Vec3 poseCenter_{0};
-    Quat poseRotation_{1, 0, 0, 0};
-    bool poseValid_ = false;
+    // Where the visible wheel sits after the last step.
+    struct Pose {
+        Vec3 center{0};
+        Quat base{1, 0, 0, 0};  // the car's rotation with the wheel's steer and spin still to add
+        Quat rotation{1, 0, 0, 0};
+        bool valid = false;
+    };
+
+    // What the wheel is doing in the world now. A copy of the wheel starts at rest, in no world,
+    // off the ground.
+    RuntimeState<PhysicsWorld*> world_;
+    RuntimeState<StepState> step_;
+    RuntimeState<bool> grounded_;
+    RuntimeState<float> compression_;      // metres from full extension
+    RuntimeState<float> angularVelocity_;  // rad/s, positive rolls forward
+    RuntimeState<float> spinAngle_;        // degrees
+    RuntimeState<WheelHit> hit_;
+    RuntimeState<Pose> pose_;
 };
 
 }  // namespace eng

@@ -43,6 +43,7 @@ struct CameraView {
     std::vector<DrawItem> opaque, transparent;
     std::vector<ParticleBatch> particles;
     std::vector<const UiDrawList*> worldUi;
+    const Material* water = nullptr;  // the first water surface drawn: the sky's sea below the horizon
 };
 
 struct FrameData {

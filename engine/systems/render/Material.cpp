@@ -62,6 +62,23 @@ std::shared_ptr<Material> Material::Water(const Color& c) {
     return m;
 }
 
+std::shared_ptr<Material> Material::Foam(const Material& water) {
+    auto m = std::make_shared<Material>("Foam", ShaderKind::Foam, Color(0.95f, 0.97f, 1.0f, 0.9f));
+    m->blend = BlendMode::Transparent;
+    m->doubleSided = true;
+    m->SetFloat("_WaveHeight", water.GetFloat("_WaveHeight", 0.6f));
+    m->SetFloat("_WaveSpeed", water.GetFloat("_WaveSpeed", 1.0f));
+    return m;
+}
+
+Color Material::FarWater(const Material& water, const Color& fogColor) {
+    const Color& w = water.color;
+    Color tint = water.GetColor("_HorizonTint", {w.r * 0.8f, w.g * 0.8f, w.b * 0.8f, 1});
+    const float fog = 0.35f;
+    return {tint.r + (fogColor.r - tint.r) * fog, tint.g + (fogColor.g - tint.g) * fog,
+            tint.b + (fogColor.b - tint.b) * fog, 1};
+}
+
 std::shared_ptr<Material> Material::Sky(const Color& top, const Color& horizon, const Color& ground) {
     auto m = std::make_shared<Material>("Sky", ShaderKind::Sky, top);
     m->SetColor("_SkyTint", top);

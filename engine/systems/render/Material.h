@@ -17,7 +17,10 @@ enum class ShaderKind {
     Unlit,   // colour x texture, still fogged
     Sky,     // gradient sky: "_SkyTint" (top), "_HorizonColor", "_GroundColor", "_Rotation",
              // "_CloudAmount", "_SunSize"
-    Water,   // lit, with moving waves ("_WaveHeight", "_WaveSpeed") and a sky sheen
+    Water,   // lit, with moving waves ("_WaveHeight", "_WaveSpeed"), a sky sheen, sun glints and a
+             // far colour of its own ("_HorizonTint") that the sky carries on below the horizon
+    Foam,    // transparent white lace riding the water's swells (the same "_WaveHeight",
+             // "_WaveSpeed"); uv.x runs 0 at its inner edge to 1 where it has faded out
     Glow,    // unlit, additive pulse ("_PulseSpeed"): checkpoints and the finish
 };
 
@@ -56,6 +59,12 @@ public:
     static std::shared_ptr<Material> Transparent(const Color& c);
     static std::shared_ptr<Material> Glow(const Color& c);
     static std::shared_ptr<Material> Water(const Color& c);
+    // Foam for `water`: its swells, so the foam rides the surface the water draws.
+    static std::shared_ptr<Material> Foam(const Material& water);
+    // What `water` looks like far off in fog of `fogColor`: its "_HorizonTint" (by default a
+    // deeper shade of its colour) with a little of the fog in it. Darker than a hazy sky, so
+    // the horizon shows as a line.
+    static Color FarWater(const Material& water, const Color& fogColor);
     static std::shared_ptr<Material> Sky(const Color& top, const Color& horizon, const Color& ground);
 
 private:

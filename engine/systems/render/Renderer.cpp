@@ -132,6 +132,7 @@ void Renderer::CollectView(CameraView& v, const Camera& cam, FrameData& f) {
             for (int i = 0; i < mr->mesh->SubMeshCount(); ++i) {
                 const Material* mat = mr->GetMaterial(i);
                 if (!mat) continue;
+                if (mat->shader == ShaderKind::Water && !v.water) v.water = mat;
                 DrawItem item{mr->mesh.get(), mat, i, model, dist};
                 (mat->IsTransparent() ? v.transparent : v.opaque).push_back(item);
             }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Signal.h"
+#include "engine/scene/RuntimeState.h"
 #include "engine/scene/TypeInfo.h"
 #include "engine/systems/ui/Selectable.h"
 
@@ -20,7 +21,7 @@ struct BoundCall {
 
 class Button : public Selectable {
 public:
-    Signal<> onClick;
+    RuntimeState<Signal<>> onClick;  // code slots: a copy starts with none
 
     // Returns whether the click happened.
     bool Click();
@@ -30,10 +31,6 @@ public:
 
     void OnPointerClick(const PointerEventData&) override { Click(); }
 
-    // Copies keep the bound calls (remapped into the copy) but not onClick's code slots.
-    Button() = default;
-    Button(const Button& o) : Selectable(o), calls_(o.calls_) {}
-
     static void Describe(ClassInfo<Button>& c) {
         c.Base<Selectable>();
         c.Method("Click", &Button::ClickMethod);
@@ -41,7 +38,7 @@ public:
 
 private:
     void ClickMethod() { Click(); }
-    std::vector<BoundCall> calls_;
+    std::vector<BoundCall> calls_;  // copied, remapped into the copy
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 // pointer events first.
 #include <vector>
 
+#include "engine/base/ReferenceCanvas.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
@@ -17,7 +18,7 @@ class Canvas : public Component {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
-    Vec2 referenceResolution{1280, 720};
+    Vec2 referenceResolution = ReferenceCanvas::Size();
     float matchWidthOrHeight = 0.5f;
 
     void OnCreate() override;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Signal.h"
+#include "engine/scene/RuntimeState.h"
 #include "engine/systems/ui/Selectable.h"
 #include "engine/systems/ui/Text.h"
 
@@ -15,8 +16,9 @@ public:
     Ref<Text> textComponent;
     Ref<Text> placeholder;
     int characterLimit = 0;
-    Signal<const std::string&> onValueChanged;
-    Signal<const std::string&> onEndEdit;
+    // Listeners are code bound to this field: a copy starts with none.
+    RuntimeState<Signal<const std::string&>> onValueChanged;
+    RuntimeState<Signal<const std::string&>> onEndEdit;
 
     const std::string& GetText() const { return text_; }
     // Sets the text (cut to the limit); fires onValueChanged when it changes.
@@ -34,11 +36,6 @@ public:
     void OnDisable() override;
     void OnLateUpdate() override;
 
-    InputField() = default;
-    InputField(const InputField& o)
-        : Selectable(o), textComponent(o.textComponent), placeholder(o.placeholder),
-          characterLimit(o.characterLimit), text_(o.text_) {}
-
     static void Describe(ClassInfo<InputField>& c) {
         c.Base<Selectable>();
         c.Field("text", &InputField::text_);
@@ -49,8 +46,9 @@ private:
     void Refresh();
     void ApplyTyped();
     std::string text_;
-    std::string composition_;
-    bool wasFocused_ = false;
+    // Of this widget's edit only: a copy is not being typed into.
+    RuntimeState<std::string> composition_;
+    RuntimeState<bool> wasFocused_;
 };
 
 }  // namespace eng

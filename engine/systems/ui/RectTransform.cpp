@@ -1,3 +1,4 @@
+#include "engine/base/ReferenceCanvas.h"
 #include "engine/systems/ui/RectTransform.h"
 
 #include <cmath>
@@ -31,7 +32,7 @@ RectTransform::Frame RectTransform::ComputeFrame() const {
         return f;
     }
     if (!parent) {
-        f.rect = LocalRect({0, 0, 1280, 720});
+        f.rect = LocalRect({0, 0, ReferenceCanvas::kWidth, ReferenceCanvas::kHeight});
         return f;
     }
     Frame pf = parent->ComputeFrame();

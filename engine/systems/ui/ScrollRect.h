@@ -5,6 +5,7 @@
 // left edge, 1 the right.
 #include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/RuntimeState.h"
 #include "engine/systems/ui/PointerHandler.h"
 #include "engine/systems/ui/RectTransform.h"
 #include "engine/systems/ui/Scrollbar.h"
@@ -20,7 +21,7 @@ public:
     bool horizontal = false;
     bool vertical = true;
     float scrollSensitivity = 40;  // canvas units per wheel step
-    Signal<Vec2> onValueChanged;
+    RuntimeState<Signal<Vec2>> onValueChanged;  // a copy starts with no listeners
 
     float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float v);
@@ -36,12 +37,6 @@ public:
     void OnLateUpdate() override;
     void OnDestroy() override;
 
-    ScrollRect() = default;
-    ScrollRect(const ScrollRect& o)
-        : Component(o), PointerHandler(o), content(o.content), viewport(o.viewport),
-          verticalScrollbar(o.verticalScrollbar), horizontalScrollbar(o.horizontalScrollbar),
-          horizontal(o.horizontal), vertical(o.vertical), scrollSensitivity(o.scrollSensitivity) {}
-
     static void Describe(ClassInfo<ScrollRect>& c) {
         c.Property("verticalNormalizedPosition", [](const ScrollRect& s) { return s.VerticalNormalizedPosition(); });
         c.Property("horizontalNormalizedPosition", [](const ScrollRect& s) { return s.HorizontalNormalizedPosition(); });
@@ -51,9 +46,11 @@ private:
     Rect ViewRect() const;
     void Clamp();
     void SyncScrollbars();
-    int vbarListener_ = 0, hbarListener_ = 0;
-    Ref<Scrollbar> vbarSeen_, hbarSeen_;  // the scrollbars listened to
-    bool syncing_ = false;
+    // The scrollbars this view listens to, and its listener ids there: a copy listens to none
+    // until its first late update connects it to its own scrollbars.
+    RuntimeState<int> vbarListener_, hbarListener_;
+    RuntimeState<Ref<Scrollbar>> vbarSeen_, hbarSeen_;
+    RuntimeState<bool> syncing_;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // Scrollbar: a handle sliding along a track; value 0..1 (bottom to top or left to right), size
 // the handle's share of the track. Pressing the track jumps the handle there; dragging moves it.
 #include "engine/base/Signal.h"
+#include "engine/scene/RuntimeState.h"
 #include "engine/systems/ui/RectTransform.h"
 #include "engine/systems/ui/Selectable.h"
 
@@ -14,7 +15,7 @@ public:
     Ref<RectTransform> handleRect;
     ScrollDirection direction = ScrollDirection::BottomToTop;
     float size = 0.2f;
-    Signal<float> onValueChanged;
+    RuntimeState<Signal<float>> onValueChanged;  // a copy starts with no listeners
 
     float Value() const { return value_; }
     void SetValue(float v, bool notify = true);
@@ -25,10 +26,6 @@ public:
     void OnLateUpdate() override;
     // Places the handle for the current value and size.
     void UpdateHandle();
-
-    Scrollbar() = default;
-    Scrollbar(const Scrollbar& o)
-        : Selectable(o), handleRect(o.handleRect), direction(o.direction), size(o.size), value_(o.value_) {}
 
     static void Describe(ClassInfo<Scrollbar>& c) {
         c.Base<Selectable>();

@@ -3,6 +3,7 @@
 // while pressed or disabled, and how many pointers hold it now.
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/RuntimeState.h"
 #include "engine/systems/ui/Graphic.h"
 #include "engine/systems/ui/PointerHandler.h"
 
@@ -30,7 +31,7 @@ public:
 
 protected:
     Graphic* Target() const;
-    int pressCount_ = 0;
+    RuntimeState<int> pressCount_;  // pointers holding it now; none hold a copy
 };
 
 }  // namespace eng

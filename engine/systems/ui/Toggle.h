@@ -1,6 +1,7 @@
 #pragma once
 // Toggle: a switch that flips on each click; its checkmark graphic shows while it is on.
 #include "engine/base/Signal.h"
+#include "engine/scene/RuntimeState.h"
 #include "engine/systems/ui/Selectable.h"
 
 namespace eng {
@@ -8,7 +9,7 @@ namespace eng {
 class Toggle : public Selectable {
 public:
     Ref<Graphic> graphic;       // the checkmark
-    Signal<bool> onValueChanged;
+    RuntimeState<Signal<bool>> onValueChanged;  // a copy starts with no listeners
 
     bool IsOn() const { return isOn_; }
     // `notify`: fire onValueChanged when the value changes.
@@ -19,9 +20,6 @@ public:
         if (IsInteractable()) Flip();
     }
     void OnLateUpdate() override;
-
-    Toggle() = default;
-    Toggle(const Toggle& o) : Selectable(o), graphic(o.graphic), isOn_(o.isOn_) {}
 
     static void Describe(ClassInfo<Toggle>& c) {
         c.Base<Selectable>();

@@ -1,6 +1,7 @@
 #include "engine/systems/ui/UiFrameFeed.h"
 
 #include "engine/base/DebugGui.h"
+#include "engine/base/ReferenceCanvas.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/systems/render/Camera.h"
@@ -40,7 +41,7 @@ void UiFrameFeed::CollectOverlay(FrameData& f) {
 }
 
 void UiFrameFeed::CollectLabels(FrameData& f) {
-    float scale = f.height / 720.0f;
+    float scale = f.height / ReferenceCanvas::kHeight;  // labels are sized in canvas units
     auto cams = Camera::AllCameras();
     auto& scenes = SceneContext::Current().Scenes();
     for (Scene* s : {scenes.Active(), &scenes.Persistent()}) {

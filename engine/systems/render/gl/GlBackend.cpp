@@ -335,6 +335,8 @@ void GlBackend::DrawSky(const FrameData& f, const CameraView& v) {
     glUniform1f(Uniform(sky_, "uClouds"), m.GetFloat("_CloudAmount", 0.5f));
     glUniform1f(Uniform(sky_, "uSunSize"), m.GetFloat("_SunSize", 0.04f) * 25.0f);
     glUniform4f(Uniform(sky_, "uFog"), f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fog ? 1.0f : 0.0f);
+    Color sea = v.water ? Material::FarWater(*v.water, f.fogColor) : Color(0, 0, 0, 0);
+    glUniform4f(Uniform(sky_, "uSea"), sea.r, sea.g, sea.b, v.water ? 1.0f : 0.0f);
     glUniform1f(Uniform(sky_, "uTime"), f.time);
     glUniform1i(Uniform(sky_, "uCloudTex"), 0);
     glActiveTexture(GL_TEXTURE0);
@@ -363,6 +365,8 @@ void GlBackend::DrawItems(const FrameData& f, const CameraView& v, const std::ve
     Color hor = f.sky ? f.sky->GetColor("_HorizonColor", f.fogColor) : f.fogColor;
     glUniform3f(Uniform(lit_, "uSkyTop"), top.r, top.g, top.b);
     glUniform3f(Uniform(lit_, "uSkyHorizon"), hor.r, hor.g, hor.b);
+    Color sea = v.water ? Material::FarWater(*v.water, f.fogColor) : f.fogColor;
+    glUniform3f(Uniform(lit_, "uSeaFar"), sea.r, sea.g, sea.b);
     glUniform1i(Uniform(lit_, "uTex"), 0);
     glActiveTexture(GL_TEXTURE0);
     glFrontFace(GL_CW);
@@ -385,7 +389,7 @@ void GlBackend::DrawItems(const FrameData& f, const CameraView& v, const std::ve
         if (&m != current) {
             current = &m;
             int mode = m.shader == ShaderKind::Unlit ? 1 : m.shader == ShaderKind::Water ? 2
-                     : m.shader == ShaderKind::Glow ? 3 : 0;
+                     : m.shader == ShaderKind::Glow ? 3 : m.shader == ShaderKind::Foam ? 4 : 0;
             glUniform1i(Uniform(lit_, "uMode"), mode);
             glUniform4f(Uniform(lit_, "uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
             glUniform3f(Uniform(lit_, "uEmission"), m.emission.r, m.emission.g, m.emission.b);

@@ -2,7 +2,8 @@
 
 namespace eng::glsl {
 
-// Surfaces. uMode: 0 lit, 1 unlit, 2 water (moving waves, sky sheen), 3 glow (additive pulse).
+// Surfaces. uMode: 0 lit, 1 unlit, 2 water (moving waves, sky sheen, sun glints), 3 glow (additive
+// pulse), 4 foam (rides the water's swells, bands spreading outward).
 const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -26,13 +27,15 @@ void main() {
     mat3 cof = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
     float det = dot(m[0], cof[0]);
     vec3 n = normalize(cof * aNormal) * (det < 0.0 ? -1.0 : 1.0);
-    if (uMode == 2) {
+    if (uMode == 2 || uMode == 4) {
+        // Two long swells; the normal comes from their slopes. Their wavelengths (about 80 and
+        // 55 m) stay well above the water plane's grid, so foam laid on the same swells (mode 4)
+        // rides on the surface the grid draws.
         float t = uTime * uWaveSpeed;
-        // Three travelling waves; the normal comes from their slopes.
-        float a1 = w.x * 0.11 + t * 1.1, a2 = w.z * 0.17 + t * 0.8, a3 = (w.x + w.z) * 0.31 + t * 1.9;
-        w.y += uWaveHeight * (0.5 * sin(a1) + 0.35 * sin(a2) + 0.15 * sin(a3));
-        float dx = uWaveHeight * (0.5 * 0.11 * cos(a1) + 0.15 * 0.31 * cos(a3));
-        float dz = uWaveHeight * (0.35 * 0.17 * cos(a2) + 0.15 * 0.31 * cos(a3));
+        float a1 = w.x * 0.078 + w.z * 0.02 + t * 0.9, a2 = w.z * 0.11 - w.x * 0.035 + t * 0.7;
+        w.y += uWaveHeight * (0.6 * sin(a1) + 0.4 * sin(a2)) + (uMode == 4 ? 0.12 : 0.0);
+        float dx = uWaveHeight * (0.6 * 0.078 * cos(a1) - 0.4 * 0.035 * cos(a2));
+        float dz = uWaveHeight * (0.6 * 0.02 * cos(a1) + 0.4 * 0.11 * cos(a2));
         n = normalize(vec3(-dx, 1.0, -dz));
     }
     vWorld = w.xyz;
@@ -60,8 +63,10 @@ uniform vec4 uFog;        // rgb, density
 uniform float uSpecular;
 uniform float uTime;
 uniform float uPulse;
+uniform float uWaveSpeed;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
+uniform vec3 uSeaFar;     // water and foam fade to this far away instead of the fog colour
 out vec4 fragColor;
 void main() {
     vec4 base = texture(uTex, vUv) * uColor * vColor;
@@ -71,34 +76,67 @@ void main() {
     float dist = length(toCam);
     vec3 v = toCam / max(dist, 0.0001);
     vec3 c;
+    float alpha = base.a;
     if (uMode == 1) {
         c = base.rgb + uEmission;
     } else if (uMode == 3) {
         float pulse = 0.75 + 0.25 * sin(uTime * uPulse);
         c = base.rgb * pulse + uEmission;
     } else {
+        float t = uTime * uWaveSpeed;
+        if (uMode == 2) {
+            // Ripples between the swells: four short waves crossing at angles, moving with time,
+            // on a gently warped grid so they never line up into a pattern. They fade out with
+            // distance, where they would only shimmer.
+            vec2 p = vWorld.xz;
+            p += 3.0 * vec2(sin(p.y * 0.13 + t * 0.4), sin(p.x * 0.11 - t * 0.35));
+            float near = clamp(1.0 - dist * 0.005, 0.0, 1.0);
+            vec2 s1 = vec2(0.55, 0.3) * cos(p.x * 0.55 + p.y * 0.3 + t * 1.9);
+            vec2 s2 = vec2(-0.27, 0.7) * cos(p.y * 0.7 - p.x * 0.27 + t * 1.5);
+            vec2 s3 = vec2(1.3, -0.9) * cos(p.x * 1.3 - p.y * 0.9 + t * 2.7);
+            vec2 s4 = vec2(0.83, 1.47) * cos(p.x * 0.83 + p.y * 1.47 - t * 2.3);
+            vec2 slope = (s1 + s2) * 0.16 + (s3 + s4) * 0.07;
+            n = normalize(n + vec3(slope.x, 0.0, slope.y) * (0.15 + 0.85 * near));
+        }
         float ndl = max(dot(n, uToSun), 0.0);
         // Hemisphere ambient: a little brighter from above.
         vec3 amb = uAmbient * (0.75 + 0.25 * n.y);
         c = base.rgb * (amb + uSunColor * ndl);
         vec3 h = normalize(uToSun + v);
-        float shininess = uMode == 2 ? 120.0 : 24.0;
-        c += uSunColor * uSpecular * pow(max(dot(n, h), 0.0), shininess) * step(0.0, ndl);
+        float nh = max(dot(n, h), 0.0);
         if (uMode == 2) {
-            // Reflected sky: the horizon colour at grazing angles, the sky overhead otherwise.
+            // Reflected sky, strongest at grazing angles but never all of it, so the sea keeps
+            // its own colour out to the horizon.
             float k = 1.0 - max(dot(n, v), 0.0);
-            float fres = k * k * k;
-            vec3 sky = mix(uSkyHorizon, uSkyTop, clamp(reflect(-v, n).y, 0.0, 1.0));
-            c = mix(c, sky, 0.15 + 0.6 * fres);
+            float fres = 0.1 + 0.45 * k * k * k;
+            vec3 sky = mix(uSkyHorizon, uSkyTop, clamp(reflect(-v, n).y * 2.0, 0.0, 1.0));
+            c = mix(c, sky, fres);
+            // The sun: hard glints on the ripples and a broad sheen around them.
+            float nh2 = nh * nh, nh8 = nh2 * nh2 * nh2 * nh2;
+            float glint = pow(nh, 400.0) * 2.5 + nh8 * nh8 * 0.18;
+            c += uSunColor * uSpecular * glint;
+        } else if (uMode == 4) {
+            // Foam: vUv.x runs 0 at the pillar to 1 at the band's outer edge. Bands run outward
+            // with time and break up along the ring.
+            float u = clamp(vUv.x, 0.0, 1.0);
+            float bands = 0.5 + 0.5 * sin(u * 11.0 - t * 2.6 + 1.7 * sin((vWorld.x + vWorld.z) * 0.9 + t * 0.8));
+            float lace = 0.6 + 0.4 * sin(vWorld.x * 2.9 + t * 1.3) * sin(vWorld.z * 3.3 - t * 1.1);
+            float fade = 1.0 - u * u;
+            alpha *= clamp(fade * (0.5 + 0.5 * bands) * lace * 2.2, 0.0, 1.0);
+            c += uSunColor * 0.15;  // foam is whiter than anything the sun lights around it
+        } else {
+            c += uSunColor * uSpecular * pow(nh, 24.0) * step(0.0, ndl);
         }
         c += uEmission;
     }
-    float alpha = base.a;
     if (uFog.w > 0.0) {
         float fd = uFog.w * dist;  // squares by hand: pow costs a log and an exp per pixel
-        float f = exp(-fd * fd);
-        c = mix(uFog.rgb, c, clamp(f, 0.0, 1.0));
-        if (uMode == 3) alpha *= clamp(f, 0.0, 1.0);
+        float f = clamp(exp(-fd * fd), 0.0, 1.0);
+        // Far water takes the sea's own far colour, which the sky also draws below the horizon,
+        // so the horizon reads as a line between sea and sky.
+        vec3 fogColor = (uMode == 2 || uMode == 4) ? uSeaFar : uFog.rgb;
+        c = mix(fogColor, c, f);
+        if (uMode == 3) alpha *= f;
     }
     fragColor = vec4(c, alpha);
 }
@@ -129,6 +167,7 @@ uniform float uRotation;   // degrees about the vertical
 uniform float uClouds;
 uniform float uSunSize;
 uniform vec4 uFog;
+uniform vec4 uSea;            // rgb: the far sea below the horizon; a 0: no water in view
 uniform float uTime;
 uniform sampler2D uCloudTex;  // tiling cloud cover, 8 noise cells across
 out vec4 fragColor;
@@ -150,6 +189,8 @@ void main() {
     float disc = smoothstep(1.0 - uSunSize * 0.02, 1.0 - uSunSize * 0.015, s);
     c += uSunColor * (disc * 2.0 + pow(s, 64.0) * 0.25);
     if (uFog.w > 0.0) c = mix(c, uFog.rgb, exp(-abs(h) * 12.0) * 0.85);
+    // Past the water's far edge the sea goes on to the horizon in its far colour.
+    if (uSea.a > 0.0 && h < 0.0) c = uSea.rgb;
     fragColor = vec4(c, 1.0);
 }
 )";
