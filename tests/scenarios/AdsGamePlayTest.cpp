@@ -18,6 +18,7 @@ namespace {
 // A stunt level with the local ad and analytics services behind the ad manager, on a device
 // with room for every ad. `scene` names the scene the level is loaded as.
 struct AdsLevel {
+    game::CrossSceneState::Guard crossScene;  // first: it outlives the engine
     std::filesystem::path dataDir;
     eng::Engine engine;
     eng::InputModule input;
@@ -33,11 +34,8 @@ struct AdsLevel {
         unsetenv("QH_CONTENT_DIR");
         Prefs::OpenInMemory();
         eng::Random::Seed(42);
-        StuntLevel::ResetCrossSceneState();
         eng::Platform::Reset();
         eng::Platform::SetDeviceMemoryMb(4096);
-        adsManager::Instance.Reset();
-        adsManager::gameStartedLogged = false;
         game::InstallBuildList(engine.Scenes());
         if (scene != "GamePlay")  // the stunt level under another scene's name
             engine.Scenes().AddToBuildList({scene, game::WithPersistentObjects(game::BuildGamePlayScene)});

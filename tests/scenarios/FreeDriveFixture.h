@@ -22,11 +22,13 @@
 #include "game/scenes/BuildList.h"
 #include "game/scenes/FreeDriveBuild.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/state/CrossSceneState.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/ControlSettings.h"
 
 struct FreeDrive {
+    game::CrossSceneState::Guard crossScene;  // first: it outlives the engine
     eng::Engine engine;
     eng::InputModule input;
     eng::AudioModule audio{eng::AudioBackendKind::Null};
@@ -38,12 +40,6 @@ struct FreeDrive {
         unsetenv("QH_CONTENT_DIR");
         eng::Prefs::OpenInMemory();
         eng::Random::Seed(42);
-        menu_manager::CurrentLevel = 0;
-        menu_manager::TryFree = false;
-        GameManager::isMovingBack = false;
-        FreeDriveModeController::isMovingBack = false;
-        vk::ControlSettings::Reset();
-        eng::Time::SetTimeScale(1);
         game::InstallBuildList(engine.Scenes());
         if (beforeLoad) beforeLoad(engine);
         std::string error;
@@ -55,13 +51,6 @@ struct FreeDrive {
         EXPECT_NE(fd, nullptr);
         engine.Frame(1 / 60.f);
     }
-    ~FreeDrive() {
-        game::FreeDriveOptions::autopilot = false;
-        menu_manager::CurrentMode = 0;
-        FreeDriveModeController::isMovingBack = false;
-        menu_manager::canShowSplash = true;
-    }
-
     void Run(double seconds) { engine.RunFor(seconds); }
     eng::GameObject& Car() { return *gm->Player; }
     eng::Vec3 CarPosition() { return Car().transform().Position(); }

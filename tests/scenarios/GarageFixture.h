@@ -11,16 +11,13 @@
 #include "tests/scenarios/MainMenuFixture.h"
 
 struct GarageRunValues {
-    GarageRunValues() { Reset(); }
-    ~GarageRunValues() { Reset(); }
+    MenuRunValues menuValues;
+    // Tests that count sounds start from none.
+    GarageRunValues() { eng::AudioBackend::ResetCounts(); }
+    ~GarageRunValues() { eng::AudioBackend::ResetCounts(); }
     static void Reset() {
         MenuRunValues::Reset();
-        carSelection::ResetRunValues();
-        GarageExit::toMenuGarage = false;
-        eng::AudioBackend::ResetCounts();  // tests that count sounds start from none
-        // The shared materials outlive every scene: their factory colours again.
-        game::RimMaterial()->color = game::DefaultRimColor();
-        game::GlassMaterial()->color = game::DefaultGlassColor();
+        eng::AudioBackend::ResetCounts();
     }
 };
 

@@ -122,11 +122,11 @@ TEST(HostileLevel, FromTheMenuTheGameGoesBackToTheLevelList) {
     testutil::TempDir content;
     WriteLevel(content, Replaced("\"length\": 30", "\"length\": \"long\""));
     setenv("QH_CONTENT_DIR", content.Path().c_str(), 1);
+    game::CrossSceneState::Guard crossScene;
     eng::LogCapture log;
     eng::Engine engine;
     eng::InputModule input;
     eng::Prefs::OpenInMemory();
-    StuntLevel::ResetCrossSceneState();
     menu_manager::CurrentLevel = 5;
     game::InstallBuildList(engine.Scenes());
     engine.Scenes().LoadNow("GamePlay");

@@ -27,31 +27,19 @@
 #include "game/menu/menu_manager.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/state/CrossSceneState.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
 
 // Puts every value that outlives a scene back to its program-start default, on entry and on
-// exit, so one test cannot leak a flag into the next.
+// exit, so one test cannot leak a flag into the next; the menu's tests also start from the
+// platform's defaults (device memory, network), which some of them change.
 struct MenuRunValues {
-    MenuRunValues() { Reset(); }
-    ~MenuRunValues() { Reset(); }
+    game::CrossSceneState::Guard crossScene;
+    MenuRunValues() { eng::Platform::Reset(); }
+    ~MenuRunValues() { eng::Platform::Reset(); }
     static void Reset() {
-        menu_manager::CurrentMode = 0;
-        menu_manager::CurrentLevel = 0;
-        menu_manager::videoRewardedLevel = 0;
-        menu_manager::currentLevelMode1 = menu_manager::currentlevelMode2 = menu_manager::currentLevelMode3 = 0;
-        menu_manager::TryFree = menu_manager::isNext = menu_manager::isCarBack = false;
-        menu_manager::CurrentVehicle = 0;
-        menu_manager::Reward_type.clear();
-        menu_manager::canShowSplash = true;
-        menu_manager::isAlreadyUnlocked = false;
-        menu_manager::FreeDriveMovingBack() = false;
-        GameManager::isMovingBack = false;
-        game::GamePlayOptions::autopilot = false;
-        adsManager::Instance.Reset();
-        adsManager::gameStartedLogged = false;
-        adsManager::MenuRewardHandler = nullptr;
-        ShowToast::toastString.clear();
+        game::CrossSceneState::Reset();
         eng::Platform::Reset();
     }
 };

@@ -17,6 +17,7 @@
 #include "vehiclekit/AIDriver.h"
 
 struct Race {
+    game::CrossSceneState::Guard crossScene;  // first: it outlives the engine
     eng::Engine engine;
     eng::InputModule input;
     eng::AudioModule audio{eng::AudioBackendKind::Null};
@@ -28,8 +29,6 @@ struct Race {
         eng::Prefs::OpenInMemory();
         eng::Prefs::SetString(SaveKeys::PlayerName, profile);
         eng::Random::Seed(7);
-        StuntLevel::ResetCrossSceneState();
-        game::RaceOptions::autopilot = false;
         game::InstallBuildList(engine.Scenes());
         std::string error;
         EXPECT_TRUE(game::PrepareRace(level, car, false, error)) << error;

@@ -21,11 +21,13 @@
 #include "game/scenes/BuildList.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/GamePlayLaunch.h"
+#include "game/state/CrossSceneState.h"
 #include "game/stunt/Boundary.h"
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/ControlSettings.h"
 
 struct StuntLevel {
+    game::CrossSceneState::Guard crossScene;  // first: it outlives the engine
     eng::Engine engine;
     eng::InputModule input;
     eng::AudioModule audio{eng::AudioBackendKind::Null};
@@ -39,7 +41,6 @@ struct StuntLevel {
         eng::Prefs::OpenInMemory();
         if (beforeLoad) beforeLoad();
         eng::Random::Seed(42);
-        ResetCrossSceneState();
         game::InstallBuildList(engine.Scenes());
         std::string error;
         EXPECT_TRUE(game::PrepareGamePlay(level, -1, false, error)) << error;
@@ -50,19 +51,6 @@ struct StuntLevel {
         engine.Frame(1 / 60.f);
     }
     ~StuntLevel() { unsetenv("QH_CONTENT_DIR"); }
-
-    static void ResetCrossSceneState() {
-        menu_manager::CurrentMode = 0;
-        menu_manager::CurrentLevel = 0;
-        menu_manager::TryFree = false;
-        menu_manager::videoRewardedLevel = 0;
-        menu_manager::currentLevelMode1 = menu_manager::currentlevelMode2 = menu_manager::currentLevelMode3 = 0;
-        menu_manager::isNext = menu_manager::isAlreadyUnlocked = false;
-        GameManager::isMovingBack = false;
-        game::GamePlayOptions::autopilot = false;
-        vk::ControlSettings::Reset();
-        eng::Time::SetTimeScale(1);
-    }
 
     void Run(double seconds) { engine.RunFor(seconds); }
     // Runs frame by frame until `pred` holds or `limit` seconds pass; true when it held.

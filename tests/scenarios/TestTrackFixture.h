@@ -15,6 +15,7 @@
 #include "game/menu/menu_manager.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/TestTrack.h"
+#include "game/state/CrossSceneState.h"
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/ChaseCamera.h"
@@ -33,6 +34,7 @@ struct ReportLog : vk::VehicleEvents {
 };
 
 struct TestTrackFixture : ::testing::Test {
+    game::CrossSceneState::Guard crossScene;  // first: it outlives the engine
     eng::Engine engine;
     eng::InputModule input;
     eng::AudioModule audio{eng::AudioBackendKind::Null};
@@ -41,7 +43,6 @@ struct TestTrackFixture : ::testing::Test {
     ReportLog reports;
 
     void SetUp() override {
-        menu_manager::CurrentMode = 0;
         eng::Prefs::OpenInMemory();
         game::InstallBuildList(engine.Scenes());
         ASSERT_TRUE(engine.Scenes().LoadNow("TestTrack"));
@@ -54,7 +55,6 @@ struct TestTrackFixture : ::testing::Test {
     }
     void TearDown() override {
         vk::Vehicles::RemoveListener(&reports);
-        menu_manager::CurrentMode = 0;
         eng::Input::ReleaseAll();
     }
     // Puts the car at a spot heading north (or `yaw`), at rest, and lets it settle.
