@@ -1,5 +1,6 @@
 # Level 0 in a window for the look of play: the HUD below the banner, the nitro rush and the
-# camera just after a respawn (tests/scripts/feel_shots.txt), then a check of the pictures.
+# camera just after a respawn and the sea at the horizon twice (tests/scripts/feel_shots.txt), then a
+# check of the pictures.
 find_program(QH_FEEL_XVFB xvfb-run)
 if(QH_FEEL_XVFB)
   add_test(NAME feel.window-shots
@@ -10,6 +11,7 @@ if(QH_FEEL_XVFB)
   add_executable(feel_shot_check ${CMAKE_CURRENT_SOURCE_DIR}/window/FeelShotCheck.cpp)
   target_link_libraries(feel_shot_check PRIVATE engine qh_stb)
   add_test(NAME feel.window-shots-check COMMAND feel_shot_check ${CMAKE_BINARY_DIR}/feel_banner_hud.png
-           ${CMAKE_BINARY_DIR}/feel_nitro.png ${CMAKE_BINARY_DIR}/feel_respawn.png)
+           ${CMAKE_BINARY_DIR}/feel_nitro.png ${CMAKE_BINARY_DIR}/feel_respawn.png
+           ${CMAKE_BINARY_DIR}/feel_water_a.png ${CMAKE_BINARY_DIR}/feel_water_b.png)
   set_tests_properties(feel.window-shots-check PROPERTIES FIXTURES_REQUIRED feel_pngs)
 endif()

@@ -175,6 +175,31 @@ std::shared_ptr<Mesh> MeshFactory::Band(const Vec2& half, float width, int corne
     return m;
 }
 
+std::shared_ptr<Mesh> MeshFactory::Streak(float length, float width) {
+    auto m = std::make_shared<Mesh>("Streak");
+    // Stations from the tail (-z) to the head (+z) with their alpha.
+    const float along[4] = {-0.5f, 0.2f, 0.42f, 0.5f};
+    const float alpha[4] = {0.0f, 0.7f, 1.0f, 0.0f};
+    const float w = width / 2;
+    for (int strip = 0; strip < 2; ++strip) {
+        const Vec3 side = strip == 0 ? Vec3(w, 0, 0) : Vec3(0, w, 0);
+        const Vec3 normal = strip == 0 ? Vec3(0, 1, 0) : Vec3(1, 0, 0);
+        const uint32_t first = uint32_t(m->vertices.size());
+        for (int i = 0; i < 4; ++i) {
+            const Vec3 c{0, 0, along[i] * length};
+            const Vec4 colour{1, 1, 1, alpha[i]};
+            m->AddVertex(c - side, normal, {0, along[i] + 0.5f}, colour);
+            m->AddVertex(c + side, normal, {1, along[i] + 0.5f}, colour);
+        }
+        for (uint32_t i = 0; i < 3; ++i) {
+            const uint32_t a = first + 2 * i;
+            m->AddQuad(a, a + 2, a + 3, a + 1);
+        }
+    }
+    m->MarkChanged();
+    return m;
+}
+
 std::shared_ptr<Mesh> MeshFactory::Ring(float radius, float tube, int segments, int sides) {
     auto m = std::make_shared<Mesh>("Ring");
     for (int i = 0; i <= segments; ++i) {

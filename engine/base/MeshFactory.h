@@ -67,6 +67,10 @@ public:
     // `width` wide, its outer corners rounded: foam round a pillar standing in water. uv.x runs
     // from 0 on the rectangle to 1 on the outer edge.
     static std::shared_ptr<Mesh> Band(const Vec2& half, float width, int cornerSegments = 4);
+    // A speed line along z: two crossed strips `width` wide (one flat, one upright, so it reads
+    // from any side), its head at z = length / 2. Vertex alpha is 0 at both tips and 1 near the
+    // head, so it fades out along its tail.
+    static std::shared_ptr<Mesh> Streak(float length, float width);
     // A ring (torus) around the z axis: checkpoint gates.
     static std::shared_ptr<Mesh> Ring(float radius, float tube, int segments = 32, int sides = 10);
 };

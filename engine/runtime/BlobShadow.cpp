@@ -1,6 +1,6 @@
 #include "engine/runtime/BlobShadow.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/systems/physics/Physics.h"
@@ -20,8 +20,8 @@ const BlobShadow::GroundProbe& BlobShadow::GetGroundProbe() { return Probe(); }
 
 bool BlobShadow::HasAnyCollider() {
     // Scenes without colliders (tools, the demo) keep the fixed drop.
-    if (!Engine::HasCurrent() || !Engine::Current().Scenes().Active()) return false;
-    return !Engine::Current().Scenes().Active()->Running<Collider>().empty();
+    if (!SceneContext::HasCurrent() || !SceneContext::Current().Scenes().Active()) return false;
+    return !SceneContext::Current().Scenes().Active()->Running<Collider>().empty();
 }
 
 bool BlobShadow::Ground(Vec3& point, Vec3& normal, float& height) const {

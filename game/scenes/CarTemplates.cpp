@@ -22,6 +22,7 @@
 #include "game/race/ShowPosition.h"
 #include "game/race/TrackAIPositions.h"
 #include "game/race/TrackPoint.h"
+#include "game/scenes/CarBoostEffect.h"
 #include "game/vehicle/CameraShake.h"
 #include "game/vehicle/CarBodyMesh.h"
 #include "game/vehicle/CarLooks.h"
@@ -241,20 +242,7 @@ eng::GameObject* BuildCar(eng::Scene& s, const CarModel& m, bool computer) {
         skid->wheels.emplace_back(car->wheels[i]);
         skid->emitters.emplace_back(ps);
     }
-    GameObject* boost = Part(s, "BoostEffect", root, {0, floor + 0.2f, -halfL - 0.35f},
-                             eng::MeshFactory::Box({0.5f, 0.22f, 0.7f}), eng::Material::Glow({0.3f, 0.6f, 1.0f}));
-    boost->transform().SetLocalRotation(math::Euler(0, 180, 0));
-    auto* flame = boost->AddComponent<eng::ParticleSystem>();
-    flame->startColor = {0.35f, 0.65f, 1.0f, 0.9f};
-    flame->endColor = {1.0f, 0.5f, 0.2f, 0};
-    flame->rateOverTime = 90;
-    flame->startSpeed = 9;
-    flame->startLifetime = 0.3f;
-    flame->startSize = 0.45f;
-    flame->endSize = 0.2f;
-    flame->coneAngle = 8;
-    flame->maxParticles = 60;
-    boost->SetActive(false);
+    GameObject* boost = BuildCarBoostEffect(s, *root, {m.size.x, chassisH, m.size.z}, floor, top);
     // A puff of dust under the car when it lands hard.
     GameObject* dustObj = Part(s, "LandingDust", root, {0, 0.1f, 0});
     dustObj->transform().SetLocalEulerAngles({-90, 0, 0});  // the cone opens upward and out

@@ -184,7 +184,14 @@ GameObject* MakeNarrowBridge() {
 // A kicker 10 wide and 20 long: its surface curves up from flat at the back end to 4 high at the
 // front (the lip, about 22 degrees), so cars roll onto it smoothly and leave it flying. A landing
 // ramp is the same curve the other way: steep at its top, flat where it meets the road.
-std::shared_ptr<eng::Mesh> KickerMesh(bool falling) {
+//
+// Both edges carry a low kerb along the curve, in line with the road's rails, so a car that comes
+// onto a ramp off-centre is turned along it instead of dropping off its side, and a car landing
+// wide is caught.
+constexpr float kRampKerbHeight = 0.8f;  // as the road's rails, which a car's wall feelers see
+constexpr float kRampKerbWidth = 0.4f;
+
+std::vector<eng::PathFrame> KickerFrames(bool falling) {
     std::vector<eng::PathFrame> frames;
     const int n = 16;
     for (int i = 0; i <= n; ++i) {
@@ -199,18 +206,45 @@ std::shared_ptr<eng::Mesh> KickerMesh(bool falling) {
         f.distance = 20 * t;
         frames.push_back(f);
     }
-    return MeshFactory::Extrude(frames, 10, 0.5f, 0.0f, 0.3f, 8);
+    return frames;
+}
+
+// What a car touches of a kerb: its inner face and its top, along both edges of a deck `width`
+// wide. (The deck's own mesh also has the slab's sides, underside and end caps, which stand above
+// y = 0 on a ramp; they are left out of the collider, as on the road pieces.)
+void AddKerbTriangles(const std::vector<eng::PathFrame>& frames, float width, std::vector<Vec3>& v,
+                      std::vector<uint32_t>& idx) {
+    const float hw = width / 2;
+    auto quad = [&](const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d) {
+        const uint32_t base = uint32_t(v.size());
+        v.insert(v.end(), {a, b, c, d});
+        idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    };
+    for (float side : {-1.0f, 1.0f})
+        for (size_t i = 0; i + 1 < frames.size(); ++i) {
+            const eng::PathFrame &a = frames[i], &b = frames[i + 1];
+            auto at = [&](const eng::PathFrame& f, float inset, float lift) {
+                return f.position + f.right * ((hw - inset) * side) + f.up * lift;
+            };
+            quad(at(a, kRampKerbWidth, 0), at(b, kRampKerbWidth, 0), at(b, kRampKerbWidth, kRampKerbHeight),
+                 at(a, kRampKerbWidth, kRampKerbHeight));
+            quad(at(a, kRampKerbWidth, kRampKerbHeight), at(b, kRampKerbWidth, kRampKerbHeight),
+                 at(b, 0, kRampKerbHeight), at(a, 0, kRampKerbHeight));
+        }
 }
 
 GameObject* MakeRamp(const std::string& name, bool falling) {
     GameObject* o = NewTemplate(name);
     GameObject* w = Holder().CreateObject("Kicker", &o->transform());
-    auto mesh = KickerMesh(falling);
-    // Deck in sub-mesh 0, the slab's sides and underside in sub-mesh 1.
+    const std::vector<eng::PathFrame> frames = KickerFrames(falling);
+    constexpr float kWidth = 10;
+    auto mesh = MeshFactory::Extrude(frames, kWidth, 0.5f, kRampKerbHeight, kRampKerbWidth, 8);
+    // Deck in sub-mesh 0; the kerbs, the slab's sides and underside in sub-mesh 1.
     w->AddComponent<eng::MeshRenderer>(mesh, P().ramp)->SetMaterial(P().rampSide, 1);
     std::vector<Vec3> v;
     std::vector<uint32_t> idx;
     RoadColliderTriangles(*mesh, false, v, idx);
+    AddKerbTriangles(frames, kWidth, v, idx);
     w->AddComponent<eng::MeshCollider>()->SetTriangles(std::move(v), std::move(idx));
     // A filled body under the curve in steps that stay below the deck, so the ramp reads as
     // solid from the side.

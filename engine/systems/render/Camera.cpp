@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/runtime/Engine.h"
+#include "engine/base/Misuse.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/systems/platform/Screen.h"
 #include "engine/scene/Scene.h"
 
@@ -68,8 +69,8 @@ Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
 
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> out;
-    if (!Engine::HasCurrent()) return out;
-    auto& scenes = Engine::Current().Scenes();
+    if (ENG_MISUSE(!SceneContext::HasCurrent(), "Camera::AllCameras() with no engine running")) return out;
+    auto& scenes = SceneContext::Current().Scenes();
     for (Scene* s : {scenes.Active(), &scenes.Persistent()}) {
         if (!s) continue;
         for (auto* c : s->Running<Camera>())

@@ -1,6 +1,7 @@
 #include "engine/systems/render/Light.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/base/Misuse.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {
@@ -8,8 +9,8 @@ namespace eng {
 Vec3 Light::Direction() const { return glm::normalize(transform().Forward()); }
 
 Light* Light::Sun() {
-    if (!Engine::HasCurrent()) return nullptr;
-    auto& scenes = Engine::Current().Scenes();
+    if (ENG_MISUSE(!SceneContext::HasCurrent(), "Light::Sun() with no engine running")) return nullptr;
+    auto& scenes = SceneContext::Current().Scenes();
     for (Scene* s : {scenes.Active(), &scenes.Persistent()}) {
         if (!s) continue;
         for (auto* l : s->Running<Light>())

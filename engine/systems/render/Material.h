@@ -21,7 +21,8 @@ enum class ShaderKind {
              // far colour of its own ("_HorizonTint") that the sky carries on below the horizon
     Foam,    // transparent white lace riding the water's swells (the same "_WaveHeight",
              // "_WaveSpeed"); uv.x runs 0 at its inner edge to 1 where it has faded out
-    Glow,    // unlit, additive pulse ("_PulseSpeed"): checkpoints and the finish
+    Glow,    // unlit, additive pulse ("_PulseSpeed"): checkpoints and the finish; with "_RimPower"
+             // above 0 only toward the outline (a halo), the higher the thinner
 };
 
 enum class BlendMode { Opaque, Transparent, Additive };

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/runtime/Time.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/scene/GameObject.h"
 
 namespace eng {
@@ -45,7 +45,7 @@ void ParticleSystem::Spawn() {
     particles_.push_back(p);
 }
 
-void ParticleSystem::OnUpdate() { Simulate(Time::DeltaTime()); }
+void ParticleSystem::OnUpdate() { Simulate(SceneContext::Current().GetClock().DeltaTime()); }
 
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) return;

@@ -398,6 +398,7 @@ void GlBackend::DrawItems(const FrameData& f, const CameraView& v, const std::ve
             glUniform1f(Uniform(lit_, "uWaveHeight"), m.GetFloat("_WaveHeight", 0.6f));
             glUniform1f(Uniform(lit_, "uWaveSpeed"), m.GetFloat("_WaveSpeed", 1.0f));
             glUniform1f(Uniform(lit_, "uPulse"), m.GetFloat("_PulseSpeed", 3.0f));
+            glUniform1f(Uniform(lit_, "uRim"), m.GetFloat("_RimPower", 0.0f));
             glBindTexture(GL_TEXTURE_2D, TextureFor(m.texture.get()));
             if (m.doubleSided) glDisable(GL_CULL_FACE);
             else {

@@ -63,6 +63,7 @@ uniform vec4 uFog;        // rgb, density
 uniform float uSpecular;
 uniform float uTime;
 uniform float uPulse;
+uniform float uRim;
 uniform float uWaveSpeed;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
@@ -82,6 +83,8 @@ void main() {
     } else if (uMode == 3) {
         float pulse = 0.75 + 0.25 * sin(uTime * uPulse);
         c = base.rgb * pulse + uEmission;
+        // A rim glow shows only toward the outline: a halo round whatever it wraps.
+        if (uRim > 0.0) alpha *= pow(1.0 - abs(dot(n, v)), uRim);
     } else {
         float t = uTime * uWaveSpeed;
         if (uMode == 2) {
@@ -130,11 +133,15 @@ void main() {
         c += uEmission;
     }
     if (uFog.w > 0.0) {
-        float fd = uFog.w * dist;  // squares by hand: pow costs a log and an exp per pixel
+        bool sea = uMode == 2 || uMode == 4;
+        // Squares by hand: pow costs a log and an exp per pixel. The sea takes the fog a little
+        // more lightly than the course, so its waves read further out.
+        float fd = uFog.w * dist * (sea ? 0.75 : 1.0);
         float f = clamp(exp(-fd * fd), 0.0, 1.0);
         // Far water takes the sea's own far colour, which the sky also draws below the horizon,
-        // so the horizon reads as a line between sea and sky.
-        vec3 fogColor = (uMode == 2 || uMode == 4) ? uSeaFar : uFog.rgb;
+        // so the horizon reads as a line between sea and sky; a thin haze lies on it just below
+        // the line, the same in both.
+        vec3 fogColor = sea ? mix(uSeaFar, uFog.rgb, 0.3 * exp(-v.y * 60.0)) : uFog.rgb;
         c = mix(fogColor, c, f);
         if (uMode == 3) alpha *= f;
     }
@@ -190,7 +197,7 @@ void main() {
     c += uSunColor * (disc * 2.0 + pow(s, 64.0) * 0.25);
     if (uFog.w > 0.0) c = mix(c, uFog.rgb, exp(-abs(h) * 12.0) * 0.85);
     // Past the water's far edge the sea goes on to the horizon in its far colour.
-    if (uSea.a > 0.0 && h < 0.0) c = uSea.rgb;
+    if (uSea.a > 0.0 && h < 0.0) c = mix(uSea.rgb, uFog.rgb, 0.3 * exp(h * 60.0));
     fragColor = vec4(c, 1.0);
 }
 )";
