@@ -1,5 +1,6 @@
 #include "engine/runtime/BlobShadow.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/scene/Scene.h"
@@ -54,6 +55,11 @@ bool BlobShadow::Ground(Vec3& point, Vec3& normal, float& height) const {
     normal = {0, 1, 0};
     height = fallbackDrop;
     return true;
+}
+
+void BlobShadow::Describe(ClassInfo<BlobShadow>& c) {
+    c.Field("size", &BlobShadow::size);
+    c.Field("strength", &BlobShadow::strength);
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/input/Input.h"
 #include "game/vehicle/CameraShake.h"
 #include "game/menu/menu_manager.h"

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/Misuse.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/systems/platform/Screen.h"
 #include "engine/scene/Scene.h"
@@ -85,6 +86,14 @@ Camera* Camera::Main() {
     for (auto* c : all)
         if (c->gameObject().CompareTag("MainCamera")) return c;
     return all.empty() ? nullptr : all.front();
+}
+
+void Camera::Describe(ClassInfo<Camera>& c) {
+    c.Field("fieldOfView", &Camera::fieldOfView);
+    c.Field("nearClipPlane", &Camera::nearClipPlane);
+    c.Field("farClipPlane", &Camera::farClipPlane);
+    c.Field("depth", &Camera::depth);
+    c.Field("backgroundColor", &Camera::backgroundColor);
 }
 
 }  // namespace eng

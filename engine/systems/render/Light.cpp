@@ -1,6 +1,7 @@
 #include "engine/systems/render/Light.h"
 
 #include "engine/base/Misuse.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/Scene.h"
 
@@ -17,6 +18,11 @@ Light* Light::Sun() {
             if (l->enabled()) return l;
     }
     return nullptr;
+}
+
+void Light::Describe(ClassInfo<Light>& c) {
+    c.Field("color", &Light::color);
+    c.Field("intensity", &Light::intensity);
 }
 
 }  // namespace eng

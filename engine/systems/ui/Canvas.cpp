@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Misuse.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/systems/platform/Screen.h"
 #include "engine/scene/Scene.h"
@@ -52,6 +53,10 @@ std::vector<Canvas*> Canvas::AllCanvases() {
     std::stable_sort(out.begin(), out.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
+}
+
+void Canvas::Describe(ClassInfo<Canvas>& c) {
+    c.Field("sortingOrder", &Canvas::sortingOrder);
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/systems/ui/InputField.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/systems/input/TextEntry.h"
@@ -110,6 +111,12 @@ void InputField::Refresh() {
         textComponent->SetText(shown + (caret ? "|" : ""));
     }
     if (placeholder) placeholder->gameObject().SetActive(shown.empty() && !focused);
+}
+
+void InputField::Describe(ClassInfo<InputField>& c) {
+    c.Base<Selectable>();
+    c.Field("text", &InputField::text_);
+    c.Field("characterLimit", &InputField::characterLimit);
 }
 
 }  // namespace eng

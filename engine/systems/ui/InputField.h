@@ -36,11 +36,7 @@ public:
     void OnDisable() override;
     void OnLateUpdate() override;
 
-    static void Describe(ClassInfo<InputField>& c) {
-        c.Base<Selectable>();
-        c.Field("text", &InputField::text_);
-        c.Field("characterLimit", &InputField::characterLimit);
-    }
+    static void Describe(ClassInfo<InputField>& c);
 
 private:
     void Refresh();

@@ -32,17 +32,6 @@ unsigned CompileStage(GLenum type, const std::string& src, const char* name) {
 
 }  // namespace
 
-int GlBackend::Uniform(unsigned prog, const char* name) {
-    // Names are string literals: the program and the literal's address make the key, so a
-    // draw never builds a string (a literal at another address only adds an entry).
-    UniformKey key{prog, name};
-    auto it = uniforms_.find(key);
-    if (it != uniforms_.end()) return it->second;
-    int loc = glGetUniformLocation(prog, name);
-    uniforms_[key] = loc;
-    return loc;
-}
-
 unsigned GlBackend::Compile(const char* vs, const char* fs, const char* name) {
     std::string head = gles_ ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
                              : "#version 330 core\n";
@@ -67,10 +56,11 @@ unsigned GlBackend::Compile(const char* vs, const char* fs, const char* name) {
 
 GlBackend::GlBackend(bool gles) : gles_(gles) {
     ok_ = true;
-    lit_ = Compile(glsl::kLitVertex, glsl::kLitFragment, "lit");
-    sky_ = Compile(glsl::kSkyVertex, glsl::kSkyFragment, "sky");
-    ui_ = Compile(glsl::kUiVertex, glsl::kUiFragment, "ui");
-    particle_ = Compile(glsl::kParticleVertex, glsl::kParticleFragment, "particle");
+    lit_.id = Compile(glsl::kLitVertex, glsl::kLitFragment, "lit");
+    sky_.id = Compile(glsl::kSkyVertex, glsl::kSkyFragment, "sky");
+    ui_.id = Compile(glsl::kUiVertex, glsl::kUiFragment, "ui");
+    particle_.id = Compile(glsl::kParticleVertex, glsl::kParticleFragment, "particle");
+    for (GlProgram* p : {&lit_, &sky_, &ui_, &particle_}) p->LookUpUniforms();
     glGenVertexArrays(1, &emptyVao_);
 
     glGenVertexArrays(1, &uiVao_);
@@ -124,7 +114,7 @@ GlBackend::~GlBackend() {
     }
     for (auto& [id, t] : textures_) glDeleteTextures(1, &t.tex);
     glDeleteTextures(1, &white_);
-    for (unsigned p : {lit_, sky_, ui_, particle_}) glDeleteProgram(p);
+    for (const GlProgram* p : {&lit_, &sky_, &ui_, &particle_}) glDeleteProgram(p->id);
     for (unsigned v : {emptyVao_, uiVao_, pVao_}) glDeleteVertexArrays(1, &v);
     for (unsigned b : {uiVbo_, uiEbo_, pVbo_, pEbo_, instanceVbo_}) glDeleteBuffers(1, &b);
     ReleaseSceneTarget();
@@ -316,29 +306,29 @@ void GlBackend::DrawSky(const FrameData& f, const CameraView& v) {
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    glUseProgram(sky_);
+    glUseProgram(sky_.id);
     Mat4 inv = glm::inverse(v.projection * v.view);
-    glUniformMatrix4fv(Uniform(sky_, "uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
-    glUniform3fv(Uniform(sky_, "uCamPos"), 1, glm::value_ptr(v.position));
-    auto col = [&](const char* u, const char* prop, Color def) {
+    glUniformMatrix4fv(sky_[GlUniform::InvViewProj], 1, GL_FALSE, glm::value_ptr(inv));
+    glUniform3fv(sky_[GlUniform::CamPos], 1, glm::value_ptr(v.position));
+    auto col = [&](GlUniform u, const char* prop, Color def) {
         Color c = m.GetColor(prop, def);
-        glUniform3f(Uniform(sky_, u), c.r, c.g, c.b);
+        glUniform3f(sky_[u], c.r, c.g, c.b);
     };
-    col("uTop", "_SkyTint", m.color);
-    col("uHorizon", "_HorizonColor", f.fogColor);
-    col("uGround", "_GroundColor", {0.2f, 0.3f, 0.4f, 1});
+    col(GlUniform::Top, "_SkyTint", m.color);
+    col(GlUniform::Horizon, "_HorizonColor", f.fogColor);
+    col(GlUniform::Ground, "_GroundColor", {0.2f, 0.3f, 0.4f, 1});
     Vec3 toSun = f.hasSun ? f.toSun : Vec3(0, 1, 0);
-    glUniform3fv(Uniform(sky_, "uToSun"), 1, glm::value_ptr(toSun));
-    glUniform3f(Uniform(sky_, "uSunColor"), f.hasSun ? f.sunColor.r : 0, f.hasSun ? f.sunColor.g : 0,
+    glUniform3fv(sky_[GlUniform::ToSun], 1, glm::value_ptr(toSun));
+    glUniform3f(sky_[GlUniform::SunColor], f.hasSun ? f.sunColor.r : 0, f.hasSun ? f.sunColor.g : 0,
                 f.hasSun ? f.sunColor.b : 0);
-    glUniform1f(Uniform(sky_, "uRotation"), m.GetFloat("_Rotation", 0));
-    glUniform1f(Uniform(sky_, "uClouds"), m.GetFloat("_CloudAmount", 0.5f));
-    glUniform1f(Uniform(sky_, "uSunSize"), m.GetFloat("_SunSize", 0.04f) * 25.0f);
-    glUniform4f(Uniform(sky_, "uFog"), f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fog ? 1.0f : 0.0f);
+    glUniform1f(sky_[GlUniform::Rotation], m.GetFloat("_Rotation", 0));
+    glUniform1f(sky_[GlUniform::Clouds], m.GetFloat("_CloudAmount", 0.5f));
+    glUniform1f(sky_[GlUniform::SunSize], m.GetFloat("_SunSize", 0.04f) * 25.0f);
+    glUniform4f(sky_[GlUniform::Fog], f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fog ? 1.0f : 0.0f);
     Color sea = v.water ? Material::FarWater(*v.water, f.fogColor) : Color(0, 0, 0, 0);
-    glUniform4f(Uniform(sky_, "uSea"), sea.r, sea.g, sea.b, v.water ? 1.0f : 0.0f);
-    glUniform1f(Uniform(sky_, "uTime"), f.time);
-    glUniform1i(Uniform(sky_, "uCloudTex"), 0);
+    glUniform4f(sky_[GlUniform::Sea], sea.r, sea.g, sea.b, v.water ? 1.0f : 0.0f);
+    glUniform1f(sky_[GlUniform::Time], f.time);
+    glUniform1i(sky_[GlUniform::CloudTex], 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureFor(clouds_.get()));
     glBindVertexArray(emptyVao_);
@@ -350,24 +340,24 @@ void GlBackend::DrawSky(const FrameData& f, const CameraView& v) {
 void GlBackend::DrawItems(const FrameData& f, const CameraView& v, const std::vector<DrawItem>& items,
                           bool transparent) {
     if (items.empty()) return;
-    glUseProgram(lit_);
+    glUseProgram(lit_.id);
     Mat4 vp = v.projection * v.view;
-    glUniformMatrix4fv(Uniform(lit_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(vp));
-    glUniform3fv(Uniform(lit_, "uCamPos"), 1, glm::value_ptr(v.position));
+    glUniformMatrix4fv(lit_[GlUniform::ViewProj], 1, GL_FALSE, glm::value_ptr(vp));
+    glUniform3fv(lit_[GlUniform::CamPos], 1, glm::value_ptr(v.position));
     Vec3 toSun = f.hasSun ? glm::normalize(f.toSun) : Vec3(0, 1, 0);
-    glUniform3fv(Uniform(lit_, "uToSun"), 1, glm::value_ptr(toSun));
+    glUniform3fv(lit_[GlUniform::ToSun], 1, glm::value_ptr(toSun));
     Color sc = f.hasSun ? f.sunColor : Color::Black();
-    glUniform3f(Uniform(lit_, "uSunColor"), sc.r, sc.g, sc.b);
-    glUniform3f(Uniform(lit_, "uAmbient"), f.ambient.r, f.ambient.g, f.ambient.b);
-    glUniform4f(Uniform(lit_, "uFog"), f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fog ? f.fogDensity : 0.0f);
-    glUniform1f(Uniform(lit_, "uTime"), f.time);
+    glUniform3f(lit_[GlUniform::SunColor], sc.r, sc.g, sc.b);
+    glUniform3f(lit_[GlUniform::Ambient], f.ambient.r, f.ambient.g, f.ambient.b);
+    glUniform4f(lit_[GlUniform::Fog], f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fog ? f.fogDensity : 0.0f);
+    glUniform1f(lit_[GlUniform::Time], f.time);
     Color top = f.sky ? f.sky->GetColor("_SkyTint", f.sky->color) : f.fogColor;
     Color hor = f.sky ? f.sky->GetColor("_HorizonColor", f.fogColor) : f.fogColor;
-    glUniform3f(Uniform(lit_, "uSkyTop"), top.r, top.g, top.b);
-    glUniform3f(Uniform(lit_, "uSkyHorizon"), hor.r, hor.g, hor.b);
+    glUniform3f(lit_[GlUniform::SkyTop], top.r, top.g, top.b);
+    glUniform3f(lit_[GlUniform::SkyHorizon], hor.r, hor.g, hor.b);
     Color sea = v.water ? Material::FarWater(*v.water, f.fogColor) : f.fogColor;
-    glUniform3f(Uniform(lit_, "uSeaFar"), sea.r, sea.g, sea.b);
-    glUniform1i(Uniform(lit_, "uTex"), 0);
+    glUniform3f(lit_[GlUniform::SeaFar], sea.r, sea.g, sea.b);
+    glUniform1i(lit_[GlUniform::Tex], 0);
     glActiveTexture(GL_TEXTURE0);
     glFrontFace(GL_CW);
     glDepthMask(transparent ? GL_FALSE : GL_TRUE);
@@ -390,15 +380,15 @@ void GlBackend::DrawItems(const FrameData& f, const CameraView& v, const std::ve
             current = &m;
             int mode = m.shader == ShaderKind::Unlit ? 1 : m.shader == ShaderKind::Water ? 2
                      : m.shader == ShaderKind::Glow ? 3 : m.shader == ShaderKind::Foam ? 4 : 0;
-            glUniform1i(Uniform(lit_, "uMode"), mode);
-            glUniform4f(Uniform(lit_, "uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
-            glUniform3f(Uniform(lit_, "uEmission"), m.emission.r, m.emission.g, m.emission.b);
-            glUniform2f(Uniform(lit_, "uTiling"), m.tiling.x, m.tiling.y);
-            glUniform1f(Uniform(lit_, "uSpecular"), m.specular);
-            glUniform1f(Uniform(lit_, "uWaveHeight"), m.GetFloat("_WaveHeight", 0.6f));
-            glUniform1f(Uniform(lit_, "uWaveSpeed"), m.GetFloat("_WaveSpeed", 1.0f));
-            glUniform1f(Uniform(lit_, "uPulse"), m.GetFloat("_PulseSpeed", 3.0f));
-            glUniform1f(Uniform(lit_, "uRim"), m.GetFloat("_RimPower", 0.0f));
+            glUniform1i(lit_[GlUniform::Mode], mode);
+            glUniform4f(lit_[GlUniform::Color], m.color.r, m.color.g, m.color.b, m.color.a);
+            glUniform3f(lit_[GlUniform::Emission], m.emission.r, m.emission.g, m.emission.b);
+            glUniform2f(lit_[GlUniform::Tiling], m.tiling.x, m.tiling.y);
+            glUniform1f(lit_[GlUniform::Specular], m.specular);
+            glUniform1f(lit_[GlUniform::WaveHeight], m.GetFloat("_WaveHeight", 0.6f));
+            glUniform1f(lit_[GlUniform::WaveSpeed], m.GetFloat("_WaveSpeed", 1.0f));
+            glUniform1f(lit_[GlUniform::Pulse], m.GetFloat("_PulseSpeed", 3.0f));
+            glUniform1f(lit_[GlUniform::Rim], m.GetFloat("_RimPower", 0.0f));
             glBindTexture(GL_TEXTURE_2D, TextureFor(m.texture.get()));
             if (m.doubleSided) glDisable(GL_CULL_FACE);
             else {
