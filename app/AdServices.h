@@ -4,6 +4,7 @@
 // analytics.jsonl in the data folder. A window run has a player who closes full-screen ads with
 // their close button; headless and scripted runs watch every ad to its end.
 #include "app/Options.h"
+#include "engine/runtime/Engine.h"
 #include "engine/systems/ads/AdService.h"
 #include "engine/systems/platform/analytics/AnalyticsService.h"
 

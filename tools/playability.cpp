@@ -96,8 +96,10 @@ Result Play(int level, const std::vector<Tap>& taps, bool verbose) {
         vk::CarController* car = gm->PlayerVehicle();
         if (std::getenv("QH_TRACE") && car && int(t * 60) % 30 == 0) {
             const eng::Vec3 p = car->transform().Position();
-            std::printf("    t=%5.1f (%.1f %.1f %.1f) speed %.1f status %d panel %d gas %.1f can %d kin %d\n", t, p.x, p.y, p.z, car->Speed(), int(gm->_GameStatus),
-                        gm->GamePlay_Panel && gm->GamePlay_Panel->ActiveInHierarchy(), car->inputs.gas, car->canControl, 0);
+            const eng::Vec3 f = car->transform().Forward();
+            std::printf("    t=%5.1f (%.1f %.1f %.1f) yaw %.0f up %.2f speed %.1f status %d panel %d gas %.1f can %d\n", t, p.x, p.y, p.z,
+                        std::atan2(f.x, f.z) * 57.2958f, car->transform().Up().y, car->Speed(), int(gm->_GameStatus),
+                        gm->GamePlay_Panel && gm->GamePlay_Panel->ActiveInHierarchy(), car->inputs.gas, car->canControl);
         }
         // Only while the player drives: the driving interface is up and the level runs.
         const bool playing = gm->_GameStatus == CurrentGameStatus::GamePlay && gm->GamePlay_Panel && gm->GamePlay_Panel->ActiveInHierarchy();

@@ -1,5 +1,6 @@
 #include "vehiclekit/CarAudio.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/audio/AudioClip.h"
 #include "engine/systems/audio/AudioSource.h"
 #include "engine/base/Random.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "vehiclekit/CarAudio.h"

@@ -1,6 +1,7 @@
 #include "vehiclekit/ChaseCamera.h"
 
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/physics/Physics.h"
 #include "engine/systems/render/Camera.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/systems/ui/Graphic.h"
 
@@ -33,6 +34,11 @@ void ControlButton::RefreshLook() {
         g->color = !responds ? disabledColor : Pressed() ? held : normalColor;
         g->tint = eng::Color::White();
     }
+}
+
+void ControlButton::Describe(eng::ClassInfo<ControlButton>& c) {
+    c.Field("responds", &ControlButton::responds);
+    c.Property("pressed", [](const ControlButton& b) { return b.Pressed(); });
 }
 
 }  // namespace vk

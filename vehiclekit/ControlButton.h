@@ -37,10 +37,7 @@ public:
     void OnDisable() override { pointers_.clear(); }
     void OnUpdate() override { RefreshLook(); }
 
-    static void Describe(eng::ClassInfo<ControlButton>& c) {
-        c.Field("responds", &ControlButton::responds);
-        c.Property("pressed", [](const ControlButton& b) { return b.Pressed(); });
-    }
+    static void Describe(eng::ClassInfo<ControlButton>& c);
 
 private:
     void RefreshLook();

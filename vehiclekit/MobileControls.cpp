@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "vehiclekit/ControlButton.h"
 #include "vehiclekit/ControlSettings.h"

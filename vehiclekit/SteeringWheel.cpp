@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/systems/ui/RectTransform.h"
 
@@ -52,6 +53,12 @@ void SteeringWheel::OnUpdate() {
         const float a = angle_ * math::kDeg2Rad;
         marker->anchoredPosition = {-std::sin(a) * markerRadius, std::cos(a) * markerRadius};
     }
+}
+
+void SteeringWheel::Describe(eng::ClassInfo<SteeringWheel>& c) {
+    c.Field("maxAngle", &SteeringWheel::maxAngle);
+    c.Field("responds", &SteeringWheel::responds);
+    c.Property("value", [](const SteeringWheel& w) { return w.Value(); });
 }
 
 }  // namespace vk

@@ -38,11 +38,7 @@ public:
     void OnDisable() override { pointer_ = -1; }
     void OnUpdate() override;
 
-    static void Describe(eng::ClassInfo<SteeringWheel>& c) {
-        c.Field("maxAngle", &SteeringWheel::maxAngle);
-        c.Field("responds", &SteeringWheel::responds);
-        c.Property("value", [](const SteeringWheel& w) { return w.Value(); });
-    }
+    static void Describe(eng::ClassInfo<SteeringWheel>& c);
 
 private:
     eng::Vec2 ScreenCentre() const;

@@ -8,7 +8,7 @@ class Waypoint : public eng::Component {
 public:
     float targetSpeed = 100;
 
-    static void Describe(eng::ClassInfo<Waypoint>& c) { c.Field("targetSpeed", &Waypoint::targetSpeed); }
+    static void Describe(eng::ClassInfo<Waypoint>& c);
 };
 
 }  // namespace vk

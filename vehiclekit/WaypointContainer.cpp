@@ -1,5 +1,6 @@
 #include "vehiclekit/WaypointContainer.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -66,6 +67,11 @@ float WaypointContainer::TurnAngleAt(int index) const {
     a.y = b.y = 0;
     if (glm::length(a) < 1e-4f || glm::length(b) < 1e-4f) return 0;
     return eng::math::Angle(a, b);
+}
+
+void WaypointContainer::Describe(eng::ClassInfo<WaypointContainer>& c) {
+    c.Field("closed", &WaypointContainer::closed);
+    c.Property("count", [](const WaypointContainer& w) { return w.Count(); });
 }
 
 }  // namespace vk

@@ -29,10 +29,7 @@ public:
     // Turn angle (degrees, 0 straight .. 180 hairpin) taken at waypoint `index`.
     float TurnAngleAt(int index) const;
 
-    static void Describe(eng::ClassInfo<WaypointContainer>& c) {
-        c.Field("closed", &WaypointContainer::closed);
-        c.Property("count", [](const WaypointContainer& w) { return w.Count(); });
-    }
+    static void Describe(eng::ClassInfo<WaypointContainer>& c);
 
 private:
     std::vector<eng::Ref<Waypoint>> points_;

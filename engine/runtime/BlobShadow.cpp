@@ -1,6 +1,7 @@
 #include "engine/runtime/BlobShadow.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/scene/FieldCodec.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/systems/physics/Physics.h"
@@ -20,8 +21,8 @@ const BlobShadow::GroundProbe& BlobShadow::GetGroundProbe() { return Probe(); }
 
 bool BlobShadow::HasAnyCollider() {
     // Scenes without colliders (tools, the demo) keep the fixed drop.
-    if (!Engine::HasCurrent() || !Engine::Current().Scenes().Active()) return false;
-    return !Engine::Current().Scenes().Active()->Running<Collider>().empty();
+    if (!SceneContext::HasCurrent() || !SceneContext::Current().Scenes().Active()) return false;
+    return !SceneContext::Current().Scenes().Active()->Running<Collider>().empty();
 }
 
 bool BlobShadow::Ground(Vec3& point, Vec3& normal, float& height) const {
@@ -54,6 +55,11 @@ bool BlobShadow::Ground(Vec3& point, Vec3& normal, float& height) const {
     normal = {0, 1, 0};
     height = fallbackDrop;
     return true;
+}
+
+void BlobShadow::Describe(ClassInfo<BlobShadow>& c) {
+    c.Field("size", &BlobShadow::size);
+    c.Field("strength", &BlobShadow::strength);
 }
 
 }  // namespace eng

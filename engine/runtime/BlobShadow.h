@@ -25,10 +25,7 @@ public:
     // Where the spot lies now (false: no ground within reach).
     bool Ground(Vec3& point, Vec3& normal, float& height) const;
 
-    static void Describe(ClassInfo<BlobShadow>& c) {
-        c.Field("size", &BlobShadow::size);
-        c.Field("strength", &BlobShadow::strength);
-    }
+    static void Describe(ClassInfo<BlobShadow>& c);
 
 private:
     static bool HasAnyCollider();

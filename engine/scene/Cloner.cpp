@@ -1,6 +1,6 @@
 #include "engine/scene/Cloner.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
@@ -108,7 +108,7 @@ static void Place(GameObject* root) {
 // A copy goes into its parent's scene, else into the active one; logs when there is neither.
 static Scene* InstantiateTarget(const GameObject& original, Transform* parent) {
     Scene* scene = parent ? parent->gameObject().GetScene()
-                          : (Engine::HasCurrent() ? Engine::Current().Scenes().Active() : nullptr);
+                          : (SceneContext::HasCurrent() ? SceneContext::Current().Scenes().Active() : nullptr);
     if (!scene) Log::Error("Instantiate: no scene to copy ", original.Name(), " into");
     return scene;
 }

@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/base/Misuse.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Lifecycle.h"
 
@@ -27,17 +28,20 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 SequenceHandle Component::StartSequence(Sequence seq) {
-    if (!seq.Valid() || !owner_ || !owner_->ActiveInHierarchy() || destroyed_ || !Engine::HasCurrent())
+    // A hidden or destroyed owner runs no sequences, by rule; with no engine it would never run.
+    if (!seq.Valid() || !owner_ || !owner_->ActiveInHierarchy() || destroyed_) return {};
+    if (ENG_MISUSE(!SceneContext::HasCurrent(), Type().name, ": a sequence started with no engine running never runs"))
         return {};
-    return Engine::Current().Sequences().Start(*this, std::move(seq));
+    return SceneContext::Current().Sequences().Start(*this, std::move(seq));
 }
 
+// Stopping, cancelling and asking need no engine: with none running nothing was scheduled.
 void Component::StopSequence(SequenceHandle h) {
-    if (Engine::HasCurrent()) Engine::Current().Sequences().Stop(h);
+    if (SceneContext::HasCurrent()) SceneContext::Current().Sequences().Stop(h);
 }
 
 void Component::StopAllSequences() {
-    if (Engine::HasCurrent()) Engine::Current().Sequences().StopAll(*this);
+    if (SceneContext::HasCurrent()) SceneContext::Current().Sequences().StopAll(*this);
 }
 
 void Component::Invoke(const std::string& method, float delay) {
@@ -49,19 +53,21 @@ void Component::InvokeRepeating(const std::string& method, float delay, float re
         Log::Warning(Type().name, ": no method named ", method, " to call later");
         return;
     }
-    if (Engine::HasCurrent()) Engine::Current().Sequences().Invoke(*this, method, delay, repeat, {});
+    if (ENG_MISUSE(!SceneContext::HasCurrent(), Type().name, ": Invoke(\"", method, "\") with no engine running never calls it"))
+        return;
+    SceneContext::Current().Sequences().Invoke(*this, method, delay, repeat, {});
 }
 
 void Component::CancelInvoke() {
-    if (Engine::HasCurrent()) Engine::Current().Sequences().CancelInvoke(*this, "");
+    if (SceneContext::HasCurrent()) SceneContext::Current().Sequences().CancelInvoke(*this, "");
 }
 
 void Component::CancelInvoke(const std::string& method) {
-    if (Engine::HasCurrent()) Engine::Current().Sequences().CancelInvoke(*this, method);
+    if (SceneContext::HasCurrent()) SceneContext::Current().Sequences().CancelInvoke(*this, method);
 }
 
 bool Component::IsInvoking(const std::string& method) const {
-    return Engine::HasCurrent() && Engine::Current().Sequences().IsInvoking(*this, method);
+    return SceneContext::HasCurrent() && SceneContext::Current().Sequences().IsInvoking(*this, method);
 }
 
 bool Component::CallMethod(const std::string& method, const MethodArg& arg) {

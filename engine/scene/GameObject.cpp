@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/base/Misuse.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
@@ -93,8 +94,9 @@ static GameObject* FindIn(Scene* s, const std::string& path) {
 }
 
 GameObject* GameObject::Find(const std::string& path) {
-    if (!Engine::HasCurrent()) return nullptr;
-    auto& sm = Engine::Current().Scenes();
+    if (ENG_MISUSE(!SceneContext::HasCurrent(), "GameObject::Find(\"", path, "\") with no engine running"))
+        return nullptr;
+    auto& sm = SceneContext::Current().Scenes();
     if (auto* o = FindIn(sm.Active(), path)) return o;
     return FindIn(&sm.Persistent(), path);
 }
@@ -106,8 +108,9 @@ GameObject* GameObject::FindWithTag(const std::string& tag) {
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
     std::vector<GameObject*> out;
-    if (!Engine::HasCurrent()) return out;
-    auto& sm = Engine::Current().Scenes();
+    if (ENG_MISUSE(!SceneContext::HasCurrent(), "FindGameObjectsWithTag(\"", tag, "\") with no engine running"))
+        return out;
+    auto& sm = SceneContext::Current().Scenes();
     for (Scene* s : {sm.Active(), &sm.Persistent()}) {
         if (!s) continue;
         for (auto& o : s->Objects())
@@ -119,20 +122,22 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
 
 void Destroy(GameObject* obj, float delay) {
     if (!obj) return;
-    if (!Engine::HasCurrent() || !obj->GetScene() || !obj->GetScene()->IsLive()) {
+    // Objects outside a running scene (templates, a test's own scene with no engine) have no end
+    // of frame to wait for: they go now.
+    if (!SceneContext::HasCurrent() || !obj->GetScene() || !obj->GetScene()->IsLive()) {
         Lifecycle::DestroyNow(*obj);
         return;
     }
-    Engine::Current().RequestDestroy(obj, delay);
+    SceneContext::Current().RequestDestroy(obj, delay);
 }
 
 void Destroy(Component* c, float delay) {
     if (!c) return;
-    if (!Engine::HasCurrent() || !Lifecycle::IsLive(c->gameObject())) {
+    if (!SceneContext::HasCurrent() || !Lifecycle::IsLive(c->gameObject())) {  // as above
         Lifecycle::DestroyNow(*c);
         return;
     }
-    Engine::Current().RequestDestroy(c, delay);
+    SceneContext::Current().RequestDestroy(c, delay);
 }
 
 void DestroyImmediate(GameObject* obj) {
@@ -140,9 +145,11 @@ void DestroyImmediate(GameObject* obj) {
 }
 
 void MakePersistent(GameObject* obj) {
-    if (!obj || !Engine::HasCurrent()) return;
+    if (!obj) return;
+    if (ENG_MISUSE(!SceneContext::HasCurrent(), "MakePersistent(\"", obj->Name(), "\") with no engine running"))
+        return;
     Transform* root = obj->transform().Root();
-    Scene& target = Engine::Current().Scenes().Persistent();
+    Scene& target = SceneContext::Current().Scenes().Persistent();
     Scene* from = root->gameObject().GetScene();
     if (from == &target || !from) return;
     std::vector<GameObject*> nodes = SubtreeObjects(*root);

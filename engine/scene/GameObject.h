@@ -68,7 +68,7 @@ private:
     friend class Scene;
     friend class Lifecycle;
     friend class Cloner;
-    friend class Engine;
+    friend class SceneContext;
 
     std::string name_;
     std::string tag_ = "Untagged";

@@ -1,6 +1,6 @@
 #include "engine/scene/Lifecycle.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -27,7 +27,8 @@ void Lifecycle::Enable(Component& c) {
 }
 
 void Lifecycle::Disable(Component& c, bool byHiding) {
-    if (byHiding && Engine::HasCurrent()) Engine::Current().Sequences().StopAll(c);
+    // With no engine running (a test's own scene, teardown) no sequence can be running.
+    if (byHiding && SceneContext::HasCurrent()) SceneContext::Current().Sequences().StopAll(c);
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
     if (Scene* s = c.owner_->GetScene()) s->RemoveRunning(&c);
@@ -54,9 +55,9 @@ void Lifecycle::DestroyNow(Component& c) {
     if (c.destroyed_) return;
     bool live = c.owner_ && IsLive(*c.owner_);
     if (live) Disable(c, true);
-    if (Engine::HasCurrent()) {
-        Engine::Current().Sequences().StopAll(c);
-        Engine::Current().Sequences().CancelInvoke(c, "");
+    if (SceneContext::HasCurrent()) {  // none running: nothing was scheduled
+        SceneContext::Current().Sequences().StopAll(c);
+        SceneContext::Current().Sequences().CancelInvoke(c, "");
     }
     c.destroyed_ = true;
     if (c.owner_ && c.owner_->GetScene()) c.owner_->GetScene()->RemoveRunning(&c);

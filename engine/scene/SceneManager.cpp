@@ -1,6 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 
@@ -114,7 +114,7 @@ void SceneLoader::Activate(int index) {
     activeSceneChanged.Emit(previous, s);
 }
 
-static SceneLoader& Loader() { return Engine::Current().Scenes(); }
+static SceneLoader& Loader() { return SceneContext::Current().Scenes(); }
 
 bool SceneManager::LoadScene(const std::string& name) { return Loader().Load(name); }
 bool SceneManager::LoadScene(int i) { return Loader().Load(i); }
@@ -123,7 +123,9 @@ std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(int i) { return Loader()
 bool SceneManager::IsSceneBuilt(const std::string& name) { return Loader().IsBuilt(name); }
 Scene& SceneManager::GetActiveScene() { return *Loader().Active(); }
 std::string SceneManager::ActiveSceneName() {
-    return Engine::HasCurrent() && Loader().Active() ? Loader().Active()->Name() : "";
+    // Logs and tools ask for the name at any time: with no engine running there is no scene.
+    if (!SceneContext::HasCurrent()) return "";
+    return Loader().Active() ? Loader().Active()->Name() : "";
 }
 Scene& SceneManager::Templates() { return Loader().Templates(); }
 

@@ -1,5 +1,7 @@
 #include "engine/scene/TypeInfo.h"
 
+#include "engine/scene/FieldCodec.h"
+
 #include <cxxabi.h>
 
 #include <cmath>

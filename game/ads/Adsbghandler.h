@@ -3,6 +3,7 @@
 // becomes the ad manager's banner-background relay: shown when a smart banner loads, hidden when
 // one fails to load or a banner closes.
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 

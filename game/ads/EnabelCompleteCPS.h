@@ -2,6 +2,7 @@
 // EnabelCompleteCPS: once the success or stars panel is on screen, shows the completion "CP"
 // panel (and leaves it shown); disabling the component hides it.
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 

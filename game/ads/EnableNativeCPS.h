@@ -2,6 +2,7 @@
 // EnableNativeCPS: shows the game's own "CP" panel when asked (bound in the scene) and hides it
 // again when the component is disabled.
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace eng {
 class RectTransform;

@@ -1,4 +1,5 @@
 // adsManager: creation, first run, memory classes, analytics and the field description.
+#include "engine/scene/FieldCodec.h"
 #include "game/ads/adsManager.h"
 
 #include "engine/base/Log.h"

@@ -4,6 +4,7 @@
 // coasts to a stop. A horizontal drag turns the object about its vertical axis, a vertical drag
 // about its forward axis (a camera held out along the pivot's side then swings up and down).
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/RuntimeState.h"
 
 class CameraController : public eng::Component {

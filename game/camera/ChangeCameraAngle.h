@@ -5,6 +5,7 @@
 // same amounts back off and returns the side angle to 0. Zones can overlap: each adds and removes
 // only its own amounts.
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 class ChangeCameraAngle : public eng::Component {
 public:

@@ -5,6 +5,7 @@
 // button is up.
 #include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 class InputManager : public eng::Component {
 public:

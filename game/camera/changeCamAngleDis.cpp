@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/audio/AudioSource.h"
 #include "engine/runtime/Time.h"
 #include "engine/systems/physics/Rigidbody.h"

@@ -6,6 +6,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 class ChunkRoute : public eng::Component {
 public:

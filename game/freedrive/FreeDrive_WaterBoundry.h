@@ -3,6 +3,7 @@
 // the camera stops following, and the free-drive controller puts the car back at the spawn
 // point. Nothing else that touches the water matters.
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 class FreeDrive_WaterBoundry : public eng::Component {
 public:

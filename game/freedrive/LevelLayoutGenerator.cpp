@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/input/Input.h"
 #include "engine/systems/platform/Platform.h"
 #include "engine/scene/GameObject.h"

@@ -1,5 +1,6 @@
 #include "game/freedrive/TriggerExit.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
 #include "game/freedrive/CarTag.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
 #include "engine/systems/ui/Canvas.h"

@@ -1,6 +1,7 @@
 #include "game/garage/CameraMove.h"
 
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/input/Input.h"
 #include "engine/systems/render/Camera.h"
 #include "engine/scene/GameObject.h"

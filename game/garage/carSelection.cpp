@@ -1,6 +1,7 @@
 // carSelection: the roster side — start, the availability check, browsing with wrap-around (each
 // step resets the restyling), buying with coins, Continue into the mode's gameplay scene, Back,
 // the watch-video button and the interface slide.
+#include "engine/scene/FieldCodec.h"
 #include "game/garage/carSelection.h"
 
 #include "engine/systems/anim/Animation.h"

@@ -1,4 +1,5 @@
 // garageManager: the roster rules of the stand-alone garage scene.
+#include "engine/scene/FieldCodec.h"
 #include "game/garage/garageManager.h"
 
 #include "engine/systems/audio/AudioSource.h"

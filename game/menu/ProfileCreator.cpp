@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/ui/Image.h"

@@ -3,6 +3,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 
 class Turntable : public eng::Component {

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/base/Math.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/ui/Image.h"
 

@@ -1,4 +1,5 @@
 // menu_manager: the description of its fields and of the operations bound to its buttons.
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/ui/Button.h"
 #include "engine/systems/ui/Scrollbar.h"
 #include "engine/systems/ui/Text.h"

@@ -1,5 +1,6 @@
 #include "game/menu/music.h"
 
+#include "engine/systems/audio/AudioClipCodec.h"
 #include "engine/systems/audio/AudioSource.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"

@@ -1,5 +1,6 @@
 #include "game/menu/sound.h"
 
+#include "engine/systems/audio/AudioClipCodec.h"
 #include "engine/systems/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/systems/storage/Prefs.h"

@@ -3,6 +3,7 @@
 // motion of interface or scenery objects that should wait a moment (the scene leaves the
 // animator disabled).
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 class staertAnimation : public eng::Component {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 // Starts its object's animator `DelayTime` s (game time) after the object first runs, as a
 // delayed call by name (it goes on while the object is hidden, unlike a timed sequence).
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/anim/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"

@@ -3,6 +3,7 @@
 // rotation (it is not attached). `SetParentNull`, an event of the prop's animation, detaches the
 // car from any parent.
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 class Animation01 : public eng::Component {
 public:

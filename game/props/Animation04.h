@@ -3,6 +3,7 @@
 // the animation's events release it (`SetParentNull`) and launch it (`AddForce`: an impulse of
 // `_force` along the car's own forward axis).
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 class Animation04 : public eng::Component {
 public:

@@ -1,5 +1,6 @@
 #include "game/props/Animation05.h"
 
+#include "engine/systems/audio/AudioClipCodec.h"
 #include "engine/systems/audio/AudioSource.h"
 #include "engine/systems/physics/Collider.h"
 #include "game/props/CarCarrier.h"

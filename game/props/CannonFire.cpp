@@ -1,5 +1,6 @@
 #include "game/props/CannonFire.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/anim/Animator.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/physics/Rigidbody.h"

@@ -4,6 +4,7 @@
 // ignored; one after the fade starts it again. The mark is a flat quad whose first material's
 // colour is the mark's colour (the renderer's own copy).
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace eng { class MeshRenderer; }
 

@@ -5,6 +5,7 @@
 // 0.75 sunset.
 #include "engine/base/Curve.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace eng { class Light; }
 

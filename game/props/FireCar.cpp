@@ -1,5 +1,6 @@
 #include "game/props/FireCar.h"
 
+#include "engine/systems/audio/AudioClipCodec.h"
 #include "engine/systems/audio/AudioSource.h"
 #include "engine/systems/physics/Rigidbody.h"
 #include "engine/systems/render/MeshRenderer.h"

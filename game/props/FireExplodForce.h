@@ -2,6 +2,7 @@
 // A blast body: whatever part of the player's car touches it, the car's root body is thrown away
 // from the blast's centre (an explosion impulse of `Force` within `Radius`, lifted by `UpForce`).
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 class FireExplodForce : public eng::Component {
 public:

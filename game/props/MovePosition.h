@@ -3,6 +3,7 @@
 // when this first runs; once the player's car enters the trigger volume it is shown and moves its
 // local position toward `targetPosition` at `speed` units per second, for good.
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 class MovePosition : public eng::Component {
 public:

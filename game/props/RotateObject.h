@@ -2,6 +2,7 @@
 // A constant spinner: after `StartDelay` seconds it turns by `speed` degrees per second about each
 // selected local axis (one turn per axis, in the order x, y, z).
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 class RotateObject : public eng::Component {
 public:

@@ -3,6 +3,7 @@
 // `curve`(time since it first ran) × `speed` degrees, and its pitch and roll are held at 0.
 #include "engine/base/Curve.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 #include "game/props/ReferenceTicks.h"
 
 class Rotator : public eng::Component {

@@ -1,6 +1,7 @@
 #pragma once
 // Removes its object `DestroyTime` seconds after it first runs.
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 class SelfDestory : public eng::Component {
 public:

@@ -3,6 +3,7 @@
 // -`PingPong_value` with `isNegative`), pausing `StayTime` seconds whenever its phase lands on an
 // end. The phase grows by `SpeedValue` per tick of the 60 Hz reference clock (ReferenceTicks).
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 #include "game/props/ReferenceTicks.h"
 
 class ToandFro_Motion : public eng::Component {

@@ -2,6 +2,7 @@
 // Dust that starts when the player's car arrives: a collider whose object is tagged "Player"
 // entering the trigger volume shows `parti` (if set); it is never hidden here again.
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 class activeDustPati : public eng::Component {
 public:

@@ -4,6 +4,7 @@
 // `DelayTime` seconds of real time (it runs on while the game is paused), shows `TargetOject`.
 // Each disable puts `TargetOject` back at `carStartPos` and destroys the copy.
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 class disableAfterDelay : public eng::Component {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 // Turns its object to face `target` every frame, with the world's up as up.
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 class lookAt : public eng::Component {
 public:

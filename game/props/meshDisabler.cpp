@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/BoxCollider.h"
 #include "engine/systems/render/MeshRenderer.h"
 #include "game/props/PropTargets.h"

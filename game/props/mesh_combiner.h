@@ -5,6 +5,7 @@
 // so the group draws exactly where its parts stood; the parts' objects are hidden (their colliders
 // with them) and, with `enableCollider`, the merged mesh becomes its collider.
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 class mesh_combiner : public eng::Component {
 public:

@@ -4,6 +4,7 @@
 // (kinematic again) where it lies, turned to (0, -90, 0). It never rises back; a new touch after
 // freezing drops it again from there.
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace eng { class Rigidbody; }
 

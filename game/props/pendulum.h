@@ -4,6 +4,7 @@
 // physics step at a time. Both angles are in that read-back range, so a pendulum that hangs
 // straight down is built turned by 180 degrees and swings between, say, 120 and 240.
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 class pendulum : public eng::Component {
 public:

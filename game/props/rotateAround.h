@@ -2,6 +2,7 @@
 // Orbits its object around `target`'s position: every frame it turns about the world up axis
 // through that point by `speed` × Δt degrees.
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 class rotateAround : public eng::Component {
 public:

@@ -1,6 +1,7 @@
 #include "game/props/rotateObjectBT2V.h"
 
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 
 void rotateObjectBT2V::OnStart() {
     if (_StartDelay > 0) {

@@ -1,6 +1,7 @@
 #include "game/props/rotate_.h"
 
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
 #include "game/props/PropTargets.h"
 

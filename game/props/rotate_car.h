@@ -4,6 +4,7 @@
 // per second per second (40 keeps the car's own), and the chase camera pulls back by
 // `CamDistance` and up by `CamHeight`; leaving takes both back off.
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 class rotate_car : public eng::Component {
 public:

@@ -1,5 +1,6 @@
 #include "game/props/turn_transparent.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/render/MeshRenderer.h"
 #include "game/props/PropTargets.h"
 

@@ -3,6 +3,7 @@
 // hands the player's car to the computer driver on the race line, with the player's own car and
 // top speed. For the level checker and for watching a race.
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 class RaceAutopilot : public eng::Component {
 public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/anim/Animation.h"
 #include "engine/systems/audio/AudioSource.h"
 #include "engine/base/Log.h"

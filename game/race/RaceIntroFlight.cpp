@@ -1,6 +1,7 @@
 #include "game/race/RaceIntroFlight.h"
 
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/stunt/GameManager.h"

@@ -1,5 +1,6 @@
 #include "game/race/RaceStartPanelController.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/anim/Animation.h"
 #include "engine/systems/audio/AudioSource.h"
 #include "engine/base/Log.h"

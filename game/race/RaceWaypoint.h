@@ -3,6 +3,7 @@
 // waypoint, with the speed they aim for), and every racing car that drives through its trigger
 // volume reports the waypoint's number to the ranking.
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 #include "vehiclekit/Waypoint.h"
 
 class RaceWaypoint : public vk::Waypoint {

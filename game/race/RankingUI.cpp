@@ -1,5 +1,6 @@
 #include "game/race/RankingUI.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/systems/ui/Image.h"
 #include "engine/systems/ui/Text.h"

@@ -1,5 +1,6 @@
 #include "game/race/TrackAIPositions.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "game/race/TrackPoint.h"

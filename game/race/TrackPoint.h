@@ -2,6 +2,7 @@
 // On every racing car: the number of the last waypoint the car drove through, reported to the
 // ranking each time it changes.
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 class TrackPoint : public eng::Component {
 public:

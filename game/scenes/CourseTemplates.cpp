@@ -26,6 +26,7 @@
 #include "game/stunt/CheckPoint.h"
 #include "game/stunt/CheckPointCounter.h"
 #include "game/stunt/Finish.h"
+#include "game/stunt/GateBoom.h"
 #include "game/stunt/GasInput.h"
 #include "game/stunt/MountainBoundry.h"
 #include "game/stunt/Reset_Bridge.h"
@@ -278,7 +279,8 @@ GameObject* MakeCheckPoint() {
     GameObject* bar = AddBoxModel(o->transform(), "Bar", {kGatePillarX, kBoomHeight, kBoomFront}, {0.5f, 0.5f, 0.5f},
                                   P().rail);
     bar->transform().SetLocalEulerAngles({0, 0, 90});
-    AddBoxModel(bar->transform(), "Arm", {0, kBoomLength / 2, 0}, {0.35f, kBoomLength, 0.35f}, P().rail);
+    AddBoxModel(bar->transform(), "Arm", {0, kBoomLength / 2, 0}, {0.35f, kBoomLength, 0.35f}, P().rail)
+        ->AddComponent<GateBoom>();  // rigid on gates stretched across wider roads
     GameObject* counter = Holder().CreateObject("Counter", &o->transform());
     AddTriggerBox(*counter, {0, 0, 0}, {10, 10, 2});
     counter->AddComponent<CheckPointCounter>();

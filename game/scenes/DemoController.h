@@ -1,6 +1,7 @@
 #pragma once
 // DemoController: the demo scene's one behaviour — its button writes "Clicked" into the text.
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/Ref.h"
 #include "engine/systems/ui/Text.h"
 

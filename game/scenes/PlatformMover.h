@@ -2,6 +2,7 @@
 // Moves a kinematic platform to and fro along one axis: offset = amplitude × sin(2π t / period).
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace game {
 

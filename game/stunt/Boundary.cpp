@@ -1,5 +1,6 @@
 #include "game/stunt/Boundary.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/physics/Rigidbody.h"
 #include "game/race/TrackAIPositions.h"

@@ -1,5 +1,6 @@
 #include "game/stunt/CheckPoint.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/sound.h"

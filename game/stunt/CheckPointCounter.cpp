@@ -1,5 +1,6 @@
 #include "game/stunt/CheckPointCounter.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
 
 void CheckPointCounter::OnStart() {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/render/Camera.h"
 #include "game/stunt/FinishStage.h"

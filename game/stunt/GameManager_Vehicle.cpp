@@ -1,4 +1,5 @@
 // The player's car as the level controller reaches it, and the controller's described fields.
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Rigidbody.h"
 #include "game/stunt/GameManager.h"
 #include "game/vehicle/StuntCarController.h"

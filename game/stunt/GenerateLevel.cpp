@@ -1,6 +1,7 @@
 #include "game/stunt/GenerateLevel.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scene.h"
 #include "game/stunt/GameManager.h"

@@ -2,6 +2,7 @@
 // The speedometer and the nitro gauge of the in-play interface: the player's speed in km/h and
 // how much nitro is left, read from the player's car every frame.
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace eng {
 class Image;

@@ -10,6 +10,7 @@
 
 #include "engine/base/BoundedJson.h"
 #include "engine/scene/ClassInfo.h"
+#include "engine/scene/FieldCodec.h"
 #include "game/state/Careers.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // A collected coin's icon flying to the HUD's coin counter; on arrival it counts the coin.
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace eng { class RectTransform; }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 class PillarFoam : public eng::Component {
 public:

@@ -1,5 +1,6 @@
 #include "game/stunt/Reset_Bridge.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/physics/Rigidbody.h"
 

@@ -1,6 +1,7 @@
 #include "game/stunt/StuckWatch.h"
 
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/CarController.h"

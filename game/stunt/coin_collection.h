@@ -1,6 +1,7 @@
 #pragma once
 // A coin on the course: picked up once, it hides and sends a coin icon flying to the HUD counter.
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace eng { class AudioSource; }
 

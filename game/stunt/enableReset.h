@@ -1,6 +1,7 @@
 #pragma once
 // A zone that reveals a reset button the first time the player drives into it.
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 class enableReset : public eng::Component {
 public:

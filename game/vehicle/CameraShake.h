@@ -5,6 +5,7 @@
 // within about half a second. Off when isShake is false.
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 class CameraShake : public eng::Component {
 public:

@@ -1,5 +1,6 @@
 #include "game/vehicle/HoverMotor.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/input/Input.h"
 #include "engine/systems/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"

@@ -5,6 +5,7 @@
 // effect that holds them is shown, so they are on exactly while the nitro burns.
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 class NitroStreaks : public eng::Component {
 public:

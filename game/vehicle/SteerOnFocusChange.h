@@ -2,6 +2,7 @@
 // Hides two interface objects while the game is in the background and shows them again when it
 // comes back, so the driving controls never reappear half-pressed.
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 

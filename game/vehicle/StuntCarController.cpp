@@ -4,6 +4,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/input/Input.h"
 #include "game/vehicle/CameraShake.h"
 #include "game/menu/menu_manager.h"
@@ -79,9 +80,11 @@ void StuntCarController::AfterPlayerInput() {
             inputs.handbrake = 1;
             // Scaled by the fixed step, not the frame: a velocity that scaled with the frame time
             // would stop the roll-back differently at each frame rate. (Set in a frame, it holds
-            // until the next step, which would set the same.)
+            // until the next step, which would set the same.) Along the car's own heading: a
+            // world-north creep is backward for a car facing south, which then rolls back every
+            // frame and never drives off.
             if (auto* body = Body(); body && SmoothFactor != 0)
-                body->SetVelocity(Vec3(0, 0, RequireSpeed / SmoothFactor * eng::Time::FixedDeltaTime()));
+                body->SetVelocity(transform().Forward() * (RequireSpeed / SmoothFactor * eng::Time::FixedDeltaTime()));
         }
         if (inputs.brake > 0 && forward > 5) inputs.handbrake = 1;
     }

@@ -6,6 +6,7 @@
 #include "engine/base/DebugGui.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"

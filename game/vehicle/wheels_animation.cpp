@@ -1,6 +1,7 @@
 #include "game/vehicle/wheels_animation.h"
 
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "game/garage/carSelection.h"
 

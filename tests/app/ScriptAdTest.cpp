@@ -7,6 +7,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/ScriptRunner.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/ads/AdService.h"
 #include "engine/systems/ads/InterstitialAd.h"
 #include "engine/systems/ads/RewardedAd.h"

@@ -8,6 +8,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/ScriptRunner.h"
+#include "engine/scene/FieldCodec.h"
 #include "tests/support/TempDir.h"
 #include "engine/systems/audio/AudioBackend.h"
 #include "engine/systems/audio/AudioModule.h"

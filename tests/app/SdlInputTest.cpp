@@ -5,6 +5,7 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/systems/input/Input.h"
+#include "engine/systems/input/TextEntry.h"
 #include "engine/systems/platform/SdlEventHub.h"
 #include "engine/systems/platform/Screen.h"
 
@@ -124,4 +125,38 @@ TEST_F(SdlInputTest, OnTheDesktopTheMouseDragsLikeAFinger) {
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     Frame();
     EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+// The window's text events become the typed edits a focused field takes, key repeats included,
+// and only while a field wants text.
+TEST_F(SdlInputTest, TextEventsBecomeTypedEditsWhileAFieldWantsThem) {
+    auto text = [&](Uint32 type, const char* s) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_TEXTINPUT) SDL_strlcpy(e.text.text, s, sizeof(e.text.text));
+        else SDL_strlcpy(e.edit.text, s, sizeof(e.edit.text));
+        Send(e);
+    };
+    auto key = [&](SDL_Keycode k, bool repeat) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = k;
+        e.key.repeat = repeat;
+        Send(e);
+    };
+    text(SDL_TEXTINPUT, "x");
+    key(SDLK_BACKSPACE, false);
+    EXPECT_TRUE(TextEntry::Take().empty()) << "no field asked for text";
+    TextEntry::Start({10, 10, 200, 40});
+    text(SDL_TEXTEDITING, "k");
+    text(SDL_TEXTINPUT, "Ka");
+    key(SDLK_BACKSPACE, false);
+    key(SDLK_BACKSPACE, true);
+    key(SDLK_KP_ENTER, false);
+    using K = TextEntry::EditKind;
+    EXPECT_EQ(TextEntry::Take(), (std::vector<TextEntry::Edit>{{K::Compose, "k"}, {K::Insert, "Ka"}, {K::Backspace, ""},
+                                                               {K::Backspace, ""}, {K::Submit, ""}}));
+    TextEntry::Stop();
+    text(SDL_TEXTINPUT, "y");
+    EXPECT_TRUE(TextEntry::Take().empty());
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Engine.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/Scene.h"
 
 using namespace eng;

@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "engine/systems/render/MeshRenderer.h"
+#include "game/stunt/GateBoom.h"
+#include "tests/scenarios/RaceFixture.h"
 
 namespace {
 
@@ -13,18 +15,60 @@ struct BoomEnds {
     eng::Vec3 hinge, tip;
 };
 
-// The two ends of the boom's arm, from its own mesh: the end nearer the hinge object and the other.
+// The two ends of a gate's boom, from the arm's own mesh: the end at the gate's hinge and the
+// other. (On a gate stretched wider than it is tall the arm hangs from the level, not the hinge.)
 BoomEnds Ends(eng::GameObject& gate) {
     eng::Transform* hingeT = gate.transform().GetChild(1);
-    eng::Transform* arm = hingeT ? hingeT->Find("Arm") : nullptr;
-    if (!arm) return {};
-    auto* r = arm->gameObject().GetComponent<eng::MeshRenderer>();
-    const eng::Vec3 lo = r->mesh->BoundsMin(), hi = r->mesh->BoundsMax();
-    const float mid = (lo.x + hi.x) / 2, midZ = (lo.z + hi.z) / 2;
-    eng::Vec3 a = arm->TransformPoint({mid, lo.y, midZ}), b = arm->TransformPoint({mid, hi.y, midZ});
+    if (!hingeT) return {};
     const eng::Vec3 hinge = hingeT->Position();
-    if (glm::length(b - hinge) < glm::length(a - hinge)) std::swap(a, b);
-    return {a, b};
+    BoomEnds best{};
+    float nearest = 1e9f;
+    for (GateBoom* arm : gate.transform().Root()->gameObject().GetComponentsInChildren<GateBoom>(true)) {
+        auto* r = arm->GetComponent<eng::MeshRenderer>();
+        const eng::Vec3 lo = r->mesh->BoundsMin(), hi = r->mesh->BoundsMax();
+        const float mid = (lo.x + hi.x) / 2, midZ = (lo.z + hi.z) / 2;
+        eng::Vec3 a = arm->transform().TransformPoint({mid, lo.y, midZ});
+        eng::Vec3 b = arm->transform().TransformPoint({mid, hi.y, midZ});
+        if (glm::length(b - hinge) < glm::length(a - hinge)) std::swap(a, b);
+        if (glm::length(a - hinge) < nearest) nearest = glm::length(a - hinge), best = {a, b};
+    }
+    return best;
+}
+
+// Watches one gate's boom for 1.5 s after the player's car is put through the gate at walking pace.
+struct Swing {
+    BoomEnds rest, end;
+    float length = 0, lowestTip = 0, hingeDrift = 0, lengthChange = 0, tipTravel = 0;
+};
+template <class Level>
+Swing Watch(Level& lv, eng::GameObject& gate, float roadBelow) {
+    Swing w;
+    w.rest = Ends(gate);
+    w.length = glm::length(w.rest.tip - w.rest.hinge);
+    w.lowestTip = w.rest.tip.y;
+    const eng::Vec3 fwd = gate.transform().Forward();
+    eng::GameObject& car = *lv.gm->Player;
+    car.transform().SetPosition(gate.transform().Position() - fwd * 2.0f + eng::Vec3(0, -roadBelow + 0.6f, 0));
+    car.transform().SetRotation(gate.transform().Rotation());
+    lv.gm->PlayerBody()->SetVelocity(fwd * 5.0f);
+    for (int frame = 0; frame < 90; ++frame) {
+        lv.Run(1 / 60.0);
+        const BoomEnds now = Ends(gate);
+        w.lowestTip = std::min(w.lowestTip, now.tip.y);
+        w.hingeDrift = std::max(w.hingeDrift, glm::length(now.hinge - w.rest.hinge));
+        w.lengthChange = std::max(w.lengthChange, std::abs(glm::length(now.tip - now.hinge) - w.length));
+        w.tipTravel = std::max(w.tipTravel, glm::length(now.tip - w.rest.tip));
+    }
+    w.end = Ends(gate);
+    return w;
+}
+
+void ExpectASwingOnTheHinge(const Swing& w) {
+    EXPECT_LT(w.hingeDrift, 0.01f) << "the hinge end stays on its pillar";
+    EXPECT_LT(w.lengthChange, 0.01f) << "the boom turns as one piece";
+    EXPECT_GT(w.tipTravel, w.length) << "the far end swings a quarter turn and more";
+    EXPECT_GE(w.lowestTip, w.rest.hinge.y - 0.01f) << "the far end never drops below the hinge into the road";
+    EXPECT_GT(w.end.tip.y - w.end.hinge.y, 0.95f * w.length) << "the boom ends standing up over its pillar";
 }
 
 }  // namespace
@@ -36,32 +80,23 @@ TEST(CheckpointBoom, SwingsOnItsHingeAndOpensUpwardClearOfTheRoad) {
         StuntLevel lv(0);
         eng::GameObject* gate = lv.LevelObject("CheckPoint(Clone)", nth);
         ASSERT_NE(gate, nullptr);
-        const BoomEnds rest = Ends(*gate);
-        const float length = glm::length(rest.tip - rest.hinge);
-        ASSERT_GT(length, 10.0f) << "the boom spans the opening";
-        const float road = gate->transform().Position().y - 5 * 1.2f;  // the gate stands 5 above its road
-        EXPECT_GT(rest.hinge.y - road, 4.5f) << "the boom hangs above the cars";
-
-        // Through the gate at walking pace; the boom's trigger starts the swing.
-        const eng::Vec3 fwd = gate->transform().Forward();
-        lv.Teleport(gate->transform().Position() - fwd * 2.0f + eng::Vec3(0, -5 * 1.2f + 0.6f, 0),
-                    gate->transform().EulerAngles());
-        lv.gm->PlayerBody()->SetVelocity(fwd * 5.0f);
-
-        float lowestTip = rest.tip.y, hingeDrift = 0, lengthChange = 0, tipTravel = 0;
-        for (int frame = 0; frame < 90; ++frame) {
-            lv.Run(1 / 60.0);
-            const BoomEnds now = Ends(*gate);
-            lowestTip = std::min(lowestTip, now.tip.y);
-            hingeDrift = std::max(hingeDrift, glm::length(now.hinge - rest.hinge));
-            lengthChange = std::max(lengthChange, std::abs(glm::length(now.tip - now.hinge) - length));
-            tipTravel = std::max(tipTravel, glm::length(now.tip - rest.tip));
-        }
-        const BoomEnds end = Ends(*gate);
-        EXPECT_LT(hingeDrift, 0.01f) << "the hinge end stays on its pillar";
-        EXPECT_LT(lengthChange, 0.01f) << "the boom turns as one piece";
-        EXPECT_GT(tipTravel, length) << "the far end swings a quarter turn and more";
-        EXPECT_GE(lowestTip, rest.hinge.y - 0.01f) << "the far end never drops below the hinge into the road";
-        EXPECT_GT(end.tip.y - end.hinge.y, 0.95f * length) << "the boom ends standing up over its pillar";
+        const float road = 5 * 1.2f;  // the gate stands 5 above its road
+        const Swing w = Watch(lv, *gate, road);
+        ASSERT_GT(w.length, 10.0f) << "the boom spans the opening";
+        EXPECT_GT(w.rest.hinge.y - (gate->transform().Position().y - road), 4.5f) << "the boom hangs above the cars";
+        ExpectASwingOnTheHinge(w);
     }
+}
+
+TEST(CheckpointBoom, StaysRigidOnAGateStretchedAcrossAWiderRoad) {
+    Race race(40);  // the races' gates are 1.6 times as wide as they are tall
+    race.StartRace();
+    eng::GameObject* gate = nullptr;
+    for (eng::Transform* t : race.gm->currentLevelObject->transform().Children())
+        if (!gate && t->gameObject().Name() == "CheckPoint(Clone)") gate = &t->gameObject();
+    ASSERT_NE(gate, nullptr);
+    ASSERT_GT(gate->transform().LossyScale().x, 1.5f * gate->transform().LossyScale().y);
+    const Swing w = Watch(race, *gate, 5 * 1.2f);
+    EXPECT_GT(w.length, 1.5f * 11.2f * 1.2f * 0.95f) << "the boom spans the wide opening";
+    ExpectASwingOnTheHinge(w);
 }

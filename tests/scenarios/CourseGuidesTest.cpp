@@ -10,6 +10,7 @@
 #include "engine/systems/input/Input.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/physics/Physics.h"
+#include "tests/scenarios/RaceFixture.h"
 #include "vehiclekit/CarController.h"
 
 using eng::Vec3;
@@ -145,10 +146,10 @@ void ExpectGatePillarsOutsideTheRoad(eng::GameObject& levelRoot, const std::stri
                 EXPECT_NE(hit.collider->gameObject().Name(), pillarName) << "the pillar stands in the road";
             }
             const Vec3 inside = road + out * (toPillar - halfPillar - 0.05f);
+            // (A rail's top stands higher than the ray starts, so only a road's own surface is hit.)
             if (eng::Physics::Raycast(inside + up * 0.3f, -up, hit, 0.6f)) {
-                const std::string what = hit.collider->gameObject().Name();
-                EXPECT_TRUE(hit.normal.y < 0.9f || what.rfind("Rail", 0) == 0)
-                    << "road surface (" << what << ") runs under the pillar's inner face";
+                EXPECT_LT(hit.normal.y, 0.9f) << "road surface (" << hit.collider->gameObject().Name()
+                                              << ") runs under the pillar's inner face";
             }
         }
     }
@@ -162,5 +163,10 @@ TEST(CourseGuides, EveryCheckpointGateStandsOutsideTheRoad) {
         StuntLevel lv(level);
         ASSERT_NE(lv.gm->currentLevelObject.Get(), nullptr);
         ExpectGatePillarsOutsideTheRoad(*lv.gm->currentLevelObject, "level " + std::to_string(level));
+    }
+    for (int level = 40; level < 50; ++level) {  // the races' wider gates on their wider roads
+        Race race(level);
+        ASSERT_NE(race.gm->currentLevelObject.Get(), nullptr);
+        ExpectGatePillarsOutsideTheRoad(*race.gm->currentLevelObject, "race " + std::to_string(level));
     }
 }

@@ -2,6 +2,8 @@
 // the top speeds by mode, the nitro reserve and the race camera distance.
 #include "TestTrackFixture.h"
 
+#include <string>
+
 #include "engine/runtime/Time.h"
 #include "game/vehicle/CameraShake.h"
 
@@ -113,6 +115,22 @@ TEST_F(TestTrackFixture, GasWhileRollingBackInAForwardGearStopsTheRollBack) {
     EXPECT_FLOAT_EQ(car->inputs.handbrake, 1);
     EXPECT_NEAR(body->Velocity().z, car->RequireSpeed / car->SmoothFactor * qh_test::kFrame, 0.5f);
     EXPECT_GT(body->Velocity().z, -0.5f);
+}
+
+TEST_F(TestTrackFixture, GasStopsARollBackAndDrivesOffWhicheverWayTheCarFaces) {
+    // Facing north, east, south and south-west on the speedway's wide deck, rolling backward.
+    for (float yaw : {0.0f, 90.0f, 180.0f, 225.0f}) {
+        SCOPED_TRACE("heading " + std::to_string(int(yaw)));
+        Place(game::TestTrack::kSpeedwayStart + Vec3(0, 0, 700), yaw);
+        Hold(DriveControl::Gas, true);
+        Frames(2);  // into first gear
+        body->SetVelocity(car->transform().Forward() * -3.0f);
+        Frames(4);
+        EXPECT_GT(glm::dot(body->Velocity(), car->transform().Forward()), -0.1f) << "the roll-back is stopped";
+        engine.RunFor(1.5);
+        EXPECT_GT(car->ForwardSpeed(), 2.0f) << "and the car drives off forward";
+        Hold(DriveControl::Gas, false);
+    }
 }
 
 TEST_F(TestTrackFixture, TopSpeedByModeWithAndWithoutNitro) {

@@ -14,7 +14,7 @@ namespace eng {
 
 static AdService* g_service = nullptr;
 
-AdService::AdService(Engine& engine) : engine_(engine) {
+AdService::AdService(SceneContext& engine) : engine_(engine) {
     previous_ = g_service;
     g_service = this;
     lastEngineReal_ = engine_.GetClock().RealTime();

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/systems/ads/AdTypes.h"
 
 namespace eng {
@@ -49,7 +49,7 @@ public:
     static constexpr double kDefaultLoadDelay = 0.8;
     static constexpr float kPixelsPerPoint = 2;
 
-    explicit AdService(Engine& engine);
+    explicit AdService(SceneContext& engine);
     ~AdService() override;
     AdService(const AdService&) = delete;
     AdService& operator=(const AdService&) = delete;
@@ -124,7 +124,7 @@ private:
     AdUnit* Shown() const;
     void EndFullScreen();  // the full-screen ad leaves the screen
 
-    Engine& engine_;
+    SceneContext& engine_;
     AdService* previous_ = nullptr;
     bool initialized_ = false;
     AdFill defaultFill_ = AdFill::Fill;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/runtime/Time.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -39,7 +39,7 @@ void AnimationSystem::OnAnimate(float dt) {
     std::erase_if(players_, [](const Ref<Component>& r) { return !r; });
     // A copy: events may start, stop, create or destroy players.
     auto players = players_;
-    float unscaled = Time::UnscaledDeltaTime();
+    float unscaled = SceneContext::Current().GetClock().UnscaledDeltaTime();
     for (auto& r : players) {
         Component* c = r.Get();
         if (!c || c->IsDestroyed() || !c->IsActiveAndEnabled()) continue;

@@ -1,5 +1,6 @@
 #include "engine/systems/anim/Animator.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/anim/Playhead.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

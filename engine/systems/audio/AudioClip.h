@@ -1,12 +1,9 @@
 #pragma once
 // AudioClip: a mono sound held in memory. The game's clips are synthesised at start by the
 // AudioLibrary and live for the whole run, so components hold them as plain `const AudioClip*`
-// (described fields read and write them by clip name).
-#include <nlohmann/json.hpp>
+// (described fields read and write them by clip name: engine/systems/audio/AudioClipCodec.h).
 #include <string>
 #include <vector>
-
-#include "engine/scene/ClassInfo.h"
 
 namespace eng {
 
@@ -29,27 +26,6 @@ public:
     static std::vector<std::string> Names();
     // Synthesises every clip now (the runners call it at start; Get synthesises on demand).
     static void Preload();
-};
-
-template <>
-struct FieldCodec<const AudioClip*> {
-    static void Get(const AudioClip* const& c, nlohmann::json& j) {
-        if (c)
-            j = c->name;
-        else
-            j = nullptr;
-    }
-    static bool Set(const AudioClip*& c, const nlohmann::json& j) {
-        if (j.is_null()) {
-            c = nullptr;
-            return true;
-        }
-        if (!j.is_string()) return false;
-        const AudioClip* found = AudioLibrary::Get(j.get<std::string>());
-        if (!found) return false;
-        c = found;
-        return true;
-    }
 };
 
 }  // namespace eng

@@ -8,9 +8,9 @@ namespace {
 AudioModule* g_current = nullptr;
 }
 
-AudioModule::AudioModule(AudioBackendKind kind) : AudioModule(Engine::Current(), kind) {}
+AudioModule::AudioModule(AudioBackendKind kind) : AudioModule(SceneContext::Current(), kind) {}
 
-AudioModule::AudioModule(Engine& engine, AudioBackendKind kind) : engine_(&engine), kind_(kind) {
+AudioModule::AudioModule(SceneContext& engine, AudioBackendKind kind) : engine_(&engine), kind_(kind) {
     if (kind_ == AudioBackendKind::Sdl && !OpenSdl()) kind_ = AudioBackendKind::Null;
     engine_->AddModule(this);
     previous_ = g_current;
@@ -21,7 +21,7 @@ AudioModule::~AudioModule() {
     if (kind_ == AudioBackendKind::Sdl) CloseSdl();
     AudioMixer::Instance().StopAll();
     if (g_current == this) g_current = previous_;
-    if (Engine::HasCurrent() && &Engine::Current() == engine_) engine_->RemoveModule(this);
+    if (SceneContext::HasCurrent() && &SceneContext::Current() == engine_) engine_->RemoveModule(this);
 }
 
 AudioModule* AudioModule::Current() { return g_current; }

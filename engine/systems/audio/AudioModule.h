@@ -5,14 +5,14 @@
 // audio device whose callback mixes the voices (falls back to Null, with one log line, when no
 // device opens). Either way play counts are recorded (AudioBackend::PlayCount).
 #include "engine/systems/audio/AudioBackend.h"
-#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneContext.h"
 
 namespace eng {
 
 class AudioModule : public EngineModule {
 public:
     explicit AudioModule(AudioBackendKind kind = AudioBackendKind::Null);
-    AudioModule(Engine& engine, AudioBackendKind kind);
+    AudioModule(SceneContext& engine, AudioBackendKind kind);
     ~AudioModule() override;
     AudioModule(const AudioModule&) = delete;
     AudioModule& operator=(const AudioModule&) = delete;
@@ -26,7 +26,7 @@ private:
     bool OpenSdl();
     void CloseSdl();
 
-    Engine* engine_;
+    SceneContext* engine_;
     AudioBackendKind kind_;
     AudioModule* previous_ = nullptr;
     unsigned device_ = 0;

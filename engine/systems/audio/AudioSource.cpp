@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/FieldCodec.h"
+#include "engine/systems/audio/AudioClipCodec.h"
 #include "engine/systems/audio/AudioMixer.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"

@@ -19,9 +19,9 @@ float ApplyDeadZone(float v, float dz) {
 }
 }  // namespace
 
-InputModule::InputModule() : InputModule(Engine::Current()) {}
+InputModule::InputModule() : InputModule(SceneContext::Current()) {}
 
-InputModule::InputModule(Engine& engine) : engine_(&engine) {
+InputModule::InputModule(SceneContext& engine) : engine_(&engine) {
     engine_->AddModule(this);
     previous_ = g_current;
     g_current = this;
@@ -34,7 +34,7 @@ InputModule::~InputModule() {
     sdl_.reset();
     if (PointerFeed::Current() == this) PointerFeed::SetCurrent(previousFeed_);
     if (g_current == this) g_current = previous_;
-    if (Engine::HasCurrent() && &Engine::Current() == engine_) engine_->RemoveModule(this);
+    if (SceneContext::HasCurrent() && &SceneContext::Current() == engine_) engine_->RemoveModule(this);
 }
 
 InputModule* InputModule::Current() { return g_current; }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/systems/input/InputBinding.h"
 #include "engine/systems/input/InputTypes.h"
 #include "engine/systems/input/Key.h"
@@ -30,7 +30,7 @@ public:
     static constexpr int kMouseFingerId = PointerFeed::kMouseId;  // the mouse as a finger
 
     InputModule();
-    explicit InputModule(Engine& engine);
+    explicit InputModule(SceneContext& engine);
     ~InputModule() override;
     InputModule(const InputModule&) = delete;
     InputModule& operator=(const InputModule&) = delete;
@@ -121,7 +121,7 @@ private:
 
     void RecordPointer(int id, PointerPhase phase, const Vec2& p);
 
-    Engine* engine_ = nullptr;
+    SceneContext* engine_ = nullptr;
     InputModule* previous_ = nullptr;
     PointerFeed* previousFeed_ = nullptr;
     std::unique_ptr<SdlInput> sdl_;

@@ -7,6 +7,7 @@
 
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/BulletMath.h"
 #include "engine/base/Mesh.h"
 

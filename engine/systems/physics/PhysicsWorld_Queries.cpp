@@ -1,7 +1,7 @@
 // PhysicsWorld: ray casts and overlap tests, and the static Physics front for the active scene.
 #include <algorithm>
 
-#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/physics/MeshCollider.h"
 #include "engine/systems/physics/Physics.h"
@@ -138,8 +138,9 @@ Vec3& GravityForNewWorlds() {
 Vec3 Physics::DefaultGravity() { return GravityForNewWorlds(); }
 
 PhysicsWorld* Physics::ActiveWorld() {
-    if (!Engine::HasCurrent()) return nullptr;
-    Scene* s = Engine::Current().Scenes().Active();
+    // Physics tests step worlds of their own with no engine: then there is no active world.
+    if (!SceneContext::HasCurrent()) return nullptr;
+    Scene* s = SceneContext::Current().Scenes().Active();
     return s ? &s->System<PhysicsWorld>() : nullptr;
 }
 

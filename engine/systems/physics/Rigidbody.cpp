@@ -1,5 +1,6 @@
 #include "engine/systems/physics/Rigidbody.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/BulletMath.h"
 #include "engine/systems/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"

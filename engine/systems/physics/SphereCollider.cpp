@@ -1,5 +1,6 @@
 #include "engine/systems/physics/SphereCollider.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/BulletMath.h"
 
 namespace eng {

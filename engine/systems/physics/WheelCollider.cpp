@@ -1,5 +1,6 @@
 #include "engine/systems/physics/WheelCollider.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/physics/PhysicsWorld.h"
 #include "engine/systems/physics/PhysicsWorldImpl.h"

@@ -7,7 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/runtime/Engine.h"
+#include "engine/base/Misuse.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/base/Log.h"
 #include "engine/systems/platform/NetworkProbe.h"
 
@@ -158,7 +159,8 @@ void Platform::ShowToast(const std::string& message) {
 void Platform::SetToastHandler(ToastHandler handler) { S().toast = std::move(handler); }
 
 void Platform::Quit() {
-    if (Engine::HasCurrent()) Engine::Current().RequestQuit();
+    if (ENG_MISUSE(!SceneContext::HasCurrent(), "Platform::Quit() with no engine running: nothing to quit")) return;
+    SceneContext::Current().RequestQuit();
 }
 
 bool Platform::IsPhone() { return S().kind == PlatformKind::Phone; }

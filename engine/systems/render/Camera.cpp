@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/runtime/Engine.h"
+#include "engine/base/Misuse.h"
+#include "engine/scene/FieldCodec.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/systems/platform/Screen.h"
 #include "engine/scene/Scene.h"
 
@@ -68,8 +70,8 @@ Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
 
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> out;
-    if (!Engine::HasCurrent()) return out;
-    auto& scenes = Engine::Current().Scenes();
+    if (ENG_MISUSE(!SceneContext::HasCurrent(), "Camera::AllCameras() with no engine running")) return out;
+    auto& scenes = SceneContext::Current().Scenes();
     for (Scene* s : {scenes.Active(), &scenes.Persistent()}) {
         if (!s) continue;
         for (auto* c : s->Running<Camera>())
@@ -84,6 +86,14 @@ Camera* Camera::Main() {
     for (auto* c : all)
         if (c->gameObject().CompareTag("MainCamera")) return c;
     return all.empty() ? nullptr : all.front();
+}
+
+void Camera::Describe(ClassInfo<Camera>& c) {
+    c.Field("fieldOfView", &Camera::fieldOfView);
+    c.Field("nearClipPlane", &Camera::nearClipPlane);
+    c.Field("farClipPlane", &Camera::farClipPlane);
+    c.Field("depth", &Camera::depth);
+    c.Field("backgroundColor", &Camera::backgroundColor);
 }
 
 }  // namespace eng

@@ -50,13 +50,7 @@ public:
     // Every active, enabled camera of the loaded scenes, by depth.
     static std::vector<Camera*> AllCameras();
 
-    static void Describe(ClassInfo<Camera>& c) {
-        c.Field("fieldOfView", &Camera::fieldOfView);
-        c.Field("nearClipPlane", &Camera::nearClipPlane);
-        c.Field("farClipPlane", &Camera::farClipPlane);
-        c.Field("depth", &Camera::depth);
-        c.Field("backgroundColor", &Camera::backgroundColor);
-    }
+    static void Describe(ClassInfo<Camera>& c);
 };
 
 }  // namespace eng

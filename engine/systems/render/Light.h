@@ -17,10 +17,7 @@ public:
     Vec3 Direction() const;  // the way the light travels
     static Light* Sun();     // the light that lights the active scene, or nullptr
 
-    static void Describe(ClassInfo<Light>& c) {
-        c.Field("color", &Light::color);
-        c.Field("intensity", &Light::intensity);
-    }
+    static void Describe(ClassInfo<Light>& c);
 };
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "engine/systems/render/MeshRenderer.h"
 
+#include "engine/scene/FieldCodec.h"
+
 namespace eng {
 
 void MeshRenderer::SetMaterial(std::shared_ptr<Material> m, int index) {
@@ -18,6 +20,10 @@ Material* MeshRenderer::MaterialInstance(int index) {
     size_t i = std::min<size_t>(index, materials_.size() - 1);
     if (materials_[i]) materials_[i] = materials_[i]->Clone();
     return materials_[i].get();
+}
+
+void MeshRenderer::Describe(ClassInfo<MeshRenderer>& c) {
+    c.Field("castShadows", &MeshRenderer::castShadows);
 }
 
 }  // namespace eng

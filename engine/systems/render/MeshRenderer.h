@@ -29,7 +29,7 @@ public:
     // Gives this renderer its own copy of entry `index` and returns it, for per-object changes.
     Material* MaterialInstance(int index = 0);
 
-    static void Describe(ClassInfo<MeshRenderer>& c) { c.Field("castShadows", &MeshRenderer::castShadows); }
+    static void Describe(ClassInfo<MeshRenderer>& c);
 
 private:
     std::vector<std::shared_ptr<Material>> materials_;

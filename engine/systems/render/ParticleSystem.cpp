@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/scene/GameObject.h"
 
 namespace eng {
@@ -45,7 +46,7 @@ void ParticleSystem::Spawn() {
     particles_.push_back(p);
 }
 
-void ParticleSystem::OnUpdate() { Simulate(Time::DeltaTime()); }
+void ParticleSystem::OnUpdate() { Simulate(SceneContext::Current().GetClock().DeltaTime()); }
 
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) return;
@@ -77,6 +78,18 @@ void ParticleSystem::Simulate(float dt) {
         particles_[w++] = p;
     }
     particles_.resize(w);
+}
+
+void ParticleSystem::Describe(ClassInfo<ParticleSystem>& c) {
+    c.Field("startColor", &ParticleSystem::startColor);
+    c.Field("startSize", &ParticleSystem::startSize);
+    c.Field("startSpeed", &ParticleSystem::startSpeed);
+    c.Field("rateOverTime", &ParticleSystem::rateOverTime);
+    c.Field("loop", &ParticleSystem::loop);
+    c.Method("Play", &ParticleSystem::Play);
+    c.Method("Stop", &ParticleSystem::Stop);
+    c.Property("isPlaying", [](const ParticleSystem& p) { return p.IsPlaying(); });
+    c.Property("particleCount", [](const ParticleSystem& p) { return p.ParticleCount(); });
 }
 
 }  // namespace eng

@@ -55,17 +55,7 @@ public:
     void OnUpdate() override;
     void Simulate(float dt);
 
-    static void Describe(ClassInfo<ParticleSystem>& c) {
-        c.Field("startColor", &ParticleSystem::startColor);
-        c.Field("startSize", &ParticleSystem::startSize);
-        c.Field("startSpeed", &ParticleSystem::startSpeed);
-        c.Field("rateOverTime", &ParticleSystem::rateOverTime);
-        c.Field("loop", &ParticleSystem::loop);
-        c.Method("Play", &ParticleSystem::Play);
-        c.Method("Stop", &ParticleSystem::Stop);
-        c.Property("isPlaying", [](const ParticleSystem& p) { return p.IsPlaying(); });
-        c.Property("particleCount", [](const ParticleSystem& p) { return p.ParticleCount(); });
-    }
+    static void Describe(ClassInfo<ParticleSystem>& c);
 
 private:
     void Spawn();

@@ -1,20 +1,13 @@
 #pragma once
-// The parts of a frame beyond meshes: particles and blob shadows per camera, world labels over
-// the 3D views, and the debug labels in the screen's corner.
+// The particles of a frame: each camera's view gets camera-facing quads of every live particle
+// system, in one batch per blend mode.
 #include "engine/systems/render/FrameData.h"
 
 namespace eng {
 
-class Camera;
-
 class RenderExtras {
 public:
-    static void CollectView(CameraView& view, const Camera& cam, FrameData& frame);
-    static void CollectLabels(FrameData& frame);
-    static void CollectOverlay(FrameData& frame);
-    // Draws a string into a list at a screen position (debug lines, labels).
-    static void DrawString(UiDrawList& list, const std::string& text, const Vec2& pos, float size,
-                           const Color& color, bool outline, int alignColumn = 0);
+    static void CollectParticles(CameraView& view);
 };
 
 }  // namespace eng

@@ -4,15 +4,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/systems/render/FrameContributor.h"
 #include "engine/systems/render/Light.h"
 #include "engine/systems/render/MeshRenderer.h"
 #include "engine/systems/render/RenderExtras.h"
 #include "engine/systems/render/RenderSettings.h"
 #include "engine/systems/platform/Screen.h"
 #include "engine/scene/Scene.h"
-#include "engine/systems/ui/Canvas.h"
-#include "engine/systems/ui/UiAtlas.h"
-#include "engine/systems/ui/UiPass.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -25,13 +23,13 @@ Renderer* g_renderer = nullptr;
 }
 
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend)
-    : backend_(std::move(backend)), engine_(&Engine::Current()), previous_(g_renderer) {
+    : backend_(std::move(backend)), context_(&SceneContext::Current()), previous_(g_renderer) {
     g_renderer = this;
-    engine_->AddModule(this);
+    context_->AddModule(this);
 }
 
 Renderer::~Renderer() {
-    engine_->RemoveModule(this);
+    context_->RemoveModule(this);
     g_renderer = previous_;
 }
 
@@ -76,7 +74,7 @@ void Renderer::OnRender() {
 void Renderer::BuildFrame(FrameData& f) {
     f.width = Screen::Width();
     f.height = Screen::Height();
-    f.time = float(Engine::Current().GetClock().Time());
+    f.time = float(context_->GetClock().Time());
     Light* sun = Light::Sun();
     f.hasSun = sun != nullptr;
     if (sun) {
@@ -91,13 +89,13 @@ void Renderer::BuildFrame(FrameData& f) {
     f.fogDensity = RenderSettings::fogDensity;
     f.sky = RenderSettings::skybox.get();
     f.renderScale = renderScale_;
-    f.uiAtlas = &UiAtlas::Get().GetTexture();
+    f.uiAtlas = nullptr;  // the interface's contributor sets its atlas
     f.views.clear();
     for (Camera* cam : Camera::AllCameras()) {
         f.views.emplace_back();
         CollectView(f.views.back(), *cam, f);
     }
-    CollectUi(f);
+    CollectOverlay(f);
 }
 
 void Renderer::CollectView(CameraView& v, const Camera& cam, FrameData& f) {
@@ -119,7 +117,7 @@ void Renderer::CollectView(CameraView& v, const Camera& cam, FrameData& f) {
             if (glm::dot(Vec3(p), c) + p.w < -r) return false;
         return true;
     };
-    auto& scenes = Engine::Current().Scenes();
+    auto& scenes = context_->Scenes();
     for (Scene* s : {scenes.Active(), &scenes.Persistent()}) {
         if (!s) continue;
         for (auto* mr : s->Running<MeshRenderer>()) {
@@ -149,29 +147,16 @@ void Renderer::CollectView(CameraView& v, const Camera& cam, FrameData& f) {
         if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
         return a.distance > b.distance;
     });
-    RenderExtras::CollectView(v, cam, f);
+    // Contributors first (blob shadows lie on the ground), then the particles above them.
+    for (FrameContributor* c : FrameContributor::All()) c->CollectView(v, f);
+    RenderExtras::CollectParticles(v);
 }
 
-void Renderer::CollectUi(FrameData& f) {
+void Renderer::CollectOverlay(FrameData& f) {
     f.overlay.Clear();
     f.overlay.transform = glm::orthoLH_NO(0.0f, float(f.width), 0.0f, float(f.height), -1.0f, 1.0f);
-    // World labels above the 3D views, under every canvas.
-    RenderExtras::CollectLabels(f);
-    size_t worldCount = 0;
-    for (Canvas* c : Canvas::AllCanvases()) {
-        if (c->renderMode == RenderMode::ScreenSpaceOverlay) {
-            UiPass::Run(*c, &f.overlay, nullptr);
-            continue;
-        }
-        if (worldLists_.size() <= worldCount) worldLists_.emplace_back();
-        UiDrawList& l = worldLists_[worldCount++];
-        l.Clear();
-        l.worldSpace = true;
-        l.canvasToWorld = c->transform().LocalToWorld();
-        UiPass::Run(*c, &l, nullptr);
-        for (auto& v : f.views) v.worldUi.push_back(&l);
-    }
-    RenderExtras::CollectOverlay(f);
+    // The interface pushes its world labels, canvases and debug lines here.
+    for (FrameContributor* c : FrameContributor::All()) c->CollectOverlay(f);
 }
 
 }  // namespace eng

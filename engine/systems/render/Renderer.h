@@ -1,14 +1,14 @@
 #pragma once
 // Renderer: the engine module that draws each frame. It collects cameras (by depth), the sun,
-// fog and sky, mesh renderers, particles, world labels and canvases into a FrameData and hands
-// it to its backend (GL in the window, null when headless). Screenshots are written as PNG
+// fog and sky, mesh renderers and particles into a FrameData, lets the floors above add theirs
+// (FrameContributor: the interface's canvases and labels, blob shadows), and hands it to its
+// backend (GL in the window, null when headless). Screenshots are written as PNG
 // after the frame they were asked in.
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/systems/render/FrameData.h"
 #include "engine/systems/render/RenderBackend.h"
 #include "engine/systems/render/null/NullBackend.h"
@@ -44,14 +44,13 @@ public:
 
 private:
     void CollectView(CameraView& view, const Camera& cam, FrameData& frame);
-    void CollectUi(FrameData& frame);
+    void CollectOverlay(FrameData& frame);
 
     std::unique_ptr<RenderBackend> backend_;
-    Engine* engine_;
+    SceneContext* context_;
     Renderer* previous_;
     FrameData frame_;
     float renderScale_ = 1;
-    std::deque<UiDrawList> worldLists_;  // a deque: views keep pointers while it grows
     std::string screenshotPath_;
     std::function<void(const std::string&, bool)> screenshotDone_;
 };

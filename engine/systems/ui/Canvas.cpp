@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/runtime/Engine.h"
+#include "engine/base/Misuse.h"
+#include "engine/scene/FieldCodec.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/systems/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/systems/ui/RectTransform.h"
@@ -35,8 +37,8 @@ Vec2 Canvas::Size() const {
 
 std::vector<Canvas*> Canvas::AllCanvases() {
     std::vector<Canvas*> out;
-    if (!Engine::HasCurrent()) return out;
-    auto& scenes = Engine::Current().Scenes();
+    if (ENG_MISUSE(!SceneContext::HasCurrent(), "Canvas::AllCanvases() with no engine running")) return out;
+    auto& scenes = SceneContext::Current().Scenes();
     for (Scene* s : {scenes.Active(), &scenes.Persistent()}) {
         if (!s) continue;
         for (auto* c : s->Running<Canvas>()) {
@@ -51,6 +53,10 @@ std::vector<Canvas*> Canvas::AllCanvases() {
     std::stable_sort(out.begin(), out.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
+}
+
+void Canvas::Describe(ClassInfo<Canvas>& c) {
+    c.Field("sortingOrder", &Canvas::sortingOrder);
 }
 
 }  // namespace eng

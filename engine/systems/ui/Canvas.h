@@ -33,7 +33,7 @@ public:
     // Shown canvases of the loaded scenes, by sortingOrder (stable), roots only.
     static std::vector<Canvas*> AllCanvases();
 
-    static void Describe(ClassInfo<Canvas>& c) { c.Field("sortingOrder", &Canvas::sortingOrder); }
+    static void Describe(ClassInfo<Canvas>& c);
 };
 
 }  // namespace eng

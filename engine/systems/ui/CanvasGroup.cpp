@@ -1,5 +1,6 @@
 #include "engine/systems/ui/CanvasGroup.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 
 namespace eng {
@@ -9,6 +10,12 @@ bool CanvasGroup::AllowsInteraction(const GameObject& obj) {
         for (auto* g : t->gameObject().GetComponents<CanvasGroup>())
             if (g->enabled() && !g->interactable) return false;
     return true;
+}
+
+void CanvasGroup::Describe(ClassInfo<CanvasGroup>& c) {
+    c.Field("alpha", &CanvasGroup::alpha);
+    c.Field("interactable", &CanvasGroup::interactable);
+    c.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
 }
 
 }  // namespace eng

@@ -14,11 +14,7 @@ public:
     // Whether every group above `obj` (itself included) lets it be used.
     static bool AllowsInteraction(const GameObject& obj);
 
-    static void Describe(ClassInfo<CanvasGroup>& c) {
-        c.Field("alpha", &CanvasGroup::alpha);
-        c.Field("interactable", &CanvasGroup::interactable);
-        c.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
-    }
+    static void Describe(ClassInfo<CanvasGroup>& c);
 };
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 #include "engine/systems/ui/EventSystem.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/systems/ui/Canvas.h"
 #include "engine/systems/ui/Selectable.h"
@@ -15,9 +15,10 @@ EventSystem& EventSystem::Get() {
 
 void EventSystem::CheckEngine() {
     // Pointer state belongs to one engine run: a fresh engine starts with no pointers down.
-    if (!Engine::HasCurrent()) return;
-    const void* e = &Engine::Current();
-    long long frame = Engine::Current().GetClock().FrameCount();
+    // With no engine running (a test driving widgets by hand) there is no run to start over.
+    if (!SceneContext::HasCurrent()) return;
+    const void* e = &SceneContext::Current();
+    long long frame = SceneContext::Current().GetClock().FrameCount();
     if (e != engine_ || frame < lastFrame_) Reset();
     engine_ = e;
     lastFrame_ = frame;
@@ -30,14 +31,14 @@ void EventSystem::Reset() {
 
 void EventSystem::Update() {
     CheckEngine();
-    if (Engine::HasCurrent()) {
+    if (SceneContext::HasCurrent()) {
         // Several scenes' UI systems call this; the first call of a frame does the work.
         static long long doneFrame = -1;
         static const void* doneEngine = nullptr;
-        long long f = Engine::Current().GetClock().FrameCount();
-        if (f == doneFrame && doneEngine == &Engine::Current()) return;
+        long long f = SceneContext::Current().GetClock().FrameCount();
+        if (f == doneFrame && doneEngine == &SceneContext::Current()) return;
         doneFrame = f;
-        doneEngine = &Engine::Current();
+        doneEngine = &SceneContext::Current();
     }
     PointerFeed* feed = PointerFeed::Current();
     if (!feed) return;

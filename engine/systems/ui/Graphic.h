@@ -28,10 +28,7 @@ public:
         return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * alpha};
     }
 
-    static void Describe(ClassInfo<Graphic>& c) {
-        c.Field("color", &Graphic::color);
-        c.Field("raycastTarget", &Graphic::raycastTarget);
-    }
+    static void Describe(ClassInfo<Graphic>& c);
 };
 
 }  // namespace eng

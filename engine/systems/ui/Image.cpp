@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/ui/UiAtlas.h"
 
 namespace eng {
@@ -94,6 +95,13 @@ void Image::Filled(UiDrawList& list, const Rect& r, const Rect& uv, uint32_t col
         Vec2 t[3] = {uc, t0, t1};
         list.AddTriangle(p, t, col, 0.5f);
     }
+}
+
+void Image::Describe(ClassInfo<Image>& c) {
+    c.Base<Graphic>();
+    c.Field("sprite", &Image::sprite);
+    c.Field("fillAmount", &Image::fillAmount);
+    c.Field("cornerRadius", &Image::cornerRadius);
 }
 
 }  // namespace eng

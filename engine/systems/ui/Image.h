@@ -29,12 +29,7 @@ public:
 
     void Populate(UiDrawList& list, const Rect& r, float unit, float alpha) const override;
 
-    static void Describe(ClassInfo<Image>& c) {
-        c.Base<Graphic>();
-        c.Field("sprite", &Image::sprite);
-        c.Field("fillAmount", &Image::fillAmount);
-        c.Field("cornerRadius", &Image::cornerRadius);
-    }
+    static void Describe(ClassInfo<Image>& c);
 
 private:
     void Sliced(UiDrawList& list, const Rect& r, const Rect& uv, float borderPx, float corner,

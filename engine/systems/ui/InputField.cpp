@@ -1,9 +1,9 @@
 #include "engine/systems/ui/InputField.h"
 
-#include <SDL.h>
-
-#include "engine/systems/platform/SdlEventHub.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneContext.h"
+#include "engine/systems/input/TextEntry.h"
 #include "engine/systems/ui/EventSystem.h"
 #include "engine/systems/ui/RectTransform.h"
 
@@ -62,22 +62,21 @@ void InputField::OnPointerClick(const PointerEventData&) {
     if (IsInteractable()) EventSystem::Get().SetSelected(&gameObject());
 }
 
-void InputField::OnEnable() {
-    hub_ = SdlEventHub::Subscribe([this](const SDL_Event& e) {
-        if (!IsFocused()) return;
-        if (e.type == SDL_TEXTINPUT) InsertText(e.text.text);
-        else if (e.type == SDL_TEXTEDITING) SetComposition(e.edit.text);
-        else if (e.type == SDL_KEYDOWN) {
-            if (e.key.keysym.sym == SDLK_BACKSPACE && composition_.empty()) Backspace();
-            else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) Submit();
+void InputField::ApplyTyped() {
+    for (const TextEntry::Edit& e : TextEntry::Take()) {
+        switch (e.kind) {
+            case TextEntry::EditKind::Insert: InsertText(e.text); break;
+            case TextEntry::EditKind::Compose: SetComposition(e.text); break;
+            case TextEntry::EditKind::Backspace:
+                if (composition_.empty()) Backspace();  // the input method edits its own text
+                break;
+            case TextEntry::EditKind::Submit: Submit(); return;  // the rest was typed after the edit ended
         }
-    });
+    }
 }
 
 void InputField::OnDisable() {
-    SdlEventHub::Unsubscribe(hub_);
-    hub_ = 0;
-    if (wasFocused_ && SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+    if (wasFocused_) TextEntry::Stop();
     wasFocused_ = false;
     Selectable::OnDisable();
 }
@@ -85,19 +84,18 @@ void InputField::OnDisable() {
 void InputField::OnLateUpdate() {
     Selectable::OnLateUpdate();
     bool focused = IsFocused();
-    if (focused != wasFocused_ && SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (focused != wasFocused_) {
         if (focused) {
-            // The IME's candidate window opens by the field.
-            Rect r = GetComponent<RectTransform>()->ScreenRect();
-            int w = 0, h = 0;
-            if (SDL_Window* win = SDL_GL_GetCurrentWindow()) SDL_GetWindowSize(win, &w, &h);
-            SDL_Rect ime{int(r.x), h - int(r.YMax()), int(r.w), int(r.h)};
-            SDL_SetTextInputRect(&ime);
-            SDL_StartTextInput();
+            TextEntry::Start(GetComponent<RectTransform>()->ScreenRect());
         } else {
-            SDL_StopTextInput();
+            TextEntry::Stop();
             if (!composition_.empty()) composition_.clear();
         }
+    }
+    if (focused) {
+        ApplyTyped();
+        focused = IsFocused();  // Return ends the edit
+        if (!focused) TextEntry::Stop();
     }
     if (!focused && wasFocused_) onEndEdit.Emit(text_);
     wasFocused_ = focused;
@@ -109,10 +107,16 @@ void InputField::Refresh() {
     std::string shown = text_ + composition_;
     if (textComponent) {
         // A caret that blinks twice a second while the field is focused.
-        bool caret = focused && (SDL_GetTicks() / 500) % 2 == 0;
+        bool caret = focused && long(SceneContext::Current().GetClock().RealTime() * 2) % 2 == 0;
         textComponent->SetText(shown + (caret ? "|" : ""));
     }
     if (placeholder) placeholder->gameObject().SetActive(shown.empty() && !focused);
+}
+
+void InputField::Describe(ClassInfo<InputField>& c) {
+    c.Base<Selectable>();
+    c.Field("text", &InputField::text_);
+    c.Field("characterLimit", &InputField::characterLimit);
 }
 
 }  // namespace eng

@@ -1,7 +1,7 @@
 #pragma once
 // InputField: one line of text typed by the player. Pressing it selects it; while selected it
-// takes SDL text input (with IME composition shown in place) and Backspace, Return ends the
-// edit. characterLimit counts characters (0: none). The placeholder shows while it is empty.
+// takes what the input floor's TextEntry delivers each frame (typed text, the input method's
+// composition shown in place, Backspace); Return ends the edit. characterLimit counts characters (0: none). The placeholder shows while it is empty.
 #include <string>
 
 #include "engine/base/Signal.h"
@@ -26,29 +26,24 @@ public:
     bool IsFocused() const;
     const std::string& Composition() const { return composition_; }
 
-    // What typing does (SDL events call these; tests may too).
+    // What typing does (the typed edits of a frame call these; tests may too).
     void InsertText(const std::string& utf8);
     void Backspace();
     void SetComposition(const std::string& utf8) { composition_ = utf8; }
     void Submit();
 
     void OnPointerClick(const PointerEventData&) override;
-    void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
 
-    static void Describe(ClassInfo<InputField>& c) {
-        c.Base<Selectable>();
-        c.Field("text", &InputField::text_);
-        c.Field("characterLimit", &InputField::characterLimit);
-    }
+    static void Describe(ClassInfo<InputField>& c);
 
 private:
     void Refresh();
+    void ApplyTyped();
     std::string text_;
-    // Of this widget's edit only: a copy is not being typed into and holds no subscription.
+    // Of this widget's edit only: a copy is not being typed into.
     RuntimeState<std::string> composition_;
-    RuntimeState<int> hub_;
     RuntimeState<bool> wasFocused_;
 };
 

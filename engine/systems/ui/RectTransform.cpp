@@ -1,4 +1,5 @@
 #include "engine/base/ReferenceCanvas.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/ui/RectTransform.h"
 
 #include <cmath>
@@ -110,6 +111,14 @@ void RectTransform::Stretch(float inset) {
     pivot = {0.5f, 0.5f};
     anchoredPosition = {0, 0};
     sizeDelta = {-2 * inset, -2 * inset};
+}
+
+void RectTransform::Describe(ClassInfo<RectTransform>& c) {
+    c.Field("anchorMin", &RectTransform::anchorMin);
+    c.Field("anchorMax", &RectTransform::anchorMax);
+    c.Field("pivot", &RectTransform::pivot);
+    c.Field("anchoredPosition", &RectTransform::anchoredPosition);
+    c.Field("sizeDelta", &RectTransform::sizeDelta);
 }
 
 }  // namespace eng

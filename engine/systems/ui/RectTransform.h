@@ -40,13 +40,7 @@ public:
     // Anchored to the parent's edges, inset by `inset` on each side.
     void Stretch(float inset = 0);
 
-    static void Describe(ClassInfo<RectTransform>& c) {
-        c.Field("anchorMin", &RectTransform::anchorMin);
-        c.Field("anchorMax", &RectTransform::anchorMax);
-        c.Field("pivot", &RectTransform::pivot);
-        c.Field("anchoredPosition", &RectTransform::anchoredPosition);
-        c.Field("sizeDelta", &RectTransform::sizeDelta);
-    }
+    static void Describe(ClassInfo<RectTransform>& c);
 
 private:
     friend class UiPass;

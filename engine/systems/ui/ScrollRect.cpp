@@ -1,5 +1,6 @@
 #include "engine/systems/ui/ScrollRect.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/systems/ui/EventSystem.h"
@@ -128,6 +129,11 @@ void ScrollRect::OnLateUpdate() {
         if (horizontalScrollbar) horizontalScrollbar->size = c.w > 0 ? math::Clamp01(v.w / c.w) : 1;
         SyncScrollbars();
     }
+}
+
+void ScrollRect::Describe(ClassInfo<ScrollRect>& c) {
+    c.Property("verticalNormalizedPosition", [](const ScrollRect& s) { return s.VerticalNormalizedPosition(); });
+    c.Property("horizontalNormalizedPosition", [](const ScrollRect& s) { return s.HorizontalNormalizedPosition(); });
 }
 
 }  // namespace eng

@@ -37,10 +37,7 @@ public:
     void OnLateUpdate() override;
     void OnDestroy() override;
 
-    static void Describe(ClassInfo<ScrollRect>& c) {
-        c.Property("verticalNormalizedPosition", [](const ScrollRect& s) { return s.VerticalNormalizedPosition(); });
-        c.Property("horizontalNormalizedPosition", [](const ScrollRect& s) { return s.HorizontalNormalizedPosition(); });
-    }
+    static void Describe(ClassInfo<ScrollRect>& c);
 
 private:
     Rect ViewRect() const;

@@ -1,5 +1,6 @@
 #include "engine/systems/ui/Scrollbar.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 
 namespace eng {
@@ -43,6 +44,12 @@ void Scrollbar::UpdateHandle() {
 void Scrollbar::OnLateUpdate() {
     Selectable::OnLateUpdate();
     UpdateHandle();
+}
+
+void Scrollbar::Describe(ClassInfo<Scrollbar>& c) {
+    c.Base<Selectable>();
+    c.Field("value", &Scrollbar::value_);
+    c.Field("size", &Scrollbar::size);
 }
 
 }  // namespace eng

@@ -27,11 +27,7 @@ public:
     // Places the handle for the current value and size.
     void UpdateHandle();
 
-    static void Describe(ClassInfo<Scrollbar>& c) {
-        c.Base<Selectable>();
-        c.Field("value", &Scrollbar::value_);
-        c.Field("size", &Scrollbar::size);
-    }
+    static void Describe(ClassInfo<Scrollbar>& c);
 
 private:
     float ValueAt(const Vec2& screen) const;

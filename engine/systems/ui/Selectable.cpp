@@ -1,5 +1,6 @@
 #include "engine/systems/ui/Selectable.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/systems/ui/CanvasGroup.h"
 
@@ -28,6 +29,10 @@ void Selectable::OnLateUpdate() {
         else if (IsPressed()) g->tint = pressedTint;
         else g->tint = Color::White();
     }
+}
+
+void Selectable::Describe(ClassInfo<Selectable>& c) {
+    c.Field("interactable", &Selectable::interactable);
 }
 
 }  // namespace eng

@@ -27,7 +27,7 @@ public:
     void OnDisable() override;
     void OnLateUpdate() override;  // keeps the tint in step
 
-    static void Describe(ClassInfo<Selectable>& c) { c.Field("interactable", &Selectable::interactable); }
+    static void Describe(ClassInfo<Selectable>& c);
 
 protected:
     Graphic* Target() const;

@@ -1,5 +1,7 @@
 #include "engine/systems/ui/Text.h"
 
+#include "engine/scene/FieldCodec.h"
+
 #include <cmath>
 
 namespace eng {
@@ -129,6 +131,13 @@ void Text::Populate(UiDrawList& list, const Rect& r, float unit, float alpha) co
             baseline -= lh;
         }
     }
+}
+
+void Text::Describe(ClassInfo<Text>& c) {
+    c.Base<Graphic>();
+    c.Field("text", &Text::text_);
+    c.Field("fontSize", &Text::fontSize);
+    c.Field("outline", &Text::outline);
 }
 
 }  // namespace eng

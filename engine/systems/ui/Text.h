@@ -42,12 +42,7 @@ public:
     Vec2 PreferredSize() const;
     static std::vector<uint32_t> DecodeUtf8(const std::string& s);
 
-    static void Describe(ClassInfo<Text>& c) {
-        c.Base<Graphic>();
-        c.Field("text", &Text::text_);
-        c.Field("fontSize", &Text::fontSize);
-        c.Field("outline", &Text::outline);
-    }
+    static void Describe(ClassInfo<Text>& c);
 
 private:
     std::string text_;

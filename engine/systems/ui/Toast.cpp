@@ -1,8 +1,8 @@
 #include "engine/systems/ui/Toast.h"
 
-#include "engine/runtime/Engine.h"
+#include "engine/base/Misuse.h"
+#include "engine/scene/SceneContext.h"
 #include "engine/base/Log.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/systems/ui/CanvasGroup.h"
 #include "engine/systems/ui/Text.h"
@@ -13,19 +13,19 @@ namespace eng {
 
 namespace {
 ToastView* FindView() {
-    if (!Engine::HasCurrent()) return nullptr;
-    Scene& p = Engine::Current().Scenes().Persistent();
+    Scene& p = SceneContext::Current().Scenes().Persistent();
     GameObject* o = p.Find("Toast");
     return o ? o->GetComponent<ToastView>() : nullptr;
 }
 }  // namespace
 
 void Toast::Show(const std::string& text) {
-    if (!Engine::HasCurrent()) return;
+    if (ENG_MISUSE(!SceneContext::HasCurrent(), "Toast::Show(\"", text, "\") with no engine running"))
+        return;
     Log::Info("toast: ", text);
     ToastView* view = FindView();
     if (!view) {
-        Scene& p = Engine::Current().Scenes().Persistent();
+        Scene& p = SceneContext::Current().Scenes().Persistent();
         GameObject* root = UiFactory::Canvas(p, "Toast", 1000);
         root->AddComponent<CanvasGroup>()->blocksRaycasts = false;
         GameObject* panel = UiFactory::Panel(root->transform(), "ToastPanel", {0.5f, 0}, {0, 90}, {640, 72},
@@ -46,7 +46,7 @@ std::string Toast::Current() {
 
 void ToastView::Show(const std::string& text) {
     message_ = text;
-    shownAt_ = Time::UnscaledTime();
+    shownAt_ = SceneContext::Current().GetClock().UnscaledTime();
     showing_ = true;
     gameObject().SetActive(true);
     if (Transform* t = transform().Find("ToastPanel/ToastText")) t->gameObject().GetComponent<Text>()->SetText(text);
@@ -62,7 +62,7 @@ void ToastView::Show(const std::string& text) {
 
 void ToastView::OnUpdate() {
     if (!showing_) return;
-    double age = Time::UnscaledTime() - shownAt_;
+    double age = SceneContext::Current().GetClock().UnscaledTime() - shownAt_;
     auto* g = GetComponent<CanvasGroup>();
     // A quick fade in, then out over the last quarter second.
     if (g) g->alpha = float(std::min({1.0, age / 0.15, (Toast::kSeconds - age) / 0.25}));

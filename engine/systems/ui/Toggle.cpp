@@ -1,5 +1,6 @@
 #include "engine/systems/ui/Toggle.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 
 namespace eng {
@@ -14,6 +15,12 @@ void Toggle::SetIsOn(bool on, bool notify) {
 void Toggle::OnLateUpdate() {
     Selectable::OnLateUpdate();
     if (graphic && graphic->gameObject().ActiveSelf() != isOn_) graphic->gameObject().SetActive(isOn_);
+}
+
+void Toggle::Describe(ClassInfo<Toggle>& c) {
+    c.Base<Selectable>();
+    c.Field("isOn", &Toggle::isOn_);
+    c.Method("Click", &Toggle::ClickMethod);
 }
 
 }  // namespace eng

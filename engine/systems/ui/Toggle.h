@@ -21,11 +21,7 @@ public:
     }
     void OnLateUpdate() override;
 
-    static void Describe(ClassInfo<Toggle>& c) {
-        c.Base<Selectable>();
-        c.Field("isOn", &Toggle::isOn_);
-        c.Method("Click", &Toggle::ClickMethod);
-    }
+    static void Describe(ClassInfo<Toggle>& c);
 
 private:
     void ClickMethod() {

@@ -17,12 +17,7 @@ public:
     float maxDistance = 300;
     bool outline = true;
 
-    static void Describe(ClassInfo<WorldLabel>& c) {
-        c.Field("text", &WorldLabel::text);
-        c.Field("color", &WorldLabel::color);
-        c.Field("fontSize", &WorldLabel::fontSize);
-        c.Field("offset", &WorldLabel::offset);
-    }
+    static void Describe(ClassInfo<WorldLabel>& c);
 };
 
 }  // namespace eng

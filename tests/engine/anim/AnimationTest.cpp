@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/anim/AnimatedProperty.h"
 #include "engine/systems/anim/Animation.h"
 #include "engine/systems/anim/Animator.h"

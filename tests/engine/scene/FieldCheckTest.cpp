@@ -5,6 +5,7 @@
 
 #include "engine/scene/ClassInfo.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/FieldCodec.h"
 
 using namespace eng;
 using nlohmann::json;

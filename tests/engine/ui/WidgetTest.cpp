@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Engine.h"
+#include "engine/systems/input/TextEntry.h"
 #include "engine/systems/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/systems/ui/EventSystem.h"
@@ -141,6 +142,38 @@ INSTANTIATE_TEST_SUITE_P(Limits, InputFieldLimit, ::testing::Values(
     LimitCase{0, {"Quill", "haven"}, "Quillhaven"},
     LimitCase{3, {"\xC3\xA9t\xC3\xA9", "s"}, "\xC3\xA9t\xC3\xA9"},   // characters, not bytes
     LimitCase{4, {"ab\ncd"}, "abcd"}));                             // no control characters
+
+// Typed text comes from the input floor: a focused field opens text entry and takes the frame's
+// edits in order; an unfocused one opens nothing and types nothing.
+TEST_F(WidgetTest, AFocusedInputFieldTakesTheTypedEditsOfTheFrame) {
+    GameObject* f = UiFactory::Panel(canvas->transform(), "Name", {0.5f, 0.5f}, {0, 0}, {300, 60}, Color::White());
+    auto* field = f->AddComponent<InputField>();
+    std::vector<std::string> ended;
+    field->onEndEdit.Connect([&](const std::string& s) { ended.push_back(s); });
+    engine.Frame(1 / 60.f);
+    EXPECT_FALSE(TextEntry::Active());
+    TextEntry::Push({TextEntry::EditKind::Insert, "lost"});  // nobody asked for text
+    EventSystem::Get().PointerDown(1, {640, 360});
+    EventSystem::Get().PointerUp(1, {640, 360});
+    engine.Frame(1 / 60.f);
+    ASSERT_TRUE(TextEntry::Active());
+    using K = TextEntry::EditKind;
+    for (const TextEntry::Edit& e : {TextEntry::Edit{K::Insert, "Ab"}, {K::Compose, "c"}, {K::Backspace, ""},
+                                     {K::Insert, "\xC3\xA9"}, {K::Backspace, ""}, {K::Insert, "d"}})
+        TextEntry::Push(e);
+    engine.Frame(1 / 60.f);
+    // Backspace during a composition belongs to the input method; the committed text ends it.
+    EXPECT_EQ(field->GetText(), "Abd");
+    EXPECT_TRUE(field->Composition().empty());
+    TextEntry::Push({K::Submit, ""});
+    TextEntry::Push({K::Insert, "after"});
+    engine.Frame(1 / 60.f);
+    EXPECT_EQ(field->GetText(), "Abd");
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_FALSE(TextEntry::Active());
+    ASSERT_FALSE(ended.empty());
+    EXPECT_EQ(ended.front(), "Abd");
+}
 
 TEST_F(WidgetTest, InputFieldBackspaceRemovesWholeCharacters) {
     GameObject* f = UiFactory::Panel(canvas->transform(), "Name", {0.5f, 0.5f}, {0, 0}, {300, 60}, Color::White());

@@ -12,8 +12,10 @@
 #include "engine/systems/platform/analytics/AnalyticsService.h"
 #include "engine/scene/Scene.h"
 #include "game/ads/adsManager.h"
+#include "game/state/CrossSceneState.h"
 
 struct AdsWorld {
+    game::CrossSceneState::Guard crossScene;  // first: it outlives the engine
     std::filesystem::path dataDir;
     eng::Engine engine;
     eng::AdService ads{engine};
@@ -27,9 +29,6 @@ struct AdsWorld {
         eng::Platform::SetDeviceMemoryMb(memoryMb);
         eng::Platform::SetOnline(true);  // the machine's own routes must not decide these tests
         ads.SetNetworkCheck([] { return eng::Platform::IsReachable(); });
-        adsManager::Instance.Reset();
-        adsManager::gameStartedLogged = false;
-        adsManager::MenuRewardHandler = nullptr;
         auto withManager = [](eng::Scene& s) {
             auto* o = s.CreateObject("adsManager");
             o->AddComponent<adsManager>()->ShowDebugLogs = true;
@@ -45,7 +44,6 @@ struct AdsWorld {
     }
     ~AdsWorld() {
         eng::Platform::Reset();
-        adsManager::MenuRewardHandler = nullptr;
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
     }

@@ -13,6 +13,7 @@
 #include "engine/systems/ui/Text.h"
 #include "game/garage/garageManager.h"
 #include "game/menu/menu_manager.h"
+#include "game/state/CrossSceneState.h"
 #include "game/state/SaveKeys.h"
 
 using eng::Prefs;
@@ -39,14 +40,13 @@ void BuildRoster(eng::Scene& s) {
 }
 
 struct Roster {
+    game::CrossSceneState::Guard crossScene;  // first: it outlives the engine
     eng::Engine engine;
     eng::AudioModule audio{eng::AudioBackendKind::Null};
     garageManager* gm = nullptr;
 
     explicit Roster(std::function<void()> before = {}) {
         garageManager::instance.Reset();
-        garageManager::CurrentVehicle = 0;
-        menu_manager::isCarBack = false;
         Prefs::OpenInMemory();
         engine.Scenes().SetBuildList({{"Roster", BuildRoster}, {"GamePlay", [](eng::Scene&) {}},
                                       {"MainMenu", [](eng::Scene&) {}}});
@@ -56,11 +56,7 @@ struct Roster {
         gm = garageManager::instance.Get();
         EXPECT_NE(gm, nullptr);
     }
-    ~Roster() {
-        garageManager::instance.Reset();
-        garageManager::CurrentVehicle = 0;
-        menu_manager::isCarBack = false;
-    }
+    ~Roster() { garageManager::instance.Reset(); }
     bool Shown(const char* name) {
         eng::GameObject* o = engine.Scenes().Active()->Find(name);
         return o && o->ActiveInHierarchy();

@@ -9,8 +9,7 @@
 
 namespace {
 struct IntroPick : ::testing::Test {
-    AdsWorld world{4096, "intro"};
-    void TearDown() override { menu_manager::CurrentMode = 0; }
+    AdsWorld world{4096, "intro"};  // its guard puts the menu's mode back afterwards
 
     // A controller over `n` hidden intros, created as the scene would create it.
     start_Ani* Make(int n) {

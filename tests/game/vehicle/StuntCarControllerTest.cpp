@@ -8,6 +8,7 @@
 #include "engine/systems/input/InputModule.h"
 #include "engine/scene/Scene.h"
 #include "game/menu/menu_manager.h"
+#include "game/state/CrossSceneState.h"
 #include "game/vehicle/CameraShake.h"
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/ChaseCamera.h"
@@ -18,6 +19,7 @@ using eng::Input;
 namespace {
 
 struct StuntCarFixture : ::testing::Test {
+    game::CrossSceneState::Guard crossScene;  // first: it outlives the engine
     eng::Engine engine;
     eng::InputModule input;
     StuntCarController* car = nullptr;
@@ -26,7 +28,6 @@ struct StuntCarFixture : ::testing::Test {
     eng::GameObject* hint = nullptr;
 
     void SetUp() override {
-        menu_manager::CurrentMode = 0;
         auto* scene = engine.Scenes().Active();
         auto* obj = scene->CreateObject("PlayerCar");
         obj->SetTag("Player");
@@ -38,7 +39,6 @@ struct StuntCarFixture : ::testing::Test {
         cam = scene->CreateObject("ChaseCamera")->AddComponent<vk::ChaseCamera>();
         cam->SetTarget(car);
     }
-    void TearDown() override { menu_manager::CurrentMode = 0; }
     void Hold(DriveControl c, bool on) { Input::SetDrive(c, on); }
     void Run(double seconds) { engine.RunFor(seconds); }
 };

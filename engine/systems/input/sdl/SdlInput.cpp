@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/systems/input/InputModule.h"
 #include "engine/systems/input/Key.h"
+#include "engine/systems/input/TextEntry.h"
 #include "engine/systems/platform/SdlEventHub.h"
 #include "engine/systems/platform/Screen.h"
 #include "engine/systems/storage/DataPaths.h"
@@ -98,10 +99,24 @@ SdlInput::SdlInput(InputModule& module) : module_(module) {
             Log::Info("Input: ", added, " gamepad mappings from ", extra);
     }
     hubId_ = SdlEventHub::Subscribe([this](const SDL_Event& e) { Handle(e); });
+    // A focused input field opens SDL's text entry, with the input method's window by the field.
+    TextEntry::SetPlatformHandler([](bool on, const Rect& r) {
+        if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+        if (!on) {
+            SDL_StopTextInput();
+            return;
+        }
+        int w = 0, h = 0;
+        if (SDL_Window* win = SDL_GL_GetCurrentWindow()) SDL_GetWindowSize(win, &w, &h);
+        SDL_Rect ime{int(r.x), h - int(r.YMax()), int(r.w), int(r.h)};
+        SDL_SetTextInputRect(&ime);
+        SDL_StartTextInput();
+    });
 }
 
 SdlInput::~SdlInput() {
     SdlEventHub::Unsubscribe(hubId_);
+    TextEntry::SetPlatformHandler({});
     for (auto& [id, p] : pads_)
         if (p.handle) SDL_GameControllerClose(p.handle);
     pads_.clear();
@@ -123,8 +138,20 @@ Vec2 SdlInput::ToPixels(unsigned windowId, float x, float y) const {
 
 void SdlInput::Handle(const SDL_Event& e) {
     switch (e.type) {
+        case SDL_TEXTINPUT:
+            TextEntry::Push({TextEntry::EditKind::Insert, e.text.text});
+            break;
+        case SDL_TEXTEDITING:
+            TextEntry::Push({TextEntry::EditKind::Compose, e.edit.text});
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            // Editing keys reach a focused field with their repeats, as a text box expects.
+            if (e.type == SDL_KEYDOWN && TextEntry::Active()) {
+                SDL_Keycode k = e.key.keysym.sym;
+                if (k == SDLK_BACKSPACE) TextEntry::Push({TextEntry::EditKind::Backspace, ""});
+                else if (k == SDLK_RETURN || k == SDLK_KP_ENTER) TextEntry::Push({TextEntry::EditKind::Submit, ""});
+            }
             if (e.key.repeat) break;
             module_.FeedKey(KeyOf(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
             break;

@@ -43,7 +43,7 @@ std::string IsoTime(long long ms) {
 }
 }  // namespace
 
-AnalyticsService::AnalyticsService(Engine& engine, std::string dataDir)
+AnalyticsService::AnalyticsService(SceneContext& engine, std::string dataDir)
     : engine_(engine), dataDir_(std::move(dataDir)) {
     previous_ = g_analytics;
     g_analytics = this;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneContext.h"
 
 namespace eng {
 
@@ -33,7 +33,7 @@ public:
     static constexpr double kDefaultSessionTimeout = 30 * 60;
 
     // Events go to `dataDir`/analytics.jsonl (the folder is made when the first event is written).
-    AnalyticsService(Engine& engine, std::string dataDir);
+    AnalyticsService(SceneContext& engine, std::string dataDir);
     ~AnalyticsService() override;
     AnalyticsService(const AnalyticsService&) = delete;
     AnalyticsService& operator=(const AnalyticsService&) = delete;
@@ -68,7 +68,7 @@ private:
     void Touch();  // activity now: starts a new session when the last was too long ago
     void NewSession();
 
-    Engine& engine_;
+    SceneContext& engine_;
     AnalyticsService* previous_ = nullptr;
     std::string dataDir_;
     std::ofstream file_;

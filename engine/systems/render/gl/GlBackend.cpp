@@ -32,17 +32,6 @@ unsigned CompileStage(GLenum type, const std::string& src, const char* name) {
 
 }  // namespace
 
-int GlBackend::Uniform(unsigned prog, const char* name) {
-    // Names are string literals: the program and the literal's address make the key, so a
-    // draw never builds a string (a literal at another address only adds an entry).
-    UniformKey key{prog, name};
-    auto it = uniforms_.find(key);
-    if (it != uniforms_.end()) return it->second;
-    int loc = glGetUniformLocation(prog, name);
-    uniforms_[key] = loc;
-    return loc;
-}
-
 unsigned GlBackend::Compile(const char* vs, const char* fs, const char* name, const std::string& defines) {
     std::string head = gles_ ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
                              : "#version 330 core\n";
@@ -68,11 +57,14 @@ unsigned GlBackend::Compile(const char* vs, const char* fs, const char* name, co
 
 GlBackend::GlBackend(bool gles) : gles_(gles) {
     ok_ = true;
-    for (int mode = 0; mode < kSurfaceKinds; ++mode)
-        lit_[mode] = Compile(glsl::kLitVertex, glsl::kLitFragment, "lit", "#define MODE " + std::to_string(mode) + "\n");
-    sky_ = Compile(glsl::kSkyVertex, glsl::kSkyFragment, "sky");
-    ui_ = Compile(glsl::kUiVertex, glsl::kUiFragment, "ui");
-    particle_ = Compile(glsl::kParticleVertex, glsl::kParticleFragment, "particle");
+    for (int mode = 0; mode < kSurfaceKinds; ++mode) {
+        lit_[mode].id = Compile(glsl::kLitVertex, glsl::kLitFragment, "lit", "#define MODE " + std::to_string(mode) + "\n");
+        lit_[mode].LookUpUniforms();
+    }
+    sky_.id = Compile(glsl::kSkyVertex, glsl::kSkyFragment, "sky");
+    ui_.id = Compile(glsl::kUiVertex, glsl::kUiFragment, "ui");
+    particle_.id = Compile(glsl::kParticleVertex, glsl::kParticleFragment, "particle");
+    for (GlProgram* p : {&sky_, &ui_, &particle_}) p->LookUpUniforms();
     glGenVertexArrays(1, &emptyVao_);
 
     glGenVertexArrays(1, &uiVao_);
@@ -126,8 +118,8 @@ GlBackend::~GlBackend() {
     }
     for (auto& [id, t] : textures_) glDeleteTextures(1, &t.tex);
     glDeleteTextures(1, &white_);
-    for (unsigned p : lit_) glDeleteProgram(p);
-    for (unsigned p : {sky_, ui_, particle_}) glDeleteProgram(p);
+    for (const GlProgram& p : lit_) glDeleteProgram(p.id);
+    for (const GlProgram* p : {&sky_, &ui_, &particle_}) glDeleteProgram(p->id);
     for (unsigned v : {emptyVao_, uiVao_, pVao_}) glDeleteVertexArrays(1, &v);
     for (unsigned b : {uiVbo_, uiEbo_, pVbo_, pEbo_, instanceVbo_}) glDeleteBuffers(1, &b);
     ReleaseSceneTarget();
@@ -319,29 +311,29 @@ void GlBackend::DrawSky(const FrameData& f, const CameraView& v) {
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    glUseProgram(sky_);
+    glUseProgram(sky_.id);
     Mat4 inv = glm::inverse(v.projection * v.view);
-    glUniformMatrix4fv(Uniform(sky_, "uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
-    glUniform3fv(Uniform(sky_, "uCamPos"), 1, glm::value_ptr(v.position));
-    auto col = [&](const char* u, const char* prop, Color def) {
+    glUniformMatrix4fv(sky_[GlUniform::InvViewProj], 1, GL_FALSE, glm::value_ptr(inv));
+    glUniform3fv(sky_[GlUniform::CamPos], 1, glm::value_ptr(v.position));
+    auto col = [&](GlUniform u, const char* prop, Color def) {
         Color c = m.GetColor(prop, def);
-        glUniform3f(Uniform(sky_, u), c.r, c.g, c.b);
+        glUniform3f(sky_[u], c.r, c.g, c.b);
     };
-    col("uTop", "_SkyTint", m.color);
-    col("uHorizon", "_HorizonColor", f.fogColor);
-    col("uGround", "_GroundColor", {0.2f, 0.3f, 0.4f, 1});
+    col(GlUniform::Top, "_SkyTint", m.color);
+    col(GlUniform::Horizon, "_HorizonColor", f.fogColor);
+    col(GlUniform::Ground, "_GroundColor", {0.2f, 0.3f, 0.4f, 1});
     Vec3 toSun = f.hasSun ? f.toSun : Vec3(0, 1, 0);
-    glUniform3fv(Uniform(sky_, "uToSun"), 1, glm::value_ptr(toSun));
-    glUniform3f(Uniform(sky_, "uSunColor"), f.hasSun ? f.sunColor.r : 0, f.hasSun ? f.sunColor.g : 0,
+    glUniform3fv(sky_[GlUniform::ToSun], 1, glm::value_ptr(toSun));
+    glUniform3f(sky_[GlUniform::SunColor], f.hasSun ? f.sunColor.r : 0, f.hasSun ? f.sunColor.g : 0,
                 f.hasSun ? f.sunColor.b : 0);
-    glUniform1f(Uniform(sky_, "uRotation"), m.GetFloat("_Rotation", 0));
-    glUniform1f(Uniform(sky_, "uClouds"), m.GetFloat("_CloudAmount", 0.5f));
-    glUniform1f(Uniform(sky_, "uSunSize"), m.GetFloat("_SunSize", 0.04f) * 25.0f);
-    glUniform4f(Uniform(sky_, "uFog"), f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fog ? 1.0f : 0.0f);
+    glUniform1f(sky_[GlUniform::Rotation], m.GetFloat("_Rotation", 0));
+    glUniform1f(sky_[GlUniform::Clouds], m.GetFloat("_CloudAmount", 0.5f));
+    glUniform1f(sky_[GlUniform::SunSize], m.GetFloat("_SunSize", 0.04f) * 25.0f);
+    glUniform4f(sky_[GlUniform::Fog], f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fog ? 1.0f : 0.0f);
     Color sea = v.water ? Material::FarWater(*v.water, f.fogColor) : Color(0, 0, 0, 0);
-    glUniform4f(Uniform(sky_, "uSea"), sea.r, sea.g, sea.b, v.water ? 1.0f : 0.0f);
-    glUniform1f(Uniform(sky_, "uTime"), f.time);
-    glUniform1i(Uniform(sky_, "uCloudTex"), 0);
+    glUniform4f(sky_[GlUniform::Sea], sea.r, sea.g, sea.b, v.water ? 1.0f : 0.0f);
+    glUniform1f(sky_[GlUniform::Time], f.time);
+    glUniform1i(sky_[GlUniform::CloudTex], 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureFor(clouds_.get()));
     glBindVertexArray(emptyVao_);
@@ -350,24 +342,24 @@ void GlBackend::DrawSky(const FrameData& f, const CameraView& v) {
     glDepthMask(GL_TRUE);
 }
 
-void GlBackend::SetPassUniforms(unsigned prog, const FrameData& f, const CameraView& v) {
+void GlBackend::SetPassUniforms(const GlProgram& prog, const FrameData& f, const CameraView& v) {
     Mat4 vp = v.projection * v.view;
-    glUniformMatrix4fv(Uniform(prog, "uViewProj"), 1, GL_FALSE, glm::value_ptr(vp));
-    glUniform3fv(Uniform(prog, "uCamPos"), 1, glm::value_ptr(v.position));
+    glUniformMatrix4fv(prog[GlUniform::ViewProj], 1, GL_FALSE, glm::value_ptr(vp));
+    glUniform3fv(prog[GlUniform::CamPos], 1, glm::value_ptr(v.position));
     Vec3 toSun = f.hasSun ? glm::normalize(f.toSun) : Vec3(0, 1, 0);
-    glUniform3fv(Uniform(prog, "uToSun"), 1, glm::value_ptr(toSun));
+    glUniform3fv(prog[GlUniform::ToSun], 1, glm::value_ptr(toSun));
     Color sc = f.hasSun ? f.sunColor : Color::Black();
-    glUniform3f(Uniform(prog, "uSunColor"), sc.r, sc.g, sc.b);
-    glUniform3f(Uniform(prog, "uAmbient"), f.ambient.r, f.ambient.g, f.ambient.b);
-    glUniform4f(Uniform(prog, "uFog"), f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fog ? f.fogDensity : 0.0f);
-    glUniform1f(Uniform(prog, "uTime"), f.time);
+    glUniform3f(prog[GlUniform::SunColor], sc.r, sc.g, sc.b);
+    glUniform3f(prog[GlUniform::Ambient], f.ambient.r, f.ambient.g, f.ambient.b);
+    glUniform4f(prog[GlUniform::Fog], f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fog ? f.fogDensity : 0.0f);
+    glUniform1f(prog[GlUniform::Time], f.time);
     Color top = f.sky ? f.sky->GetColor("_SkyTint", f.sky->color) : f.fogColor;
     Color hor = f.sky ? f.sky->GetColor("_HorizonColor", f.fogColor) : f.fogColor;
-    glUniform3f(Uniform(prog, "uSkyTop"), top.r, top.g, top.b);
-    glUniform3f(Uniform(prog, "uSkyHorizon"), hor.r, hor.g, hor.b);
+    glUniform3f(prog[GlUniform::SkyTop], top.r, top.g, top.b);
+    glUniform3f(prog[GlUniform::SkyHorizon], hor.r, hor.g, hor.b);
     Color sea = v.water ? Material::FarWater(*v.water, f.fogColor) : f.fogColor;
-    glUniform3f(Uniform(prog, "uSeaFar"), sea.r, sea.g, sea.b);
-    glUniform1i(Uniform(prog, "uTex"), 0);
+    glUniform3f(prog[GlUniform::SeaFar], sea.r, sea.g, sea.b);
+    glUniform1i(prog[GlUniform::Tex], 0);
 }
 
 void GlBackend::DrawItems(const FrameData& f, const CameraView& v, const std::vector<DrawItem>& items,
@@ -384,7 +376,7 @@ void GlBackend::DrawItems(const FrameData& f, const CameraView& v, const std::ve
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, models.size() * sizeof(Mat4), models.data(), GL_STREAM_DRAW);
     const Material* current = nullptr;
-    unsigned prog = 0;
+    const GlProgram* prog = nullptr;
     bool passSet[kSurfaceKinds] = {};
     for (size_t i = 0; i < items.size();) {
         const DrawItem& it = items[i];
@@ -397,22 +389,22 @@ void GlBackend::DrawItems(const FrameData& f, const CameraView& v, const std::ve
             current = &m;
             int mode = m.shader == ShaderKind::Unlit ? 1 : m.shader == ShaderKind::Water ? 2
                      : m.shader == ShaderKind::Glow ? 3 : m.shader == ShaderKind::Foam ? 4 : 0;
-            if (lit_[mode] != prog) {
-                prog = lit_[mode];
-                glUseProgram(prog);
+            if (&lit_[mode] != prog) {
+                prog = &lit_[mode];
+                glUseProgram(prog->id);
                 if (!passSet[mode]) {
-                    SetPassUniforms(prog, f, v);
+                    SetPassUniforms(*prog, f, v);
                     passSet[mode] = true;
                 }
             }
-            glUniform4f(Uniform(prog, "uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
-            glUniform3f(Uniform(prog, "uEmission"), m.emission.r, m.emission.g, m.emission.b);
-            glUniform2f(Uniform(prog, "uTiling"), m.tiling.x, m.tiling.y);
-            glUniform1f(Uniform(prog, "uSpecular"), m.specular);
-            glUniform1f(Uniform(prog, "uWaveHeight"), m.GetFloat("_WaveHeight", 0.6f));
-            glUniform1f(Uniform(prog, "uWaveSpeed"), m.GetFloat("_WaveSpeed", 1.0f));
-            glUniform1f(Uniform(prog, "uPulse"), m.GetFloat("_PulseSpeed", 3.0f));
-            glUniform1f(Uniform(prog, "uRim"), m.GetFloat("_RimPower", 0.0f));
+            glUniform4f((*prog)[GlUniform::Color], m.color.r, m.color.g, m.color.b, m.color.a);
+            glUniform3f((*prog)[GlUniform::Emission], m.emission.r, m.emission.g, m.emission.b);
+            glUniform2f((*prog)[GlUniform::Tiling], m.tiling.x, m.tiling.y);
+            glUniform1f((*prog)[GlUniform::Specular], m.specular);
+            glUniform1f((*prog)[GlUniform::WaveHeight], m.GetFloat("_WaveHeight", 0.6f));
+            glUniform1f((*prog)[GlUniform::WaveSpeed], m.GetFloat("_WaveSpeed", 1.0f));
+            glUniform1f((*prog)[GlUniform::Pulse], m.GetFloat("_PulseSpeed", 3.0f));
+            glUniform1f((*prog)[GlUniform::Rim], m.GetFloat("_RimPower", 0.0f));
             glBindTexture(GL_TEXTURE_2D, TextureFor(m.texture.get()));
             if (m.doubleSided) glDisable(GL_CULL_FACE);
             else {

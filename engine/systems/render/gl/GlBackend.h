@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/systems/render/RenderBackend.h"
+#include "engine/systems/render/gl/GlProgram.h"
 
 namespace eng {
 
@@ -24,7 +25,6 @@ public:
     int DrawCalls() const { return drawCalls_; }
 
 private:
-    struct Program;
     struct GpuMesh {
         unsigned vao = 0, vbo = 0, ebo = 0;
         uint64_t version = 0;
@@ -40,20 +40,10 @@ private:
         int width, height;
         float scale;  // target pixels per screen pixel
     };
-    struct UniformKey {
-        unsigned program;
-        const char* name;
-        bool operator==(const UniformKey& o) const { return program == o.program && name == o.name; }
-    };
-    struct UniformKeyHash {
-        size_t operator()(const UniformKey& k) const {
-            return std::hash<const void*>()(k.name) ^ (size_t(k.program) * 0x9E3779B97F4A7C15ull);
-        }
-    };
     // `defines` goes right after the version line, before both stages.
     unsigned Compile(const char* vs, const char* fs, const char* name, const std::string& defines = "");
     // Sets the pass's shared uniforms (camera, sun, fog, sky) on one surface program.
-    void SetPassUniforms(unsigned prog, const FrameData& f, const CameraView& v);
+    void SetPassUniforms(const GlProgram& prog, const FrameData& f, const CameraView& v);
     GpuMesh& Upload(const Mesh& m);
     unsigned TextureFor(const Texture* t);
     void DrawView(const FrameData& f, const CameraView& v, const Target& t);
@@ -72,21 +62,19 @@ private:
     // at compile time each program carries only its own branch, which a software rasteriser would
     // otherwise run for every pixel of every kind.
     static constexpr int kSurfaceKinds = 5;
-    unsigned lit_[kSurfaceKinds] = {};
-    unsigned sky_ = 0, ui_ = 0, particle_ = 0;
+    GlProgram lit_[kSurfaceKinds];
+    GlProgram sky_, ui_, particle_;
     unsigned emptyVao_ = 0, uiVao_ = 0, uiVbo_ = 0, uiEbo_ = 0, pVao_ = 0, pVbo_ = 0, pEbo_ = 0;
     unsigned white_ = 0;
     unsigned instanceVbo_ = 0;  // the model matrices of one pass, in drawing order
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::unordered_map<uint64_t, GpuTexture> textures_;
-    std::unordered_map<UniformKey, int, UniformKeyHash> uniforms_;
     std::shared_ptr<Texture> clouds_;  // the sky's cloud cover
     unsigned sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     int sceneW_ = 0, sceneH_ = 0;
     long long frame_ = 0;
     int width_ = 0, height_ = 0;
     int drawCalls_ = 0;
-    int Uniform(unsigned prog, const char* name);
 };
 
 }  // namespace eng

@@ -11,9 +11,9 @@ namespace eng {
 
 void GlBackend::DrawParticles(const CameraView& v) {
     if (v.particles.empty()) return;
-    glUseProgram(particle_);
+    glUseProgram(particle_.id);
     Mat4 vp = v.projection * v.view;
-    glUniformMatrix4fv(Uniform(particle_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(vp));
+    glUniformMatrix4fv(particle_[GlUniform::ViewProj], 1, GL_FALSE, glm::value_ptr(vp));
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -41,9 +41,9 @@ void GlBackend::DrawParticles(const CameraView& v) {
 void GlBackend::DrawUi(const FrameData& f, const UiDrawList& list, const Mat4& transform, const Rect* viewport,
                        bool depthTest) {
     if (list.Empty()) return;
-    glUseProgram(ui_);
-    glUniformMatrix4fv(Uniform(ui_, "uTransform"), 1, GL_FALSE, glm::value_ptr(transform));
-    glUniform1i(Uniform(ui_, "uAtlas"), 0);
+    glUseProgram(ui_.id);
+    glUniformMatrix4fv(ui_[GlUniform::Transform], 1, GL_FALSE, glm::value_ptr(transform));
+    glUniform1i(ui_[GlUniform::Atlas], 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureFor(f.uiAtlas));
     glEnable(GL_BLEND);
