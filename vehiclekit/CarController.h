@@ -139,7 +139,8 @@ private:
     void ApplyDrive(float dt);
     void ApplySteer(float dt);
     void ApplyAids(float dt);
-    void GuideAlongWalls();
+    void GuideAlongWalls(float dt);
+    void HoldWallLine(const eng::Vec3& fwd, float dt);
     float EngineTorqueAt(float rpm) const;
     void UpdateReadouts();
 
@@ -152,6 +153,9 @@ private:
     float easedSteer_ = 0;
     bool inFixedStep_ = false;
     float wheelBase_ = 0;  // metres between the axles, measured from the wheels once
+    eng::Vec3 wallLine_{0};  // the line of the wall last glanced off, on the ground plane
+    float wallLineFor_ = 0;  // seconds the car is still kept from spinning past that line
+    float wallTurn_ = 0;     // the way the glance turned the car: +1 or -1
 };
 
 }  // namespace vk

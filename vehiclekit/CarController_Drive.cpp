@@ -203,7 +203,7 @@ void CarController::ApplyAids(float dt) {
             if (l->IsGrounded()) body->AddForceAtPosition(up * f, l->transform().Position(), eng::ForceMode::Force);
             if (r->IsGrounded()) body->AddForceAtPosition(-up * f, r->transform().Position(), eng::ForceMode::Force);
         }
-        GuideAlongWalls();
+        GuideAlongWalls(dt);
         // Steering helper: carry part of the body's turn into its velocity, so the car goes where
         // it points instead of sliding wide.
         if (steerHelper > 0 && AllWheelsGrounded()) {
@@ -215,7 +215,37 @@ void CarController::ApplyAids(float dt) {
 }
 
 
-void CarController::GuideAlongWalls() {
+namespace {
+// After a glance the car is kept from spinning past the wall's line for this long: a car that
+// bounces off a rail still carries the turn the glance gave it, and without a check it swings on
+// across the road into the other rail, nose first.
+constexpr float kWallLineHold = 0.6f;    // seconds
+constexpr float kWallLineDone = 1.5f;    // degrees from the line that count as lined up
+constexpr float kWallLineGain = 6;       // 1/s: yaw rate per radian off the line
+}  // namespace
+
+void CarController::HoldWallLine(const Vec3& fwd, float dt) {
+    if (wallLineFor_ <= 0) return;
+    wallLineFor_ -= dt;
+    auto* body = body_.Get();
+    // A driver steering away from the wall, or a car in the air, is left to itself.
+    if (!body || std::fabs(easedSteer_) > 0.3f || !AnyWheelGrounded()) return;
+    const float angle = math::SignedAngle(fwd, wallLine_, math::kUp) * math::kDeg2Rad;  // to turn to the line
+    const float toward = math::Clamp(angle * kWallLineGain, -wallGuideRate, wallGuideRate);
+    Vec3 w = body->AngularVelocity();
+    if (angle * wallTurn_ <= 0 || std::fabs(angle) < kWallLineDone * math::kDeg2Rad) {
+        // Lined up, or swinging past the line: take out what is left of the turn, and let go.
+        w.y = toward;
+        wallLineFor_ = 0;
+    } else if (w.y * angle > 0 && std::fabs(w.y) > std::fabs(toward)) {
+        w.y = toward;  // turning toward the line faster than it can stop on it
+    } else {
+        return;  // never adds a turn of its own: a glance's line can be a stray feeler hit
+    }
+    body->SetAngularVelocity(w);
+}
+
+void CarController::GuideAlongWalls(float dt) {
     auto* body = body_.Get();
     if (!body || wallGuideRate <= 0 || wheels.size() < 4 || !wheels[0] || !wheels[1]) return;
     Vec3 fwd = transform().Forward();
@@ -238,18 +268,21 @@ void CarController::GuideAlongWalls() {
         if (hit.collider && &hit.collider->RootObject() == &gameObject()) continue;
         if (!found || hit.distance < best.distance) best = hit, found = true;
     }
-    if (!found) return;
+    if (!found) return HoldWallLine(fwd, dt);
     Vec3 n = best.normal;
     n.y = 0;
     if (glm::length(n) < 1e-3f) return;
     n = glm::normalize(n);
-    if (glm::dot(fwd, n) > -0.05f) return;  // running along it already
+    if (glm::dot(fwd, n) > -0.05f) return HoldWallLine(fwd, dt);  // running along it already
     // Square on to the wall there is no line to turn to (and normalizing nothing gives NaN).
     const Vec3 tangent = fwd - n * glm::dot(fwd, n);
     if (glm::length(tangent) < 1e-3f) return;
     const Vec3 along = glm::normalize(tangent);
     const float angle = math::SignedAngle(fwd, along, math::kUp);  // degrees, toward the wall's line
     if (std::fabs(angle) > wallGuideMaxAngle) return;               // head-on
+    wallLine_ = along;
+    wallTurn_ = angle > 0 ? 1.0f : -1.0f;
+    wallLineFor_ = kWallLineHold;
     // Turn toward the wall's line, and let the velocity follow instead of pressing into the wall.
     Vec3 w = body->AngularVelocity();
     const float yaw = math::Clamp(angle * math::kDeg2Rad * 6, -wallGuideRate, wallGuideRate);

@@ -48,22 +48,28 @@ TEST(CourseGuides, ARailMetAtAnAngleTurnsTheCarAlongIt) {
     // Level 0's long straight; the car 2 m off the centre line, gas held, heading into the rail.
     struct Case {
         float yaw;  // degrees toward the rail (the sign picks the side)
+        float kmh;
     };
-    const Case cases[] = {{20}, {30}, {40}, {-30}};
+    const Case cases[] = {{20, 50}, {30, 50}, {40, 50}, {-30, 50}, {30, 100}, {-25, 110}};
     for (const Case& c : cases) {
-        SCOPED_TRACE("into the rail at " + std::to_string(int(c.yaw)) + " degrees");
+        SCOPED_TRACE("into the rail at " + std::to_string(int(c.yaw)) + " degrees, " + std::to_string(int(c.kmh)) +
+                     " km/h");
         StuntLevel lv(0);
         eng::GameObject* road = lv.LevelObject("Road(Clone)", 1);
         ASSERT_NE(road, nullptr);
         const PieceFrame f(*road);
-        Launch(lv, f, -20, c.yaw > 0 ? 2.0f : -2.0f, 0.6f, c.yaw, 50 / 3.6f);
+        Launch(lv, f, -30, c.yaw > 0 ? 2.0f : -2.0f, 0.6f, c.yaw, c.kmh / 3.6f);
         eng::Input::SetDrive(eng::DriveControl::Gas, true);
         const float startAlong = f.Along(lv.CarPosition());
-        float worstAcross = 0;
+        float worstAcross = 0, swungPast = 0;
         for (int frame = 0; frame < 150; ++frame) {
             lv.Run(1 / 60.0);
             worstAcross = std::max(worstAcross, std::abs(f.Across(lv.CarPosition())));
+            // Heading away from the rail it glanced off, across the road: the turn overshot.
+            const float off = eng::math::SignedAngle(f.forward, lv.Car().transform().Forward(), eng::math::kUp);
+            if (off * c.yaw < 0) swungPast = std::max(swungPast, std::abs(off));
         }
+        EXPECT_LT(swungPast, 8) << "the glance does not swing the car on across the road";
         eng::Input::ReleaseAll();
         vk::CarController* car = lv.gm->PlayerVehicle();
         EXPECT_LT(HeadingOff(lv, f), 12) << "turned along the rail";
@@ -72,6 +78,32 @@ TEST(CourseGuides, ARailMetAtAnAngleTurnsTheCarAlongIt) {
         EXPECT_LT(worstAcross, 6.0f) << "kept on the road by the rail";
         EXPECT_EQ(lv.gm->_chances, 4);
     }
+}
+
+TEST(CourseGuides, ACarComingFastOffABendGlancesAlongTheNextRailInsteadOfSpinningAcrossTheRoad) {
+    // Level 2: the left bend onto the long straight at about 25 m; leaving it at 104 km/h still
+    // turned 31 degrees right, the car meets the straight's right rail.
+    StuntLevel lv(2);
+    eng::GameObject* road = nullptr;
+    for (eng::Transform* t : lv.gm->currentLevelObject->transform().Children())
+        if (t->gameObject().Name() == "Road(Clone)" &&
+            glm::length(t->Position() - Vec3(45.352f, 38, 244.257f) * 1.2f) < 1)
+            road = &t->gameObject();
+    ASSERT_NE(road, nullptr);
+    const PieceFrame f(*road);
+    lv.Run(0.5);
+    Launch(lv, f, -68.2f, -2.5f, 0.0f, 31, 104 / 3.6f);
+    eng::Input::SetDrive(eng::DriveControl::Gas, true);
+    float swungPast = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        lv.Run(1 / 60.0);
+        const float off = eng::math::SignedAngle(f.forward, lv.Car().transform().Forward(), eng::math::kUp);
+        swungPast = std::max(swungPast, -off);  // turned left, past the straight's line
+    }
+    eng::Input::ReleaseAll();
+    EXPECT_LT(swungPast, 3) << "the glance off the rail does not swing the car on toward the other rail";
+    EXPECT_LT(HeadingOff(lv, f), 3) << "it runs straight along the road";
+    EXPECT_GT(lv.gm->PlayerVehicle()->Speed(), 50) << "at speed, having glanced rather than crashed";
 }
 
 TEST(CourseGuides, ARampsKerbsKeepACarComingOnOffCentreOnTheDeck) {
