@@ -32,9 +32,10 @@ unsigned CompileStage(GLenum type, const std::string& src, const char* name) {
 
 }  // namespace
 
-unsigned GlBackend::Compile(const char* vs, const char* fs, const char* name) {
+unsigned GlBackend::Compile(const char* vs, const char* fs, const char* name, const std::string& defines) {
     std::string head = gles_ ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
                              : "#version 330 core\n";
+    head += defines;
     unsigned v = CompileStage(GL_VERTEX_SHADER, head + vs, name);
     unsigned f = CompileStage(GL_FRAGMENT_SHADER, head + fs, name);
     unsigned p = glCreateProgram();
@@ -56,11 +57,14 @@ unsigned GlBackend::Compile(const char* vs, const char* fs, const char* name) {
 
 GlBackend::GlBackend(bool gles) : gles_(gles) {
     ok_ = true;
-    lit_.id = Compile(glsl::kLitVertex, glsl::kLitFragment, "lit");
+    for (int mode = 0; mode < kSurfaceKinds; ++mode) {
+        lit_[mode].id = Compile(glsl::kLitVertex, glsl::kLitFragment, "lit", "#define MODE " + std::to_string(mode) + "\n");
+        lit_[mode].LookUpUniforms();
+    }
     sky_.id = Compile(glsl::kSkyVertex, glsl::kSkyFragment, "sky");
     ui_.id = Compile(glsl::kUiVertex, glsl::kUiFragment, "ui");
     particle_.id = Compile(glsl::kParticleVertex, glsl::kParticleFragment, "particle");
-    for (GlProgram* p : {&lit_, &sky_, &ui_, &particle_}) p->LookUpUniforms();
+    for (GlProgram* p : {&sky_, &ui_, &particle_}) p->LookUpUniforms();
     glGenVertexArrays(1, &emptyVao_);
 
     glGenVertexArrays(1, &uiVao_);
@@ -114,7 +118,8 @@ GlBackend::~GlBackend() {
     }
     for (auto& [id, t] : textures_) glDeleteTextures(1, &t.tex);
     glDeleteTextures(1, &white_);
-    for (const GlProgram* p : {&lit_, &sky_, &ui_, &particle_}) glDeleteProgram(p->id);
+    for (const GlProgram& p : lit_) glDeleteProgram(p.id);
+    for (const GlProgram* p : {&sky_, &ui_, &particle_}) glDeleteProgram(p->id);
     for (unsigned v : {emptyVao_, uiVao_, pVao_}) glDeleteVertexArrays(1, &v);
     for (unsigned b : {uiVbo_, uiEbo_, pVbo_, pEbo_, instanceVbo_}) glDeleteBuffers(1, &b);
     ReleaseSceneTarget();
@@ -337,27 +342,29 @@ void GlBackend::DrawSky(const FrameData& f, const CameraView& v) {
     glDepthMask(GL_TRUE);
 }
 
+void GlBackend::SetPassUniforms(const GlProgram& prog, const FrameData& f, const CameraView& v) {
+    Mat4 vp = v.projection * v.view;
+    glUniformMatrix4fv(prog[GlUniform::ViewProj], 1, GL_FALSE, glm::value_ptr(vp));
+    glUniform3fv(prog[GlUniform::CamPos], 1, glm::value_ptr(v.position));
+    Vec3 toSun = f.hasSun ? glm::normalize(f.toSun) : Vec3(0, 1, 0);
+    glUniform3fv(prog[GlUniform::ToSun], 1, glm::value_ptr(toSun));
+    Color sc = f.hasSun ? f.sunColor : Color::Black();
+    glUniform3f(prog[GlUniform::SunColor], sc.r, sc.g, sc.b);
+    glUniform3f(prog[GlUniform::Ambient], f.ambient.r, f.ambient.g, f.ambient.b);
+    glUniform4f(prog[GlUniform::Fog], f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fog ? f.fogDensity : 0.0f);
+    glUniform1f(prog[GlUniform::Time], f.time);
+    Color top = f.sky ? f.sky->GetColor("_SkyTint", f.sky->color) : f.fogColor;
+    Color hor = f.sky ? f.sky->GetColor("_HorizonColor", f.fogColor) : f.fogColor;
+    glUniform3f(prog[GlUniform::SkyTop], top.r, top.g, top.b);
+    glUniform3f(prog[GlUniform::SkyHorizon], hor.r, hor.g, hor.b);
+    Color sea = v.water ? Material::FarWater(*v.water, f.fogColor) : f.fogColor;
+    glUniform3f(prog[GlUniform::SeaFar], sea.r, sea.g, sea.b);
+    glUniform1i(prog[GlUniform::Tex], 0);
+}
+
 void GlBackend::DrawItems(const FrameData& f, const CameraView& v, const std::vector<DrawItem>& items,
                           bool transparent) {
     if (items.empty()) return;
-    glUseProgram(lit_.id);
-    Mat4 vp = v.projection * v.view;
-    glUniformMatrix4fv(lit_[GlUniform::ViewProj], 1, GL_FALSE, glm::value_ptr(vp));
-    glUniform3fv(lit_[GlUniform::CamPos], 1, glm::value_ptr(v.position));
-    Vec3 toSun = f.hasSun ? glm::normalize(f.toSun) : Vec3(0, 1, 0);
-    glUniform3fv(lit_[GlUniform::ToSun], 1, glm::value_ptr(toSun));
-    Color sc = f.hasSun ? f.sunColor : Color::Black();
-    glUniform3f(lit_[GlUniform::SunColor], sc.r, sc.g, sc.b);
-    glUniform3f(lit_[GlUniform::Ambient], f.ambient.r, f.ambient.g, f.ambient.b);
-    glUniform4f(lit_[GlUniform::Fog], f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fog ? f.fogDensity : 0.0f);
-    glUniform1f(lit_[GlUniform::Time], f.time);
-    Color top = f.sky ? f.sky->GetColor("_SkyTint", f.sky->color) : f.fogColor;
-    Color hor = f.sky ? f.sky->GetColor("_HorizonColor", f.fogColor) : f.fogColor;
-    glUniform3f(lit_[GlUniform::SkyTop], top.r, top.g, top.b);
-    glUniform3f(lit_[GlUniform::SkyHorizon], hor.r, hor.g, hor.b);
-    Color sea = v.water ? Material::FarWater(*v.water, f.fogColor) : f.fogColor;
-    glUniform3f(lit_[GlUniform::SeaFar], sea.r, sea.g, sea.b);
-    glUniform1i(lit_[GlUniform::Tex], 0);
     glActiveTexture(GL_TEXTURE0);
     glFrontFace(GL_CW);
     glDepthMask(transparent ? GL_FALSE : GL_TRUE);
@@ -369,6 +376,8 @@ void GlBackend::DrawItems(const FrameData& f, const CameraView& v, const std::ve
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
     glBufferData(GL_ARRAY_BUFFER, models.size() * sizeof(Mat4), models.data(), GL_STREAM_DRAW);
     const Material* current = nullptr;
+    const GlProgram* prog = nullptr;
+    bool passSet[kSurfaceKinds] = {};
     for (size_t i = 0; i < items.size();) {
         const DrawItem& it = items[i];
         size_t run = 1;
@@ -380,15 +389,22 @@ void GlBackend::DrawItems(const FrameData& f, const CameraView& v, const std::ve
             current = &m;
             int mode = m.shader == ShaderKind::Unlit ? 1 : m.shader == ShaderKind::Water ? 2
                      : m.shader == ShaderKind::Glow ? 3 : m.shader == ShaderKind::Foam ? 4 : 0;
-            glUniform1i(lit_[GlUniform::Mode], mode);
-            glUniform4f(lit_[GlUniform::Color], m.color.r, m.color.g, m.color.b, m.color.a);
-            glUniform3f(lit_[GlUniform::Emission], m.emission.r, m.emission.g, m.emission.b);
-            glUniform2f(lit_[GlUniform::Tiling], m.tiling.x, m.tiling.y);
-            glUniform1f(lit_[GlUniform::Specular], m.specular);
-            glUniform1f(lit_[GlUniform::WaveHeight], m.GetFloat("_WaveHeight", 0.6f));
-            glUniform1f(lit_[GlUniform::WaveSpeed], m.GetFloat("_WaveSpeed", 1.0f));
-            glUniform1f(lit_[GlUniform::Pulse], m.GetFloat("_PulseSpeed", 3.0f));
-            glUniform1f(lit_[GlUniform::Rim], m.GetFloat("_RimPower", 0.0f));
+            if (&lit_[mode] != prog) {
+                prog = &lit_[mode];
+                glUseProgram(prog->id);
+                if (!passSet[mode]) {
+                    SetPassUniforms(*prog, f, v);
+                    passSet[mode] = true;
+                }
+            }
+            glUniform4f((*prog)[GlUniform::Color], m.color.r, m.color.g, m.color.b, m.color.a);
+            glUniform3f((*prog)[GlUniform::Emission], m.emission.r, m.emission.g, m.emission.b);
+            glUniform2f((*prog)[GlUniform::Tiling], m.tiling.x, m.tiling.y);
+            glUniform1f((*prog)[GlUniform::Specular], m.specular);
+            glUniform1f((*prog)[GlUniform::WaveHeight], m.GetFloat("_WaveHeight", 0.6f));
+            glUniform1f((*prog)[GlUniform::WaveSpeed], m.GetFloat("_WaveSpeed", 1.0f));
+            glUniform1f((*prog)[GlUniform::Pulse], m.GetFloat("_PulseSpeed", 3.0f));
+            glUniform1f((*prog)[GlUniform::Rim], m.GetFloat("_RimPower", 0.0f));
             glBindTexture(GL_TEXTURE_2D, TextureFor(m.texture.get()));
             if (m.doubleSided) glDisable(GL_CULL_FACE);
             else {

@@ -40,7 +40,10 @@ private:
         int width, height;
         float scale;  // target pixels per screen pixel
     };
-    unsigned Compile(const char* vs, const char* fs, const char* name);
+    // `defines` goes right after the version line, before both stages.
+    unsigned Compile(const char* vs, const char* fs, const char* name, const std::string& defines = "");
+    // Sets the pass's shared uniforms (camera, sun, fog, sky) on one surface program.
+    void SetPassUniforms(const GlProgram& prog, const FrameData& f, const CameraView& v);
     GpuMesh& Upload(const Mesh& m);
     unsigned TextureFor(const Texture* t);
     void DrawView(const FrameData& f, const CameraView& v, const Target& t);
@@ -55,7 +58,12 @@ private:
 
     bool gles_;
     bool ok_ = false;
-    GlProgram lit_, sky_, ui_, particle_;
+    // The surface shader compiled once per kind (lit, unlit, water, glow, foam): with the kind fixed
+    // at compile time each program carries only its own branch, which a software rasteriser would
+    // otherwise run for every pixel of every kind.
+    static constexpr int kSurfaceKinds = 5;
+    GlProgram lit_[kSurfaceKinds];
+    GlProgram sky_, ui_, particle_;
     unsigned emptyVao_ = 0, uiVao_ = 0, uiVbo_ = 0, uiEbo_ = 0, pVao_ = 0, pVbo_ = 0, pEbo_ = 0;
     unsigned white_ = 0;
     unsigned instanceVbo_ = 0;  // the model matrices of one pass, in drawing order

@@ -18,7 +18,6 @@ constexpr const char* kNames[] = {
     "uGround",
     "uHorizon",
     "uInvViewProj",
-    "uMode",
     "uPulse",
     "uRim",
     "uRotation",

@@ -20,7 +20,6 @@ enum class GlUniform : int {
     Ground,
     Horizon,
     InvViewProj,
-    Mode,
     Pulse,
     Rim,
     Rotation,

@@ -2,8 +2,9 @@
 
 namespace eng::glsl {
 
-// Surfaces. uMode: 0 lit, 1 unlit, 2 water (moving waves, sky sheen, sun glints), 3 glow (additive
-// pulse), 4 foam (rides the water's swells, bands spreading outward).
+// Surfaces, one program per kind (the backend defines MODE): 0 lit, 1 unlit, 2 water (moving waves,
+// sky sheen, sun glints), 3 glow (additive pulse), 4 foam (rides the water's swells, bands
+// spreading outward).
 const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -12,7 +13,6 @@ layout(location = 3) in vec4 aColor;
 layout(location = 4) in mat4 aModel;  // per instance
 uniform mat4 uViewProj;
 uniform vec2 uTiling;
-uniform int uMode;
 uniform float uTime;
 uniform float uWaveHeight;
 uniform float uWaveSpeed;
@@ -27,13 +27,13 @@ void main() {
     mat3 cof = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
     float det = dot(m[0], cof[0]);
     vec3 n = normalize(cof * aNormal) * (det < 0.0 ? -1.0 : 1.0);
-    if (uMode == 2 || uMode == 4) {
+    if (MODE == 2 || MODE == 4) {
         // Two long swells; the normal comes from their slopes. Their wavelengths (about 80 and
         // 55 m) stay well above the water plane's grid, so foam laid on the same swells (mode 4)
         // rides on the surface the grid draws.
         float t = uTime * uWaveSpeed;
         float a1 = w.x * 0.078 + w.z * 0.02 + t * 0.9, a2 = w.z * 0.11 - w.x * 0.035 + t * 0.7;
-        w.y += uWaveHeight * (0.6 * sin(a1) + 0.4 * sin(a2)) + (uMode == 4 ? 0.12 : 0.0);
+        w.y += uWaveHeight * (0.6 * sin(a1) + 0.4 * sin(a2)) + (MODE == 4 ? 0.12 : 0.0);
         float dx = uWaveHeight * (0.6 * 0.078 * cos(a1) - 0.4 * 0.035 * cos(a2));
         float dz = uWaveHeight * (0.6 * 0.02 * cos(a1) + 0.4 * 0.11 * cos(a2));
         n = normalize(vec3(-dx, 1.0, -dz));
@@ -54,7 +54,6 @@ in vec4 vColor;
 uniform sampler2D uTex;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform int uMode;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
@@ -78,16 +77,16 @@ void main() {
     vec3 v = toCam / max(dist, 0.0001);
     vec3 c;
     float alpha = base.a;
-    if (uMode == 1) {
+    if (MODE == 1) {
         c = base.rgb + uEmission;
-    } else if (uMode == 3) {
+    } else if (MODE == 3) {
         float pulse = 0.75 + 0.25 * sin(uTime * uPulse);
         c = base.rgb * pulse + uEmission;
         // A rim glow shows only toward the outline: a halo round whatever it wraps.
         if (uRim > 0.0) alpha *= pow(1.0 - abs(dot(n, v)), uRim);
     } else {
         float t = uTime * uWaveSpeed;
-        if (uMode == 2) {
+        if (MODE == 2) {
             // Ripples between the swells: four short waves crossing at angles, moving with time,
             // on a gently warped grid so they never line up into a pattern. They fade out with
             // distance, where they would only shimmer.
@@ -107,7 +106,7 @@ void main() {
         c = base.rgb * (amb + uSunColor * ndl);
         vec3 h = normalize(uToSun + v);
         float nh = max(dot(n, h), 0.0);
-        if (uMode == 2) {
+        if (MODE == 2) {
             // Reflected sky, strongest at grazing angles but never all of it, so the sea keeps
             // its own colour out to the horizon.
             float k = 1.0 - max(dot(n, v), 0.0);
@@ -118,7 +117,7 @@ void main() {
             float nh2 = nh * nh, nh8 = nh2 * nh2 * nh2 * nh2;
             float glint = pow(nh, 400.0) * 2.5 + nh8 * nh8 * 0.18;
             c += uSunColor * uSpecular * glint;
-        } else if (uMode == 4) {
+        } else if (MODE == 4) {
             // Foam: vUv.x runs 0 at the pillar to 1 at the band's outer edge. Bands run outward
             // with time and break up along the ring.
             float u = clamp(vUv.x, 0.0, 1.0);
@@ -133,7 +132,7 @@ void main() {
         c += uEmission;
     }
     if (uFog.w > 0.0) {
-        bool sea = uMode == 2 || uMode == 4;
+        bool sea = MODE == 2 || MODE == 4;
         // Squares by hand: pow costs a log and an exp per pixel. The sea takes the fog a little
         // more lightly than the course, so its waves read further out.
         float fd = uFog.w * dist * (sea ? 0.75 : 1.0);
@@ -143,7 +142,7 @@ void main() {
         // the line, the same in both.
         vec3 fogColor = sea ? mix(uSeaFar, uFog.rgb, 0.3 * exp(-v.y * 60.0)) : uFog.rgb;
         c = mix(fogColor, c, f);
-        if (uMode == 3) alpha *= f;
+        if (MODE == 3) alpha *= f;
     }
     fragColor = vec4(c, alpha);
 }
