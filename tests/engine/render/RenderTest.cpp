@@ -305,3 +305,66 @@ TEST_F(RenderTest, BlobShadowLiesOnTheGroundBelowSkippingItsOwnBody) {
 }
 
 }  // namespace
+
+#include "engine/systems/render/FrameContributor.h"
+
+namespace {
+
+// What the floors above the renderer add to a frame comes in through its contributors: per view
+// after the meshes and before the particles, and once for the overlay after every view.
+TEST_F(RenderTest, ContributorsAddToEachViewBeforeItsParticlesAndToTheOverlayOnce) {
+    MakeCamera("Left", {0, 0, -10}, {0, 0, 0})->rect = {0, 0, 0.5f, 1};
+    MakeCamera("Right", {0, 0, -10}, {0, 0, 0})->rect = {0.5f, 0, 0.5f, 1};
+    auto* ps = scene->CreateObject("Smoke")->AddComponent<ParticleSystem>();
+    ps->rateOverTime = 30;
+    engine.RunFor(0.3);
+    ASSERT_GT(ps->ParticleCount(), 0);
+    struct Probe : FrameContributor {
+        int views = 0, overlays = 0;
+        size_t particlesSeen = 99;
+        void CollectView(CameraView& v, FrameData&) override {
+            ++views;
+            particlesSeen = v.particles.size();
+        }
+        void CollectOverlay(FrameData& f) override {
+            ++overlays;
+            EXPECT_EQ(f.views.size(), 2u) << "after every view";
+        }
+    } probe;
+    FrameContributor::Add(&probe);
+    FrameContributor::Add(&probe);  // a second add changes nothing
+    Renderer renderer(std::make_unique<NullBackend>());
+    FrameData f;
+    renderer.BuildFrame(f);
+    EXPECT_EQ(probe.views, 2);
+    EXPECT_EQ(probe.overlays, 1);
+    EXPECT_EQ(probe.particlesSeen, 0u) << "the view's particles come after the contributors";
+    EXPECT_FALSE(f.views[0].particles.empty());
+    FrameContributor::Remove(&probe);
+    renderer.BuildFrame(f);
+    EXPECT_EQ(probe.views, 2);
+}
+
+// Blob shadows (the runtime's contributor) lie under the particles of every view.
+TEST_F(RenderTest, BlobShadowsComeFirstAmongAViewsQuads) {
+    MakeCamera("Cam", {0, 5, -10}, {0, 0, 0});
+    GameObject* car = scene->CreateObject("Car");
+    car->transform().SetLocalPosition({0, 1, 0});
+    car->AddComponent<BlobShadow>();  // no colliders in the scene: the spot lies a fixed drop below
+    auto* ps = scene->CreateObject("Smoke")->AddComponent<ParticleSystem>();
+    ps->rateOverTime = 30;
+    engine.RunFor(0.3);
+    Renderer renderer(std::make_unique<NullBackend>());
+    FrameData f;
+    renderer.BuildFrame(f);
+    const auto& batches = f.views[0].particles;
+    ASSERT_GE(batches.size(), 2u);
+    ASSERT_EQ(batches[0].vertices.size(), 4u) << "one spot, one quad";
+    EXPECT_EQ(batches[0].vertices[0].color.r, 0) << "the dark spot first";
+    EXPECT_NEAR(batches[0].vertices[0].position.y, 0.5f + 0.04f, 1e-3f);
+    size_t particleVerts = 0;
+    for (size_t i = 1; i < batches.size(); ++i) particleVerts += batches[i].vertices.size();
+    EXPECT_EQ(particleVerts, size_t(ps->ParticleCount()) * 4);
+}
+
+}  // namespace
