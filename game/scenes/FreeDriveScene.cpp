@@ -20,6 +20,7 @@
 #include "game/freedrive/FreeDriveMap.h"
 #include "game/freedrive/FreeDriveModeController.h"
 #include "game/freedrive/FreeDrive_WaterBoundry.h"
+#include "game/stunt/PillarFoam.h"
 #include "game/freedrive/LevelLayoutGenerator.h"
 #include "game/freedrive/TriggerExit.h"
 #include "game/freedrive/WorldOriginShift.h"
@@ -114,6 +115,9 @@ void BuildCatalogue(const ChunkCatalog& cat, LevelLayoutGenerator& gen) {
 void PrepareWater(GameManager& gm, float height) {
     eng::GameObject* water = gm.Water.Get();
     if (auto* stunt = water->GetComponent<Boundary>()) stunt->SetEnabled(false);
+    // No pier foam: the endless road is laid piece by piece and the world shifts under the
+    // water, so foam built once at the start would stand in the wrong places.
+    if (auto* foam = water->GetComponent<PillarFoam>()) foam->SetEnabled(false);
     water->AddComponent<FreeDrive_WaterBoundry>();
     if (auto* box = water->GetComponent<eng::BoxCollider>()) box->size = {kWaterSize, 4, kWaterSize};
     if (eng::Transform* s = water->transform().Find("Surface"))
