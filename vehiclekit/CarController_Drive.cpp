@@ -221,14 +221,14 @@ namespace {
 // across the road into the other rail, nose first.
 constexpr float kWallLineHold = 0.6f;    // seconds
 constexpr float kWallLineDone = 1.5f;    // degrees from the line that count as lined up
-constexpr float kWallLineGain = 6;       // 1/s: yaw rate per radian off the line
+constexpr float kWallLineGain = 6;       // 1/s: yaw rate per radian off the line, in a glance and after
 }  // namespace
 
 void CarController::HoldWallLine(const Vec3& fwd, float dt) {
     if (wallLineFor_ <= 0) return;
     wallLineFor_ -= dt;
     auto* body = body_.Get();
-    // A driver steering away from the wall, or a car in the air, is left to itself.
+    // A driver who steers (away, or on into the wall), or a car in the air, is left to itself.
     if (!body || std::fabs(easedSteer_) > 0.3f || !AnyWheelGrounded()) return;
     const float angle = math::SignedAngle(fwd, wallLine_, math::kUp) * math::kDeg2Rad;  // to turn to the line
     const float toward = math::Clamp(angle * kWallLineGain, -wallGuideRate, wallGuideRate);
@@ -285,7 +285,7 @@ void CarController::GuideAlongWalls(float dt) {
     wallLineFor_ = kWallLineHold;
     // Turn toward the wall's line, and let the velocity follow instead of pressing into the wall.
     Vec3 w = body->AngularVelocity();
-    const float yaw = math::Clamp(angle * math::kDeg2Rad * 6, -wallGuideRate, wallGuideRate);
+    const float yaw = math::Clamp(angle * math::kDeg2Rad * kWallLineGain, -wallGuideRate, wallGuideRate);
     w.y = std::fabs(w.y) > std::fabs(yaw) && w.y * yaw > 0 ? w.y : yaw;
     body->SetAngularVelocity(w);
     Vec3 v = body->Velocity();

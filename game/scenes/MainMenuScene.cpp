@@ -20,6 +20,7 @@
 #include "game/scenes/MenuBuild.h"
 #include "game/scenes/MenuWidgets.h"
 #include "game/state/SaveKeys.h"
+#include "game/stunt/PillarFoam.h"
 
 namespace game {
 
@@ -73,7 +74,9 @@ void BuildMenuBackdrop(eng::Scene& s, menu_manager& mm) {
     camObj->AddComponent<eng::Camera>()->farClipPlane = 1500;
 
     // The sea and a stunt course out over it.
-    MenuPiece(s, nullptr, "Water", MeshFactory::WaterPlane(3000, 120), Material::Water({0.08f, 0.4f, 0.62f, 1}), {0, -8, 0});
+    eng::GameObject* sea =
+        MenuPiece(s, nullptr, "Water", MeshFactory::WaterPlane(3000, 120), Material::Water({0.08f, 0.4f, 0.62f, 1}), {0, -8, 0});
+    sea->AddComponent<PillarFoam>()->pillarName = "Pillar";  // foam round the backdrop's pillars
     eng::GameObject* course = s.CreateObject("BackdropCourse");
     auto road = Material::Lit(Color::White(), eng::Texture::Road());
     auto rails = Material::Lit({0.95f, 0.85f, 0.2f, 1}, eng::Texture::Stripes(64, {0.95f, 0.2f, 0.15f, 1}, {0.95f, 0.95f, 0.95f, 1}));
