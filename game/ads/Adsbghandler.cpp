@@ -1,5 +1,6 @@
 #include "game/ads/Adsbghandler.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/platform/Platform.h"
 #include "game/ads/adsManager.h"
 
@@ -19,4 +20,8 @@ void Adsbghandler::OnStart() {
 
 void Adsbghandler::UpdateBG(bool canShowBG) {
     if (bannerBG) bannerBG->SetActive(canShowBG);
+}
+
+void Adsbghandler::Describe(eng::ClassInfo<Adsbghandler>& c) {
+    c.Field("bannerBG", &Adsbghandler::bannerBG);
 }

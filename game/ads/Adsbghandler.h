@@ -3,7 +3,6 @@
 // becomes the ad manager's banner-background relay: shown when a smart banner loads, hidden when
 // one fails to load or a banner closes.
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
@@ -14,7 +13,5 @@ public:
     void OnStart() override;
     void UpdateBG(bool canShowBG);
 
-    static void Describe(eng::ClassInfo<Adsbghandler>& c) {
-        c.Field("bannerBG", &Adsbghandler::bannerBG);
-    }
+    static void Describe(eng::ClassInfo<Adsbghandler>& c);
 };

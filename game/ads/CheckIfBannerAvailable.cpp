@@ -1,5 +1,6 @@
 #include "game/ads/CheckIfBannerAvailable.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/platform/Platform.h"
 #include "engine/systems/render/Camera.h"
 #include "game/ads/adsManager.h"
@@ -17,4 +18,8 @@ void CheckIfBannerAvailable::OnUpdate() {
     for (auto& obj : cameras)
         if (obj)
             if (auto* cam = obj->GetComponent<eng::Camera>()) cam->rect = view;
+}
+
+void CheckIfBannerAvailable::Describe(eng::ClassInfo<CheckIfBannerAvailable>& c) {
+    c.Field("cameras", &CheckIfBannerAvailable::cameras).Field("JobDone", &CheckIfBannerAvailable::JobDone);
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
@@ -17,7 +16,5 @@ public:
 
     void OnUpdate() override;
 
-    static void Describe(eng::ClassInfo<CheckIfBannerAvailable>& c) {
-        c.Field("cameras", &CheckIfBannerAvailable::cameras).Field("JobDone", &CheckIfBannerAvailable::JobDone);
-    }
+    static void Describe(eng::ClassInfo<CheckIfBannerAvailable>& c);
 };

@@ -2,7 +2,6 @@
 // EnabelCompleteCPS: once the success or stars panel is on screen, shows the completion "CP"
 // panel (and leaves it shown); disabling the component hides it.
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
@@ -21,9 +20,5 @@ public:
         if (completeCP) completeCP->SetActive(false);
     }
 
-    static void Describe(eng::ClassInfo<EnabelCompleteCPS>& c) {
-        c.Field("successPanel", &EnabelCompleteCPS::successPanel)
-            .Field("starsPanel", &EnabelCompleteCPS::starsPanel)
-            .Field("completeCP", &EnabelCompleteCPS::completeCP);
-    }
+    static void Describe(eng::ClassInfo<EnabelCompleteCPS>& c);
 };

@@ -2,7 +2,6 @@
 // EnableNativeCPS: shows the game's own "CP" panel when asked (bound in the scene) and hides it
 // again when the component is disabled.
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
@@ -17,8 +16,5 @@ public:
         if (panelCPS) panelCPS->SetActive(false);
     }
 
-    static void Describe(eng::ClassInfo<EnableNativeCPS>& c) {
-        c.Field("panelCPS", &EnableNativeCPS::panelCPS);
-        c.Method("ShowCP", &EnableNativeCPS::ShowCP);
-    }
+    static void Describe(eng::ClassInfo<EnableNativeCPS>& c);
 };

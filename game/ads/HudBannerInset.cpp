@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/ads/AdService.h"
 #include "engine/systems/ads/BannerView.h"
 #include "engine/systems/ui/RectTransform.h"
@@ -31,4 +32,9 @@ void HudBannerInset::Apply(float banner) {
         panel->sizeDelta = {0, -inset_};
         panel->anchoredPosition = {0, -inset_ * panel->pivot.y};
     }
+}
+
+void HudBannerInset::Describe(eng::ClassInfo<HudBannerInset>& c) {
+    c.Field("margin", &HudBannerInset::margin);
+    c.Property("inset", [](const HudBannerInset& h) { return h.Inset(); });
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 namespace eng {
 class RectTransform;
@@ -27,10 +26,7 @@ public:
 
     void OnLateUpdate() override;
 
-    static void Describe(eng::ClassInfo<HudBannerInset>& c) {
-        c.Field("margin", &HudBannerInset::margin);
-        c.Property("inset", [](const HudBannerInset& h) { return h.Inset(); });
-    }
+    static void Describe(eng::ClassInfo<HudBannerInset>& c);
 
 private:
     float inset_ = 0;

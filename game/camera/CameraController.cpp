@@ -1,6 +1,7 @@
 #include "game/camera/CameraController.h"
 
 #include "engine/base/Math.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "game/camera/InputManager.h"
 
@@ -23,4 +24,10 @@ void CameraController::OnUpdate() {
     _yYRotation = eng::math::Lerp(_yYRotation, 0.0f, _lerpRate);
     eng::Vec3 e = transform().EulerAngles();
     transform().SetEulerAngles({e.x, e.y + _xRotation, e.z - _yYRotation});
+}
+
+void CameraController::Describe(eng::ClassInfo<CameraController>& c) {
+    c.Field("_lerpRate", &CameraController::_lerpRate)
+        .Field("_xRotation", &CameraController::_xRotation)
+        .Field("_yYRotation", &CameraController::_yYRotation);
 }

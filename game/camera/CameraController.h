@@ -4,7 +4,6 @@
 // coasts to a stop. A horizontal drag turns the object about its vertical axis, a vertical drag
 // about its forward axis (a camera held out along the pivot's side then swings up and down).
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 #include "engine/scene/RuntimeState.h"
 
 class CameraController : public eng::Component {
@@ -18,11 +17,7 @@ public:
     void OnUpdate() override;
     void Rotate(float xMovement, float yMovement);
 
-    static void Describe(eng::ClassInfo<CameraController>& c) {
-        c.Field("_lerpRate", &CameraController::_lerpRate)
-            .Field("_xRotation", &CameraController::_xRotation)
-            .Field("_yYRotation", &CameraController::_yYRotation);
-    }
+    static void Describe(eng::ClassInfo<CameraController>& c);
 
 private:
     // The subscription to InputManager::MouseMoved; a copy starts unsubscribed.

@@ -1,5 +1,6 @@
 #include "game/camera/ChangeCameraAngle.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
@@ -31,4 +32,12 @@ void ChangeCameraAngle::OnExit() {
     cam->distance -= Distance;
     cam->sideAngle = 0;
     cam->height -= Height;
+}
+
+void ChangeCameraAngle::Describe(eng::ClassInfo<ChangeCameraAngle>& c) {
+    c.Field("Distance", &ChangeCameraAngle::Distance)
+        .Field("Rotation", &ChangeCameraAngle::Rotation)
+        .Field("Height", &ChangeCameraAngle::Height)
+        .Field("isTrigger", &ChangeCameraAngle::isTrigger);
+    c.Method("OnEnter", &ChangeCameraAngle::OnEnter).Method("OnExit", &ChangeCameraAngle::OnExit);
 }

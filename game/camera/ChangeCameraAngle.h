@@ -5,7 +5,6 @@
 // same amounts back off and returns the side angle to 0. Zones can overlap: each adds and removes
 // only its own amounts.
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 class ChangeCameraAngle : public eng::Component {
 public:
@@ -19,11 +18,5 @@ public:
     void OnEnter();
     void OnExit();
 
-    static void Describe(eng::ClassInfo<ChangeCameraAngle>& c) {
-        c.Field("Distance", &ChangeCameraAngle::Distance)
-            .Field("Rotation", &ChangeCameraAngle::Rotation)
-            .Field("Height", &ChangeCameraAngle::Height)
-            .Field("isTrigger", &ChangeCameraAngle::isTrigger);
-        c.Method("OnEnter", &ChangeCameraAngle::OnEnter).Method("OnExit", &ChangeCameraAngle::OnExit);
-    }
+    static void Describe(eng::ClassInfo<ChangeCameraAngle>& c);
 };

@@ -5,7 +5,6 @@
 // button is up.
 #include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 class InputManager : public eng::Component {
 public:
@@ -17,7 +16,5 @@ public:
 
     void OnUpdate() override;
 
-    static void Describe(eng::ClassInfo<InputManager>& c) {
-        c.Field("_xMovement", &InputManager::_xMovement).Field("_yMovement", &InputManager::_yMovement);
-    }
+    static void Describe(eng::ClassInfo<InputManager>& c);
 };

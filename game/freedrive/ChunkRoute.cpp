@@ -1,5 +1,6 @@
 #include "game/freedrive/ChunkRoute.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 
 std::vector<ChunkRoute::Point> ChunkRoute::WorldPoints() const {
@@ -7,4 +8,8 @@ std::vector<ChunkRoute::Point> ChunkRoute::WorldPoints() const {
     out.reserve(points.size());
     for (const Point& p : points) out.push_back({transform().TransformPoint(p.position), p.speed});
     return out;
+}
+
+void ChunkRoute::Describe(eng::ClassInfo<ChunkRoute>& c) {
+    c.Property("count", [](const ChunkRoute& r) { return int(r.points.size()); });
 }

@@ -6,7 +6,6 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 class ChunkRoute : public eng::Component {
 public:
@@ -19,7 +18,5 @@ public:
     // The points in world space, for the chunk where it stands now.
     std::vector<Point> WorldPoints() const;
 
-    static void Describe(eng::ClassInfo<ChunkRoute>& c) {
-        c.Property("count", [](const ChunkRoute& r) { return int(r.points.size()); });
-    }
+    static void Describe(eng::ClassInfo<ChunkRoute>& c);
 };

@@ -1,5 +1,6 @@
 #include "game/freedrive/FreeDrive_WaterBoundry.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/physics/Rigidbody.h"
 #include "game/freedrive/FreeDriveModeController.h"
@@ -16,4 +17,8 @@ void FreeDrive_WaterBoundry::OnTriggerEnter(eng::Collider& other) {
     }
     if (gm) gm->SetCameraFollow(false);
     if (FreeDriveModeController* fd = FreeDriveModeController::Instance.Get()) fd->WaterDrop();
+}
+
+void FreeDrive_WaterBoundry::Describe(eng::ClassInfo<FreeDrive_WaterBoundry>& c) {
+    c.Field("waterSplash", &FreeDrive_WaterBoundry::waterSplash);
 }

@@ -3,7 +3,6 @@
 // the camera stops following, and the free-drive controller puts the car back at the spawn
 // point. Nothing else that touches the water matters.
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 class FreeDrive_WaterBoundry : public eng::Component {
 public:
@@ -11,7 +10,5 @@ public:
 
     void OnTriggerEnter(eng::Collider& other) override;
 
-    static void Describe(eng::ClassInfo<FreeDrive_WaterBoundry>& c) {
-        c.Field("waterSplash", &FreeDrive_WaterBoundry::waterSplash);
-    }
+    static void Describe(eng::ClassInfo<FreeDrive_WaterBoundry>& c);
 };

@@ -3,7 +3,6 @@
 #include "engine/runtime/Time.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 
 class Turntable : public eng::Component {
@@ -16,5 +15,5 @@ public:
         transform().SetLocalEulerAngles(e);
     }
 
-    static void Describe(eng::ClassInfo<Turntable>& c) { c.Field("degreesPerSecond", &Turntable::degreesPerSecond); }
+    static void Describe(eng::ClassInfo<Turntable>& c);
 };

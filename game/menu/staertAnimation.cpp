@@ -1,5 +1,6 @@
 #include "game/menu/staertAnimation.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/anim/Animator.h"
 
 eng::Sequence staertAnimation::Begin() {
@@ -8,4 +9,8 @@ eng::Sequence staertAnimation::Begin() {
         animator->SetEnabled(true);
         animator->speed = speed;
     }
+}
+
+void staertAnimation::Describe(eng::ClassInfo<staertAnimation>& c) {
+    c.Field("Delay", &staertAnimation::Delay).Field("speed", &staertAnimation::speed);
 }

@@ -3,7 +3,6 @@
 // motion of interface or scenery objects that should wait a moment (the scene leaves the
 // animator disabled).
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 class staertAnimation : public eng::Component {
 public:
@@ -12,9 +11,7 @@ public:
 
     void OnStart() override { StartSequence(Begin()); }
 
-    static void Describe(eng::ClassInfo<staertAnimation>& c) {
-        c.Field("Delay", &staertAnimation::Delay).Field("speed", &staertAnimation::speed);
-    }
+    static void Describe(eng::ClassInfo<staertAnimation>& c);
 
 private:
     eng::Sequence Begin();

@@ -1,7 +1,6 @@
 #pragma once
 // Starts its object's animator `DelayTime` s (game time) after the object first runs, as a
 // delayed call by name (it goes on while the object is hidden, unlike a timed sequence).
-#include "engine/scene/FieldCodec.h"
 #include "engine/systems/anim/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -15,8 +14,5 @@ public:
         if (auto* animator = GetComponent<eng::Animator>()) animator->SetEnabled(true);
     }
 
-    static void Describe(eng::ClassInfo<startAnimation_delay>& c) {
-        c.Field("DelayTime", &startAnimation_delay::DelayTime);
-        c.Method("startAni", &startAnimation_delay::startAni);
-    }
+    static void Describe(eng::ClassInfo<startAnimation_delay>& c);
 };

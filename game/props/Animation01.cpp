@@ -1,5 +1,6 @@
 #include "game/props/Animation01.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "game/props/CarCarrier.h"
 
 void Animation01::OnStart() {
@@ -7,3 +8,8 @@ void Animation01::OnStart() {
 }
 
 void Animation01::SetParentNull() { CarCarrier::Detach(); }
+
+void Animation01::Describe(eng::ClassInfo<Animation01>& c) {
+    c.Field("Parent", &Animation01::Parent);
+    c.Method("SetParentNull", &Animation01::SetParentNull);
+}

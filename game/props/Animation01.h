@@ -3,7 +3,6 @@
 // rotation (it is not attached). `SetParentNull`, an event of the prop's animation, detaches the
 // car from any parent.
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 class Animation01 : public eng::Component {
 public:
@@ -12,8 +11,5 @@ public:
     void OnStart() override;
     void SetParentNull();
 
-    static void Describe(eng::ClassInfo<Animation01>& c) {
-        c.Field("Parent", &Animation01::Parent);
-        c.Method("SetParentNull", &Animation01::SetParentNull);
-    }
+    static void Describe(eng::ClassInfo<Animation01>& c);
 };

@@ -3,7 +3,6 @@
 // the animation's events release it (`SetParentNull`) and launch it (`AddForce`: an impulse of
 // `_force` along the car's own forward axis).
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 class Animation04 : public eng::Component {
 public:
@@ -14,8 +13,5 @@ public:
     void SetParentNull();
     void AddForce();
 
-    static void Describe(eng::ClassInfo<Animation04>& c) {
-        c.Field("Parent", &Animation04::Parent).Field("_force", &Animation04::_force);
-        c.Method("SetParentNull", &Animation04::SetParentNull).Method("AddForce", &Animation04::AddForce);
-    }
+    static void Describe(eng::ClassInfo<Animation04>& c);
 };

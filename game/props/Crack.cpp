@@ -1,6 +1,7 @@
 #include "game/props/Crack.h"
 
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/render/MeshRenderer.h"
 #include "game/props/PropTargets.h"
@@ -36,4 +37,9 @@ eng::Sequence Crack::setAlpha0() {
         co_await eng::NextPhysicsStep();
     }
     isTrigger = false;
+}
+
+void Crack::Describe(eng::ClassInfo<Crack>& c) {
+    c.Field("clr", &Crack::clr).Field("Speed", &Crack::Speed).Field("isTrigger", &Crack::isTrigger);
+    c.Property("alpha", [](const Crack& k) { return k.SpriteColor().a; });
 }

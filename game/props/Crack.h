@@ -4,7 +4,6 @@
 // ignored; one after the fade starts it again. The mark is a flat quad whose first material's
 // colour is the mark's colour (the renderer's own copy).
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 namespace eng { class MeshRenderer; }
 
@@ -20,10 +19,7 @@ public:
     // The mark's colour now.
     eng::Color SpriteColor() const;
 
-    static void Describe(eng::ClassInfo<Crack>& c) {
-        c.Field("clr", &Crack::clr).Field("Speed", &Crack::Speed).Field("isTrigger", &Crack::isTrigger);
-        c.Property("alpha", [](const Crack& k) { return k.SpriteColor().a; });
-    }
+    static void Describe(eng::ClassInfo<Crack>& c);
 
 private:
     eng::Sequence setAlpha0();

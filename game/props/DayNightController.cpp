@@ -1,6 +1,7 @@
 #include "game/props/DayNightController.h"
 
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/render/Light.h"
 #include "engine/systems/render/RenderSettings.h"
 
@@ -32,4 +33,11 @@ void DayNightController::UpdateSun() {
     if (!sun) return;
     sun->transform().SetLocalEulerAngles(SunAngles(currentTimeOfDay));
     sun->intensity = IntensityFactor(currentTimeOfDay) * sunInitialIntensity;
+}
+
+void DayNightController::Describe(eng::ClassInfo<DayNightController>& c) {
+    c.Field("secondsInFullDay", &DayNightController::secondsInFullDay)
+        .Field("currentTimeOfDay", &DayNightController::currentTimeOfDay)
+        .Field("timeMultiplier", &DayNightController::timeMultiplier)
+        .Field("sunInitialIntensity", &DayNightController::sunInitialIntensity);
 }

@@ -5,7 +5,6 @@
 // 0.75 sunset.
 #include "engine/base/Curve.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 namespace eng { class Light; }
 
@@ -26,12 +25,7 @@ public:
     // The sun's local rotation at time of day t, Euler angles in degrees.
     static eng::Vec3 SunAngles(float t) { return {t * 360 - 90, 170, 0}; }
 
-    static void Describe(eng::ClassInfo<DayNightController>& c) {
-        c.Field("secondsInFullDay", &DayNightController::secondsInFullDay)
-            .Field("currentTimeOfDay", &DayNightController::currentTimeOfDay)
-            .Field("timeMultiplier", &DayNightController::timeMultiplier)
-            .Field("sunInitialIntensity", &DayNightController::sunInitialIntensity);
-    }
+    static void Describe(eng::ClassInfo<DayNightController>& c);
 
 private:
     void UpdateSun();

@@ -1,5 +1,6 @@
 #include "game/props/FireExplodForce.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/physics/Collision.h"
 #include "engine/systems/physics/Rigidbody.h"
@@ -10,4 +11,8 @@ void FireExplodForce::OnCollisionEnter(const eng::Collision& collision) {
     if (!root.CompareTag("Player")) return;
     if (auto* body = root.GetComponent<eng::Rigidbody>())
         body->AddExplosionForce(Force, transform().Position(), Radius, UpForce, eng::ForceMode::Impulse);
+}
+
+void FireExplodForce::Describe(eng::ClassInfo<FireExplodForce>& c) {
+    c.Field("Radius", &FireExplodForce::Radius).Field("Force", &FireExplodForce::Force).Field("UpForce", &FireExplodForce::UpForce);
 }

@@ -2,7 +2,6 @@
 // A blast body: whatever part of the player's car touches it, the car's root body is thrown away
 // from the blast's centre (an explosion impulse of `Force` within `Radius`, lifted by `UpForce`).
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 class FireExplodForce : public eng::Component {
 public:
@@ -12,7 +11,5 @@ public:
 
     void OnCollisionEnter(const eng::Collision& collision) override;
 
-    static void Describe(eng::ClassInfo<FireExplodForce>& c) {
-        c.Field("Radius", &FireExplodForce::Radius).Field("Force", &FireExplodForce::Force).Field("UpForce", &FireExplodForce::UpForce);
-    }
+    static void Describe(eng::ClassInfo<FireExplodForce>& c);
 };

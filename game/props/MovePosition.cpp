@@ -1,6 +1,7 @@
 #include "game/props/MovePosition.h"
 
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
 #include "game/props/PropTargets.h"
 
@@ -18,4 +19,10 @@ void MovePosition::OnUpdate() {
     targetObject->SetActive(true);
     eng::Transform& t = targetObject->transform();
     t.SetLocalPosition(eng::math::MoveTowards(t.LocalPosition(), targetPosition, eng::Time::DeltaTime() * speed));
+}
+
+void MovePosition::Describe(eng::ClassInfo<MovePosition>& c) {
+    c.Field("targetPosition", &MovePosition::targetPosition)
+        .Field("speed", &MovePosition::speed)
+        .Field("isTrigger", &MovePosition::isTrigger);
 }

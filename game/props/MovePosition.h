@@ -3,7 +3,6 @@
 // when this first runs; once the player's car enters the trigger volume it is shown and moves its
 // local position toward `targetPosition` at `speed` units per second, for good.
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 class MovePosition : public eng::Component {
 public:
@@ -16,9 +15,5 @@ public:
     void OnUpdate() override;
     void OnTriggerEnter(eng::Collider& other) override;
 
-    static void Describe(eng::ClassInfo<MovePosition>& c) {
-        c.Field("targetPosition", &MovePosition::targetPosition)
-            .Field("speed", &MovePosition::speed)
-            .Field("isTrigger", &MovePosition::isTrigger);
-    }
+    static void Describe(eng::ClassInfo<MovePosition>& c);
 };

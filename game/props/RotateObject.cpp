@@ -1,6 +1,7 @@
 #include "game/props/RotateObject.h"
 
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 
 void RotateObject::OnStart() {
     if (StartDelay <= 0) IsRotate = true;
@@ -18,4 +19,13 @@ void RotateObject::OnUpdate() {
     if (Xaxis) transform().Rotate({step, 0, 0});
     if (Yaxis) transform().Rotate({0, step, 0});
     if (Zaxis) transform().Rotate({0, 0, step});
+}
+
+void RotateObject::Describe(eng::ClassInfo<RotateObject>& c) {
+    c.Field("Xaxis", &RotateObject::Xaxis)
+        .Field("Yaxis", &RotateObject::Yaxis)
+        .Field("Zaxis", &RotateObject::Zaxis)
+        .Field("speed", &RotateObject::speed)
+        .Field("StartDelay", &RotateObject::StartDelay)
+        .Field("IsRotate", &RotateObject::IsRotate);
 }

@@ -2,7 +2,6 @@
 // A constant spinner: after `StartDelay` seconds it turns by `speed` degrees per second about each
 // selected local axis (one turn per axis, in the order x, y, z).
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 class RotateObject : public eng::Component {
 public:
@@ -14,14 +13,7 @@ public:
     void OnStart() override;
     void OnUpdate() override;
 
-    static void Describe(eng::ClassInfo<RotateObject>& c) {
-        c.Field("Xaxis", &RotateObject::Xaxis)
-            .Field("Yaxis", &RotateObject::Yaxis)
-            .Field("Zaxis", &RotateObject::Zaxis)
-            .Field("speed", &RotateObject::speed)
-            .Field("StartDelay", &RotateObject::StartDelay)
-            .Field("IsRotate", &RotateObject::IsRotate);
-    }
+    static void Describe(eng::ClassInfo<RotateObject>& c);
 
 private:
     eng::Sequence Start_Rotate();

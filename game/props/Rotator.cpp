@@ -1,6 +1,7 @@
 #include "game/props/Rotator.h"
 
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 
 void Rotator::OnUpdate() {
     const float dt = eng::Time::DeltaTime();
@@ -9,4 +10,8 @@ void Rotator::OnUpdate() {
     float yaw = transform().EulerAngles().y;
     for (int i = 0; i < n; ++i) yaw += curve.Evaluate(time) * speed;
     transform().SetEulerAngles({0, yaw, 0});
+}
+
+void Rotator::Describe(eng::ClassInfo<Rotator>& c) {
+    c.Field("speed", &Rotator::speed).Field("time", &Rotator::time);
 }

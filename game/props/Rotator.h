@@ -3,7 +3,6 @@
 // `curve`(time since it first ran) × `speed` degrees, and its pitch and roll are held at 0.
 #include "engine/base/Curve.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 #include "game/props/ReferenceTicks.h"
 
 class Rotator : public eng::Component {
@@ -14,9 +13,7 @@ public:
 
     void OnUpdate() override;
 
-    static void Describe(eng::ClassInfo<Rotator>& c) {
-        c.Field("speed", &Rotator::speed).Field("time", &Rotator::time);
-    }
+    static void Describe(eng::ClassInfo<Rotator>& c);
 
 private:
     ReferenceTicks ticks_;

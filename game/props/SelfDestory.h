@@ -1,7 +1,6 @@
 #pragma once
 // Removes its object `DestroyTime` seconds after it first runs.
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 class SelfDestory : public eng::Component {
 public:
@@ -9,5 +8,5 @@ public:
 
     void OnStart() override { eng::Destroy(&gameObject(), DestroyTime); }
 
-    static void Describe(eng::ClassInfo<SelfDestory>& c) { c.Field("DestroyTime", &SelfDestory::DestroyTime); }
+    static void Describe(eng::ClassInfo<SelfDestory>& c);
 };

@@ -1,6 +1,7 @@
 #include "game/props/ToandFro_Motion.h"
 
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 
 void ToandFro_Motion::OnStart() {
     temp = transform().LocalPosition();
@@ -36,4 +37,15 @@ void ToandFro_Motion::Tick() {
     Value = eng::math::PingPong(timer * SpeedValue, PingPong_value);
     transform().SetLocalPosition({isNegative ? -Value : Value, temp.y, temp.z});
     if (Value == 0 || Value >= PingPong_value || Value <= -PingPong_value) StartSequence(rotate());
+}
+
+void ToandFro_Motion::Describe(eng::ClassInfo<ToandFro_Motion>& c) {
+    c.Field("SpeedValue", &ToandFro_Motion::SpeedValue)
+        .Field("PingPong_value", &ToandFro_Motion::PingPong_value)
+        .Field("StayTime", &ToandFro_Motion::StayTime)
+        .Field("SatrtDelay", &ToandFro_Motion::SatrtDelay)
+        .Field("isNegative", &ToandFro_Motion::isNegative)
+        .Field("timer", &ToandFro_Motion::timer)
+        .Field("Value", &ToandFro_Motion::Value)
+        .Field("isResume", &ToandFro_Motion::isResume);
 }

@@ -3,7 +3,6 @@
 // -`PingPong_value` with `isNegative`), pausing `StayTime` seconds whenever its phase lands on an
 // end. The phase grows by `SpeedValue` per tick of the 60 Hz reference clock (ReferenceTicks).
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 #include "game/props/ReferenceTicks.h"
 
 class ToandFro_Motion : public eng::Component {
@@ -21,16 +20,7 @@ public:
     void OnStart() override;
     void OnUpdate() override;
 
-    static void Describe(eng::ClassInfo<ToandFro_Motion>& c) {
-        c.Field("SpeedValue", &ToandFro_Motion::SpeedValue)
-            .Field("PingPong_value", &ToandFro_Motion::PingPong_value)
-            .Field("StayTime", &ToandFro_Motion::StayTime)
-            .Field("SatrtDelay", &ToandFro_Motion::SatrtDelay)
-            .Field("isNegative", &ToandFro_Motion::isNegative)
-            .Field("timer", &ToandFro_Motion::timer)
-            .Field("Value", &ToandFro_Motion::Value)
-            .Field("isResume", &ToandFro_Motion::isResume);
-    }
+    static void Describe(eng::ClassInfo<ToandFro_Motion>& c);
 
 private:
     eng::Sequence _SatrtDelay();

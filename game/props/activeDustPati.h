@@ -2,7 +2,6 @@
 // Dust that starts when the player's car arrives: a collider whose object is tagged "Player"
 // entering the trigger volume shows `parti` (if set); it is never hidden here again.
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 class activeDustPati : public eng::Component {
 public:
@@ -10,5 +9,5 @@ public:
 
     void OnTriggerEnter(eng::Collider& other) override;
 
-    static void Describe(eng::ClassInfo<activeDustPati>& c) { c.Field("parti", &activeDustPati::parti); }
+    static void Describe(eng::ClassInfo<activeDustPati>& c);
 };

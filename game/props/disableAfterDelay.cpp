@@ -1,5 +1,7 @@
 #include "game/props/disableAfterDelay.h"
 
+#include "engine/scene/FieldCodec.h"
+
 void disableAfterDelay::OnEnable() {
     if (!_Instantiate || !objectTemplate) return;
     const eng::Transform& t = objectTemplate->transform();
@@ -18,4 +20,10 @@ void disableAfterDelay::OnDisable() {
     if (TargetOject && carStartPos) TargetOject->transform().SetPosition(carStartPos->transform().Position());
     eng::Destroy(intentiated.Get());
     intentiated.Reset();
+}
+
+void disableAfterDelay::Describe(eng::ClassInfo<disableAfterDelay>& c) {
+    c.Field("_Instantiate", &disableAfterDelay::_Instantiate)
+        .Field("intentiated", &disableAfterDelay::intentiated)
+        .Field("DelayTime", &disableAfterDelay::DelayTime);
 }

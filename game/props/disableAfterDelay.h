@@ -4,7 +4,6 @@
 // `DelayTime` seconds of real time (it runs on while the game is paused), shows `TargetOject`.
 // Each disable puts `TargetOject` back at `carStartPos` and destroys the copy.
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 class disableAfterDelay : public eng::Component {
 public:
@@ -15,11 +14,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    static void Describe(eng::ClassInfo<disableAfterDelay>& c) {
-        c.Field("_Instantiate", &disableAfterDelay::_Instantiate)
-            .Field("intentiated", &disableAfterDelay::intentiated)
-            .Field("DelayTime", &disableAfterDelay::DelayTime);
-    }
+    static void Describe(eng::ClassInfo<disableAfterDelay>& c);
 
 private:
     eng::Sequence _enable();

@@ -1,7 +1,6 @@
 #pragma once
 // Turns its object to face `target` every frame, with the world's up as up.
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 class lookAt : public eng::Component {
 public:
@@ -11,5 +10,5 @@ public:
         if (target) transform().LookAt(target->transform().Position(), eng::math::kUp);
     }
 
-    static void Describe(eng::ClassInfo<lookAt>& c) { c.Field("target", &lookAt::target); }
+    static void Describe(eng::ClassInfo<lookAt>& c);
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/MeshCollider.h"
 #include "engine/systems/render/MeshRenderer.h"
 
@@ -79,4 +80,8 @@ int mesh_combiner::Combine() {
     self.SetActive(true);
     if (enableCollider) self.AddComponent<eng::MeshCollider>()->SetMesh(*merged);
     return int(parts.size());
+}
+
+void mesh_combiner::Describe(eng::ClassInfo<mesh_combiner>& c) {
+    c.Field("enableCollider", &mesh_combiner::enableCollider);
 }

@@ -5,7 +5,6 @@
 // so the group draws exactly where its parts stood; the parts' objects are hidden (their colliders
 // with them) and, with `enableCollider`, the merged mesh becomes its collider.
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 class mesh_combiner : public eng::Component {
 public:
@@ -15,7 +14,5 @@ public:
     // The merging, for builders and benchmarks: returns how many meshes were merged.
     int Combine();
 
-    static void Describe(eng::ClassInfo<mesh_combiner>& c) {
-        c.Field("enableCollider", &mesh_combiner::enableCollider);
-    }
+    static void Describe(eng::ClassInfo<mesh_combiner>& c);
 };

@@ -1,5 +1,6 @@
 #include "game/props/patch_down.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/physics/Rigidbody.h"
 #include "game/props/PropTargets.h"
@@ -29,4 +30,8 @@ eng::Sequence patch_down::_down() {
         _rigid->SetUseGravity(true);
         _rigid->WakeUp();
     }
+}
+
+void patch_down::Describe(eng::ClassInfo<patch_down>& c) {
+    c.Field("_isTrigger", &patch_down::_isTrigger);
 }

@@ -4,7 +4,6 @@
 // (kinematic again) where it lies, turned to (0, -90, 0). It never rises back; a new touch after
 // freezing drops it again from there.
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 namespace eng { class Rigidbody; }
 
@@ -16,7 +15,7 @@ public:
     void OnStart() override;
     void OnTriggerEnter(eng::Collider& other) override;
 
-    static void Describe(eng::ClassInfo<patch_down>& c) { c.Field("_isTrigger", &patch_down::_isTrigger); }
+    static void Describe(eng::ClassInfo<patch_down>& c);
 
 private:
     eng::Sequence _down();

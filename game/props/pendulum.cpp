@@ -1,6 +1,7 @@
 #include "game/props/pendulum.h"
 
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 
 void pendulum::OnStart() {
     _pendulum = &gameObject();
@@ -32,4 +33,11 @@ eng::Sequence pendulum::Max(float time) {
         co_await eng::NextPhysicsStep();
     }
     StartSequence(Min(0));
+}
+
+void pendulum::Describe(eng::ClassInfo<pendulum>& c) {
+    c.Field("startDelay", &pendulum::startDelay)
+        .Field("speed", &pendulum::speed)
+        .Field("MaxPosAngle", &pendulum::MaxPosAngle)
+        .Field("MinPosAngle", &pendulum::MinPosAngle);
 }

@@ -4,7 +4,6 @@
 // physics step at a time. Both angles are in that read-back range, so a pendulum that hangs
 // straight down is built turned by 180 degrees and swings between, say, 120 and 240.
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 class pendulum : public eng::Component {
 public:
@@ -16,12 +15,7 @@ public:
 
     void OnStart() override;
 
-    static void Describe(eng::ClassInfo<pendulum>& c) {
-        c.Field("startDelay", &pendulum::startDelay)
-            .Field("speed", &pendulum::speed)
-            .Field("MaxPosAngle", &pendulum::MaxPosAngle)
-            .Field("MinPosAngle", &pendulum::MinPosAngle);
-    }
+    static void Describe(eng::ClassInfo<pendulum>& c);
 
 private:
     eng::Sequence Min(float time);

@@ -2,7 +2,6 @@
 // Orbits its object around `target`'s position: every frame it turns about the world up axis
 // through that point by `speed` × Δt degrees.
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 class rotateAround : public eng::Component {
 public:
@@ -11,7 +10,5 @@ public:
 
     void OnUpdate() override;
 
-    static void Describe(eng::ClassInfo<rotateAround>& c) {
-        c.Field("target", &rotateAround::target).Field("speed", &rotateAround::speed);
-    }
+    static void Describe(eng::ClassInfo<rotateAround>& c);
 };

@@ -1,5 +1,6 @@
 #include "game/props/rotate_car.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
 #include "game/props/PropTargets.h"
 #include "game/vehicle/StuntCarController.h"
@@ -45,4 +46,15 @@ void rotate_car::OnExit() {
         cam->distance -= CamDistance;
         cam->height -= CamHeight;
     }
+}
+
+void rotate_car::Describe(eng::ClassInfo<rotate_car>& c) {
+    c.Field("Up", &rotate_car::Up)
+        .Field("Right", &rotate_car::Right)
+        .Field("Forward", &rotate_car::Forward)
+        .Field("m_ChangeRotateSpeed", &rotate_car::m_ChangeRotateSpeed)
+        .Field("CamDistance", &rotate_car::CamDistance)
+        .Field("CamHeight", &rotate_car::CamHeight)
+        .Field("isTrigger", &rotate_car::isTrigger);
+    c.Method("OnEnter", &rotate_car::OnEnter).Method("OnExit", &rotate_car::OnExit);
 }

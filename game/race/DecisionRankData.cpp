@@ -1,5 +1,6 @@
 #include "game/race/DecisionRankData.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/ui/Text.h"
 
 void DecisionRankData::SetDecisionRank(int rank, const std::string& name, const std::string& vehicleName,
@@ -17,4 +18,8 @@ void DecisionRankData::SetDecisionRank(int rank, const std::string& name, const 
 void DecisionRankData::SetPlayerColor() {
     for (eng::Text* t : {rankText.Get(), driverNameText.Get(), VechicleNameText.Get(), timeText.Get()})
         if (t) t->color = playerColor;
+}
+
+void DecisionRankData::Describe(eng::ClassInfo<DecisionRankData>& c) {
+    c.Field("playerColor", &DecisionRankData::playerColor);
 }

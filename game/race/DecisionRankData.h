@@ -4,7 +4,6 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 namespace eng {
 class Text;
@@ -19,5 +18,5 @@ public:
                          const eng::Color& color);
     void SetPlayerColor();
 
-    static void Describe(eng::ClassInfo<DecisionRankData>& c) { c.Field("playerColor", &DecisionRankData::playerColor); }
+    static void Describe(eng::ClassInfo<DecisionRankData>& c);
 };

@@ -1,5 +1,6 @@
 #include "game/race/DriverData.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/ui/Text.h"
 
 void DriverData::SetDriverRank_Name(int rank, const std::string& vehicleName, const std::string& driverName) {
@@ -11,4 +12,8 @@ void DriverData::SetDriverRank_Name(int rank, const std::string& vehicleName, co
 void DriverData::SetPlayerColor() {
     for (eng::Text* t : {rankText.Get(), vehicleNameText.Get(), driverNameText.Get()})
         if (t) t->color = playerColor;
+}
+
+void DriverData::Describe(eng::ClassInfo<DriverData>& c) {
+    c.Field("playerColor", &DriverData::playerColor);
 }

@@ -4,7 +4,6 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 namespace eng {
 class Text;
@@ -18,5 +17,5 @@ public:
     void SetDriverRank_Name(int rank, const std::string& vehicleName, const std::string& driverName);
     void SetPlayerColor();
 
-    static void Describe(eng::ClassInfo<DriverData>& c) { c.Field("playerColor", &DriverData::playerColor); }
+    static void Describe(eng::ClassInfo<DriverData>& c);
 };

@@ -1,5 +1,6 @@
 #include "game/race/RaceAutopilot.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/RaceStartPanelController.h"
@@ -29,4 +30,9 @@ void RaceAutopilot::OnUpdate() {
     driver->SetRoute(route);
     driver->canDrive = true;
     engaged = true;
+}
+
+void RaceAutopilot::Describe(eng::ClassInfo<RaceAutopilot>& c) {
+    c.Field("pressedStart", &RaceAutopilot::pressedStart);
+    c.Field("engaged", &RaceAutopilot::engaged);
 }

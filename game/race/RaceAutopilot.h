@@ -3,7 +3,6 @@
 // hands the player's car to the computer driver on the race line, with the player's own car and
 // top speed. For the level checker and for watching a race.
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 class RaceAutopilot : public eng::Component {
 public:
@@ -12,8 +11,5 @@ public:
 
     void OnUpdate() override;
 
-    static void Describe(eng::ClassInfo<RaceAutopilot>& c) {
-        c.Field("pressedStart", &RaceAutopilot::pressedStart);
-        c.Field("engaged", &RaceAutopilot::engaged);
-    }
+    static void Describe(eng::ClassInfo<RaceAutopilot>& c);
 };

@@ -3,7 +3,6 @@
 // waypoint, with the speed they aim for), and every racing car that drives through its trigger
 // volume reports the waypoint's number to the ranking.
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 #include "vehiclekit/Waypoint.h"
 
 class RaceWaypoint : public vk::Waypoint {
@@ -12,8 +11,5 @@ public:
 
     void OnTriggerEnter(eng::Collider& other) override;
 
-    static void Describe(eng::ClassInfo<RaceWaypoint>& c) {
-        c.Base<vk::Waypoint>();
-        c.Field("currentWaypointIndex", &RaceWaypoint::currentWaypointIndex);
-    }
+    static void Describe(eng::ClassInfo<RaceWaypoint>& c);
 };

@@ -2,7 +2,6 @@
 // On every racing car: the number of the last waypoint the car drove through, reported to the
 // ranking each time it changes.
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 class TrackPoint : public eng::Component {
 public:
@@ -12,8 +11,5 @@ public:
     // back), and the ranking hears of it.
     void IsHitWithWaypoint(int currentWayPointIndex);
 
-    static void Describe(eng::ClassInfo<TrackPoint>& c) {
-        c.Field("activeWaypointIndex", &TrackPoint::activeWaypointIndex);
-        c.Method("IsHitWithWaypoint", &TrackPoint::IsHitWithWaypoint);
-    }
+    static void Describe(eng::ClassInfo<TrackPoint>& c);
 };

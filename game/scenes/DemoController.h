@@ -1,7 +1,6 @@
 #pragma once
 // DemoController: the demo scene's one behaviour — its button writes "Clicked" into the text.
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 #include "engine/scene/Ref.h"
 #include "engine/systems/ui/Text.h"
 
@@ -17,10 +16,7 @@ public:
         if (label) label->SetText("Clicked");
     }
 
-    static void Describe(eng::ClassInfo<DemoController>& c) {
-        c.Field("clicks", &DemoController::clicks);
-        c.Method("OnDemoButton", &DemoController::OnDemoButton);
-    }
+    static void Describe(eng::ClassInfo<DemoController>& c);
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
@@ -14,6 +15,11 @@ void PlatformMover::OnPhysicsStep() {
     const eng::Vec3 p = origin_ + axis * (amplitude * s);
     if (auto* body = GetComponent<eng::Rigidbody>()) body->MovePosition(p);
     else transform().SetPosition(p);
+}
+
+void PlatformMover::Describe(eng::ClassInfo<PlatformMover>& c) {
+    c.Field("amplitude", &PlatformMover::amplitude);
+    c.Field("period", &PlatformMover::period);
 }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 // Moves a kinematic platform to and fro along one axis: offset = amplitude × sin(2π t / period).
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 namespace game {
 
@@ -15,10 +14,7 @@ public:
     void OnStart() override { origin_ = transform().Position(); }
     void OnPhysicsStep() override;
 
-    static void Describe(eng::ClassInfo<PlatformMover>& c) {
-        c.Field("amplitude", &PlatformMover::amplitude);
-        c.Field("period", &PlatformMover::period);
-    }
+    static void Describe(eng::ClassInfo<PlatformMover>& c);
 
 private:
     eng::Vec3 origin_{0};

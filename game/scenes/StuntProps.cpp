@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/enableReset.h"
 #include "engine/systems/physics/MeshCollider.h"
@@ -82,6 +83,30 @@ void LevelWiring::OnCreate() {
     GameManager* gm = GameManager::Instance.Get();
     if (!gm || !gm->currentLevelObject) return;
     for (auto* zone : gm->currentLevelObject->GetComponentsInChildren<enableReset>(true)) zone->ResetButton = resetButton;
+}
+
+void Spinner::Describe(eng::ClassInfo<Spinner>& c) {
+    c.Field("degreesPerSecond", &Spinner::degreesPerSecond);
+}
+
+void FallingPlank::Describe(eng::ClassInfo<FallingPlank>& c) {
+    c.Field("delay", &FallingPlank::delay);
+    c.Method("Drop", &FallingPlank::Drop);
+}
+
+void SelfDestruct::Describe(eng::ClassInfo<SelfDestruct>& c) {
+    c.Field("after", &SelfDestruct::after);
+}
+
+void Cheer::Describe(eng::ClassInfo<Cheer>& c) {
+    c.Field("height", &Cheer::height);
+}
+
+void RoadCurve::Describe(eng::ClassInfo<RoadCurve>& c) {
+    c.Field("turnDegrees", &RoadCurve::turnDegrees).Range(-360, 360);
+    c.Field("length", &RoadCurve::length).Range(1, 500);
+    c.Field("width", &RoadCurve::width).Range(1, 60);
+    c.Field("climb", &RoadCurve::climb).Range(-100, 100);
 }
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 namespace eng { class Mesh; }
 
@@ -15,7 +14,7 @@ class Spinner : public eng::Component {
 public:
     float degreesPerSecond = 120;
     void OnUpdate() override;
-    static void Describe(eng::ClassInfo<Spinner>& c) { c.Field("degreesPerSecond", &Spinner::degreesPerSecond); }
+    static void Describe(eng::ClassInfo<Spinner>& c);
 };
 
 // The car rides on its wheel rays, so the plank watches for the player's car above it.
@@ -25,10 +24,7 @@ public:
     eng::Vec3 halfSize{5, 2.5f, 2};  // the space above the plank, in its own axes
     void OnPhysicsStep() override;
     void Drop();
-    static void Describe(eng::ClassInfo<FallingPlank>& c) {
-        c.Field("delay", &FallingPlank::delay);
-        c.Method("Drop", &FallingPlank::Drop);
-    }
+    static void Describe(eng::ClassInfo<FallingPlank>& c);
 };
 
 // Destroys its object a while after it appears (splashes, bursts).
@@ -36,7 +32,7 @@ class SelfDestruct : public eng::Component {
 public:
     float after = 2.5f;
     void OnStart() override { eng::Destroy(&gameObject(), after); }
-    static void Describe(eng::ClassInfo<SelfDestruct>& c) { c.Field("after", &SelfDestruct::after); }
+    static void Describe(eng::ClassInfo<SelfDestruct>& c);
 };
 
 // Bobs its object up and down (the cheering characters of the finish).
@@ -45,7 +41,7 @@ public:
     float height = 0.6f, rate = 3.0f;
     void OnStart() override { base_ = transform().LocalPosition(); }
     void OnUpdate() override;
-    static void Describe(eng::ClassInfo<Cheer>& c) { c.Field("height", &Cheer::height); }
+    static void Describe(eng::ClassInfo<Cheer>& c);
 
 private:
     eng::Vec3 base_{0};
@@ -68,12 +64,7 @@ public:
     float width = 10;  // road between the rails
     float climb = 0;
     void OnCreate() override;
-    static void Describe(eng::ClassInfo<RoadCurve>& c) {
-        c.Field("turnDegrees", &RoadCurve::turnDegrees).Range(-360, 360);
-        c.Field("length", &RoadCurve::length).Range(1, 500);
-        c.Field("width", &RoadCurve::width).Range(1, 60);
-        c.Field("climb", &RoadCurve::climb).Range(-100, 100);
-    }
+    static void Describe(eng::ClassInfo<RoadCurve>& c);
 };
 
 // Scene wiring of what the level controller spawns at run time: the reset zones of the level get

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/ui/Image.h"
 #include "engine/systems/ui/Text.h"
 #include "game/stunt/GameManager.h"
@@ -14,4 +15,9 @@ void HudGauges::OnLateUpdate() {
     if (!car) return;
     if (speedText) speedText->SetText(std::to_string(int(std::lround(car->Speed()))) + " km/h");
     if (nitroFill) nitroFill->fillAmount = std::clamp(car->nitro.reserve / 100.0f, 0.0f, 1.0f);
+}
+
+void HudGauges::Describe(eng::ClassInfo<HudGauges>& c) {
+    c.Field("speedText", &HudGauges::speedText);
+    c.Field("nitroFill", &HudGauges::nitroFill);
 }

@@ -2,7 +2,6 @@
 // The speedometer and the nitro gauge of the in-play interface: the player's speed in km/h and
 // how much nitro is left, read from the player's car every frame.
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 namespace eng {
 class Image;
@@ -16,8 +15,5 @@ public:
 
     void OnLateUpdate() override;
 
-    static void Describe(eng::ClassInfo<HudGauges>& c) {
-        c.Field("speedText", &HudGauges::speedText);
-        c.Field("nitroFill", &HudGauges::nitroFill);
-    }
+    static void Describe(eng::ClassInfo<HudGauges>& c);
 };

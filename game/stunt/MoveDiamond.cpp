@@ -3,6 +3,7 @@
 #include <glm/gtx/norm.hpp>
 
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/ui/RectTransform.h"
 #include "engine/systems/ui/Text.h"
 #include "game/stunt/GameManager.h"
@@ -27,4 +28,11 @@ void MoveDiamond::OnUpdate() {
         }
         eng::Destroy(&gameObject());
     }
+}
+
+void MoveDiamond::Describe(eng::ClassInfo<MoveDiamond>& c) {
+    c.Field("startPosition", &MoveDiamond::startPosition);
+    c.Field("EndPosition", &MoveDiamond::EndPosition);
+    c.Field("canMove", &MoveDiamond::canMove);
+    c.Field("speed", &MoveDiamond::speed);
 }

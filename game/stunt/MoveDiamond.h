@@ -1,7 +1,6 @@
 #pragma once
 // A collected coin's icon flying to the HUD's coin counter; on arrival it counts the coin.
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 namespace eng { class RectTransform; }
 
@@ -16,10 +15,5 @@ public:
     void OnStart() override;
     void OnUpdate() override;
 
-    static void Describe(eng::ClassInfo<MoveDiamond>& c) {
-        c.Field("startPosition", &MoveDiamond::startPosition);
-        c.Field("EndPosition", &MoveDiamond::EndPosition);
-        c.Field("canMove", &MoveDiamond::canMove);
-        c.Field("speed", &MoveDiamond::speed);
-    }
+    static void Describe(eng::ClassInfo<MoveDiamond>& c);
 };

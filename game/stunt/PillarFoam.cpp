@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/render/Material.h"
 #include "engine/base/MeshFactory.h"
 #include "engine/systems/render/MeshRenderer.h"
@@ -67,4 +68,8 @@ int PillarFoam::Build() {
     renderer->mesh = mesh;
     foam->SetActive(rings > 0);
     return rings;
+}
+
+void PillarFoam::Describe(eng::ClassInfo<PillarFoam>& c) {
+    c.Field("width", &PillarFoam::width);
 }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 class PillarFoam : public eng::Component {
 public:
@@ -17,7 +16,5 @@ public:
     // Builds (or rebuilds) the foam for the piers standing in the water now; returns how many.
     int Build();
 
-    static void Describe(eng::ClassInfo<PillarFoam>& c) {
-        c.Field("width", &PillarFoam::width);
-    }
+    static void Describe(eng::ClassInfo<PillarFoam>& c);
 };

@@ -1,5 +1,6 @@
 #include "game/stunt/coin_collection.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/systems/audio/AudioSource.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/render/Camera.h"
@@ -34,4 +35,8 @@ void coin_collection::OnTriggerEnter(eng::Collider& other) {
         md->EndPosition = gm->CoinEndPoint->anchoredPosition;
         md->canMove = true;
     }
+}
+
+void coin_collection::Describe(eng::ClassInfo<coin_collection>& c) {
+    c.Field("isTrigger", &coin_collection::isTrigger);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // A coin on the course: picked up once, it hides and sends a coin icon flying to the HUD counter.
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 namespace eng { class AudioSource; }
 
@@ -17,7 +16,5 @@ public:
     void OnStart() override { isTrigger = false; }
     void OnTriggerEnter(eng::Collider& other) override;
 
-    static void Describe(eng::ClassInfo<coin_collection>& c) {
-        c.Field("isTrigger", &coin_collection::isTrigger);
-    }
+    static void Describe(eng::ClassInfo<coin_collection>& c);
 };

@@ -1,7 +1,6 @@
 #pragma once
 // A zone that reveals a reset button the first time the player drives into it.
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 class enableReset : public eng::Component {
 public:
@@ -10,5 +9,5 @@ public:
 
     void OnTriggerEnter(eng::Collider& other) override;
 
-    static void Describe(eng::ClassInfo<enableReset>& c) { c.Field("isTrigger", &enableReset::isTrigger); }
+    static void Describe(eng::ClassInfo<enableReset>& c);
 };

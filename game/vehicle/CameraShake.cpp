@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 
 namespace math = eng::math;
@@ -30,4 +31,11 @@ void CameraShake::OnUpdate() {
     landingKick = math::MoveTowards(landingKick, 0, eng::Time::DeltaTime() * 2.0f);
     transform().SetLocalPosition({math::MoveTowards(_originalPos.x, x, step),
                                   math::MoveTowards(_originalPos.y, y, step), _originalPos.z});
+}
+
+void CameraShake::Describe(eng::ClassInfo<CameraShake>& c) {
+    c.Field("isShake", &CameraShake::isShake);
+    c.Field("ShakeAmount", &CameraShake::ShakeAmount);
+    c.Field("x", &CameraShake::x);
+    c.Field("y", &CameraShake::y);
 }

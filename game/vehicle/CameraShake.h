@@ -5,7 +5,6 @@
 // within about half a second. Off when isShake is false.
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 class CameraShake : public eng::Component {
 public:
@@ -25,12 +24,7 @@ public:
         if (instance.Get() == this) instance.Reset();
     }
 
-    static void Describe(eng::ClassInfo<CameraShake>& c) {
-        c.Field("isShake", &CameraShake::isShake);
-        c.Field("ShakeAmount", &CameraShake::ShakeAmount);
-        c.Field("x", &CameraShake::x);
-        c.Field("y", &CameraShake::y);
-    }
+    static void Describe(eng::ClassInfo<CameraShake>& c);
 
 private:
     eng::Sequence Shake();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -52,4 +53,12 @@ void NitroStreaks::Advance(float dt) {
         }
         t->SetLocalPosition(p);
     }
+}
+
+void NitroStreaks::Describe(eng::ClassInfo<NitroStreaks>& c) {
+    c.Field("speed", &NitroStreaks::speed);
+    c.Field("front", &NitroStreaks::front);
+    c.Field("back", &NitroStreaks::back);
+    c.Field("radius", &NitroStreaks::radius);
+    c.Field("centreHeight", &NitroStreaks::centreHeight);
 }

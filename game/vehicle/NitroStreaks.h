@@ -5,7 +5,6 @@
 // effect that holds them is shown, so they are on exactly while the nitro burns.
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 
 class NitroStreaks : public eng::Component {
 public:
@@ -21,13 +20,7 @@ public:
     // Moves every streak `dt` seconds on (wrapping round to the front).
     void Advance(float dt);
 
-    static void Describe(eng::ClassInfo<NitroStreaks>& c) {
-        c.Field("speed", &NitroStreaks::speed);
-        c.Field("front", &NitroStreaks::front);
-        c.Field("back", &NitroStreaks::back);
-        c.Field("radius", &NitroStreaks::radius);
-        c.Field("centreHeight", &NitroStreaks::centreHeight);
-    }
+    static void Describe(eng::ClassInfo<NitroStreaks>& c);
 
 private:
     eng::Vec3 OnOval(float angle, float z) const;

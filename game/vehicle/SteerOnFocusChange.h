@@ -2,7 +2,6 @@
 // Hides two interface objects while the game is in the background and shows them again when it
 // comes back, so the driving controls never reappear half-pressed.
 #include "engine/scene/Component.h"
-#include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
@@ -15,8 +14,5 @@ public:
         if (steeringCanvasObj) steeringCanvasObj->SetActive(focused);
     }
 
-    static void Describe(eng::ClassInfo<SteerOnFocusChange>& c) {
-        c.Field("YourUIObject", &SteerOnFocusChange::YourUIObject)
-            .Field("steeringCanvasObj", &SteerOnFocusChange::steeringCanvasObj);
-    }
+    static void Describe(eng::ClassInfo<SteerOnFocusChange>& c);
 };

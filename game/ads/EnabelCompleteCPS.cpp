@@ -1,0 +1,9 @@
+#include "game/ads/EnabelCompleteCPS.h"
+
+#include "engine/scene/FieldCodec.h"
+
+void EnabelCompleteCPS::Describe(eng::ClassInfo<EnabelCompleteCPS>& c) {
+    c.Field("successPanel", &EnabelCompleteCPS::successPanel)
+        .Field("starsPanel", &EnabelCompleteCPS::starsPanel)
+        .Field("completeCP", &EnabelCompleteCPS::completeCP);
+}

@@ -1,0 +1,7 @@
+#include "game/menu/Turntable.h"
+
+#include "engine/scene/FieldCodec.h"
+
+void Turntable::Describe(eng::ClassInfo<Turntable>& c) {
+    c.Field("degreesPerSecond", &Turntable::degreesPerSecond);
+}

@@ -1,0 +1,7 @@
+#include "game/props/lookAt.h"
+
+#include "engine/scene/FieldCodec.h"
+
+void lookAt::Describe(eng::ClassInfo<lookAt>& c) {
+    c.Field("target", &lookAt::target);
+}

@@ -1,0 +1,8 @@
+#include "game/vehicle/SteerOnFocusChange.h"
+
+#include "engine/scene/FieldCodec.h"
+
+void SteerOnFocusChange::Describe(eng::ClassInfo<SteerOnFocusChange>& c) {
+    c.Field("YourUIObject", &SteerOnFocusChange::YourUIObject)
+        .Field("steeringCanvasObj", &SteerOnFocusChange::steeringCanvasObj);
+}
