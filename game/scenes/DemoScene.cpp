@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/systems/ui/UiFactory.h"
 #include "game/scenes/DemoController.h"
+#include "game/stunt/PillarFoam.h"
 
 namespace game {
 
@@ -47,7 +48,9 @@ void BuildDemoSceneWithBoxes(eng::Scene& s, int extraBoxes) {
     auto* cam = camObj->AddComponent<Camera>();
     cam->farClipPlane = 1500;
 
-    Solid(s, "Water", MeshFactory::WaterPlane(3000, 120), Material::Water({0.05f, 0.32f, 0.5f, 1}), {0, -6, 0});
+    Solid(s, "Water", MeshFactory::WaterPlane(3000, 120), Material::Water({0.05f, 0.32f, 0.5f, 1}), {0, -6, 0})
+        ->AddComponent<PillarFoam>()
+        ->pillarName = "Pillar";
     auto road = Material::Lit(Color::White(), Texture::Road());
     auto rails = Material::Lit({0.95f, 0.85f, 0.2f, 1}, Texture::Stripes(64, {0.95f, 0.8f, 0.1f, 1}, {0.12f, 0.12f, 0.14f, 1}));
     RoadShape shape;

@@ -19,6 +19,7 @@
 #include "game/scenes/DrivingControls.h"
 #include "game/scenes/PlatformMover.h"
 #include "game/scenes/TestTrack.h"
+#include "game/stunt/PillarFoam.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/WaypointContainer.h"
@@ -240,6 +241,7 @@ void TestTrack::Build(eng::Scene& s) {
     water->SetTag("water");
     water->transform().SetPosition({60, kWaterHeight, 600});
     water->AddComponent<eng::MeshRenderer>(eng::MeshFactory::WaterPlane(4000, 160), eng::Material::Water({0.1f, 0.42f, 0.62f}));
+    water->AddComponent<PillarFoam>()->pillarName = "Pillar";
 
     Palette p;
     BuildStrip(s, p);
