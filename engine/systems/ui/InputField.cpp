@@ -54,6 +54,7 @@ void InputField::Backspace() {
 
 void InputField::Submit() {
     composition_.clear();
+    endReported_ = true;
     onEndEdit.Emit(text_);
     if (EventSystem::Get().CurrentSelected() == &gameObject()) EventSystem::Get().SetSelected(nullptr);
 }
@@ -97,7 +98,8 @@ void InputField::OnLateUpdate() {
         focused = IsFocused();  // Return ends the edit
         if (!focused) TextEntry::Stop();
     }
-    if (!focused && wasFocused_) onEndEdit.Emit(text_);
+    if (!focused && wasFocused_ && !endReported_) onEndEdit.Emit(text_);
+    endReported_ = false;
     wasFocused_ = focused;
     Refresh();
 }

@@ -45,6 +45,9 @@ private:
     // Of this widget's edit only: a copy is not being typed into.
     RuntimeState<std::string> composition_;
     RuntimeState<bool> wasFocused_;
+    // Set when Submit has already reported the end of this edit, so losing focus right after
+    // does not report it a second time.
+    RuntimeState<bool> endReported_;
 };
 
 }  // namespace eng

@@ -171,8 +171,10 @@ TEST_F(WidgetTest, AFocusedInputFieldTakesTheTypedEditsOfTheFrame) {
     EXPECT_EQ(field->GetText(), "Abd");
     EXPECT_FALSE(field->IsFocused());
     EXPECT_FALSE(TextEntry::Active());
-    ASSERT_FALSE(ended.empty());
-    EXPECT_EQ(ended.front(), "Abd");
+    // Return ends the edit once: losing focus through it reports nothing more.
+    EXPECT_EQ(ended, std::vector<std::string>{"Abd"});
+    engine.Frame(1 / 60.f);
+    EXPECT_EQ(ended.size(), 1u);
 }
 
 TEST_F(WidgetTest, InputFieldBackspaceRemovesWholeCharacters) {
@@ -190,6 +192,14 @@ TEST_F(WidgetTest, InputFieldBackspaceRemovesWholeCharacters) {
     field->Submit();
     EXPECT_EQ(ended, "a");
     EXPECT_FALSE(field->IsFocused());
+    // Clicking away from a field (no Return) still ends its edit.
+    field->InsertText("b");
+    EventSystem::Get().PointerDown(1, {640, 360});
+    EventSystem::Get().PointerUp(1, {640, 360});
+    engine.Frame(1 / 60.f);
+    EventSystem::Get().SetSelected(nullptr);
+    engine.Frame(1 / 60.f);
+    EXPECT_EQ(ended, "ab");
 }
 
 TEST_F(WidgetTest, ToastShowsForAboutTwoSecondsEvenWhenPaused) {
