@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+using namespace game;
+
 namespace app {
 
 namespace {

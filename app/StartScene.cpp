@@ -11,6 +11,8 @@
 #include "game/scenes/FreeDriveBuild.h"
 #include "game/state/Careers.h"
 
+using namespace game;
+
 namespace app {
 
 bool StartScene(eng::Engine& engine, const Options& options) {

@@ -28,6 +28,8 @@
 #include "engine/systems/storage/Prefs.h"
 #include "game/state/SaveKeys.h"
 
+using namespace game;
+
 namespace app {
 
 namespace {

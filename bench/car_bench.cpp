@@ -10,6 +10,8 @@
 #include "engine/scene/Scene.h"
 #include "game/scenes/CarTemplates.h"
 
+using namespace game;
+
 namespace {
 
 void CountDraws(const eng::FrameData& f, int& draws, long& triangles) {

@@ -28,6 +28,8 @@
 #include "game/scenes/FreeDriveBuild.h"
 #include "game/stunt/GameManager.h"
 
+using namespace game;
+
 namespace {
 
 struct Session {

@@ -17,6 +17,8 @@
 #include "game/garage/carSelection.h"
 #include "game/scenes/BuildList.h"
 
+using namespace game;
+
 namespace {
 
 void BM_Garage_Frame(benchmark::State& state) {

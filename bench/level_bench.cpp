@@ -19,6 +19,8 @@
 #include "game/stunt/GenerateLevel.h"
 #include "game/stunt/LevelFile.h"
 
+using namespace game;
+
 namespace {
 
 struct Session {

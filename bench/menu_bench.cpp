@@ -13,6 +13,8 @@
 #include "game/scenes/CarTemplates.h"
 #include "game/state/SaveKeys.h"
 
+using namespace game;
+
 namespace {
 
 struct Session {

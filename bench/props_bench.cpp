@@ -20,6 +20,8 @@
 #include "game/scenes/BuildList.h"
 #include "game/scenes/GamePlayBuild.h"
 
+using namespace game;
+
 namespace {
 
 // The moving kinds: swinging, sliding, spinning, turning, bobbing, orbiting and firing.

@@ -15,6 +15,8 @@
 #include "game/scenes/RaceBuild.h"
 #include "game/stunt/GameManager.h"
 
+using namespace game;
+
 namespace {
 
 struct RaceSession {

@@ -12,6 +12,8 @@
 #include "engine/scene/Scene.h"
 #include "game/scenes/DemoScene.h"
 
+using namespace game;
+
 namespace {
 
 void LoadDemo(eng::Engine& engine, int boxes) {

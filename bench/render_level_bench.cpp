@@ -21,6 +21,8 @@
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/GamePlayLaunch.h"
 
+using namespace game;
+
 namespace {
 
 void RenderLevel0(benchmark::State& state, int width, int height) {

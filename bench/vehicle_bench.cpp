@@ -13,6 +13,8 @@
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/WaypointContainer.h"
 
+using namespace game;
+
 static void BM_Vehicle_FiveCarsFrame(benchmark::State& state) {
     eng::Engine engine;
     eng::InputModule input;

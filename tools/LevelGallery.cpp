@@ -23,6 +23,8 @@
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
 
+using namespace game;
+
 namespace {
 
 // Fog thin enough that the far end of a course still shows from above.

@@ -43,6 +43,8 @@
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/CarController.h"
 
+using namespace game;
+
 namespace {
 
 // Traces what the car runs into (with -v).

@@ -27,6 +27,8 @@
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/CarController.h"
 
+using namespace game;
+
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;

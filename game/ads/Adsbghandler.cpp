@@ -4,6 +4,8 @@
 #include "engine/systems/platform/Platform.h"
 #include "game/ads/adsManager.h"
 
+namespace game {
+
 void Adsbghandler::OnStart() {
     if (eng::Platform::DeviceMemoryMb() <= adsManager::kMediumMemoryMb) {
         // No banners on such devices, so no strip behind them.
@@ -25,3 +27,5 @@ void Adsbghandler::UpdateBG(bool canShowBG) {
 void Adsbghandler::Describe(eng::ClassInfo<Adsbghandler>& c) {
     c.Field("bannerBG", &Adsbghandler::bannerBG);
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
+namespace game {
+
 class Adsbghandler : public eng::Component {
 public:
     eng::Ref<eng::GameObject> bannerBG;
@@ -15,3 +17,5 @@ public:
 
     static void Describe(eng::ClassInfo<Adsbghandler>& c);
 };
+
+}  // namespace game

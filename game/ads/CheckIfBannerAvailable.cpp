@@ -5,6 +5,8 @@
 #include "engine/systems/render/Camera.h"
 #include "game/ads/adsManager.h"
 
+namespace game {
+
 void CheckIfBannerAvailable::OnUpdate() {
     adsManager* ads = adsManager::Instance.Get();
     if (!eng::Platform::IsReachable() && !JobDone) {
@@ -23,3 +25,5 @@ void CheckIfBannerAvailable::OnUpdate() {
 void CheckIfBannerAvailable::Describe(eng::ClassInfo<CheckIfBannerAvailable>& c) {
     c.Field("cameras", &CheckIfBannerAvailable::cameras).Field("JobDone", &CheckIfBannerAvailable::JobDone);
 }
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
+namespace game {
+
 class CheckIfBannerAvailable : public eng::Component {
 public:
     std::vector<eng::Ref<eng::GameObject>> cameras;
@@ -18,3 +20,5 @@ public:
 
     static void Describe(eng::ClassInfo<CheckIfBannerAvailable>& c);
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
+namespace game {
+
 class EnabelCompleteCPS : public eng::Component {
 public:
     eng::Ref<eng::GameObject> successPanel;
@@ -22,3 +24,5 @@ public:
 
     static void Describe(eng::ClassInfo<EnabelCompleteCPS>& c);
 };
+
+}  // namespace game

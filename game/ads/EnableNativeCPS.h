@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
+namespace game {
+
 class EnableNativeCPS : public eng::Component {
 public:
     eng::Ref<eng::GameObject> panelCPS;
@@ -18,3 +20,5 @@ public:
 
     static void Describe(eng::ClassInfo<EnableNativeCPS>& c);
 };
+
+}  // namespace game

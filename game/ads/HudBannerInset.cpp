@@ -7,6 +7,8 @@
 #include "engine/systems/ads/BannerView.h"
 #include "engine/systems/ui/RectTransform.h"
 
+namespace game {
+
 float HudBannerInset::TopBannerBottom() {
     eng::AdService* ads = eng::AdService::Current();
     if (!ads) return 0;
@@ -38,3 +40,5 @@ void HudBannerInset::Describe(eng::ClassInfo<HudBannerInset>& c) {
     c.Field("margin", &HudBannerInset::margin);
     c.Property("inset", [](const HudBannerInset& h) { return h.Inset(); });
 }
+
+}  // namespace game

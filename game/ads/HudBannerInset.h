@@ -11,6 +11,8 @@ namespace eng {
 class RectTransform;
 }
 
+namespace game {
+
 class HudBannerInset : public eng::Component {
 public:
     std::vector<eng::Ref<eng::RectTransform>> panels;
@@ -31,3 +33,5 @@ public:
 private:
     float inset_ = 0;
 };
+
+}  // namespace game

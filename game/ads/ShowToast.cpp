@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/systems/ui/Toast.h"
 
+namespace game {
+
 void ShowToast::showToastMessage(const std::string& toastMsg) {
     toastString = toastMsg;
     showToast();
@@ -12,3 +14,5 @@ void ShowToast::showToast() {
     eng::Log::Info("Running on UI thread");
     eng::Toast::Show(toastString);
 }
+
+}  // namespace game

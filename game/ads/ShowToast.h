@@ -3,6 +3,8 @@
 // toastString until the toast is built, so a second request before then shows the later text.
 #include <string>
 
+namespace game {
+
 class ShowToast {
 public:
     static inline std::string toastString;
@@ -12,3 +14,5 @@ public:
 private:
     static void showToast();
 };
+
+}  // namespace game

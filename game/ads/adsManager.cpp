@@ -10,6 +10,8 @@
 #include "engine/systems/ads/RewardedAd.h"
 #include "engine/scene/GameObject.h"
 
+namespace game {
+
 int adsManager::MemoryMb() { return eng::Platform::DeviceMemoryMb(); }
 bool adsManager::isRam512MB() { return MemoryMb() <= kSmallMemoryMb; }
 bool adsManager::isRam1GB() { return MemoryMb() > kSmallMemoryMb && MemoryMb() <= kMediumMemoryMb; }
@@ -135,3 +137,5 @@ void adsManager::Describe(eng::ClassInfo<adsManager>& c) {
         .Method("Revive", &adsManager::Revive)
         .Method("LogEvent", &adsManager::LogEvent);
 }
+
+}  // namespace game

@@ -22,6 +22,8 @@ class InterstitialAd;
 class RewardedAd;
 }  // namespace eng
 
+namespace game {
+
 class adsManager : public eng::Component {
 public:
     // The ad service's public test units and the application id that goes with them.
@@ -141,3 +143,5 @@ private:
 
     bool duplicate_ = false;
 };
+
+}  // namespace game

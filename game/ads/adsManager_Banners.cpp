@@ -4,6 +4,8 @@
 #include "engine/systems/ads/BannerView.h"
 #include "game/ads/adsManager.h"
 
+namespace game {
+
 namespace {
 void DestroyView(std::shared_ptr<eng::BannerView>& view) {
     if (view) view->Destroy();
@@ -160,3 +162,5 @@ void adsManager::HideRectBannerAd() {
     isRectBannerAdVisible = false;
     if (myRectBannerView) myRectBannerView->Hide();
 }
+
+}  // namespace game

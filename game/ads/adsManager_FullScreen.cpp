@@ -6,6 +6,8 @@
 
 // --- Interstitials ---
 
+namespace game {
+
 void adsManager::RequestInterstitialAd() {
     if (MemoryMb() <= kMediumMemoryMb) return;
     if (myInterstitialAd) myInterstitialAd->Destroy();
@@ -86,3 +88,5 @@ void adsManager::ShowRewardedVideoAd() {
     if (!isRewardedVideoAdLoaded || !rewardBasedVideo) return;
     if (rewardBasedVideo->Show()) LogEvent("rewarded_showed");
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
 
+namespace game {
+
 void adsManager::GrantGameplayReward() {
     GameManager* gm = GameManager::Instance.Get();
     if (!gm) return;
@@ -27,3 +29,5 @@ void adsManager::Revive() {
     gm->_GameStatus = CurrentGameStatus::GamePlay;
     gm->Reward_type.clear();
 }
+
+}  // namespace game

@@ -2,6 +2,8 @@
 #include "engine/scene/SceneManager.h"
 #include "game/ads/adsManager.h"
 
+namespace game {
+
 void adsManager::GrantReward() {
     const std::string scene = eng::SceneManager::ActiveSceneName();
     if (scene == "GamePlay" || scene == "GamePlay_Multiplayer") {
@@ -11,3 +13,5 @@ void adsManager::GrantReward() {
     }
     // Any other scene ("GamePlay_FreeDrive", "garage", ...) grants nothing.
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/camera/InputManager.h"
 
+namespace game {
+
 void CameraController::OnStart() {
     subscription_ = InputManager::MouseMoved.Connect([this](float x, float y) { Rotate(x, y); });
 }
@@ -31,3 +33,5 @@ void CameraController::Describe(eng::ClassInfo<CameraController>& c) {
         .Field("_xRotation", &CameraController::_xRotation)
         .Field("_yYRotation", &CameraController::_yYRotation);
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/RuntimeState.h"
 
+namespace game {
+
 class CameraController : public eng::Component {
 public:
     float _lerpRate = 0.1f;  // fraction of the spin removed each frame (not scaled by time)
@@ -23,3 +25,5 @@ private:
     // The subscription to InputManager::MouseMoved; a copy starts unsubscribed.
     eng::RuntimeState<int> subscription_;
 };
+
+}  // namespace game

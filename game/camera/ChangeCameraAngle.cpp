@@ -6,6 +6,8 @@
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
 
+namespace game {
+
 void ChangeCameraAngle::OnTriggerEnter(eng::Collider& other) {
     if (!other.gameObject().CompareTag("Player") || isTrigger) return;
     isTrigger = true;
@@ -41,3 +43,5 @@ void ChangeCameraAngle::Describe(eng::ClassInfo<ChangeCameraAngle>& c) {
         .Field("isTrigger", &ChangeCameraAngle::isTrigger);
     c.Method("OnEnter", &ChangeCameraAngle::OnEnter).Method("OnExit", &ChangeCameraAngle::OnExit);
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 // only its own amounts.
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class ChangeCameraAngle : public eng::Component {
 public:
     float Distance = 0;  // metres added behind the car
@@ -20,3 +22,5 @@ public:
 
     static void Describe(eng::ClassInfo<ChangeCameraAngle>& c);
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
+namespace game {
+
 class DisableFadeCamera : public eng::Component {
 public:
     static constexpr float kShownFor = 2.0f;  // seconds
@@ -14,3 +16,5 @@ public:
         c.Method("DisableFadeObject", &DisableFadeCamera::DisableFadeObject);
     }
 };
+
+}  // namespace game

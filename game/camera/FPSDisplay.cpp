@@ -6,6 +6,8 @@
 #include "engine/runtime/Time.h"
 #include "engine/systems/ui/Text.h"
 
+namespace game {
+
 void FPSDisplay::OnEnable() {
     // A fresh reading each time it is shown; the old one would describe frames long gone.
     elapsed_ = 0;
@@ -28,3 +30,5 @@ std::string FPSDisplay::Reading(int frames, float seconds) {
     std::snprintf(buf, sizeof buf, "%d FPS  %.1f ms", int(std::lround(frames / seconds)), 1000.0f * seconds / float(frames));
     return buf;
 }
+
+}  // namespace game

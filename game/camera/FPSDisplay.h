@@ -9,6 +9,8 @@ namespace eng {
 class Text;
 }
 
+namespace game {
+
 class FPSDisplay : public eng::Component {
 public:
     static constexpr float kWindow = 0.5f;  // seconds of frames averaged per reading
@@ -24,3 +26,5 @@ private:
     float elapsed_ = 0;
     int frames_ = 0;
 };
+
+}  // namespace game

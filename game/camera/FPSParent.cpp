@@ -3,6 +3,8 @@
 #include "engine/systems/input/Input.h"
 #include "engine/scene/GameObject.h"
 
+namespace game {
+
 void FPSParent::OnCreate() {
     if (_Instance && _Instance.Get() != this) {
         eng::Destroy(&gameObject());
@@ -23,3 +25,5 @@ void FPSParent::OnUpdate() {
 void FPSParent::Toggle() {
     if (display) display->SetActive(!display->ActiveSelf());
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 // shows and hides its content (the display starts hidden).
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class FPSParent : public eng::Component {
 public:
     static inline eng::Ref<FPSParent> _Instance;
@@ -17,3 +19,5 @@ public:
 
     static void Describe(eng::ClassInfo<FPSParent>& c) { c.Method("Toggle", &FPSParent::Toggle); }
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/systems/input/Input.h"
 
+namespace game {
+
 void InputManager::OnUpdate() {
     if (!eng::Input::GetMouseButton(0)) return;
     _xMovement = eng::Input::GetAxis("Mouse X");
@@ -13,3 +15,5 @@ void InputManager::OnUpdate() {
 void InputManager::Describe(eng::ClassInfo<InputManager>& c) {
     c.Field("_xMovement", &InputManager::_xMovement).Field("_yMovement", &InputManager::_yMovement);
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class InputManager : public eng::Component {
 public:
     // Subscribers connect and must disconnect before they die (the event outlives scenes).
@@ -18,3 +20,5 @@ public:
 
     static void Describe(eng::ClassInfo<InputManager>& c);
 };
+
+}  // namespace game

@@ -13,6 +13,8 @@
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
 
+namespace game {
+
 namespace math = eng::math;
 
 namespace {
@@ -170,3 +172,5 @@ void changeCamAngleDis::Describe(eng::ClassInfo<changeCamAngleDis>& c) {
         .Method("DisableCutsceneObject", &changeCamAngleDis::DisableCutsceneObject)
         .Method("EnableDisablePanel", &changeCamAngleDis::EnableDisablePanel);
 }
+
+}  // namespace game

@@ -17,6 +17,8 @@ namespace vk {
 class ChaseCamera;
 }
 
+namespace game {
+
 class changeCamAngleDis : public eng::Component {
 public:
     // The driving view Reset eases back to, and the tilt of a top-down intro.
@@ -67,3 +69,5 @@ private:
     bool handedOver_ = false;
     bool released_ = false;  // Reset or a cut-short end has let the car go
 };
+
+}  // namespace game

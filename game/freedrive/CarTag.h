@@ -3,7 +3,11 @@
 // one on every collider object of the car it spawns.
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class CarTag : public eng::Component {
 public:
     static void Describe(eng::ClassInfo<CarTag>&) {}
 };
+
+}  // namespace game

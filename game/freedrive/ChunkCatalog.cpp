@@ -4,6 +4,8 @@
 
 #include "game/freedrive/DataReader.h"
 
+namespace game {
+
 using nlohmann::json;
 using Direction = LevelChunkData::Direction;
 
@@ -93,3 +95,5 @@ std::string ChunkCatalog::DefaultPath() {
     if (const char* dir = std::getenv("QH_CONTENT_DIR"); dir && *dir) return std::string(dir) + "/freedrive/chunks.json";
     return std::string(QH_CONTENT_DIR) + "/freedrive/chunks.json";
 }
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/base/Math.h"
 #include "game/freedrive/LevelChunkData.h"
 
+namespace game {
+
 struct ChunkKindEntry {
     std::string name;
     LevelChunkData::Direction entry = LevelChunkData::Direction::South;
@@ -34,3 +36,5 @@ struct ChunkCatalog {
     static bool Parse(const std::string& text, const std::string& path, ChunkCatalog& out, std::string& error);
     static std::string DefaultPath();
 };
+
+}  // namespace game

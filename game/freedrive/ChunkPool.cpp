@@ -3,6 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/freedrive/TriggerExit.h"
 
+namespace game {
+
 eng::GameObject* ChunkPool::Take(const eng::GameObject& variant, const eng::Vec3& position) {
     for (size_t i = 0; i < free_.size(); ++i) {
         if (free_[i].variant != &variant) continue;
@@ -27,3 +29,5 @@ void ChunkPool::Give(eng::GameObject& chunk, const eng::GameObject& variant) {
     chunk.SetActive(false);
     free_.push_back({&variant, &chunk});
 }
+
+}  // namespace game

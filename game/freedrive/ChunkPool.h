@@ -11,6 +11,8 @@ namespace eng {
 class GameObject;
 }
 
+namespace game {
+
 class ChunkPool {
 public:
     // A chunk of `variant` standing at `position`, unturned and shown: a pooled one when there is
@@ -31,3 +33,5 @@ private:
     std::vector<Entry> free_;
     int created_ = 0;
 };
+
+}  // namespace game

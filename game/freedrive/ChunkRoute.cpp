@@ -3,6 +3,8 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 
+namespace game {
+
 std::vector<ChunkRoute::Point> ChunkRoute::WorldPoints() const {
     std::vector<Point> out;
     out.reserve(points.size());
@@ -13,3 +15,5 @@ std::vector<ChunkRoute::Point> ChunkRoute::WorldPoints() const {
 void ChunkRoute::Describe(eng::ClassInfo<ChunkRoute>& c) {
     c.Property("count", [](const ChunkRoute& r) { return int(r.points.size()); });
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class ChunkRoute : public eng::Component {
 public:
     struct Point {
@@ -20,3 +22,5 @@ public:
 
     static void Describe(eng::ClassInfo<ChunkRoute>& c);
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace game {
+
 using nlohmann::json;
 
 bool DataReader::Fail(const std::string& field, const std::string& expected) {
@@ -76,3 +78,5 @@ bool DataReader::ReadFile(const std::string& path, std::string& text, std::strin
     text = ss.str();
     return true;
 }
+
+}  // namespace game

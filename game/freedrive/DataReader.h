@@ -6,6 +6,8 @@
 
 #include "engine/base/Math.h"
 
+namespace game {
+
 class DataReader {
 public:
     DataReader(const std::string& path, std::string& error) : path_(path), error_(error) {}
@@ -33,3 +35,5 @@ private:
     const std::string& path_;
     std::string& error_;
 };
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/WaypointContainer.h"
 
+namespace game {
+
 void FreeDriveAutopilot::OnStart() { Engage(); }
 
 void FreeDriveAutopilot::OnUpdate() {
@@ -79,3 +81,5 @@ void FreeDriveAutopilot::AddPoint(const eng::Vec3& position, float speed) {
     }
     wc->AddWaypoint(position, speed);
 }
+
+}  // namespace game

@@ -13,6 +13,9 @@ namespace vk {
 class AIDriver;
 class WaypointContainer;
 }  // namespace vk
+
+namespace game {
+
 class LevelLayoutGenerator;
 
 class FreeDriveAutopilot : public eng::Component {
@@ -45,3 +48,5 @@ private:
     eng::Ref<vk::AIDriver> driver_;
     int placedSub_ = 0, restartSub_ = 0;
 };
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "game/freedrive/DataReader.h"
 
+namespace game {
+
 using nlohmann::json;
 
 bool FreeDriveMap::Parse(const std::string& text, const std::string& path, FreeDriveMap& out, std::string& error) {
@@ -75,3 +77,5 @@ std::string FreeDriveMap::DefaultPath() {
     if (const char* dir = std::getenv("QH_CONTENT_DIR"); dir && *dir) return std::string(dir) + "/freedrive/map.json";
     return std::string(QH_CONTENT_DIR) + "/freedrive/map.json";
 }
+
+}  // namespace game

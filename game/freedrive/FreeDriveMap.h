@@ -9,6 +9,8 @@
 #include "engine/base/Math.h"
 #include "game/stunt/LevelFile.h"
 
+namespace game {
+
 struct FreeDriveMap {
     std::string path;
     float waterHeight = 0;
@@ -24,3 +26,5 @@ struct FreeDriveMap {
     static bool Parse(const std::string& text, const std::string& path, FreeDriveMap& out, std::string& error);
     static std::string DefaultPath();
 };
+
+}  // namespace game

@@ -17,6 +17,8 @@
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
 
+namespace game {
+
 void FreeDriveModeController::OnCreate() {
     if (!Instance) Instance = this;
 }
@@ -120,3 +122,5 @@ void FreeDriveModeController::Describe(eng::ClassInfo<FreeDriveModeController>& 
         .Method("SetCarPosition", &FreeDriveModeController::SetCarPosition)
         .Method("OnBtn_Home", &FreeDriveModeController::OnBtn_Home);
 }
+
+}  // namespace game

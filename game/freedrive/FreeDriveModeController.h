@@ -7,6 +7,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
+namespace game {
+
 class LevelLayoutGenerator;
 
 class FreeDriveModeController : public eng::Component {
@@ -36,3 +38,5 @@ public:
 private:
     eng::GameObject* LiveCar() const;
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "game/freedrive/FreeDriveModeController.h"
 #include "game/stunt/GameManager.h"
 
+namespace game {
+
 void FreeDrive_WaterBoundry::OnTriggerEnter(eng::Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;
     GameManager* gm = GameManager::Instance.Get();
@@ -22,3 +24,5 @@ void FreeDrive_WaterBoundry::OnTriggerEnter(eng::Collider& other) {
 void FreeDrive_WaterBoundry::Describe(eng::ClassInfo<FreeDrive_WaterBoundry>& c) {
     c.Field("waterSplash", &FreeDrive_WaterBoundry::waterSplash);
 }
+
+}  // namespace game

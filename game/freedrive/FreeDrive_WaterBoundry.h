@@ -4,6 +4,8 @@
 // point. Nothing else that touches the water matters.
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class FreeDrive_WaterBoundry : public eng::Component {
 public:
     eng::Ref<eng::GameObject> waterSplash;  // the last splash made
@@ -12,3 +14,5 @@ public:
 
     static void Describe(eng::ClassInfo<FreeDrive_WaterBoundry>& c);
 };
+
+}  // namespace game

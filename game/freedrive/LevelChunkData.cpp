@@ -1,5 +1,7 @@
 #include "game/freedrive/LevelChunkData.h"
 
+namespace game {
+
 const char* LevelChunkData::Name(Direction d) {
     switch (d) {
         case Direction::North: return "North";
@@ -22,3 +24,5 @@ bool LevelChunkData::Parse(const std::string& text, Direction& out) {
 LevelChunkData::Direction LevelChunkData::Opposite(Direction d) {
     return Direction((int(d) + 2) & 3);
 }
+
+}  // namespace game

@@ -18,6 +18,8 @@ namespace eng {
 class GameObject;
 }
 
+namespace game {
+
 class LevelChunkData {
 public:
     // North is the world's +z axis, East +x.
@@ -39,3 +41,5 @@ public:
 };
 
 using LevelChunkDataPtr = std::shared_ptr<LevelChunkData>;
+
+}  // namespace game

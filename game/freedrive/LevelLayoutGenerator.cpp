@@ -8,6 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/freedrive/TriggerExit.h"
 
+namespace game {
+
 using Direction = LevelChunkData::Direction;
 
 void LevelLayoutGenerator::OnStart() {
@@ -133,3 +135,5 @@ void LevelLayoutGenerator::Describe(eng::ClassInfo<LevelLayoutGenerator>& c) {
     c.Method("PickAndSpawnChunk", &LevelLayoutGenerator::PickAndSpawnChunk)
         .Method("RestartRoad", &LevelLayoutGenerator::RestartRoad);
 }
+
+}  // namespace game

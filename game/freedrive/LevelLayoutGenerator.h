@@ -19,6 +19,8 @@
 #include "game/freedrive/ChunkPool.h"
 #include "game/freedrive/LevelChunkData.h"
 
+namespace game {
+
 class LevelLayoutGenerator : public eng::Component {
 public:
     std::vector<LevelChunkDataPtr> levelChunkData;  // the catalogue
@@ -78,3 +80,5 @@ private:
     long long laid_ = 0;
     std::set<std::string> said_;
 };
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "engine/systems/physics/Collider.h"
 #include "game/freedrive/CarTag.h"
 
+namespace game {
+
 void TriggerExit::OnTriggerExit(eng::Collider& other) {
     if (!other.gameObject().GetComponent<CarTag>() || exited) return;
     if (glm::dot(outward, other.transform().Position() - transform().Position()) < 0) return;
@@ -26,3 +28,5 @@ void TriggerExit::Rearm() {
 void TriggerExit::Describe(eng::ClassInfo<TriggerExit>& c) {
     c.Field("delay", &TriggerExit::delay).Field("exited", &TriggerExit::exited).Field("outward", &TriggerExit::outward);
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class TriggerExit : public eng::Component {
 public:
     // Shared by every chunk: one notification per chunk left.
@@ -28,3 +30,5 @@ private:
     eng::Sequence SwitchOffChunk();
     eng::SequenceHandle switchOff_;
 };
+
+}  // namespace game

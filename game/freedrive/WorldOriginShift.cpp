@@ -13,6 +13,8 @@
 #include "game/freedrive/LevelLayoutGenerator.h"
 #include "game/stunt/GameManager.h"
 
+namespace game {
+
 void WorldOriginShift::Check() {
     GameManager* gm = GameManager::Instance.Get();
     if (!gm || !gm->Player) return;
@@ -51,3 +53,5 @@ void WorldOriginShift::Describe(eng::ClassInfo<WorldOriginShift>& c) {
     c.Field("maxDistance", &WorldOriginShift::maxDistance);
     c.Property("shifts", [](const WorldOriginShift& s) { return s.Shifts(); });
 }
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
+namespace game {
+
 class LevelLayoutGenerator;
 
 class WorldOriginShift : public eng::Component {
@@ -41,3 +43,5 @@ private:
     glm::dvec3 total_{0};
     bool saidNotFinite_ = false;
 };
+
+}  // namespace game

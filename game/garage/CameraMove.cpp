@@ -7,6 +7,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/props/lookAt.h"
 
+namespace game {
+
 void CameraMove::OnStart() {
     instance = this;
     tempValueSign = eng::Time::DeltaTime() * kSelfTurn;
@@ -75,3 +77,5 @@ void CameraMove::Describe(eng::ClassInfo<CameraMove>& c) {
         .Field("yOffset", &CameraMove::yOffset)
         .Field("zOffset", &CameraMove::zOffset);
 }
+
+}  // namespace game

@@ -7,10 +7,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
-class lookAt;
 namespace eng {
 struct PointerEventData;
 }
+
+namespace game {
+
+class lookAt;
 
 class CameraMove : public eng::Component {
 public:
@@ -42,3 +45,5 @@ public:
 
     static void Describe(eng::ClassInfo<CameraMove>& c);
 };
+
+}  // namespace game

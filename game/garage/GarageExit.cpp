@@ -3,7 +3,11 @@
 #include "engine/scene/SceneManager.h"
 #include "game/state/ActionTimer.h"
 
+namespace game {
+
 void GarageExit::ToMenu() {
     toMenuGarage = true;
     ActionTimer::AfterWait(this, [] { eng::SceneManager::LoadSceneAsync("MainMenu"); }, kDelay, false);
 }
+
+}  // namespace game

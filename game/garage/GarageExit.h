@@ -3,6 +3,8 @@
 // loads and reopens its own garage on the car that was shown here.
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class GarageExit : public eng::Component {
 public:
     // Long enough for the loading panel to be seen.
@@ -14,3 +16,5 @@ public:
 
     static void Describe(eng::ClassInfo<GarageExit>& c) { c.Method("ToMenu", &GarageExit::ToMenu); }
 };
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "game/freedrive/DataReader.h"
 
+namespace game {
+
 using nlohmann::json;
 
 namespace {
@@ -65,3 +67,5 @@ std::string GaragePalettes::DefaultPath() {
     if (const char* dir = std::getenv("QH_CONTENT_DIR"); dir && *dir) return std::string(dir) + "/garage/palettes.json";
     return std::string(QH_CONTENT_DIR) + "/garage/palettes.json";
 }
+
+}  // namespace game

@@ -9,6 +9,8 @@
 
 #include "engine/base/Math.h"
 
+namespace game {
+
 struct GaragePalettes {
     std::vector<eng::Color> body, rim, smoke, glass;
     eng::Color defaultRim = eng::Color::White();
@@ -23,3 +25,5 @@ struct GaragePalettes {
     static bool Parse(const std::string& text, const std::string& path, GaragePalettes& out, std::string& error);
     static std::string DefaultPath();
 };
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
+namespace game {
+
 class GarrageEnvironmentActivator : public eng::Component {
 public:
     std::vector<eng::Ref<eng::GameObject>> garrageSceneObjects;
@@ -22,3 +24,5 @@ private:
             if (o) o->SetActive(on);
     }
 };
+
+}  // namespace game

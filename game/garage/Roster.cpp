@@ -2,6 +2,8 @@
 
 #include "engine/systems/audio/AudioSource.h"
 
+namespace game {
+
 namespace roster {
 
 int StartingVehicle(int count) {
@@ -12,3 +14,5 @@ int StartingVehicle(int count) {
 }
 
 }  // namespace roster
+
+}  // namespace game

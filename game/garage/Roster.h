@@ -7,6 +7,8 @@
 #include "engine/systems/storage/Prefs.h"
 #include "game/state/SaveKeys.h"
 
+namespace game {
+
 namespace roster {
 
 inline bool Owned(int vehicle) { return eng::Prefs::GetString(SaveKeys::Vehicle(vehicle)) == SaveKeys::Purchased; }
@@ -37,3 +39,5 @@ inline bool Buy(int vehicle, const std::vector<int>& prices) {
 }
 
 }  // namespace roster
+
+}  // namespace game

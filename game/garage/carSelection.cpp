@@ -20,6 +20,8 @@
 #include "game/state/SaveKeys.h"
 #include "game/garage/Roster.h"
 
+namespace game {
+
 namespace {
 void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
     if (o) o->SetActive(on);
@@ -229,3 +231,5 @@ void carSelection::Describe(eng::ClassInfo<carSelection>& c) {
         .Method("ResetCustomization", &carSelection::ResetCustomization)
         .Method("GrantReward", &carSelection::GrantReward);
 }
+
+}  // namespace game

@@ -22,6 +22,8 @@ class Material;
 class Text;
 }  // namespace eng
 
+namespace game {
+
 class carSelection : public eng::Component {
 public:
     // The seven kinds, in the order of the unlock-key suffixes below.
@@ -141,3 +143,5 @@ private:
     eng::Material* BodyMaterial() const;
     static bool& OpenFlag(carSelection& self, Kind kind);
 };
+
+}  // namespace game

@@ -13,6 +13,8 @@
 #include "game/state/SaveKeys.h"
 #include "game/vehicle/wheels_animation.h"
 
+namespace game {
+
 using Kind = carSelection::Kind;
 
 namespace {
@@ -350,3 +352,5 @@ void carSelection::OnPhysicsStep() {
     if (isCarGlassClr && GlassMat)
         if (const eng::Color* c = At(_GlassColor, _currentGlassColor)) EaseToward(GlassMat->color, *c, t);
 }
+
+}  // namespace game

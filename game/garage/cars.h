@@ -15,6 +15,8 @@ class MeshRenderer;
 class Texture;
 }  // namespace eng
 
+namespace game {
+
 struct cars {
     std::string Name;
     eng::Color DefaultColor = eng::Color::White();
@@ -35,3 +37,5 @@ struct CarTextures {
 struct Textures {
     std::vector<CarTextures> _cars;
 };
+
+}  // namespace game

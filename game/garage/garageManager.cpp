@@ -13,6 +13,8 @@
 #include "game/state/SaveKeys.h"
 #include "game/garage/Roster.h"
 
+namespace game {
+
 namespace {
 void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
     if (o) o->SetActive(on);
@@ -106,3 +108,5 @@ void garageManager::Describe(eng::ClassInfo<garageManager>& c) {
         .Method("onNext_vehicleSel", &garageManager::onNext_vehicleSel)
         .Method("OnBackBtn", &garageManager::OnBackBtn);
 }
+
+}  // namespace game

@@ -13,6 +13,8 @@ class AudioSource;
 class Text;
 }  // namespace eng
 
+namespace game {
+
 class garageManager : public eng::Component {
 public:
     // --- Cross-scene values (program-start defaults; never saved) ---
@@ -49,3 +51,5 @@ private:
     void ShowBalance();
     void Play(const eng::AudioClip* clip);
 };
+
+}  // namespace game

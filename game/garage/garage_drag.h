@@ -5,6 +5,8 @@
 #include "engine/systems/ui/PointerHandler.h"
 #include "game/garage/CameraMove.h"
 
+namespace game {
+
 class garage_drag : public eng::Component, public eng::PointerHandler {
 public:
     bool WantsDrag() const override { return true; }
@@ -17,3 +19,5 @@ public:
 
     static void Describe(eng::ClassInfo<garage_drag>&) {}
 };
+
+}  // namespace game

@@ -11,6 +11,8 @@
 #include "game/menu/KeyBindings.h"
 #include "game/state/SaveKeys.h"
 
+namespace game {
+
 void DesktopSettings::OnCreate() {
     if (Instance && Instance.Get() != this) {
         eng::Destroy(&gameObject());
@@ -84,3 +86,5 @@ void DesktopSettings::Apply() {
     mixer.SetBusVolume(eng::kMusicBus, float(Level(SaveKeys::DesktopMusicLevel)) / 100.0f);
     KeyBindings::Apply();
 }
+
+}  // namespace game

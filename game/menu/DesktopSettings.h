@@ -9,6 +9,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
+namespace game {
+
 class DesktopSettings : public eng::Component {
 public:
     static constexpr int kDefaultLevel = 100;
@@ -34,3 +36,5 @@ public:
     // The stored settings onto the window and the mixer.
     static void Apply();
 };
+
+}  // namespace game

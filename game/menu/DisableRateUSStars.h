@@ -8,6 +8,8 @@
 #include "engine/scene/Ref.h"
 #include "game/menu/menu_manager.h"
 
+namespace game {
+
 class DisableRateUSStars : public eng::Component {
 public:
     static constexpr float kStarsBackAfter = 0.15f;  // seconds: the row's stars pop back in
@@ -31,3 +33,5 @@ public:
         c.Method("EnableAllStars", &DisableRateUSStars::EnableAllStars);
     }
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/systems/input/InputModule.h"
 #include "engine/systems/storage/Prefs.h"
 
+namespace game {
+
 namespace {
 constexpr const char* kNames[KeyBindings::kActions] = {"Gas", "Brake", "Left", "Right", "Nitro", "Handbrake"};
 
@@ -89,3 +91,5 @@ void KeyBindings::Apply() {
     }
     input->SetBindings(std::move(table));
 }
+
+}  // namespace game

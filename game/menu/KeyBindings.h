@@ -9,6 +9,8 @@
 #include "engine/systems/input/InputTypes.h"
 #include "engine/systems/input/Key.h"
 
+namespace game {
+
 class KeyBindings {
 public:
     static constexpr int kActions = 6;
@@ -26,3 +28,5 @@ public:
     // The action index for a name, or -1.
     static int ActionOf(const std::string& name);
 };
+
+}  // namespace game

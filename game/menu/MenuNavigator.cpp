@@ -15,6 +15,8 @@
 #include "engine/systems/ui/ScrollRect.h"
 #include "game/menu/menu_manager.h"
 
+namespace game {
+
 namespace {
 
 constexpr float kStickThreshold = 0.6f;  // stick deflection that counts as a direction
@@ -172,3 +174,5 @@ void MenuNavigator::OnLateUpdate() {
     focusFrame->anchoredPosition = r.Min() - eng::Vec2(kMargin);
     focusFrame->sizeDelta = r.Size() + eng::Vec2(2 * kMargin);
 }
+
+}  // namespace game

@@ -15,6 +15,8 @@ class Button;
 class RectTransform;
 }
 
+namespace game {
+
 class MenuNavigator : public eng::Component {
 public:
     // Buttons that act as a panel's back button, by object name.
@@ -39,3 +41,5 @@ private:
     bool padHeld_[16] = {};
     float stickRepeat_ = 0;
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "game/menu/sound.h"
 #include "game/state/SaveKeys.h"
 
+namespace game {
+
 void MenuPanelProfile::Refresh() {
     if (avatarName_Text) avatarName_Text->SetText(eng::Prefs::GetString(SaveKeys::PlayerName));
     if (avatar_Image && profileCreator)
@@ -24,3 +26,5 @@ void MenuPanelProfile::OnAvatarBtnClicked() {
         m->PanelActivity(false, false, false, false, false, false, false, false, false, false, false, false);
     if (profileCreator) profileCreator->gameObject().SetActive(true);
 }
+
+}  // namespace game

@@ -8,6 +8,9 @@ namespace eng {
 class Image;
 class Text;
 }
+
+namespace game {
+
 class ProfileCreator;
 
 class MenuPanelProfile : public eng::Component {
@@ -24,3 +27,5 @@ public:
         c.Method("OnAvatarBtnClicked", &MenuPanelProfile::OnAvatarBtnClicked).Method("Refresh", &MenuPanelProfile::Refresh);
     }
 };
+
+}  // namespace game

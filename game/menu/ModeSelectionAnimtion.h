@@ -7,6 +7,8 @@
 #include "engine/scene/Ref.h"
 #include "engine/systems/ui/RectTransform.h"
 
+namespace game {
+
 class ModeSelectionAnimtion : public eng::Component {
 public:
     eng::Ref<eng::RectTransform> contentTransform;
@@ -31,3 +33,5 @@ private:
         contentTransform->anchoredPosition = {0, 0};
     }
 };
+
+}  // namespace game

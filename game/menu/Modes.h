@@ -12,9 +12,13 @@ namespace eng {
 class Button;
 }
 
+namespace game {
+
 struct Modes {
     std::string Name;
     eng::Ref<eng::GameObject> Mode_Bnt;
     eng::Ref<eng::GameObject> Mode_Obj;
     std::vector<eng::Ref<eng::Button>> levels;
 };
+
+}  // namespace game

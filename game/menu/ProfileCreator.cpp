@@ -13,6 +13,8 @@
 #include "game/menu/sound.h"
 #include "game/state/SaveKeys.h"
 
+namespace game {
+
 namespace {
 // Upper case for ASCII letters; other characters (accents, other scripts) stay as typed.
 std::string Upper(const std::string& s) {
@@ -114,3 +116,5 @@ void ProfileCreator::Describe(eng::ClassInfo<ProfileCreator>& c) {
         .Method("SetUpperCase", &ProfileCreator::SetUpperCase);
     c.Property("avatarIndex", [](const ProfileCreator& p) { return p.getSelectedImageSavedIndex(); });
 }
+
+}  // namespace game

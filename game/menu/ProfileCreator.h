@@ -14,6 +14,9 @@ class GameObject;
 class Image;
 class InputField;
 }
+
+namespace game {
+
 class StickWithItUI;
 
 class ProfileCreator : public eng::Component {
@@ -46,3 +49,5 @@ public:
 
     static void Describe(eng::ClassInfo<ProfileCreator>& c);
 };
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "engine/scene/Ref.h"
 #include "engine/systems/ui/RectTransform.h"
 
+namespace game {
+
 class StickWithItUI : public eng::Component {
 public:
     static constexpr float kSnapDistance = 0.1f;
@@ -29,3 +31,5 @@ public:
         self->anchoredPosition = from + (to - from) * f;
     }
 };
+
+}  // namespace game

@@ -2,6 +2,10 @@
 
 #include "engine/scene/FieldCodec.h"
 
+namespace game {
+
 void Turntable::Describe(eng::ClassInfo<Turntable>& c) {
     c.Field("degreesPerSecond", &Turntable::degreesPerSecond);
 }
+
+}  // namespace game

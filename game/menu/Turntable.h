@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
+namespace game {
+
 class Turntable : public eng::Component {
 public:
     float degreesPerSecond = 18;
@@ -17,3 +19,5 @@ public:
 
     static void Describe(eng::ClassInfo<Turntable>& c);
 };
+
+}  // namespace game

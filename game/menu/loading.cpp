@@ -10,6 +10,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/ui/Image.h"
 
+namespace game {
+
 void loading::OnStart() {
     if (loadingBar) loadingBar->fillAmount = kStartFill;
     isProgress = false;
@@ -68,3 +70,5 @@ void loading::Describe(eng::ClassInfo<loading>& c) {
         .Field("Load", &loading::Load)
         .Method("_LoadScene", &loading::_LoadScene);
 }
+
+}  // namespace game

@@ -14,6 +14,8 @@ class Image;
 struct AsyncLoad;
 }
 
+namespace game {
+
 class loading : public eng::Component {
 public:
     static constexpr float kStartFill = 0.05f;      // the bar's fill while waiting
@@ -41,3 +43,5 @@ private:
     void Load_Scene();
     eng::Sequence Load_Level();
 };
+
+}  // namespace game

@@ -24,6 +24,8 @@ class Scrollbar;
 class Text;
 }  // namespace eng
 
+namespace game {
+
 class menu_manager : public eng::Component {
 public:
     // --- Cross-scene values ---
@@ -219,3 +221,5 @@ private:
     int rebinding_ = -1;            // the driving input waiting for its key, or -1
     long long rebindFrame_ = -1;    // the frame the wait began (its own key press is not taken)
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/systems/ui/Text.h"
 #include "game/menu/menu_manager.h"
 
+namespace game {
+
 void menu_manager::Describe(eng::ClassInfo<menu_manager>& c) {
     c.Field("ClearSavedKeys", &menu_manager::ClearSavedKeys)
         .Field("_CurrentPanel", &menu_manager::_CurrentPanel)
@@ -94,3 +96,5 @@ void menu_manager::Describe(eng::ClassInfo<menu_manager>& c) {
         .Method("ResetKeys", &menu_manager::ResetKeys);
     c.Field("star", &menu_manager::star);
 }
+
+}  // namespace game

@@ -17,6 +17,8 @@
 #include "game/state/CoinText.h"
 #include "game/state/SaveKeys.h"
 
+namespace game {
+
 namespace {
 void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
     if (o) o->SetActive(on);
@@ -174,3 +176,5 @@ void menu_manager::ReturnFromCustomizeGarage() {
         check_Available_Vehicle();
     }
 }
+
+}  // namespace game

@@ -13,6 +13,8 @@
 #include "game/state/Careers.h"
 #include "game/state/SaveKeys.h"
 
+namespace game {
+
 namespace {
 void LogEvent(const std::string& name) {
     if (adsManager* a = adsManager::Instance.Get()) a->LogEvent(name);
@@ -207,3 +209,5 @@ void menu_manager::TryForFree_Play() {
     eng::Prefs::SetInt(SaveKeys::Level(tryForFree_UnlockedLevel), 1);
     eng::Prefs::SetInt(SaveKeys::TryForFreeUnlockedLevel(tryForFree_UnlockedLevel), 1);
 }
+
+}  // namespace game

@@ -17,6 +17,11 @@
 #include "game/state/CoinText.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
+#if __has_include("game/freedrive/FreeDriveModeController.h")
+#include "game/freedrive/FreeDriveModeController.h"
+#endif
+
+namespace game {
 
 namespace {
 adsManager* Ads() { return adsManager::Instance.Get(); }
@@ -32,7 +37,6 @@ void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
 // controller keep a flag of their own here that nothing raises, so the arrival rule compiles
 // and behaves the same either way.
 #if __has_include("game/freedrive/FreeDriveModeController.h")
-#include "game/freedrive/FreeDriveModeController.h"
 bool& menu_manager::FreeDriveMovingBack() { return FreeDriveModeController::isMovingBack; }
 #else
 bool& menu_manager::FreeDriveMovingBack() {
@@ -316,3 +320,5 @@ void menu_manager::GrantMenuReward() {
     }
     Reward_type = "";
 }
+
+}  // namespace game

@@ -17,6 +17,8 @@
 #include "game/state/SaveKeys.h"
 #include "vehiclekit/ControlSettings.h"
 
+namespace game {
+
 namespace {
 void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
     if (o) o->SetActive(on);
@@ -245,3 +247,5 @@ void menu_manager::Keys_Swipesprites() {
         KeysHint->SetText(rebinding_ >= 0 ? "Press the new key, or Escape to keep the old one."
                                           : "Pick an input, then press its new key.");
 }
+
+}  // namespace game

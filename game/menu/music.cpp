@@ -9,6 +9,8 @@
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
 
+namespace game {
+
 bool music::UsesGamePlayTrack(const std::string& scene) {
     return scene == "GamePlay" || scene == "Demo" || scene == "GamePlay_Multiplayer" || scene == "GamePlay_FreeDrive";
 }
@@ -62,3 +64,5 @@ void music::Describe(eng::ClassInfo<music>& c) {
         .Field("Audio", &music::Audio)
         .Field("CurrentScene", &music::CurrentScene);
 }
+
+}  // namespace game

@@ -15,6 +15,8 @@ class AudioSource;
 class Scene;
 }
 
+namespace game {
+
 class music : public eng::Component {
 public:
     static constexpr float kVolume = 0.15f;        // menus, and a level in play
@@ -45,3 +47,5 @@ private:
     void OnSceneChanged(eng::Scene& scene);
     int connection_ = 0;
 };
+
+}  // namespace game

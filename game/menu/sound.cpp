@@ -6,6 +6,8 @@
 #include "engine/systems/storage/Prefs.h"
 #include "game/state/SaveKeys.h"
 
+namespace game {
+
 void sound::OnCreate() {
     if (Instance && Instance.Get() != this) {
         eng::Destroy(&gameObject());
@@ -61,3 +63,5 @@ void sound::Describe(eng::ClassInfo<sound>& c) {
         .Method("CheckPoint_Sound", &sound::CheckPoint_Sound)
         .Method("PlayCarSwitching_Sound", &sound::PlayCarSwitching_Sound);
 }
+
+}  // namespace game

@@ -14,6 +14,8 @@ namespace eng {
 class AudioSource;
 }
 
+namespace game {
+
 class sound : public eng::Component {
 public:
     // Source volumes per sound (0..1): clicks at half, the garage's car switch quiet, the
@@ -55,3 +57,5 @@ private:
     // Plays `clip` once at `volume`; pans to the centre first when `centre`.
     void Play(const eng::AudioClip* clip, float volume, bool centre);
 };
+
+}  // namespace game

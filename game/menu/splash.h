@@ -3,6 +3,8 @@
 // build position 1 (the loading screen that leads to the main menu).
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class splash : public eng::Component {
 public:
     static constexpr float kSeconds = 5.0f;  // game time on the splash
@@ -12,3 +14,5 @@ public:
 private:
     eng::Sequence StartGame();
 };
+
+}  // namespace game

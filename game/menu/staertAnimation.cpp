@@ -3,6 +3,8 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/systems/anim/Animator.h"
 
+namespace game {
+
 eng::Sequence staertAnimation::Begin() {
     co_await eng::Wait(Delay);
     if (auto* animator = GetComponent<eng::Animator>()) {
@@ -14,3 +16,5 @@ eng::Sequence staertAnimation::Begin() {
 void staertAnimation::Describe(eng::ClassInfo<staertAnimation>& c) {
     c.Field("Delay", &staertAnimation::Delay).Field("speed", &staertAnimation::speed);
 }
+
+}  // namespace game

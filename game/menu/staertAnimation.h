@@ -4,6 +4,8 @@
 // animator disabled).
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class staertAnimation : public eng::Component {
 public:
     float Delay = 0;  // seconds
@@ -16,3 +18,5 @@ public:
 private:
     eng::Sequence Begin();
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
+namespace game {
+
 class startAnimation_delay : public eng::Component {
 public:
     float DelayTime = 0;  // seconds
@@ -16,3 +18,5 @@ public:
 
     static void Describe(eng::ClassInfo<startAnimation_delay>& c);
 };
+
+}  // namespace game

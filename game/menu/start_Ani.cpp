@@ -10,6 +10,8 @@
 #include "game/menu/sound.h"
 #include "game/stunt/GameManager.h"
 
+namespace game {
+
 void start_Ani::OnCreate() {
     if (menu_manager::CurrentMode == 3) return;  // free drive has no intro
     if (!instance) instance = this;
@@ -65,3 +67,5 @@ void start_Ani::Describe(eng::ClassInfo<start_Ani>& c) {
         .Field("skipCutscenePos", &start_Ani::skipCutscenePos);
     c.Method("OnSkipButton", &start_Ani::OnSkipButton).Method("DisableCutscene", &start_Ani::DisableCutscene);
 }
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
+namespace game {
+
 class changeCamAngleDis;
 
 class start_Ani : public eng::Component {
@@ -36,3 +38,5 @@ public:
 
     static void Describe(eng::ClassInfo<start_Ani>& c);
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/scene/FieldCodec.h"
 #include "game/props/CarCarrier.h"
 
+namespace game {
+
 void Animation01::OnStart() {
     if (Parent) CarCarrier::PlaceAt(Parent->transform());
 }
@@ -13,3 +15,5 @@ void Animation01::Describe(eng::ClassInfo<Animation01>& c) {
     c.Field("Parent", &Animation01::Parent);
     c.Method("SetParentNull", &Animation01::SetParentNull);
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 // car from any parent.
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class Animation01 : public eng::Component {
 public:
     eng::Ref<eng::GameObject> Parent;
@@ -13,3 +15,5 @@ public:
 
     static void Describe(eng::ClassInfo<Animation01>& c);
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/scene/FieldCodec.h"
 #include "game/props/CarCarrier.h"
 
+namespace game {
+
 void Animation04::OnStart() {
     if (Parent) CarCarrier::Attach(Parent->transform());
 }
@@ -15,3 +17,5 @@ void Animation04::Describe(eng::ClassInfo<Animation04>& c) {
     c.Field("Parent", &Animation04::Parent).Field("_force", &Animation04::_force);
     c.Method("SetParentNull", &Animation04::SetParentNull).Method("AddForce", &Animation04::AddForce);
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 // `_force` along the car's own forward axis).
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class Animation04 : public eng::Component {
 public:
     eng::Ref<eng::GameObject> Parent;
@@ -15,3 +17,5 @@ public:
 
     static void Describe(eng::ClassInfo<Animation04>& c);
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "game/props/CarCarrier.h"
 #include "game/props/PropTargets.h"
 
+namespace game {
+
 void Animation05::OnStart() {
     if (Aud) Aud->volume = PropTargets::InterfaceVolume();
     if (Parent) CarCarrier::Attach(Parent->transform());
@@ -45,3 +47,5 @@ void Animation05::Describe(eng::ClassInfo<Animation05>& c) {
         .Method("_Yellow", &Animation05::_Yellow)
         .Method("_Green", &Animation05::_Green);
 }
+
+}  // namespace game

@@ -11,6 +11,8 @@ class AudioSource;
 class Collider;
 }  // namespace eng
 
+namespace game {
+
 class Animation05 : public eng::Component {
 public:
     eng::Ref<eng::GameObject> Parent;
@@ -29,3 +31,5 @@ public:
 
     static void Describe(eng::ClassInfo<Animation05>& c);
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/systems/physics/Rigidbody.h"
 #include "engine/systems/render/MeshRenderer.h"
 
+namespace game {
+
 void CannonFire::OnStart() {
     _animator = GetComponent<eng::Animator>();
     if (_FireBall) rigid = _FireBall->GetComponent<eng::Rigidbody>();
@@ -53,3 +55,5 @@ void CannonFire::Describe(eng::ClassInfo<CannonFire>& c) {
         .Field("_startDelay", &CannonFire::_startDelay)
         .Field("_temp", &CannonFire::_temp);
 }
+
+}  // namespace game

@@ -10,6 +10,8 @@ class Rigidbody;
 class Transform;
 }  // namespace eng
 
+namespace game {
+
 class CannonFire : public eng::Component {
 public:
     eng::Ref<eng::GameObject> _FireBall;
@@ -30,3 +32,5 @@ private:
     void _init();
     void ResetFire();
 };
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/props/PropTargets.h"
 
+namespace game {
+
 void CarCarrier::PlaceAt(const eng::Transform& at) {
     eng::GameObject* car = PropTargets::PlayerCar();
     if (!car) return;
@@ -41,3 +43,5 @@ void CarCarrier::Launch(eng::Rigidbody& rb, float force) {
     if (force != 0) rb.AddRelativeForce(eng::Vec3(0, 0, force), eng::ForceMode::Impulse);
     rb.SetUseGravity(true);
 }
+
+}  // namespace game

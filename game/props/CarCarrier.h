@@ -10,6 +10,8 @@ class Rigidbody;
 class Transform;
 }  // namespace eng
 
+namespace game {
+
 class CarCarrier {
 public:
     // The car takes `at`'s world position and rotation; it is not attached.
@@ -23,3 +25,5 @@ public:
     static void Launch(float force);
     static void Launch(eng::Rigidbody& body, float force);
 };
+
+}  // namespace game

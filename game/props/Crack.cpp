@@ -7,6 +7,9 @@
 #include "game/props/PropTargets.h"
 
 // Each mark fades on its own: it takes its own copy of the shared material once.
+
+namespace game {
+
 void Crack::OnCreate() {
     if (_sprite) _sprite->MaterialInstance(0);
 }
@@ -43,3 +46,5 @@ void Crack::Describe(eng::ClassInfo<Crack>& c) {
     c.Field("clr", &Crack::clr).Field("Speed", &Crack::Speed).Field("isTrigger", &Crack::isTrigger);
     c.Property("alpha", [](const Crack& k) { return k.SpriteColor().a; });
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@
 
 namespace eng { class MeshRenderer; }
 
+namespace game {
+
 class Crack : public eng::Component {
 public:
     eng::Ref<eng::MeshRenderer> _sprite;
@@ -25,3 +27,5 @@ private:
     eng::Sequence setAlpha0();
     void SetSpriteColor(const eng::Color& c);
 };
+
+}  // namespace game

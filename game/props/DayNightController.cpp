@@ -5,6 +5,8 @@
 #include "engine/systems/render/Light.h"
 #include "engine/systems/render/RenderSettings.h"
 
+namespace game {
+
 namespace {
 // Night before this time of day and after kDark; the ramps take kRamp of the day each.
 constexpr float kDawn = 0.23f, kDark = 0.75f, kRamp = 0.02f;
@@ -41,3 +43,5 @@ void DayNightController::Describe(eng::ClassInfo<DayNightController>& c) {
         .Field("timeMultiplier", &DayNightController::timeMultiplier)
         .Field("sunInitialIntensity", &DayNightController::sunInitialIntensity);
 }
+
+}  // namespace game

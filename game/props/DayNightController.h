@@ -8,6 +8,8 @@
 
 namespace eng { class Light; }
 
+namespace game {
+
 class DayNightController : public eng::Component {
 public:
     eng::Ref<eng::Light> sun;
@@ -30,3 +32,5 @@ public:
 private:
     void UpdateSun();
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 // shown when the device reports at least 1100 MB and hidden otherwise.
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class EnableDisableParticles : public eng::Component {
 public:
     static constexpr int kMinMemoryMb = 1100;
@@ -10,3 +12,5 @@ public:
 
     void OnEnable() override;
 };
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "game/props/CarCarrier.h"
 #include "game/props/PropTargets.h"
 
+namespace game {
+
 namespace {
 // The last beat between the final count and the launch.
 constexpr float kLaunchBeat = 0.2f;
@@ -64,3 +66,5 @@ void FireCar::Describe(eng::ClassInfo<FireCar>& c) {
         .Field("_force", &FireCar::_force)
         .Field("isFire", &FireCar::isFire);
 }
+
+}  // namespace game

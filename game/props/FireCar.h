@@ -11,6 +11,8 @@ class AudioSource;
 class Rigidbody;
 }  // namespace eng
 
+namespace game {
+
 class FireCar : public eng::Component {
 public:
     const eng::AudioClip* clip = nullptr;
@@ -36,3 +38,5 @@ private:
     eng::Sequence Fire();
     void _init();
 };
+
+}  // namespace game

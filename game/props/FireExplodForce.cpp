@@ -5,6 +5,8 @@
 #include "engine/systems/physics/Collision.h"
 #include "engine/systems/physics/Rigidbody.h"
 
+namespace game {
+
 void FireExplodForce::OnCollisionEnter(const eng::Collision& collision) {
     if (!collision.collider) return;
     eng::GameObject& root = collision.collider->transform().Root()->gameObject();
@@ -16,3 +18,5 @@ void FireExplodForce::OnCollisionEnter(const eng::Collision& collision) {
 void FireExplodForce::Describe(eng::ClassInfo<FireExplodForce>& c) {
     c.Field("Radius", &FireExplodForce::Radius).Field("Force", &FireExplodForce::Force).Field("UpForce", &FireExplodForce::UpForce);
 }
+
+}  // namespace game

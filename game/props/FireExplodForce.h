@@ -3,6 +3,8 @@
 // from the blast's centre (an explosion impulse of `Force` within `Radius`, lifted by `UpForce`).
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class FireExplodForce : public eng::Component {
 public:
     float Radius = 35;
@@ -13,3 +15,5 @@ public:
 
     static void Describe(eng::ClassInfo<FireExplodForce>& c);
 };
+
+}  // namespace game

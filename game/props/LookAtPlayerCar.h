@@ -5,9 +5,13 @@
 #include "game/props/PropTargets.h"
 #include "game/props/lookAt.h"
 
+namespace game {
+
 class LookAtPlayerCar : public eng::Component {
 public:
     void OnStart() override {
         if (auto* l = GetComponent<lookAt>(); l && !l->target) l->target = PropTargets::PlayerCar();
     }
 };
+
+}  // namespace game

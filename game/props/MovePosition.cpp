@@ -5,6 +5,8 @@
 #include "engine/systems/physics/Collider.h"
 #include "game/props/PropTargets.h"
 
+namespace game {
+
 void MovePosition::OnStart() {
     if (targetObject) targetObject->SetActive(false);
     isTrigger = false;
@@ -26,3 +28,5 @@ void MovePosition::Describe(eng::ClassInfo<MovePosition>& c) {
         .Field("speed", &MovePosition::speed)
         .Field("isTrigger", &MovePosition::isTrigger);
 }
+
+}  // namespace game

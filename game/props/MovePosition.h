@@ -4,6 +4,8 @@
 // local position toward `targetPosition` at `speed` units per second, for good.
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class MovePosition : public eng::Component {
 public:
     eng::Ref<eng::GameObject> targetObject;
@@ -17,3 +19,5 @@ public:
 
     static void Describe(eng::ClassInfo<MovePosition>& c);
 };
+
+}  // namespace game

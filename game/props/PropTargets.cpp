@@ -11,6 +11,8 @@
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/Vehicles.h"
 
+namespace game {
+
 eng::GameObject* PropTargets::PlayerCar() {
     if (GameManager* gm = GameManager::Instance.Get()) {
         const int i = gm->Current_Car;
@@ -39,3 +41,5 @@ float PropTargets::InterfaceVolume() {
 }
 
 bool PropTargets::Tagged(const eng::Collider& c, const char* tag) { return c.gameObject().CompareTag(tag); }
+
+}  // namespace game

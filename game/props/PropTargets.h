@@ -8,6 +8,9 @@ class Collider;
 class GameObject;
 class Rigidbody;
 }  // namespace eng
+
+namespace game {
+
 class StuntCarController;
 
 class PropTargets {
@@ -21,3 +24,5 @@ public:
     // Tag tests on the collider's own object, as every prop does them.
     static bool Tagged(const eng::Collider& c, const char* tag);
 };
+
+}  // namespace game

@@ -4,6 +4,8 @@
 // headless runs (1/60 s frames, one tick each) move them alike.
 #include <cmath>
 
+namespace game {
+
 class ReferenceTicks {
 public:
     static constexpr double kRate = 60;  // ticks per second: the frame rate the steps were tuned at
@@ -22,3 +24,5 @@ public:
 private:
     double pending_ = 0;
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/FieldCodec.h"
 
+namespace game {
+
 void RotateObject::OnStart() {
     if (StartDelay <= 0) IsRotate = true;
     else StartSequence(Start_Rotate());
@@ -29,3 +31,5 @@ void RotateObject::Describe(eng::ClassInfo<RotateObject>& c) {
         .Field("StartDelay", &RotateObject::StartDelay)
         .Field("IsRotate", &RotateObject::IsRotate);
 }
+
+}  // namespace game

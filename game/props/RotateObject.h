@@ -3,6 +3,8 @@
 // selected local axis (one turn per axis, in the order x, y, z).
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class RotateObject : public eng::Component {
 public:
     bool Xaxis = false, Yaxis = false, Zaxis = false;
@@ -18,3 +20,5 @@ public:
 private:
     eng::Sequence Start_Rotate();
 };
+
+}  // namespace game

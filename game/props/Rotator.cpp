@@ -3,6 +3,8 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/FieldCodec.h"
 
+namespace game {
+
 void Rotator::OnUpdate() {
     const float dt = eng::Time::DeltaTime();
     time += dt;
@@ -15,3 +17,5 @@ void Rotator::OnUpdate() {
 void Rotator::Describe(eng::ClassInfo<Rotator>& c) {
     c.Field("speed", &Rotator::speed).Field("time", &Rotator::time);
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "game/props/ReferenceTicks.h"
 
+namespace game {
+
 class Rotator : public eng::Component {
 public:
     eng::Curve curve = eng::Curve::Linear({{0, 1}, {1, 1}});
@@ -18,3 +20,5 @@ public:
 private:
     ReferenceTicks ticks_;
 };
+
+}  // namespace game

@@ -2,6 +2,10 @@
 
 #include "engine/scene/FieldCodec.h"
 
+namespace game {
+
 void SelfDestory::Describe(eng::ClassInfo<SelfDestory>& c) {
     c.Field("DestroyTime", &SelfDestory::DestroyTime);
 }
+
+}  // namespace game

@@ -2,6 +2,8 @@
 // Removes its object `DestroyTime` seconds after it first runs.
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class SelfDestory : public eng::Component {
 public:
     float DestroyTime = 2;
@@ -10,3 +12,5 @@ public:
 
     static void Describe(eng::ClassInfo<SelfDestory>& c);
 };
+
+}  // namespace game

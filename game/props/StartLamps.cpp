@@ -3,6 +3,8 @@
 #include "engine/systems/audio/AudioSource.h"
 #include "engine/systems/render/MeshRenderer.h"
 
+namespace game {
+
 void StartLamps::Paint(const List& lamps, const eng::Color& colour) {
     for (const auto& lamp : lamps) {
         if (!lamp) continue;
@@ -22,3 +24,5 @@ eng::Color StartLamps::ColourOf(const eng::MeshRenderer& lamp) {
 void StartLamps::Play(eng::AudioSource* source, const eng::AudioClip* clip) {
     if (source && clip) source->PlayOneShot(clip);
 }
+
+}  // namespace game

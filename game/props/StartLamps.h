@@ -13,6 +13,8 @@ class AudioSource;
 class MeshRenderer;
 }  // namespace eng
 
+namespace game {
+
 class StartLamps {
 public:
     using List = std::vector<eng::Ref<eng::MeshRenderer>>;
@@ -37,3 +39,5 @@ public:
         Paint(green, kGreen);
     }
 };
+
+}  // namespace game

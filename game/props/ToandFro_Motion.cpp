@@ -3,6 +3,8 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/FieldCodec.h"
 
+namespace game {
+
 void ToandFro_Motion::OnStart() {
     temp = transform().LocalPosition();
     if (SatrtDelay == 0) {
@@ -49,3 +51,5 @@ void ToandFro_Motion::Describe(eng::ClassInfo<ToandFro_Motion>& c) {
         .Field("Value", &ToandFro_Motion::Value)
         .Field("isResume", &ToandFro_Motion::isResume);
 }
+
+}  // namespace game

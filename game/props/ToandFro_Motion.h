@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "game/props/ReferenceTicks.h"
 
+namespace game {
+
 class ToandFro_Motion : public eng::Component {
 public:
     float SpeedValue = 0.1f;
@@ -28,3 +30,5 @@ private:
     void Tick();
     ReferenceTicks ticks_;
 };
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include "engine/systems/physics/Collider.h"
 #include "game/props/PropTargets.h"
 
+namespace game {
+
 void activeDustPati::OnTriggerEnter(eng::Collider& other) {
     if (PropTargets::Tagged(other, "Player") && parti) parti->SetActive(true);
 }
@@ -11,3 +13,5 @@ void activeDustPati::OnTriggerEnter(eng::Collider& other) {
 void activeDustPati::Describe(eng::ClassInfo<activeDustPati>& c) {
     c.Field("parti", &activeDustPati::parti);
 }
+
+}  // namespace game

@@ -3,6 +3,8 @@
 // entering the trigger volume shows `parti` (if set); it is never hidden here again.
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class activeDustPati : public eng::Component {
 public:
     eng::Ref<eng::GameObject> parti;
@@ -11,3 +13,5 @@ public:
 
     static void Describe(eng::ClassInfo<activeDustPati>& c);
 };
+
+}  // namespace game

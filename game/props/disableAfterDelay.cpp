@@ -2,6 +2,8 @@
 
 #include "engine/scene/FieldCodec.h"
 
+namespace game {
+
 void disableAfterDelay::OnEnable() {
     if (!_Instantiate || !objectTemplate) return;
     const eng::Transform& t = objectTemplate->transform();
@@ -27,3 +29,5 @@ void disableAfterDelay::Describe(eng::ClassInfo<disableAfterDelay>& c) {
         .Field("intentiated", &disableAfterDelay::intentiated)
         .Field("DelayTime", &disableAfterDelay::DelayTime);
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 // Each disable puts `TargetOject` back at `carStartPos` and destroys the copy.
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class disableAfterDelay : public eng::Component {
 public:
     bool _Instantiate = false;
@@ -19,3 +21,5 @@ public:
 private:
     eng::Sequence _enable();
 };
+
+}  // namespace game

@@ -2,6 +2,10 @@
 
 #include "engine/scene/FieldCodec.h"
 
+namespace game {
+
 void lookAt::Describe(eng::ClassInfo<lookAt>& c) {
     c.Field("target", &lookAt::target);
 }
+
+}  // namespace game

@@ -2,6 +2,8 @@
 // Turns its object to face `target` every frame, with the world's up as up.
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class lookAt : public eng::Component {
 public:
     eng::Ref<eng::GameObject> target;
@@ -12,3 +14,5 @@ public:
 
     static void Describe(eng::ClassInfo<lookAt>& c);
 };
+
+}  // namespace game

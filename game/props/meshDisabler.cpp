@@ -7,6 +7,8 @@
 #include "engine/systems/render/MeshRenderer.h"
 #include "game/props/PropTargets.h"
 
+namespace game {
+
 namespace {
 void CollectWheels(eng::Transform& t, std::vector<eng::Ref<eng::GameObject>>& out) {
     if (t.gameObject().CompareTag("PlayerWheel")) out.emplace_back(&t.gameObject());
@@ -63,3 +65,5 @@ void meshDisabler::OnPhysicsStep() {
 void meshDisabler::Describe(eng::ClassInfo<meshDisabler>& c) {
     c.Property("shown", [](const meshDisabler& m) { return m._renderer && m._renderer->enabled(); });
 }
+
+}  // namespace game

@@ -12,6 +12,8 @@ class BoxCollider;
 class MeshRenderer;
 }  // namespace eng
 
+namespace game {
+
 class meshDisabler : public eng::Component {
 public:
     eng::Ref<eng::MeshRenderer> _renderer;
@@ -32,3 +34,5 @@ private:
     std::vector<eng::Ref<eng::GameObject>> wheels_;  // its "PlayerWheel" objects
     std::vector<bool> inside_;                       // per watched wheel
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/systems/physics/MeshCollider.h"
 #include "engine/systems/render/MeshRenderer.h"
 
+namespace game {
+
 namespace {
 
 struct Part {
@@ -85,3 +87,5 @@ int mesh_combiner::Combine() {
 void mesh_combiner::Describe(eng::ClassInfo<mesh_combiner>& c) {
     c.Field("enableCollider", &mesh_combiner::enableCollider);
 }
+
+}  // namespace game

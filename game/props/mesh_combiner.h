@@ -6,6 +6,8 @@
 // with them) and, with `enableCollider`, the merged mesh becomes its collider.
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class mesh_combiner : public eng::Component {
 public:
     bool enableCollider = false;
@@ -16,3 +18,5 @@ public:
 
     static void Describe(eng::ClassInfo<mesh_combiner>& c);
 };
+
+}  // namespace game

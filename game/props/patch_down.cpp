@@ -5,6 +5,8 @@
 #include "engine/systems/physics/Rigidbody.h"
 #include "game/props/PropTargets.h"
 
+namespace game {
+
 namespace {
 // How long the patch holds after the first touch: long enough to feel it give way.
 constexpr float kGiveWay = 0.2f;
@@ -35,3 +37,5 @@ eng::Sequence patch_down::_down() {
 void patch_down::Describe(eng::ClassInfo<patch_down>& c) {
     c.Field("_isTrigger", &patch_down::_isTrigger);
 }
+
+}  // namespace game

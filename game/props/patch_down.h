@@ -7,6 +7,8 @@
 
 namespace eng { class Rigidbody; }
 
+namespace game {
+
 class patch_down : public eng::Component {
 public:
     bool _isTrigger = false;
@@ -20,3 +22,5 @@ public:
 private:
     eng::Sequence _down();
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/FieldCodec.h"
 
+namespace game {
+
 void pendulum::OnStart() {
     _pendulum = &gameObject();
     StartSequence(Min(startDelay));
@@ -41,3 +43,5 @@ void pendulum::Describe(eng::ClassInfo<pendulum>& c) {
         .Field("MaxPosAngle", &pendulum::MaxPosAngle)
         .Field("MinPosAngle", &pendulum::MinPosAngle);
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 // straight down is built turned by 180 degrees and swings between, say, 120 and 240.
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class pendulum : public eng::Component {
 public:
     eng::Ref<eng::GameObject> _pendulum;  // its own object, taken when it first runs
@@ -23,3 +25,5 @@ private:
     float ZAngle() const;
     void SetZAngle(float z);
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 // through that point by `speed` × Δt degrees.
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class rotateAround : public eng::Component {
 public:
     eng::Ref<eng::GameObject> target;
@@ -12,3 +14,5 @@ public:
 
     static void Describe(eng::ClassInfo<rotateAround>& c);
 };
+
+}  // namespace game

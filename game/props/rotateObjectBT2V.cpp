@@ -3,6 +3,8 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/FieldCodec.h"
 
+namespace game {
+
 void rotateObjectBT2V::OnStart() {
     if (_StartDelay > 0) {
         isRotate = false;
@@ -64,3 +66,5 @@ void rotateObjectBT2V::Describe(eng::ClassInfo<rotateObjectBT2V>& c) {
         .Field("timer", &rotateObjectBT2V::timer)
         .Field("PinPongValue", &rotateObjectBT2V::PinPongValue);
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/scene/Component.h"
 #include "game/props/ReferenceTicks.h"
 
+namespace game {
+
 class rotateObjectBT2V : public eng::Component {
 public:
     float speed = 1;
@@ -32,3 +34,5 @@ private:
     void Tick();
     ReferenceTicks ticks_;
 };
+
+}  // namespace game

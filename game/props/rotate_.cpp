@@ -5,6 +5,8 @@
 #include "engine/systems/physics/Collider.h"
 #include "game/props/PropTargets.h"
 
+namespace game {
+
 void rotate_::OnStart() {
     move_once_ = false;
     if (heightsFromPlacement && obj_status != status::rotate) {  // in rotate, y is a spin rate
@@ -55,3 +57,5 @@ void rotate_::Describe(eng::ClassInfo<rotate_>& c) {
         .Field("heightsFromPlacement", &rotate_::heightsFromPlacement);
     c.Method("StartMoveOnce", &rotate_::StartMoveOnce);
 }
+
+}  // namespace game

@@ -10,6 +10,8 @@
 // prop stands at when it first runs, so a level places a bobbing or lifting prop anywhere.
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class rotate_ : public eng::Component {
 public:
     enum class status { rotate = 0, move = 1, move_once = 2 };
@@ -31,3 +33,5 @@ public:
 
     static void Describe(eng::ClassInfo<rotate_>& c);
 };
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
 
+namespace game {
+
 namespace {
 // The car's own rise rate: a zone with this value leaves the car's setting alone.
 constexpr float kOwnRate = 40;
@@ -58,3 +60,5 @@ void rotate_car::Describe(eng::ClassInfo<rotate_car>& c) {
         .Field("isTrigger", &rotate_car::isTrigger);
     c.Method("OnEnter", &rotate_car::OnEnter).Method("OnExit", &rotate_car::OnExit);
 }
+
+}  // namespace game

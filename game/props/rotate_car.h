@@ -5,6 +5,8 @@
 // `CamDistance` and up by `CamHeight`; leaving takes both back off.
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class rotate_car : public eng::Component {
 public:
     bool Up = false, Right = false, Forward = false;
@@ -19,3 +21,5 @@ public:
 
     static void Describe(eng::ClassInfo<rotate_car>& c);
 };
+
+}  // namespace game

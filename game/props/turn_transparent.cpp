@@ -4,6 +4,8 @@
 #include "engine/systems/render/MeshRenderer.h"
 #include "game/props/PropTargets.h"
 
+namespace game {
+
 void turn_transparent::OnTriggerEnter(eng::Collider& other) {
     if (PropTargets::Tagged(other, "Player") && _renderer) _renderer->SetMaterial(_transparentMat);
 }
@@ -17,3 +19,5 @@ void turn_transparent::Describe(eng::ClassInfo<turn_transparent>& c) {
         return t._renderer && t._renderer->GetMaterial(0) == t._transparentMat.get() && t._transparentMat;
     });
 }
+
+}  // namespace game

@@ -11,6 +11,8 @@ class Material;
 class MeshRenderer;
 }  // namespace eng
 
+namespace game {
+
 class turn_transparent : public eng::Component {
 public:
     eng::Ref<eng::MeshRenderer> _renderer;
@@ -21,3 +23,5 @@ public:
 
     static void Describe(eng::ClassInfo<turn_transparent>& c);
 };
+
+}  // namespace game

@@ -8,7 +8,11 @@ namespace eng {
 class GameObject;
 }
 
+namespace game {
+
 struct AICarPoses {
     int LevelNum = 0;  // a label for the scene's author; nothing reads it
     std::vector<eng::Ref<eng::GameObject>> currentCarPos;
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/systems/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 
+namespace game {
+
 void AICar_Transparent::CollectRenderers(eng::GameObject& root, float opacity) {
     meshRenderer.clear();
     mainMaterial.clear();
@@ -33,3 +35,5 @@ void AICar_Transparent::OnTriggerEnter(eng::Collider& other) {
 void AICar_Transparent::OnTriggerExit(eng::Collider& other) {
     if (other.gameObject().CompareTag("Player")) Apply(mainMaterial);
 }
+
+}  // namespace game

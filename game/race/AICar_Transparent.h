@@ -12,6 +12,8 @@ class Material;
 class MeshRenderer;
 }  // namespace eng
 
+namespace game {
+
 class AICar_Transparent : public eng::Component {
 public:
     std::vector<eng::Ref<eng::MeshRenderer>> meshRenderer;
@@ -28,3 +30,5 @@ public:
 private:
     void Apply(const std::vector<std::shared_ptr<eng::Material>>& materials);
 };
+
+}  // namespace game

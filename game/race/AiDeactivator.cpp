@@ -5,6 +5,8 @@
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/CarController.h"
 
+namespace game {
+
 void AiDeactivator::OnTriggerEnter(eng::Collider& other) {
     if (!other.gameObject().CompareTag("AI_Car")) return;
     eng::GameObject& root = other.RootObject();
@@ -21,3 +23,5 @@ eng::Sequence AiDeactivator::Pin(eng::Ref<eng::GameObject> car) {
     if (!car) co_return;
     if (auto* body = car->GetComponent<eng::Rigidbody>()) body->SetKinematic(true);
 }
+
+}  // namespace game

@@ -3,6 +3,8 @@
 // engine goes off, and two seconds later its body is pinned where it came to rest.
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class AiDeactivator : public eng::Component {
 public:
     static constexpr float kPinAfterSeconds = 2.0f;
@@ -12,3 +14,5 @@ public:
 private:
     eng::Sequence Pin(eng::Ref<eng::GameObject> car);
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/race/RaceWaypoint.h"
 
+namespace game {
+
 bool AssignWayPointindex::NumberFromName(const std::string& objectName, int& number) {
     std::string rest = objectName;
     const std::string word = "Waypoint ";
@@ -29,3 +31,5 @@ void AssignWayPointindex::AsssignWaypoints() {
                               ": expected \"Waypoint \" and a number; its number stays ", wp->currentWaypointIndex);
     }
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class AssignWayPointindex : public eng::Component {
 public:
     // Gives each child's RaceWaypoint the number in its name. A child whose name holds no number
@@ -17,3 +19,5 @@ public:
         c.Method("AsssignWaypoints", &AssignWayPointindex::AsssignWaypoints);
     }
 };
+
+}  // namespace game

@@ -4,6 +4,10 @@
 
 #include "game/race/AICarPoses.h"
 
+namespace game {
+
 struct CurrentLevelAIData {
     std::vector<AICarPoses> currentCarPos;
 };
+
+}  // namespace game

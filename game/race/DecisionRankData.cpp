@@ -3,6 +3,8 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/systems/ui/Text.h"
 
+namespace game {
+
 void DecisionRankData::SetDecisionRank(int rank, const std::string& name, const std::string& vehicleName,
                                        const std::string& time, const eng::Color& color) {
     const std::pair<eng::Text*, std::string> cells[] = {
@@ -23,3 +25,5 @@ void DecisionRankData::SetPlayerColor() {
 void DecisionRankData::Describe(eng::ClassInfo<DecisionRankData>& c) {
     c.Field("playerColor", &DecisionRankData::playerColor);
 }
+
+}  // namespace game

@@ -9,6 +9,8 @@ namespace eng {
 class Text;
 }
 
+namespace game {
+
 class DecisionRankData : public eng::Component {
 public:
     eng::Ref<eng::Text> rankText, driverNameText, VechicleNameText, timeText;
@@ -20,3 +22,5 @@ public:
 
     static void Describe(eng::ClassInfo<DecisionRankData>& c);
 };
+
+}  // namespace game

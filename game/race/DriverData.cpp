@@ -3,6 +3,8 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/systems/ui/Text.h"
 
+namespace game {
+
 void DriverData::SetDriverRank_Name(int rank, const std::string& vehicleName, const std::string& driverName) {
     if (rankText) rankText->SetText(std::to_string(rank));
     if (vehicleNameText) vehicleNameText->SetText(vehicleName);
@@ -17,3 +19,5 @@ void DriverData::SetPlayerColor() {
 void DriverData::Describe(eng::ClassInfo<DriverData>& c) {
     c.Field("playerColor", &DriverData::playerColor);
 }
+
+}  // namespace game

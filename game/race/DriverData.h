@@ -9,6 +9,8 @@ namespace eng {
 class Text;
 }
 
+namespace game {
+
 class DriverData : public eng::Component {
 public:
     eng::Ref<eng::Text> rankText, vehicleNameText, driverNameText;
@@ -19,3 +21,5 @@ public:
 
     static void Describe(eng::ClassInfo<DriverData>& c);
 };
+
+}  // namespace game

@@ -18,6 +18,8 @@
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
 
+namespace game {
+
 void Finish_Multiplayer::OnTriggerEnter(eng::Collider& other) {
     MultiplayerModeController* mmc = MultiplayerModeController::Instance.Get();
     GameManager* gm = GameManager::Instance.Get();
@@ -116,3 +118,5 @@ void Finish_Multiplayer::Describe(eng::ClassInfo<Finish_Multiplayer>& c) {
     c.Field("levelCompleted", &Finish_Multiplayer::levelCompleted);
     c.Property("crossed", [](const Finish_Multiplayer& f) { return int(f.carRanks.size()); });
 }
+
+}  // namespace game

@@ -11,6 +11,8 @@ namespace eng {
 class Camera;
 }
 
+namespace game {
+
 class Finish_Multiplayer : public eng::Component {
 public:
     static constexpr float kCutsceneScale = 2.0f;
@@ -39,3 +41,5 @@ private:
     eng::Sequence _complete();
     eng::Sequence HandBackCamera();
 };
+
+}  // namespace game

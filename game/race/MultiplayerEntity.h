@@ -9,6 +9,8 @@ namespace eng {
 class GameObject;
 }
 
+namespace game {
+
 struct MultiplayerEntity {
     std::string name;
     int activeWaypointIndex = 0;
@@ -17,3 +19,5 @@ struct MultiplayerEntity {
     // For logging: "12__AICar0".
     std::string ToString() const { return std::to_string(activeWaypointIndex) + "__" + name; }
 };
+
+}  // namespace game

@@ -23,6 +23,8 @@
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/WaypointContainer.h"
 
+namespace game {
+
 void MultiplayerModeController::OnCreate() {
     if (!Instance) Instance = this;
     if (multiplayerStartingCutscene) multiplayerStartingCutscene->gameObject().SetActive(false);
@@ -238,3 +240,5 @@ void MultiplayerModeController::Describe(eng::ClassInfo<MultiplayerModeControlle
     c.Method("EnableCompletePanel", &MultiplayerModeController::EnableCompletePanel);
     c.Method("EnableFailPanel", &MultiplayerModeController::EnableFailPanel);
 }
+
+}  // namespace game

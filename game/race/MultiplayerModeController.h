@@ -15,6 +15,9 @@
 namespace vk {
 class WaypointContainer;
 }
+
+namespace game {
+
 class MultiplayerStartingCutscene;
 
 class MultiplayerModeController : public eng::Component {
@@ -100,3 +103,5 @@ private:
     }
     bool countdownStarted_ = false;
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "game/race/RaceFinishDecision.h"
 #include "game/stunt/GameManager.h"
 
+namespace game {
+
 void MultiplayerModeController::EnableDecisionpanel(bool status, const std::vector<eng::Ref<eng::GameObject>>& carRanksInfo) {
     eng::Time::SetTimeScale(1);
     if (decisionPanel) decisionPanel->SetActive(true);
@@ -29,3 +31,5 @@ void MultiplayerModeController::EnableFailPanel() {
     if (decisionPanel) decisionPanel->SetActive(false);
     if (GameManager* gm = GameManager::Instance.Get()) gm->MultiplayerFailed();
 }
+
+}  // namespace game

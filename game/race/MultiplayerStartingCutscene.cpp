@@ -5,6 +5,8 @@
 #include "game/race/MultiplayerModeController.h"
 #include "game/state/AnimEventsDetector.h"
 
+namespace game {
+
 void MultiplayerStartingCutscene::OnStart() {
     audioSource = GetComponent<eng::AudioSource>();
     const std::pair<eng::GameObject*, void (MultiplayerStartingCutscene::*)()> stages[] = {
@@ -61,3 +63,5 @@ void MultiplayerStartingCutscene::Describe(eng::ClassInfo<MultiplayerStartingCut
     c.Method("EndAnim1", &MultiplayerStartingCutscene::EndAnim1);
     c.Method("EndAnimGO", &MultiplayerStartingCutscene::EndAnimGO);
 }
+
+}  // namespace game

@@ -9,6 +9,8 @@ class AudioSource;
 struct AudioClip;
 }  // namespace eng
 
+namespace game {
+
 class MultiplayerStartingCutscene : public eng::Component {
 public:
     static constexpr float kStageGap = 0.75f;  // s from a stage's end to the next stage
@@ -34,3 +36,5 @@ public:
 private:
     void Play(const eng::AudioClip* clip);
 };
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/WaypointContainer.h"
 
+namespace game {
+
 void RaceAutopilot::OnUpdate() {
     MultiplayerModeController* race = MultiplayerModeController::Instance.Get();
     GameManager* gm = GameManager::Instance.Get();
@@ -36,3 +38,5 @@ void RaceAutopilot::Describe(eng::ClassInfo<RaceAutopilot>& c) {
     c.Field("pressedStart", &RaceAutopilot::pressedStart);
     c.Field("engaged", &RaceAutopilot::engaged);
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 // top speed. For the level checker and for watching a race.
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class RaceAutopilot : public eng::Component {
 public:
     bool pressedStart = false;
@@ -13,3 +15,5 @@ public:
 
     static void Describe(eng::ClassInfo<RaceAutopilot>& c);
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 
 #include "game/race/MultiplayerModeController.h"
 
+namespace game {
+
 namespace {
 
 using nlohmann::json;
@@ -76,3 +78,5 @@ bool RaceFile::Load(const std::string& path, int level, RaceFile& out, std::stri
     ss << in.rdbuf();
     return Parse(ss.str(), path, level, out, error);
 }
+
+}  // namespace game

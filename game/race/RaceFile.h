@@ -8,6 +8,8 @@
 
 #include "engine/base/Math.h"
 
+namespace game {
+
 struct RacePose {
     eng::Vec3 position{0};
     eng::Vec3 rotation{0};  // Euler angles, degrees
@@ -25,3 +27,5 @@ struct RaceFile {
     static bool Parse(const std::string& text, const std::string& path, int level, RaceFile& out, std::string& error);
     static bool Load(const std::string& path, int level, RaceFile& out, std::string& error);
 };
+
+}  // namespace game

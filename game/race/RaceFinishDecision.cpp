@@ -15,6 +15,8 @@
 #include "game/race/RankingUI.h"
 #include "game/stunt/GameManager.h"
 
+namespace game {
+
 std::string RaceFinishDecision::FormatTime(float seconds) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.4f", seconds);
@@ -91,3 +93,5 @@ void RaceFinishDecision::Describe(eng::ClassInfo<RaceFinishDecision>& c) {
     c.Field("remainingRankingTime", &RaceFinishDecision::remainingRankingTime);
     c.Property("rows", [](const RaceFinishDecision& d) { return int(d.rankingRows.size()); });
 }
+
+}  // namespace game

@@ -12,6 +12,8 @@ class AudioSource;
 struct AudioClip;
 }  // namespace eng
 
+namespace game {
+
 class RaceFinishDecision : public eng::Component {
 public:
     // Invented gaps between cars that had not arrived, in seconds.
@@ -41,3 +43,5 @@ private:
     // A row at slot `slot`, or nullptr when the board has no slot that far down.
     class DecisionRankData* AddRow(int slot);
 };
+
+}  // namespace game

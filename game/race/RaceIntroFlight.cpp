@@ -6,6 +6,8 @@
 #include "game/race/MultiplayerModeController.h"
 #include "game/stunt/GameManager.h"
 
+namespace game {
+
 namespace {
 eng::GameObject* PlayerCar() {
     GameManager* gm = GameManager::Instance.Get();
@@ -48,3 +50,5 @@ void RaceIntroFlight::Describe(eng::ClassInfo<RaceIntroFlight>& c) {
     c.Field("finished", &RaceIntroFlight::finished);
     c.Method("SkipCutscene", &RaceIntroFlight::SkipCutscene);
 }
+
+}  // namespace game

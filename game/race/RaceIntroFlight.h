@@ -5,6 +5,8 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class RaceIntroFlight : public eng::Component {
 public:
     float duration = 3.0f;                    // s of scaled time
@@ -23,3 +25,5 @@ private:
     eng::Vec3 from_{0};
     float t_ = 0;
 };
+
+}  // namespace game

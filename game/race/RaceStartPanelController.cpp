@@ -13,6 +13,8 @@
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
 
+namespace game {
+
 DriverData* RaceStartPanelController::AddRow(int slot) {
     eng::GameObject* row = AddRowAt(driverDataTemplate, driverDataParent ? driverDataParent->transform() : transform(),
                                     objectgenerationTrans, slot, driverDatas, "RaceStartPanelController");
@@ -53,3 +55,5 @@ void RaceStartPanelController::Describe(eng::ClassInfo<RaceStartPanelController>
     c.Field("animationDelay", &RaceStartPanelController::animationDelay);
     c.Property("rows", [](const RaceStartPanelController& p) { return int(p.driverDatas.size()); });
 }
+
+}  // namespace game

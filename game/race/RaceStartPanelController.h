@@ -10,6 +10,8 @@ class AudioSource;
 struct AudioClip;
 }  // namespace eng
 
+namespace game {
+
 class RaceStartPanelController : public eng::Component {
 public:
     static constexpr float kFirstRowDelay = 0.2f;   // s after the panel opens
@@ -34,3 +36,5 @@ public:
 private:
     class DriverData* AddRow(int slot);
 };
+
+}  // namespace game

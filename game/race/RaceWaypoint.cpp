@@ -4,6 +4,8 @@
 #include "engine/systems/physics/Collider.h"
 #include "game/race/TrackPoint.h"
 
+namespace game {
+
 void RaceWaypoint::OnTriggerEnter(eng::Collider& other) {
     const eng::GameObject& obj = other.gameObject();
     if (!obj.CompareTag("AI_Car") && !obj.CompareTag("Player")) return;
@@ -14,3 +16,5 @@ void RaceWaypoint::Describe(eng::ClassInfo<RaceWaypoint>& c) {
     c.Base<vk::Waypoint>();
     c.Field("currentWaypointIndex", &RaceWaypoint::currentWaypointIndex);
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "vehiclekit/Waypoint.h"
 
+namespace game {
+
 class RaceWaypoint : public vk::Waypoint {
 public:
     int currentWaypointIndex = 0;
@@ -13,3 +15,5 @@ public:
 
     static void Describe(eng::ClassInfo<RaceWaypoint>& c);
 };
+
+}  // namespace game

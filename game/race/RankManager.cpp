@@ -13,6 +13,8 @@
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/Vehicles.h"
 
+namespace game {
+
 namespace {
 std::string Row(int position, const std::string& name) { return std::to_string(position) + " . " + name; }
 }  // namespace
@@ -100,3 +102,5 @@ void RankManager::Describe(eng::ClassInfo<RankManager>& c) {
     c.Method("changeRanking", &RankManager::changeRanking);
     c.Method("GenerateGamePlayRank", &RankManager::GenerateGamePlayRank);
 }
+
+}  // namespace game

@@ -15,6 +15,8 @@ namespace eng {
 class Text;
 }
 
+namespace game {
+
 class RankManager : public eng::Component {
 public:
     static inline eng::Ref<RankManager> instance;
@@ -48,3 +50,5 @@ public:
 private:
     void Redraw();
 };
+
+}  // namespace game

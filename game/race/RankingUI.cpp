@@ -8,6 +8,8 @@
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
 
+namespace game {
+
 void RankingUI::Init(int /*vehicleRank*/, const std::string& Name) {
     if (name) name->SetText(Name);
 }
@@ -41,3 +43,5 @@ void RankingUI::Describe(eng::ClassInfo<RankingUI>& c) {
     c.Field("bG", &RankingUI::bG);
     c.Method("DisableCanvas", &RankingUI::DisableCanvas);
 }
+
+}  // namespace game

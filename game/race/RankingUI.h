@@ -14,6 +14,8 @@ namespace vk {
 class ChaseCamera;
 }
 
+namespace game {
+
 class RankingUI : public eng::Component {
 public:
     std::string carName;
@@ -36,3 +38,5 @@ public:
 
     static void Describe(eng::ClassInfo<RankingUI>& c);
 };
+
+}  // namespace game

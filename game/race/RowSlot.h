@@ -10,6 +10,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/systems/ui/RectTransform.h"
 
+namespace game {
+
 inline void PlaceAt(eng::GameObject& row, const eng::GameObject& slot) {
     auto* to = row.GetComponent<eng::RectTransform>();
     auto* from = slot.GetComponent<eng::RectTransform>();
@@ -32,3 +34,5 @@ inline eng::GameObject* AddRowAt(const eng::Ref<eng::GameObject>& rowTemplate, e
     rows.emplace_back(row);
     return row;
 }
+
+}  // namespace game

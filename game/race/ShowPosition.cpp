@@ -4,6 +4,8 @@
 #include "engine/systems/physics/Collider.h"
 #include "game/stunt/GameManager.h"
 
+namespace game {
+
 void ShowPosition::OnTriggerEnter(eng::Collider& other) {
     if (!other.gameObject().CompareTag("DeactivateSpwanBtn")) return;
     eng::Log::Info("Button deactivate");
@@ -15,3 +17,5 @@ void ShowPosition::OnTriggerExit(eng::Collider& other) {
     eng::Log::Info("Button Activate");
     if (GameManager* gm = GameManager::Instance.Get()) gm->ActivateBtn();
 }
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/WaypointContainer.h"
 
+namespace game {
+
 void TrackAIPositions::OnStart() {
     // Before its first checkpoint a fallen car goes back to where it started the race (recorded
     // as a pose the drop brings down to the start), not to the world's origin off the course.
@@ -78,3 +80,5 @@ void TrackAIPositions::Describe(eng::ClassInfo<TrackAIPositions>& c) {
     c.Field("waypointIndex", &TrackAIPositions::waypointIndex);
     c.Method("UnFreezeConstraints", &TrackAIPositions::UnFreezeConstraints);
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class TrackAIPositions : public eng::Component {
 public:
     // How far below a recorded pose the car is put back: checkpoints stand this high over the
@@ -36,3 +38,5 @@ private:
     bool OffTrack() const;
     float stuckFor_ = 0;
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "game/race/MultiplayerEntity.h"
 #include "game/race/RankManager.h"
 
+namespace game {
+
 void TrackPoint::IsHitWithWaypoint(int currentWayPointIndex) {
     activeWaypointIndex = currentWayPointIndex;
     if (RankManager* rm = RankManager::instance.Get())
@@ -15,3 +17,5 @@ void TrackPoint::Describe(eng::ClassInfo<TrackPoint>& c) {
     c.Field("activeWaypointIndex", &TrackPoint::activeWaypointIndex);
     c.Method("IsHitWithWaypoint", &TrackPoint::IsHitWithWaypoint);
 }
+
+}  // namespace game

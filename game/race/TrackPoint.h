@@ -3,6 +3,8 @@
 // ranking each time it changes.
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class TrackPoint : public eng::Component {
 public:
     int activeWaypointIndex = 0;
@@ -13,3 +15,5 @@ public:
 
     static void Describe(eng::ClassInfo<TrackPoint>& c);
 };
+
+}  // namespace game

@@ -13,9 +13,10 @@
 namespace eng {
 class Scene;
 }
-class GameManager;
 
 namespace game {
+
+class GameManager;
 
 enum class WeatherKind { None, Motes, Rain, Downpour, Snow, Fireflies, Embers };
 

@@ -9,10 +9,11 @@ namespace eng {
 class GameObject;
 class Scene;
 }  // namespace eng
-struct ChunkCatalog;
-struct FreeDriveMap;
 
 namespace game {
+
+struct ChunkCatalog;
+struct FreeDriveMap;
 
 // How the next "GamePlay_FreeDrive" build is run: the launcher (app, benchmarks) sets it.
 struct FreeDriveOptions {

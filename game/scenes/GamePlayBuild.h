@@ -15,10 +15,11 @@ class Scene;
 class Transform;
 class Camera;
 }
-class GameManager;
-struct LevelFile;
 
 namespace game {
+
+class GameManager;
+struct LevelFile;
 
 // How the next "GamePlay" build is run: the launcher (app, level checker) sets it.
 struct GamePlayOptions {

@@ -5,9 +5,10 @@ namespace eng {
 class Scene;
 class Transform;
 }  // namespace eng
-class carSelection;
 
 namespace game {
+
+class carSelection;
 
 void BuildGarageScene(eng::Scene& scene);
 // The interface: top bar of kinds, option bars, roster buttons, drag surface, loading panel.

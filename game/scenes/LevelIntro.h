@@ -12,11 +12,12 @@ class Scene;
 namespace vk {
 class ChaseCamera;
 }
+
+namespace game {
+
 class GameManager;
 class start_Ani;
 struct LevelFile;
-
-namespace game {
 
 // A stunt level's course in world coordinates, from its level file.
 IntroCourse CourseOf(const LevelFile& lf);

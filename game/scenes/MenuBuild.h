@@ -15,9 +15,10 @@ class Mesh;
 class Scene;
 class Transform;
 }
-class menu_manager;
 
 namespace game {
+
+class menu_manager;
 
 // The garage's car prices in coins, by vehicle index: car 0 is free, then a ladder that the
 // careers' rewards pay for (a stunt level pays several hundred coins).

@@ -8,7 +8,9 @@
 #include "engine/systems/ui/Text.h"
 #include "game/menu/menu_manager.h"
 
-namespace game::menuui {
+namespace game {
+
+namespace menuui {
 
 using eng::Color;
 using eng::UiFactory;
@@ -96,4 +98,6 @@ eng::GameObject* TitleTreatment(eng::Transform& parent, const Vec2& anchor, cons
     return root;
 }
 
-}  // namespace game::menuui
+}  // namespace menuui
+
+}  // namespace game

@@ -6,9 +6,11 @@
 #include "engine/base/Math.h"
 #include "engine/systems/ui/UiFactory.h"
 
+namespace game {
+
 class menu_manager;
 
-namespace game::menuui {
+namespace menuui {
 
 inline const eng::Color kDim{0.02f, 0.04f, 0.1f, 0.55f};
 inline const eng::Color kCard{0.07f, 0.1f, 0.2f, 0.94f};
@@ -42,4 +44,6 @@ eng::Text* CoinDisplay(eng::Transform& parent, menu_manager& mm, const eng::Vec2
 // The game's name as a title treatment: a banner, the name in gold, a strap line.
 eng::GameObject* TitleTreatment(eng::Transform& parent, const eng::Vec2& anchor, const eng::Vec2& pos, float scale);
 
-}  // namespace game::menuui
+}  // namespace menuui
+
+}  // namespace game

@@ -9,12 +9,13 @@ class GameObject;
 class Scene;
 class Transform;
 }  // namespace eng
+
+namespace game {
+
 class GameManager;
 class MultiplayerModeController;
 class RankManager;
 struct RaceFile;
-
-namespace game {
 
 // How the next race build is run: the launcher (app, level checker) sets it.
 struct RaceOptions {

@@ -1,5 +1,7 @@
 #include "game/state/ActionTimer.h"
 
+namespace game {
+
 namespace {
 eng::Sequence RunAfter(std::function<void()> action, float seconds, bool realTime) {
     if (realTime) co_await eng::WaitRealtime(seconds);
@@ -13,3 +15,5 @@ eng::SequenceHandle ActionTimer::AfterWait(eng::Component* Obj, std::function<vo
     if (!Obj) return {};
     return Obj->StartSequence(RunAfter(std::move(action), seconds, realTime));
 }
+
+}  // namespace game

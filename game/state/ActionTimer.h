@@ -5,8 +5,12 @@
 
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class ActionTimer {
 public:
     static eng::SequenceHandle AfterWait(eng::Component* Obj, std::function<void()> action,
                                          float seconds, bool realTime = false);
 };
+
+}  // namespace game

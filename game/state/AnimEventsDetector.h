@@ -5,6 +5,8 @@
 
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class AnimEventsDetector : public eng::Component {
 public:
     std::function<void()> action;
@@ -18,3 +20,5 @@ public:
         c.Method("AnimEnded", &AnimEventsDetector::AnimEnded);
     }
 };
+
+}  // namespace game

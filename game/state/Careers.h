@@ -2,6 +2,9 @@
 // The game's level ranges, named once: two stunt careers of 20 levels (indices 0-19 and 20-39)
 // and the races (40-49); mode 3 is free drive and has no levels. Every rule that asks which
 // group a level is in, where a group starts or ends, or what number a level shows reads it here.
+
+namespace game {
+
 namespace careers {
 
 constexpr int kCareerLevels = 20;
@@ -34,3 +37,5 @@ constexpr bool IsLastOfGroup(int level) {
 constexpr int NumberInGroup(int level) { return level - FirstLevelOf(ModeOf(level)) + 1; }
 
 }  // namespace careers
+
+}  // namespace game

@@ -3,6 +3,8 @@
 // with a comma between groups, no decimals ("1,250", "0", "-3,000").
 #include <string>
 
+namespace game {
+
 inline std::string CoinText(long long amount) {
     const bool negative = amount < 0;
     unsigned long long v = negative ? 0ull - static_cast<unsigned long long>(amount) : static_cast<unsigned long long>(amount);
@@ -15,3 +17,5 @@ inline std::string CoinText(long long amount) {
     }
     return negative ? "-" + out : out;
 }
+
+}  // namespace game

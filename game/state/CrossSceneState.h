@@ -12,6 +12,7 @@
 // selection are cleared here as well. The platform's settings (device memory, network) belong to
 // the machine and the command line, not to a run, and are not touched either; the time scale
 // lives in the engine's clock and starts at 1 with every engine.
+
 namespace game {
 
 class CrossSceneState {

@@ -9,6 +9,8 @@
 #include "engine/systems/storage/BinaryWriter.h"
 #include "engine/systems/storage/DataPaths.h"
 
+namespace game {
+
 namespace fs = std::filesystem;
 
 std::string DataManager::GetDirectoryPath() { return eng::DataPaths::Resolve(directory); }
@@ -68,3 +70,5 @@ std::optional<GameData> DataManager::Load(const std::optional<GameData>& gd) {
         return std::nullopt;
     }
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@
 
 #include "game/state/GameData.h"
 
+namespace game {
+
 class DataManager {
 public:
     static inline const std::string directory = "SaveData";
@@ -23,3 +25,5 @@ public:
     static std::string GetFullPath();
     static std::string GetDirectoryPath();
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/state/DataManager.h"
 
+namespace game {
+
 void Data_Utility::OnCreate() {
     if (Instance && Instance != this) {
         eng::Destroy(&gameObject());
@@ -29,3 +31,5 @@ void Data_Utility::OnUpdate() {
 void Data_Utility::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/scene/Component.h"
 #include "game/state/GameData.h"
 
+namespace game {
+
 class Data_Utility : public eng::Component {
 public:
     std::optional<GameData> GD = GameData();
@@ -17,3 +19,5 @@ public:
     void OnUpdate() override;
     void OnDestroy() override;
 };
+
+}  // namespace game

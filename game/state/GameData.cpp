@@ -3,6 +3,8 @@
 #include "engine/systems/storage/BinaryReader.h"
 #include "engine/systems/storage/BinaryWriter.h"
 
+namespace game {
+
 std::vector<uint8_t> GameData::Serialize() const {
     return eng::BinaryWriter(kTypeName, kVersion)
         .Int("is1st", is1st)
@@ -18,3 +20,5 @@ GameData GameData::FromRecord(const eng::BinaryReader& r) {
     d.PlayerLevel = r.Int("PlayerLevel", d.PlayerLevel);
     return d;
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@ namespace eng {
 class BinaryReader;
 }
 
+namespace game {
+
 struct GameData {
     int is1st = 10;
     int PlayerAge = 27;
@@ -22,3 +24,5 @@ struct GameData {
 
     bool operator==(const GameData&) const = default;
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 // settings lists are made of them.
 #include <string>
 
+namespace game {
+
 struct FloatValues {
     std::string Name;
     float value = 0;
@@ -20,3 +22,5 @@ struct BoleanValues {
     bool value = false;
     bool defaultValue = false;
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 // builds its key here, so no key string is spelled twice in the game.
 #include <string>
 
+namespace game {
+
 struct SaveKeys {
     // "level" + i: 1 = level i is unlocked.
     static std::string Level(int i) { return "level" + std::to_string(i); }
@@ -49,3 +51,5 @@ struct SaveKeys {
     static inline const std::string KindSmokeColor = "_smokeclr";
     static inline const std::string KindGlassColor = "_glassclr";
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/WaypointContainer.h"
 
+namespace game {
+
 void Autopilot::OnStart() { Engage(); }
 
 void Autopilot::OnUpdate() {
@@ -50,3 +52,5 @@ void Autopilot::Engage() {
     engaged_ = true;
     lastPosition_ = gm->Player->transform().Position();
 }
+
+}  // namespace game

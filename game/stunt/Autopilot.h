@@ -7,6 +7,8 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class Autopilot : public eng::Component {
 public:
     struct Point {
@@ -25,3 +27,5 @@ private:
     eng::Vec3 lastPosition_{0};
     void Engage();
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "game/race/TrackAIPositions.h"
 #include "game/stunt/GameManager.h"
 
+namespace game {
+
 void Boundary::OnTriggerEnter(eng::Collider& other) {
     GameManager* gm = GameManager::Instance.Get();
     if (!gm) return;
@@ -42,3 +44,5 @@ void Boundary::Describe(eng::ClassInfo<Boundary>& c) {
     c.Field("isTrigger", &Boundary::isTrigger);
     c.Field("waterSplash", &Boundary::waterSplash);
 }
+
+}  // namespace game

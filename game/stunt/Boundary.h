@@ -3,6 +3,8 @@
 // the water); after the finish line, or while already lost, it only splashes.
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class Boundary : public eng::Component {
 public:
     static inline eng::Ref<Boundary> instance;
@@ -21,3 +23,5 @@ public:
 private:
     void Splash(const eng::GameObject& at);
 };
+
+}  // namespace game

@@ -10,6 +10,8 @@
 #include "game/race/TrackPoint.h"
 #include "game/stunt/GameManager.h"
 
+namespace game {
+
 void CheckPoint::OnTriggerEnter(eng::Collider& other) {
     GameManager* gm = GameManager::Instance.Get();
     if (!gm) return;
@@ -57,3 +59,5 @@ void CheckPoint::Describe(eng::ClassInfo<CheckPoint>& c) {
     c.Field("SavePoint_prtcl", &CheckPoint::SavePoint_prtcl);
     c.Field("waypointIndex", &CheckPoint::waypointIndex);
 }
+
+}  // namespace game

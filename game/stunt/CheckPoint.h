@@ -3,6 +3,8 @@
 // pose, it counts toward the score and its marker goes away.
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class CheckPoint : public eng::Component {
 public:
     eng::Ref<eng::GameObject> _sprite;
@@ -17,3 +19,5 @@ public:
 private:
     eng::Sequence PlaySound();
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
 
+namespace game {
+
 void CheckPointCounter::OnStart() {
     if (eng::Transform* parent = transform().Parent())
         if (eng::Transform* bar = parent->GetChild(1)) _counter = &bar->gameObject();
@@ -29,3 +31,5 @@ void CheckPointCounter::Describe(eng::ClassInfo<CheckPointCounter>& c) {
     c.Field("speed", &CheckPointCounter::speed);
     c.Field("_isTrigger", &CheckPointCounter::_isTrigger);
 }
+
+}  // namespace game

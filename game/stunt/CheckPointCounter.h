@@ -4,6 +4,8 @@
 // 0-180 range. Which way that swings the boom is the gate's build (it opens upward).
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class CheckPointCounter : public eng::Component {
 public:
     eng::Ref<eng::GameObject> _counter;  // the transform of the gate's second child
@@ -18,3 +20,5 @@ public:
 private:
     eng::Sequence Swing();
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "game/stunt/GameManager.h"
 
+namespace game {
+
 class DeactivateRevivePanel : public eng::Component {
 public:
     void OnAnimComplete() {
@@ -12,3 +14,5 @@ public:
         c.Method("OnAnimComplete", &DeactivateRevivePanel::OnAnimComplete);
     }
 };
+
+}  // namespace game

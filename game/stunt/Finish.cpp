@@ -12,6 +12,8 @@
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
 
+namespace game {
+
 void Finish::OnTriggerEnter(eng::Collider& other) {
     if (!other.gameObject().CompareTag("Player") || _isTrigger) return;
     GameManager* gm = GameManager::Instance.Get();
@@ -60,3 +62,5 @@ eng::Sequence Finish::HandBackCamera() {
 void Finish::Describe(eng::ClassInfo<Finish>& c) {
     c.Field("_isTrigger", &Finish::_isTrigger);
 }
+
+}  // namespace game

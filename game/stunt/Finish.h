@@ -7,6 +7,8 @@
 
 namespace eng { class Camera; }
 
+namespace game {
+
 class Finish : public eng::Component {
 public:
     bool _isTrigger = false;
@@ -27,3 +29,5 @@ private:
     eng::Sequence Cutscene();
     eng::Sequence HandBackCamera();
 };
+
+}  // namespace game

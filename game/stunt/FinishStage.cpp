@@ -9,6 +9,8 @@
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
 
+namespace game {
+
 namespace FinishStage {
 
 void EaseCameraHeight() {
@@ -28,3 +30,5 @@ void Show(const std::vector<eng::Ref<eng::GameObject>>& cars, int car,
 }
 
 }  // namespace FinishStage
+
+}  // namespace game

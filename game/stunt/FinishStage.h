@@ -10,6 +10,8 @@ class GameObject;
 class Transform;
 }  // namespace eng
 
+namespace game {
+
 namespace FinishStage {
 
 // One frame of the chase camera's height easing toward 2 above the car.
@@ -21,3 +23,5 @@ void Show(const std::vector<eng::Ref<eng::GameObject>>& cars, int car,
           eng::Transform* parent);
 
 }  // namespace FinishStage
+
+}  // namespace game

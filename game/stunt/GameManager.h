@@ -27,6 +27,9 @@ namespace vk {
 class CarController;
 class MobileControls;
 }  // namespace vk
+
+namespace game {
+
 class start_Ani;
 
 class GameManager : public eng::Component {
@@ -92,7 +95,7 @@ public:
     eng::Ref<eng::GameObject> currentLevel;
     bool isCheckPointCrossed = false;
     eng::Ref<vk::MobileControls> mobileButtons;
-    eng::Ref<::start_Ani> start_Ani;  // the level-start cutscene controller, when the scene has one
+    eng::Ref<game::start_Ani> start_Ani;  // the level-start cutscene controller, when the scene has one
     bool DisableCutsceneObjects = true;
     // Where the player's car was spawned: the respawn pose until a checkpoint is passed.
     eng::Vec3 StartPlayerPosition{0};
@@ -168,3 +171,5 @@ private:
     void ApplyVolume();
     void PickSkyAndWeather();
 };
+
+}  // namespace game

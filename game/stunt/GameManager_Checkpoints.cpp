@@ -13,6 +13,8 @@
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
 
+namespace game {
+
 void GameManager::UpdatePlayerPosition() {
     if (auto* car = dynamic_cast<StuntCarController*>(PlayerVehicle())) {
         if (car->BoostEffect) car->BoostEffect->SetActive(false);
@@ -64,3 +66,5 @@ eng::Sequence GameManager::PlacePlayer(eng::Vec3 target, eng::Vec3 euler) {
     // through the course.
     if (vk::ChaseCamera* cam = vk::Vehicles::ActiveCamera()) cam->Snap();
 }
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "game/menu/sound.h"
 #include "game/stunt/GameManager.h"
 
+namespace game {
+
 void GameManager::GameComplete() {
     if (_GameStatus != CurrentGameStatus::GamePlay) return;
     SetPlayerSounds(false);
@@ -88,3 +90,5 @@ void GameManager::UpdateLevelData() {
         menu_manager::CurrentLevel = *frontier;
     }
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "vehiclekit/ControlSettings.h"
 #include "vehiclekit/MobileControls.h"
 
+namespace game {
+
 void GameManager::ChangeControl() {
     const int s = vk::ControlSettings::Scheme();
     if (s == vk::ControlSettings::kTouchButtons) vk::ControlSettings::SetScheme(vk::ControlSettings::kSteeringWheel);
@@ -24,3 +26,5 @@ void GameManager::playerInAir(bool inAir) {
     if (mobileButtons->gasButton) mobileButtons->gasButton->SetResponds(inAir);
     if (mobileButtons->nitroButton) mobileButtons->nitroButton->SetResponds(inAir);
 }
+
+}  // namespace game

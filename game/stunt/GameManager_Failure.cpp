@@ -16,6 +16,8 @@
 #include "game/stunt/LevelFile.h"
 #include "vehiclekit/ControlSettings.h"
 
+namespace game {
+
 namespace {
 bool VideoLoaded() { return adsManager::Instance && adsManager::Instance->isRewardedVideoAdLoaded; }
 void ShowInterstitial() {
@@ -213,3 +215,5 @@ void GameManager::SkipStep() {
     eng::Prefs::SetInt(SaveKeys::Level(menu_manager::CurrentLevel), 1);
     if (menu_manager::TryFree) menu_manager::TryFree = false;
 }
+
+}  // namespace game

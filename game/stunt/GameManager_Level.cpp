@@ -22,6 +22,8 @@
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
 
+namespace game {
+
 void GameManager::OnCreate() {
     watchvideoCounter = 0;
     CheckPoints = 0;
@@ -174,3 +176,5 @@ void GameManager::ShowBanner() {
 }
 
 void GameManager::CP(const std::string& Name) { eng::Platform::OpenURL(Name); }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "game/state/Careers.h"
 #include "game/stunt/GameManager.h"
 
+namespace game {
+
 std::string GameManager::LevelName(int level) {
     return "Level : " + std::to_string(careers::NumberInGroup(level));
 }
@@ -35,3 +37,5 @@ int GameManager::GiftCarFor(int level) {
         default: return 0;
     }
 }
+
+}  // namespace game

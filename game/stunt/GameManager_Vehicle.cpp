@@ -8,6 +8,8 @@
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
 
+namespace game {
+
 vk::CarController* GameManager::PlayerVehicle() const {
     return Player ? Player->GetComponent<vk::CarController>() : nullptr;
 }
@@ -86,3 +88,5 @@ void GameManager::Describe(eng::ClassInfo<GameManager>& c) {
         .Method("ChangeControl", &GameManager::ChangeControl)
         .Method("SwapSprite", &GameManager::SwapSprite);
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/systems/render/MeshRenderer.h"
 
+namespace game {
+
 namespace {
 bool Even(const eng::Vec3& s) { return std::fabs(s.x - s.y) < 1e-3f && std::fabs(s.x - s.z) < 1e-3f; }
 }  // namespace
@@ -34,3 +36,5 @@ void GateBoom::OnLateUpdate() {
     const eng::Quat turn = gate->transform().Rotation() * hinge->transform().LocalRotation();
     transform().SetPositionAndRotation(hinge->transform().Position() + turn * eng::Vec3(0, follow_.length / 2, 0), turn);
 }
+
+}  // namespace game

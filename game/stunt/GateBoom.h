@@ -10,6 +10,8 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/RuntimeState.h"
 
+namespace game {
+
 class GateBoom : public eng::Component {
 public:
     void OnStart() override;
@@ -25,3 +27,5 @@ private:
     };
     eng::RuntimeState<Follow> follow_;
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/scene/Scene.h"
 #include "game/stunt/GameManager.h"
 
+namespace game {
+
 float GenerateLevel::RootHeightFor(int level) {
     if (level == 5 || level == 20) return -0.3f;
     if (level >= 13 && level <= 39) return -0.6f;
@@ -81,3 +83,5 @@ void GenerateLevel::Describe(eng::ClassInfo<GenerateLevel>& c) {
     c.Method("ClearAllData", &GenerateLevel::ClearAllData);
     c.Method("ClearOnlyTemplatesList", &GenerateLevel::ClearOnlyTemplatesList);
 }
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/scene/Ref.h"
 #include "game/stunt/LevelObjectsTransform.h"
 
+namespace game {
+
 class GenerateLevel : public eng::Component {
 public:
     std::string currentLevelName;
@@ -31,3 +33,5 @@ public:
 
     static void Describe(eng::ClassInfo<GenerateLevel>& c);
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 // closes.
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class HandlePauseActivity : public eng::Component {
 public:
     eng::Ref<eng::GameObject> pauseNative;
@@ -17,3 +19,5 @@ public:
         c.Method("Pauseftn", &HandlePauseActivity::Pauseftn);
     }
 };
+
+}  // namespace game

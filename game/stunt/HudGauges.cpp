@@ -9,6 +9,8 @@
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/CarController.h"
 
+namespace game {
+
 void HudGauges::OnLateUpdate() {
     GameManager* gm = GameManager::Instance.Get();
     vk::CarController* car = gm ? gm->PlayerVehicle() : nullptr;
@@ -21,3 +23,5 @@ void HudGauges::Describe(eng::ClassInfo<HudGauges>& c) {
     c.Field("speedText", &HudGauges::speedText);
     c.Field("nitroFill", &HudGauges::nitroFill);
 }
+
+}  // namespace game

@@ -8,6 +8,8 @@ class Image;
 class Text;
 }  // namespace eng
 
+namespace game {
+
 class HudGauges : public eng::Component {
 public:
     eng::Ref<eng::Text> speedText;   // "123 km/h"
@@ -17,3 +19,5 @@ public:
 
     static void Describe(eng::ClassInfo<HudGauges>& c);
 };
+
+}  // namespace game

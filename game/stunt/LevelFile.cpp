@@ -13,6 +13,8 @@
 #include "engine/scene/FieldCodec.h"
 #include "game/state/Careers.h"
 
+namespace game {
+
 namespace {
 
 using nlohmann::json;
@@ -239,3 +241,5 @@ std::vector<int> LevelFile::AvailableIndices() {
         if (Exists(i)) out.push_back(i);
     return out;
 }
+
+}  // namespace game

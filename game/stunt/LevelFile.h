@@ -9,6 +9,8 @@
 
 #include "engine/base/Math.h"
 
+namespace game {
+
 struct LevelPlacement {
     std::string templateName;
     eng::Vec3 position{0};
@@ -63,3 +65,5 @@ struct LevelFile {
     static bool Exists(int index);
     static std::vector<int> AvailableIndices();
 };
+
+}  // namespace game

@@ -2,6 +2,8 @@
 // A mountain side: crashing into it loses the car (the failure flow ignores it outside play).
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class MountainBoundry : public eng::Component {
 public:
     static inline eng::Ref<MountainBoundry> instance;
@@ -12,3 +14,5 @@ public:
     }
     void OnCollisionEnter(const eng::Collision& collision) override;
 };
+
+}  // namespace game

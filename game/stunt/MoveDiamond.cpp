@@ -8,6 +8,8 @@
 #include "engine/systems/ui/Text.h"
 #include "game/stunt/GameManager.h"
 
+namespace game {
+
 void MoveDiamond::OnStart() {
     Diamond = GetComponent<eng::RectTransform>();
     if (Diamond) startPosition = Diamond->anchoredPosition;
@@ -36,3 +38,5 @@ void MoveDiamond::Describe(eng::ClassInfo<MoveDiamond>& c) {
     c.Field("canMove", &MoveDiamond::canMove);
     c.Field("speed", &MoveDiamond::speed);
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 namespace eng { class RectTransform; }
 
+namespace game {
+
 class MoveDiamond : public eng::Component {
 public:
     eng::Ref<eng::RectTransform> Diamond;
@@ -17,3 +19,5 @@ public:
 
     static void Describe(eng::ClassInfo<MoveDiamond>& c);
 };
+
+}  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/systems/ui/Image.h"
 #include "engine/systems/ui/RectTransform.h"
 
+namespace game {
+
 void NitroRush::OnEnable() {
     phase_.resize(lines.size());
     for (size_t i = 0; i < phase_.size(); ++i) phase_[i] = float(i) / float(std::max<size_t>(1, phase_.size()));
@@ -34,3 +36,5 @@ void NitroRush::OnUpdate() {
         img->color.a = 0.55f * std::sin(t * eng::math::kPi);
     }
 }
+
+}  // namespace game

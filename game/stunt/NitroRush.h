@@ -11,6 +11,8 @@ namespace eng {
 class Image;
 }
 
+namespace game {
+
 class NitroRush : public eng::Component {
 public:
     float speed = 1.6f;    // how many times a second each line runs its course
@@ -22,3 +24,5 @@ public:
 private:
     std::vector<float> phase_;
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/systems/input/Input.h"
 #include "game/stunt/GameManager.h"
 
+namespace game {
+
 void PauseKey::OnUpdate() {
     if (!eng::Input::GetKeyDown(eng::Key::Escape)) return;
     GameManager* gm = GameManager::Instance.Get();
@@ -14,3 +16,5 @@ void PauseKey::OnUpdate() {
     else if (gm->_GameStatus == CurrentGameStatus::Pause)
         gm->OnBtn_Resume();
 }
+
+}  // namespace game

@@ -3,7 +3,11 @@
 // played and resumes it from the pause panel, as the pause and resume buttons do.
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class PauseKey : public eng::Component {
 public:
     void OnUpdate() override;
 };
+
+}  // namespace game

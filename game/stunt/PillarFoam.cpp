@@ -10,6 +10,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+namespace game {
+
 namespace {
 
 // The water surface's material: the first water material under the water object.
@@ -73,3 +75,5 @@ int PillarFoam::Build() {
 void PillarFoam::Describe(eng::ClassInfo<PillarFoam>& c) {
     c.Field("width", &PillarFoam::width);
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@
 
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class PillarFoam : public eng::Component {
 public:
     std::string pillarName = "Pier";
@@ -18,3 +20,5 @@ public:
 
     static void Describe(eng::ClassInfo<PillarFoam>& c);
 };
+
+}  // namespace game

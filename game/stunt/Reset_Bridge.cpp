@@ -4,6 +4,8 @@
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/physics/Rigidbody.h"
 
+namespace game {
+
 void Reset_Bridge::OnStart() {
     child = transform().ChildCount();
     _bridgePatches.assign(child, {});
@@ -30,3 +32,5 @@ void Reset_Bridge::OnTriggerEnter(eng::Collider& other) {
 }
 
 void Reset_Bridge::Describe(eng::ClassInfo<Reset_Bridge>& c) { c.Field("child", &Reset_Bridge::child); }
+
+}  // namespace game

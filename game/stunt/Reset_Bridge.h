@@ -7,6 +7,8 @@
 
 namespace eng { class Rigidbody; }
 
+namespace game {
+
 class Reset_Bridge : public eng::Component {
 public:
     std::vector<eng::Ref<eng::GameObject>> _bridgePatches;
@@ -19,3 +21,5 @@ public:
 
     static void Describe(eng::ClassInfo<Reset_Bridge>& c);
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/CarController.h"
 
+namespace game {
+
 void StuckWatch::OnUpdate() {
     GameManager* gm = GameManager::Instance.Get();
     vk::CarController* car = gm ? gm->PlayerVehicle() : nullptr;
@@ -49,3 +51,5 @@ void StuckWatch::Describe(eng::ClassInfo<StuckWatch>& c) {
     c.Property("stuck", [](const StuckWatch& w) { return w.Stuck(); });
     c.Method("OnResetPressed", &StuckWatch::OnResetPressed);
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 // once pressed or once the car drives on; one that a reset zone revealed stays.
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class StuckWatch : public eng::Component {
 public:
     eng::Ref<eng::GameObject> ResetButton;
@@ -31,3 +33,5 @@ private:
     bool shownByWatch_ = false;
     int reveals_ = 0;
 };
+
+}  // namespace game

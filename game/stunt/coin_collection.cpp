@@ -9,6 +9,8 @@
 #include "game/stunt/GameManager.h"
 #include "game/stunt/MoveDiamond.h"
 
+namespace game {
+
 void coin_collection::OnTriggerEnter(eng::Collider& other) {
     if (isTrigger) return;
     if (!other.transform().Root()->gameObject().CompareTag("Player")) return;
@@ -40,3 +42,5 @@ void coin_collection::OnTriggerEnter(eng::Collider& other) {
 void coin_collection::Describe(eng::ClassInfo<coin_collection>& c) {
     c.Field("isTrigger", &coin_collection::isTrigger);
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 namespace eng { class AudioSource; }
 
+namespace game {
+
 class coin_collection : public eng::Component {
 public:
     eng::Ref<eng::GameObject> Coin;
@@ -18,3 +20,5 @@ public:
 
     static void Describe(eng::ClassInfo<coin_collection>& c);
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
 
+namespace game {
+
 void enableReset::OnTriggerEnter(eng::Collider& other) {
     if (!other.gameObject().CompareTag("Player") || isTrigger) return;
     if (ResetButton) ResetButton->SetActive(true);
@@ -12,3 +14,5 @@ void enableReset::OnTriggerEnter(eng::Collider& other) {
 void enableReset::Describe(eng::ClassInfo<enableReset>& c) {
     c.Field("isTrigger", &enableReset::isTrigger);
 }
+
+}  // namespace game

@@ -2,6 +2,8 @@
 // A zone that reveals a reset button the first time the player drives into it.
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class enableReset : public eng::Component {
 public:
     eng::Ref<eng::GameObject> ResetButton;
@@ -11,3 +13,5 @@ public:
 
     static void Describe(eng::ClassInfo<enableReset>& c);
 };
+
+}  // namespace game

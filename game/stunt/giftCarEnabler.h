@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "game/stunt/GameManager.h"
 
+namespace game {
+
 class giftCarEnabler : public eng::Component {
 public:
     void CheckForGiftCar() {
@@ -12,3 +14,5 @@ public:
         c.Method("CheckForGiftCar", &giftCarEnabler::CheckForGiftCar);
     }
 };
+
+}  // namespace game

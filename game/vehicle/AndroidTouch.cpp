@@ -3,6 +3,8 @@
 #include "engine/systems/input/Input.h"
 #include "engine/scene/GameObject.h"
 
+namespace game {
+
 void AndroidTouch::OnUpdate() {
     const int count = eng::Input::TouchCount();
     if (count <= 0) return;
@@ -25,3 +27,5 @@ void AndroidTouch::OnUpdate() {
     oldTouch1 = t1;
     oldTouch2 = t2;
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/systems/input/InputTypes.h"
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class AndroidTouch : public eng::Component {
 public:
     static constexpr float kPinchPixels = 100;  // pixels of pinch per unit of scale
@@ -17,3 +19,5 @@ public:
 private:
     eng::Touch oldTouch1, oldTouch2;
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 
+namespace game {
+
 namespace math = eng::math;
 
 void CameraShake::OnStart() {
@@ -39,3 +41,5 @@ void CameraShake::Describe(eng::ClassInfo<CameraShake>& c) {
     c.Field("x", &CameraShake::x);
     c.Field("y", &CameraShake::y);
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class CameraShake : public eng::Component {
 public:
     bool isShake = true;
@@ -29,3 +31,5 @@ public:
 private:
     eng::Sequence Shake();
 };
+
+}  // namespace game

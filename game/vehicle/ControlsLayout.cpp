@@ -3,6 +3,8 @@
 #include "engine/systems/ui/Canvas.h"
 #include "engine/systems/ui/RectTransform.h"
 
+namespace game {
+
 void ControlsLayout::OnLateUpdate() {
     if (base_.size() != pedals.size()) {
         base_.clear();
@@ -23,3 +25,5 @@ void ControlsLayout::OnLateUpdate() {
     for (size_t i = 0; i < readouts.size(); ++i)
         if (readouts[i]) readouts[i]->anchoredPosition = readoutBase_[i] + eng::Vec2(0, portrait_ ? readoutLift : 0);
 }
+
+}  // namespace game

@@ -12,6 +12,8 @@ namespace eng {
 class RectTransform;
 }
 
+namespace game {
+
 class ControlsLayout : public eng::Component {
 public:
     std::vector<eng::Ref<eng::RectTransform>> pedals;  // the right-hand cluster
@@ -28,3 +30,5 @@ private:
     std::vector<eng::Vec2> base_, readoutBase_;
     bool portrait_ = false;
 };
+
+}  // namespace game

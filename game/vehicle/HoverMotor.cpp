@@ -5,6 +5,8 @@
 #include "engine/systems/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 
+namespace game {
+
 void HoverMotor::Describe(eng::ClassInfo<HoverMotor>& c) {
     c.Field("speed", &HoverMotor::speed);
     c.Field("turnSpeed", &HoverMotor::turnSpeed);
@@ -57,3 +59,5 @@ void HoverMotor::OnPhysicsStep() {
     }
     t.Rotate({0, turn * turnSpeed, 0}, eng::Space::Self);
 }
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "engine/systems/render/ParticleSystem.h"
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class HoverMotor : public eng::Component {
 public:
     float speed = 90;
@@ -35,3 +37,5 @@ private:
     bool reversing = false;
     bool lightsOn = false;
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 
+namespace game {
+
 namespace {
 
 // Angles go by the golden angle, so neighbours in turn never bunch up. They keep to the upper
@@ -62,3 +64,5 @@ void NitroStreaks::Describe(eng::ClassInfo<NitroStreaks>& c) {
     c.Field("radius", &NitroStreaks::radius);
     c.Field("centreHeight", &NitroStreaks::centreHeight);
 }
+
+}  // namespace game

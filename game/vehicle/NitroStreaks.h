@@ -6,6 +6,8 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
+namespace game {
+
 class NitroStreaks : public eng::Component {
 public:
     float speed = 34;                // m/s backward, the slowest streak a third faster
@@ -25,3 +27,5 @@ public:
 private:
     eng::Vec3 OnOval(float angle, float z) const;
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/garage/carSelection.h"
 
+namespace game {
+
 class SpoilerActi : public eng::Component {
 public:
     void OnStart() override {
@@ -15,3 +17,5 @@ public:
 
     static void Describe(eng::ClassInfo<SpoilerActi>&) {}
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
+namespace game {
+
 class SteerOnFocusChange : public eng::Component {
 public:
     eng::Ref<eng::GameObject> YourUIObject, steeringCanvasObj;
@@ -16,3 +18,5 @@ public:
 
     static void Describe(eng::ClassInfo<SteerOnFocusChange>& c);
 };
+
+}  // namespace game

@@ -17,6 +17,8 @@
 
 #include "engine/systems/physics/Rigidbody.h"
 
+namespace game {
+
 namespace math = eng::math;
 using eng::Vec3;
 
@@ -253,3 +255,5 @@ void StuntCarController::Describe(eng::ClassInfo<StuntCarController>& c) {
     c.Field("decreaseCamDis", &StuntCarController::decreaseCamDis);
     c.Method("DisableNitro", &StuntCarController::DisableNitro);
 }
+
+}  // namespace game

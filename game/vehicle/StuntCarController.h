@@ -8,6 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "vehiclekit/CarController.h"
 
+namespace game {
+
 class StuntCarController : public vk::CarController {
 public:
     bool isRotate = false;
@@ -54,3 +56,5 @@ private:
     float ownMaxSpeed_ = 0;
     bool nitroSound_ = false;  // the nitro sound is on: a boost has begun and not yet ended
 };
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "engine/scene/SceneManager.h"
 #include "vehiclekit/SpeedUnits.h"
 
+namespace game {
+
 namespace {
 constexpr float kWheelBase = 2.55f;
 constexpr float kHalfTrack = 0.75f;
@@ -227,3 +229,5 @@ void controller::setEngineLerp(float num) {
     engineLerpValue = num;
     engineLerp = true;
 }
+
+}  // namespace game

@@ -13,6 +13,8 @@
 #include "engine/scene/Component.h"
 #include "game/vehicle/driveType.h"
 
+namespace game {
+
 class controller : public eng::Component {
 public:
     driveType drive = driveType::frontWheelDrive;
@@ -71,3 +73,5 @@ private:
     int WheelCount() const { return drive == driveType::sixWheelDrive ? 6 : 4; }
     eng::WheelCollider* Wheel(int i) const;
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/garage/carSelection.h"
 
+namespace game {
+
 namespace {
 void SlideX(const eng::Ref<eng::GameObject>& wheel, float target, float maxStep) {
     if (!wheel) return;
@@ -68,3 +70,5 @@ void wheels_animation::Describe(eng::ClassInfo<wheels_animation>& c) {
         .Field("MoveToTarget", &wheels_animation::MoveToTarget)
         .Method("DisableWheels", &wheels_animation::DisableWheels);
 }
+
+}  // namespace game

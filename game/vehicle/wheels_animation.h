@@ -7,6 +7,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
+namespace game {
+
 class wheels_animation : public eng::Component {
 public:
     eng::Ref<eng::GameObject> FR, FL, RR, RL;
@@ -25,3 +27,5 @@ public:
 
     static void Describe(eng::ClassInfo<wheels_animation>& c);
 };
+
+}  // namespace game

@@ -18,6 +18,8 @@
 #include "engine/systems/storage/Prefs.h"
 #include "game/stunt/GameManager.h"
 
+using namespace game;
+
 namespace {
 
 // A minute on level 1 as a player drives it: gas, lane changes both ways, a brake, nitro, and

@@ -12,6 +12,8 @@
 #include "game/scenes/GamePlayBuild.h"
 #include "game/stunt/LevelFile.h"
 
+using namespace game;
+
 namespace {
 eng::Engine* g_engine = nullptr;
 }

@@ -9,6 +9,8 @@
 #include "engine/systems/storage/BinaryReader.h"
 #include "game/state/GameData.h"
 
+using namespace game;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     std::vector<uint8_t> bytes(data + 1, data + size);

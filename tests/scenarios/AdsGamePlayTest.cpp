@@ -12,6 +12,8 @@
 #include "game/stunt/CheckPoint.h"
 #include "tests/scenarios/StuntLevelFixture.h"
 
+using namespace game;
+
 using eng::Prefs;
 
 namespace {

@@ -9,6 +9,8 @@
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
 
+using namespace game;
+
 namespace {
 // Where the rig stands for the car as it is now.
 eng::Vec3 ChasePose(vk::ChaseCamera& cam, const eng::Transform& car) {

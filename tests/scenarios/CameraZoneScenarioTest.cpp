@@ -7,6 +7,8 @@
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
 
+using namespace game;
+
 TEST(CameraZones, LevelZeroJumpOpensTheChaseCameraWhileTheCarIsInside) {
     StuntLevel lv(0);
     lv.Run(0.5);

@@ -10,6 +10,8 @@
 #include "engine/systems/ui/Canvas.h"
 #include "game/vehicle/NitroStreaks.h"
 
+using namespace game;
+
 using qh_test::TestTrackFixture;
 
 namespace {

@@ -6,6 +6,8 @@
 #include "engine/systems/render/ParticleSystem.h"
 #include "game/scenes/CarTemplates.h"
 
+using namespace game;
+
 using qh_test::TestTrackFixture;
 
 TEST_F(TestTrackFixture, VisibleWheelsSitOnTheirColliders) {

@@ -9,6 +9,8 @@
 #include "game/stunt/GateBoom.h"
 #include "tests/scenarios/RaceFixture.h"
 
+using namespace game;
+
 namespace {
 
 struct BoomEnds {

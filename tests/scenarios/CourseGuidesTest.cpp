@@ -13,6 +13,8 @@
 #include "tests/scenarios/RaceFixture.h"
 #include "vehiclekit/CarController.h"
 
+using namespace game;
+
 using eng::Vec3;
 
 namespace {

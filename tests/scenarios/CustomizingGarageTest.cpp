@@ -8,6 +8,8 @@
 #include "game/vehicle/wheels_animation.h"
 #include "tests/scenarios/GarageFixture.h"
 
+using namespace game;
+
 using eng::Prefs;
 using Kind = carSelection::Kind;
 

@@ -17,6 +17,8 @@
 #include "tests/support/RunBinary.h"
 #include "tests/support/TempDir.h"
 
+using namespace game;
+
 namespace {
 
 struct Block {

@@ -12,6 +12,8 @@
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/WaypointContainer.h"
 
+using namespace game;
+
 using eng::Vec3;
 using game::TestTrack;
 using qh_test::TestTrackFixture;

@@ -32,8 +32,8 @@ struct FreeDrive {
     eng::Engine engine;
     eng::InputModule input;
     eng::AudioModule audio{eng::AudioBackendKind::Null};
-    GameManager* gm = nullptr;
-    FreeDriveModeController* fd = nullptr;
+    game::GameManager* gm = nullptr;
+    game::FreeDriveModeController* fd = nullptr;
 
     // `beforeLoad` runs after the engine exists and before the scene loads (services, state).
     explicit FreeDrive(int car = -1, bool autopilot = false, const std::function<void(eng::Engine&)>& beforeLoad = {}) {
@@ -45,8 +45,8 @@ struct FreeDrive {
         std::string error;
         EXPECT_TRUE(game::PrepareFreeDrive(car, autopilot, error)) << error;
         engine.Scenes().LoadNow("GamePlay_FreeDrive");
-        gm = GameManager::Instance.Get();
-        fd = FreeDriveModeController::Instance.Get();
+        gm = game::GameManager::Instance.Get();
+        fd = game::FreeDriveModeController::Instance.Get();
         EXPECT_NE(gm, nullptr);
         EXPECT_NE(fd, nullptr);
         engine.Frame(1 / 60.f);
@@ -56,8 +56,8 @@ struct FreeDrive {
     eng::Vec3 CarPosition() { return Car().transform().Position(); }
     eng::Rigidbody* Body() { return gm->PlayerBody(); }
     eng::Scene& Scene() { return *gm->gameObject().GetScene(); }
-    LevelLayoutGenerator& Generator() { return *Scene().FindObjectOfType<LevelLayoutGenerator>(); }
-    WorldOriginShift& Shift() { return *Scene().FindObjectOfType<WorldOriginShift>(); }
+    game::LevelLayoutGenerator& Generator() { return *Scene().FindObjectOfType<game::LevelLayoutGenerator>(); }
+    game::WorldOriginShift& Shift() { return *Scene().FindObjectOfType<game::WorldOriginShift>(); }
     eng::Transform& Spawn() { return fd->playerSpawnPoint_FreeDrive->transform(); }
     bool Shown(const eng::Ref<eng::GameObject>& o) { return o && o->ActiveInHierarchy(); }
     void Teleport(const eng::Vec3& p, const eng::Vec3& euler = eng::Vec3(0)) {

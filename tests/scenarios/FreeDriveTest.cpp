@@ -20,6 +20,8 @@
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
 
+using namespace game;
+
 using eng::Vec3;
 
 namespace {

@@ -27,7 +27,7 @@ struct Garage {
     eng::InputModule input;
     eng::AudioModule audio{eng::AudioBackendKind::Null};
     std::unique_ptr<eng::AdService> ads;
-    carSelection* cs = nullptr;
+    game::carSelection* cs = nullptr;
 
     // `before` runs on the fresh store just before the scene loads. With `withAds` the local ad
     // service fills every request on a device with room for all ads.
@@ -42,8 +42,8 @@ struct Garage {
         }
         game::InstallBuildList(engine.Scenes());
         // As the main menu leaves the store on a first run: car 0 owned, sound on.
-        eng::Prefs::SetString(SaveKeys::Vehicle(0), SaveKeys::Purchased);
-        eng::Prefs::SetInt(SaveKeys::Sound, 1);
+        eng::Prefs::SetString(game::SaveKeys::Vehicle(0), game::SaveKeys::Purchased);
+        eng::Prefs::SetInt(game::SaveKeys::Sound, 1);
         if (before) before();
         Load();
     }
@@ -51,7 +51,7 @@ struct Garage {
     void Load() {
         engine.Scenes().LoadNow("garage");
         engine.Frame(1 / 60.f);
-        cs = carSelection::instance.Get();
+        cs = game::carSelection::instance.Get();
         EXPECT_NE(cs, nullptr);
     }
     void Run(double seconds) {
@@ -75,7 +75,7 @@ struct Garage {
         auto* t = o ? o->GetComponent<eng::Text>() : nullptr;
         return t ? t->GetText() : "<none>";
     }
-    const cars& Car(int i) { return cs->_PlayerCars[size_t(i)]; }
+    const game::cars& Car(int i) { return cs->_PlayerCars[size_t(i)]; }
     eng::Color Body(int i) { return Car(i).meshRenderer->GetMaterial(0)->color; }
     // The index of the one shown object of a list, -1 for none, -2 for more than one.
     static int OnlyShown(const std::vector<eng::Ref<eng::GameObject>>& list) {

@@ -5,6 +5,8 @@
 #include "game/garage/GarrageEnvironmentActivator.h"
 #include "tests/scenarios/GarageFixture.h"
 
+using namespace game;
+
 TEST(GaragePresentation, SmallDevicesGoWithoutTheDecorButKeepTheShowroom) {
     const struct {
         int memoryMb;

@@ -7,6 +7,8 @@
 #include "game/scenes/MenuBuild.h"
 #include "tests/scenarios/GarageFixture.h"
 
+using namespace game;
+
 using eng::Prefs;
 
 TEST(GarageRoster, StartsOnItsOwnCarWithoutTouchingTheStoredCar) {

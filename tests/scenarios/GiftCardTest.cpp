@@ -5,6 +5,8 @@
 #include "engine/systems/ui/Text.h"
 #include "game/scenes/CarTemplates.h"
 
+using namespace game;
+
 TEST(GiftCard, EachGiftShowsTheRosterNameOfItsCarOnAnOpaqueCard) {
     StuntLevel lv(0);
     ASSERT_EQ(int(lv.gm->giftCars.size()), game::CarCount() - 1);

@@ -12,6 +12,8 @@
 #include "tests/support/RunBinary.h"
 #include "tests/support/TempDir.h"
 
+using namespace game;
+
 namespace {
 
 const std::string kGood = R"({

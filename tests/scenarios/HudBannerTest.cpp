@@ -9,6 +9,8 @@
 #include "engine/systems/ui/RectTransform.h"
 #include "game/ads/HudBannerInset.h"
 
+using namespace game;
+
 namespace {
 const char* const kPlates[] = {"InfoPlate", "levelNumText", "counterText", "Life0", "Life3", "CoinPlate",
                                "CoinEndPoint", "_coinsCount", "pauseBtn", "SpwanBtn", "ChangeControl"};

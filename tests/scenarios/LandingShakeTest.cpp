@@ -3,6 +3,8 @@
 
 #include "game/vehicle/CameraShake.h"
 
+using namespace game;
+
 using eng::Vec3;
 using qh_test::TestTrackFixture;
 

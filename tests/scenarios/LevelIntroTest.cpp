@@ -12,6 +12,8 @@
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
 
+using namespace game;
+
 namespace {
 constexpr double kFrame = 1 / 60.0;
 

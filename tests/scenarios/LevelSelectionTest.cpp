@@ -4,6 +4,8 @@
 #include "engine/systems/ui/Scrollbar.h"
 #include "tests/scenarios/MainMenuFixture.h"
 
+using namespace game;
+
 using eng::Prefs;
 
 namespace {

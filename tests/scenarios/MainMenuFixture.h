@@ -50,7 +50,7 @@ struct MainMenu {
     eng::InputModule input;
     eng::AudioModule audio{eng::AudioBackendKind::Null};
     std::unique_ptr<eng::AdService> ads;
-    menu_manager* mm = nullptr;
+    game::menu_manager* mm = nullptr;
 
     // `before` runs on the fresh store and values, just before the menu scene loads. With
     // `withAds` the local ad service fills every request on a device with room for all ads.
@@ -69,16 +69,16 @@ struct MainMenu {
     }
     void Load() {
         engine.Scenes().LoadNow("MainMenu");
-        mm = menu_manager::instance.Get();
+        mm = game::menu_manager::instance.Get();
         engine.Frame(1 / 60.f);
-        mm = menu_manager::instance.Get();
+        mm = game::menu_manager::instance.Get();
         EXPECT_NE(mm, nullptr);
     }
     // A store where the notice was accepted and this is not the run's first arrival.
     static void Returning() {
-        eng::Prefs::SetInt(SaveKeys::PrivacyPolicyAccepted, 1);
-        eng::Prefs::SetInt(SaveKeys::ShowAvatar, 1);
-        menu_manager::canShowSplash = false;
+        eng::Prefs::SetInt(game::SaveKeys::PrivacyPolicyAccepted, 1);
+        eng::Prefs::SetInt(game::SaveKeys::ShowAvatar, 1);
+        game::menu_manager::canShowSplash = false;
     }
 
     void Run(double seconds) {

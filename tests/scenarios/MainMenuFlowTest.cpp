@@ -3,6 +3,8 @@
 #include "engine/systems/storage/Prefs.h"
 #include "tests/scenarios/MainMenuFixture.h"
 
+using namespace game;
+
 using eng::Prefs;
 
 TEST(MainMenuFirstRun, OnlyTheNoticeShowsButTheDefaultsAreAlreadyWritten) {

@@ -8,6 +8,8 @@
 #include "game/scenes/PersistentObjects.h"
 #include "tests/scenarios/MainMenuFixture.h"
 
+using namespace game;
+
 using eng::Prefs;
 
 namespace {

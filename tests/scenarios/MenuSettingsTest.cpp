@@ -17,6 +17,8 @@
 #include "tests/scenarios/MainMenuFixture.h"
 #include "vehiclekit/ControlSettings.h"
 
+using namespace game;
+
 using eng::Prefs;
 
 namespace {

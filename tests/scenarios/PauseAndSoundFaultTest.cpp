@@ -5,6 +5,8 @@
 #include "engine/systems/audio/AudioSource.h"
 #include "game/state/SaveKeys.h"
 
+using namespace game;
+
 namespace {
 std::vector<eng::AudioSource*> CarSources(StuntLevel& lv) {
     eng::Transform* all = lv.Car().transform().Find("All Audio Sources");

@@ -3,6 +3,8 @@
 
 #include "engine/systems/input/Input.h"
 
+using namespace game;
+
 TEST(PauseKey, EscapePausesTheLevelAndEscapeAgainResumesIt) {
     StuntLevel lv(0);
     lv.Run(0.5);

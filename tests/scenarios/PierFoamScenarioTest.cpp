@@ -8,6 +8,8 @@
 #include "engine/systems/render/MeshRenderer.h"
 #include "game/stunt/PillarFoam.h"
 
+using namespace game;
+
 namespace {
 
 eng::GameObject* FoamOf(GameManager& gm) {

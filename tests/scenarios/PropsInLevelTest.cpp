@@ -15,6 +15,8 @@
 #include "tests/scenarios/StuntLevelFixture.h"
 #include "tests/support/TempDir.h"
 
+using namespace game;
+
 namespace {
 
 const char* kLevel = R"({

@@ -19,6 +19,8 @@
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/WaypointContainer.h"
 
+using namespace game;
+
 TEST(PropsShowcase, TheComputerDriverTakesTheCarPastEveryPropToTheEnd) {
     eng::Engine engine;
     eng::InputModule input;

@@ -14,6 +14,8 @@
 #include "game/race/RaceFinishDecision.h"
 #include "vehiclekit/CarController.h"
 
+using namespace game;
+
 namespace {
 RaceFinishDecision& Board(Race& r) { return *r.race->decisionPanel->GetComponent<RaceFinishDecision>(); }
 DecisionRankData& Row(Race& r, int i) { return *Board(r).rankingRows.at(i)->GetComponent<DecisionRankData>(); }

@@ -21,20 +21,20 @@ struct Race {
     eng::Engine engine;
     eng::InputModule input;
     eng::AudioModule audio{eng::AudioBackendKind::Null};
-    GameManager* gm = nullptr;
-    MultiplayerModeController* race = nullptr;
+    game::GameManager* gm = nullptr;
+    game::MultiplayerModeController* race = nullptr;
 
     explicit Race(int level = 40, int car = 0, const std::string& profile = "Robin") {
         unsetenv("QH_CONTENT_DIR");
         eng::Prefs::OpenInMemory();
-        eng::Prefs::SetString(SaveKeys::PlayerName, profile);
+        eng::Prefs::SetString(game::SaveKeys::PlayerName, profile);
         eng::Random::Seed(7);
         game::InstallBuildList(engine.Scenes());
         std::string error;
         EXPECT_TRUE(game::PrepareRace(level, car, false, error)) << error;
         engine.Scenes().LoadNow("GamePlay_Multiplayer");
-        gm = GameManager::Instance.Get();
-        race = MultiplayerModeController::Instance.Get();
+        gm = game::GameManager::Instance.Get();
+        race = game::MultiplayerModeController::Instance.Get();
         EXPECT_NE(gm, nullptr);
         EXPECT_NE(race, nullptr);
         engine.Frame(1 / 60.f);
@@ -59,16 +59,16 @@ struct Race {
     }
     // The skip button of the intro flight: the level intro's, or the race's own flight's.
     void SkipIntro() {
-        if (auto* own = race->animationCamera->GetComponent<RaceIntroFlight>()) own->SkipCutscene();
-        else if (start_Ani* intro = start_Ani::instance.Get()) intro->OnSkipButton();
+        if (auto* own = race->animationCamera->GetComponent<game::RaceIntroFlight>()) own->SkipCutscene();
+        else if (game::start_Ani* intro = game::start_Ani::instance.Get()) intro->OnSkipButton();
         else ADD_FAILURE() << "no intro flight to skip";
     }
     eng::GameObject& Ai(int i) { return *race->aI_Cars.at(i); }
     eng::GameObject& Player() { return *gm->Player; }
     static eng::Collider& Hull(eng::GameObject& car) { return *car.GetComponent<eng::Collider>(); }
-    static RankingUI& Label(eng::GameObject& car) { return *car.GetComponent<RankingUI>(); }
-    Finish_Multiplayer& Finish() {
-        return *eng::SceneManager::GetActiveScene().FindObjectOfType<Finish_Multiplayer>(true);
+    static game::RankingUI& Label(eng::GameObject& car) { return *car.GetComponent<game::RankingUI>(); }
+    game::Finish_Multiplayer& Finish() {
+        return *eng::SceneManager::GetActiveScene().FindObjectOfType<game::Finish_Multiplayer>(true);
     }
     // A car drives through the finish line.
     void Cross(eng::GameObject& car) { Finish().OnTriggerEnter(Hull(car)); }

@@ -11,6 +11,8 @@
 #include "vehiclekit/WaypointContainer.h"
 #include "game/race/TrackAIPositions.h"
 
+using namespace game;
+
 namespace {
 void Report(eng::GameObject& car, int waypoint) { car.GetComponent<TrackPoint>()->IsHitWithWaypoint(waypoint); }
 std::vector<std::string> Rows(RankManager& rm) {

@@ -12,6 +12,8 @@
 #include "game/race/RaceStartPanelController.h"
 #include "game/scenes/CarTemplates.h"
 
+using namespace game;
+
 struct OpponentCase {
     int level, car, aiCars;
 };

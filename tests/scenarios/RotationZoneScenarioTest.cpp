@@ -6,6 +6,8 @@
 #include "game/props/rotate_car.h"
 #include "game/scenes/GamePlayBuild.h"
 
+using namespace game;
+
 using qh_test::TestTrackFixture;
 using eng::Vec3;
 namespace math = eng::math;

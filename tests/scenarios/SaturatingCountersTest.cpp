@@ -9,6 +9,8 @@
 #include "game/ads/adsManager.h"
 #include "game/state/SaveKeys.h"
 
+using namespace game;
+
 TEST(SaturatingCounters, CashAtTheTopStaysThereAfterALevelsReward) {
     struct Case { int cashBefore; bool topped; } cases[] = {{INT_MAX, true}, {INT_MAX - 50, true}, {100, false}};
     for (auto& c : cases) {

@@ -7,6 +7,8 @@
 #include "game/scenes/MenuBuild.h"
 #include "tests/scenarios/MainMenuFixture.h"
 
+using namespace game;
+
 namespace {
 // A build of the splash, the loading screen and an empty "MainMenu" for the loader to reach.
 struct Boot {

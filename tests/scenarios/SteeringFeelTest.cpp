@@ -17,6 +17,8 @@
 #include "game/scenes/TestTrack.h"
 #include "game/vehicle/StuntCarController.h"
 
+using namespace game;
+
 using eng::DriveControl;
 using eng::Input;
 using eng::Vec3;

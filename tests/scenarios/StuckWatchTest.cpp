@@ -7,6 +7,8 @@
 #include "game/stunt/StuckWatch.h"
 #include "vehiclekit/CarController.h"
 
+using namespace game;
+
 namespace {
 StuckWatch* Watch(StuntLevel& lv) { return lv.gm->gameObject().GetComponent<StuckWatch>(); }
 }  // namespace

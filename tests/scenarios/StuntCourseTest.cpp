@@ -19,6 +19,8 @@
 #include "engine/systems/render/Camera.h"
 #include "engine/systems/audio/AudioBackend.h"
 
+using namespace game;
+
 using eng::Prefs;
 
 TEST(StuntLevel, TheSchemeButtonSwapsSchemesAndPicture) {

@@ -7,6 +7,8 @@
 #include "engine/runtime/Time.h"
 #include "game/vehicle/CameraShake.h"
 
+using namespace game;
+
 using eng::DriveControl;
 using eng::Vec3;
 using qh_test::TestTrackFixture;

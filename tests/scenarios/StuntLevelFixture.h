@@ -31,7 +31,7 @@ struct StuntLevel {
     eng::Engine engine;
     eng::InputModule input;
     eng::AudioModule audio{eng::AudioBackendKind::Null};
-    GameManager* gm = nullptr;
+    game::GameManager* gm = nullptr;
 
     // Levels start without their intro unless `intro` asks for it.
     explicit StuntLevel(int level = 0, const char* contentDir = nullptr, std::function<void()> beforeLoad = {},
@@ -46,7 +46,7 @@ struct StuntLevel {
         EXPECT_TRUE(game::PrepareGamePlay(level, -1, false, error)) << error;
         game::GamePlayOptions::skipIntro = !intro;
         engine.Scenes().LoadNow("GamePlay");
-        gm = GameManager::Instance.Get();
+        gm = game::GameManager::Instance.Get();
         EXPECT_NE(gm, nullptr);
         engine.Frame(1 / 60.f);
     }

@@ -38,7 +38,7 @@ struct TestTrackFixture : ::testing::Test {
     eng::Engine engine;
     eng::InputModule input;
     eng::AudioModule audio{eng::AudioBackendKind::Null};
-    StuntCarController* car = nullptr;
+    game::StuntCarController* car = nullptr;
     eng::Rigidbody* body = nullptr;
     ReportLog reports;
 
@@ -47,7 +47,7 @@ struct TestTrackFixture : ::testing::Test {
         game::InstallBuildList(engine.Scenes());
         ASSERT_TRUE(engine.Scenes().LoadNow("TestTrack"));
         engine.Frame(kFrame);
-        car = StuntCarController::Player();
+        car = game::StuntCarController::Player();
         ASSERT_NE(car, nullptr);
         body = car->Body();
         ASSERT_NE(body, nullptr) << car->gameObject().Name() << " rb " << (car->GetComponent<eng::Rigidbody>() != nullptr) << " created " << car->Created();

@@ -13,7 +13,7 @@ inline bool FollowTopBanner(const Pixels& img, eng::Scene& scene) {
     const eng::Color top = img.At(img.w / 2, img.h - 8);
     if (!(top.r > 0.85f && top.g > 0.85f && top.b > 0.8f)) return false;
     const float bottom = eng::AdService::BannerRect(eng::AdPosition::Top, eng::AdSize::Banner()).h;
-    for (auto* inset : scene.FindObjectsOfType<HudBannerInset>(true)) inset->Apply(bottom);
+    for (auto* inset : scene.FindObjectsOfType<game::HudBannerInset>(true)) inset->Apply(bottom);
     return true;
 }
 

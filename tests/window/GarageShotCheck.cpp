@@ -9,6 +9,8 @@
 #include "game/scenes/CarTemplates.h"
 #include "tests/window/ScreenshotPixels.h"
 
+using namespace game;
+
 namespace {
 
 using shotcheck::Check;

@@ -15,6 +15,8 @@
 #include "tests/window/BannerInset.h"
 #include "tests/window/ScreenshotPixels.h"
 
+using namespace game;
+
 namespace {
 
 using shotcheck::Check;

@@ -15,6 +15,8 @@
 #include "game/scenes/GamePlayLaunch.h"
 #include "tests/window/ScreenshotPixels.h"
 
+using namespace game;
+
 namespace {
 
 using shotcheck::Check;

@@ -13,6 +13,8 @@
 #include "game/scenes/BuildList.h"
 #include "tests/window/ScreenshotPixels.h"
 
+using namespace game;
+
 namespace {
 
 using shotcheck::Check;

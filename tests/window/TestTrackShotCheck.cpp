@@ -12,6 +12,8 @@
 #include "game/scenes/DrivingControls.h"
 #include "tests/window/ScreenshotPixels.h"
 
+using namespace game;
+
 namespace {
 
 using shotcheck::Check;

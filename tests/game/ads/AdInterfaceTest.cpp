@@ -12,6 +12,8 @@
 #include "engine/systems/ui/Toast.h"
 #include "game/ads/ShowToast.h"
 
+using namespace game;
+
 namespace {
 // A scene with the strip and its handler, loaded after the splash made the manager.
 Adsbghandler* LoadStripScene(AdsWorld& w) {

@@ -31,7 +31,7 @@ struct AdsWorld {
         ads.SetNetworkCheck([] { return eng::Platform::IsReachable(); });
         auto withManager = [](eng::Scene& s) {
             auto* o = s.CreateObject("adsManager");
-            o->AddComponent<adsManager>()->ShowDebugLogs = true;
+            o->AddComponent<game::adsManager>()->ShowDebugLogs = true;
         };
         auto empty = [](eng::Scene&) {};
         engine.Scenes().SetBuildList({{"splash", withManager},
@@ -47,7 +47,7 @@ struct AdsWorld {
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
     }
-    adsManager& Manager() { return *adsManager::Instance; }
+    game::adsManager& Manager() { return *game::adsManager::Instance; }
     // Seconds of the game with the frame loop suspended under full-screen ads, as on a phone.
     void Run(double seconds) { ads.RunFor(seconds); }
     int Logged(const std::string& event) const {

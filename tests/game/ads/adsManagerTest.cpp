@@ -12,6 +12,8 @@
 #include "engine/systems/ads/RewardedAd.h"
 #include "engine/scene/SceneManager.h"
 
+using namespace game;
+
 using eng::AdFormat;
 
 TEST(adsManagerMemory, MemoryClassesSwitchAdsAndAnalytics) {

@@ -19,6 +19,7 @@
 #include "game/scenes/PersistentObjects.h"
 
 using namespace eng;
+using namespace game;
 
 namespace {
 constexpr float kDt = 1.0f / 60.0f;

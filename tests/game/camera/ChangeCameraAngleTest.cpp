@@ -16,6 +16,7 @@
 #include "vehiclekit/Vehicles.h"
 
 using namespace eng;
+using namespace game;
 
 namespace {
 struct ZoneTest : ::testing::Test {

@@ -10,6 +10,7 @@
 #include "vehiclekit/ChaseCamera.h"
 
 using namespace eng;
+using namespace game;
 
 namespace {
 constexpr float kDt = 1.0f / 60.0f;

@@ -18,7 +18,7 @@
 #include "game/freedrive/TriggerExit.h"
 
 struct ChunkScene {
-    using Direction = LevelChunkData::Direction;
+    using Direction = game::LevelChunkData::Direction;
     eng::Engine engine;
     int made = 0;
 
@@ -26,9 +26,9 @@ struct ChunkScene {
     eng::Scene& S() { return *engine.Scenes().Active(); }
 
     // A kind with `variants` variant templates.
-    LevelChunkDataPtr Kind(const std::string& name, Direction entry, Direction exit, eng::Vec2 size = {10, 10},
+    game::LevelChunkDataPtr Kind(const std::string& name, Direction entry, Direction exit, eng::Vec2 size = {10, 10},
                            int variants = 1) {
-        auto k = std::make_shared<LevelChunkData>();
+        auto k = std::make_shared<game::LevelChunkData>();
         k->name = name;
         k->entryDirection = entry;
         k->exitDirection = exit;
@@ -39,19 +39,19 @@ struct ChunkScene {
             auto* box = trig->AddComponent<eng::BoxCollider>();
             box->size = {4, 4, 4};
             box->SetTrigger(true);
-            trig->AddComponent<TriggerExit>();
+            trig->AddComponent<game::TriggerExit>();
             k->levelChunks.push_back(t);
         }
         return k;
     }
-    LevelChunkDataPtr Straight(Direction entry) {
-        return Kind(std::string("Straight") + LevelChunkData::Name(entry), entry, LevelChunkData::Opposite(entry));
+    game::LevelChunkDataPtr Straight(Direction entry) {
+        return Kind(std::string("Straight") + game::LevelChunkData::Name(entry), entry, game::LevelChunkData::Opposite(entry));
     }
 
     // A generator over `kinds`, started (its first run lays `toSpawn` chunks).
-    LevelLayoutGenerator* Generator(std::vector<LevelChunkDataPtr> kinds, LevelChunkDataPtr first, int toSpawn,
+    game::LevelLayoutGenerator* Generator(std::vector<game::LevelChunkDataPtr> kinds, game::LevelChunkDataPtr first, int toSpawn,
                                     eng::Vec3 origin = eng::Vec3(0)) {
-        auto* g = S().CreateObject("LevelLayoutGenerator")->AddComponent<LevelLayoutGenerator>();
+        auto* g = S().CreateObject("LevelLayoutGenerator")->AddComponent<game::LevelLayoutGenerator>();
         g->spawnOrigin = origin;
         g->levelChunkData = std::move(kinds);
         g->firstChunk = std::move(first);
@@ -68,7 +68,7 @@ struct ChunkScene {
         rb->SetUseGravity(false);
         eng::GameObject* shape = S().CreateObject("Body", &car->transform());
         shape->AddComponent<eng::BoxCollider>()->size = {1, 1, 1};
-        if (tagged) shape->AddComponent<CarTag>();
+        if (tagged) shape->AddComponent<game::CarTag>();
         rb->SetVelocity(velocity);
         return car;
     }

@@ -10,6 +10,8 @@
 #include "game/freedrive/FreeDriveMap.h"
 #include "game/scenes/FreeDriveBuild.h"
 
+using namespace game;
+
 namespace {
 
 std::vector<std::string> JsonBlocks(const std::string& path) {

@@ -8,6 +8,8 @@
 #include "engine/systems/input/InputModule.h"
 #include "engine/systems/platform/Platform.h"
 
+using namespace game;
+
 using Direction = LevelChunkData::Direction;
 using eng::Vec3;
 

@@ -9,6 +9,8 @@
 #include "game/vehicle/AndroidTouch.h"
 #include "game/vehicle/SteerOnFocusChange.h"
 
+using namespace game;
+
 namespace {
 struct Touchable {
     eng::Engine engine;

@@ -10,6 +10,8 @@
 #include "game/garage/CameraMove.h"
 #include "game/props/lookAt.h"
 
+using namespace game;
+
 namespace {
 
 struct Orbit {

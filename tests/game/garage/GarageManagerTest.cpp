@@ -16,6 +16,8 @@
 #include "game/state/CrossSceneState.h"
 #include "game/state/SaveKeys.h"
 
+using namespace game;
+
 using eng::Prefs;
 
 namespace {

@@ -5,6 +5,8 @@
 #include "game/garage/GaragePalettes.h"
 #include "game/vehicle/CarLooks.h"
 
+using namespace game;
+
 namespace {
 const char* kGood = R"({"body": [[1,0,0],[0,1,0]], "rim": [[1,1,1],[0,0,0,1]], "smoke": [[1,1,1],[0.5,0.5,0.5]],
   "glass": [[0,0,0],[0.1,0.2,0.3]], "defaultRim": [1,1,1], "defaultGlass": [0,0,0,0.5]})";

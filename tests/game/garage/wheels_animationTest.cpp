@@ -8,6 +8,8 @@
 #include "game/garage/carSelection.h"
 #include "game/vehicle/wheels_animation.h"
 
+using namespace game;
+
 namespace {
 
 struct RimSets {

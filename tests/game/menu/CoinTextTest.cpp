@@ -3,6 +3,8 @@
 
 #include "game/state/CoinText.h"
 
+using namespace game;
+
 TEST(CoinText, GroupsDigitsInThreesWithoutDecimals) {
     struct Case {
         long long amount;

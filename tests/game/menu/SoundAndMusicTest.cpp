@@ -16,6 +16,8 @@
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
 
+using namespace game;
+
 using eng::AudioBackend;
 using eng::Prefs;
 

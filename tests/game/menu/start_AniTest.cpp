@@ -7,6 +7,8 @@
 #include "game/menu/start_Ani.h"
 #include "tests/game/ads/AdsWorld.h"
 
+using namespace game;
+
 namespace {
 struct IntroPick : ::testing::Test {
     AdsWorld world{4096, "intro"};  // its guard puts the menu's mode back afterwards

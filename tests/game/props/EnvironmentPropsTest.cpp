@@ -14,6 +14,7 @@
 #include "tests/game/props/PropsWorld.h"
 
 using namespace props_test;
+using namespace game;
 using eng::Vec3;
 namespace math = eng::math;
 

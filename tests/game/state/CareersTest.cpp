@@ -5,6 +5,8 @@
 
 #include "game/state/Careers.h"
 
+using namespace game;
+
 TEST(Careers, EachLevelIndexBelongsToOneGroupWithItsShownNumber) {
     struct Case {
         int level;

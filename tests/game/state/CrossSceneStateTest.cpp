@@ -19,6 +19,8 @@
 #include "game/vehicle/CarLooks.h"
 #include "vehiclekit/ControlSettings.h"
 
+using namespace game;
+
 using game::CrossSceneState;
 
 namespace {

@@ -15,6 +15,8 @@
 #include "game/state/Data_Utility.h"
 #include "tests/support/TempDir.h"
 
+using namespace game;
+
 namespace fs = std::filesystem;
 
 namespace {

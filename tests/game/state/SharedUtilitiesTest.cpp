@@ -6,6 +6,8 @@
 #include "game/state/ActionTimer.h"
 #include "game/state/AnimEventsDetector.h"
 
+using namespace game;
+
 namespace {
 class Host : public eng::Component {};
 }

@@ -5,6 +5,8 @@
 #include "game/stunt/GameManager.h"
 #include "game/stunt/GenerateLevel.h"
 
+using namespace game;
+
 namespace {
 
 // One level descriptor with a single template "Ramp" recorded at a given local position.

@@ -12,6 +12,8 @@
 
 #include "game/stunt/LevelFile.h"
 
+using namespace game;
+
 namespace {
 
 constexpr int kStuntLevels = 40;       // 0-19 the first career, 20-39 the second

@@ -2,6 +2,8 @@
 
 #include "game/stunt/LevelFile.h"
 
+using namespace game;
+
 namespace {
 const char* kGood = R"({
   "index": 3, "water": -30,

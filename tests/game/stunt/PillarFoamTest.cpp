@@ -13,6 +13,8 @@
 #include "engine/scene/Scene.h"
 #include "game/stunt/PillarFoam.h"
 
+using namespace game;
+
 namespace {
 
 struct PierCase {

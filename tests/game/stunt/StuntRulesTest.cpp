@@ -3,6 +3,8 @@
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
 
+using namespace game;
+
 TEST(StuntRules, LevelNameCountsWithinEachMode) {
     struct Case { int level; const char* name; } cases[] = {
         {0, "Level : 1"}, {19, "Level : 20"}, {20, "Level : 1"}, {39, "Level : 20"},

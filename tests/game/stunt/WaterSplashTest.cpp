@@ -7,6 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "game/scenes/GamePlayBuild.h"
 
+using namespace game;
+
 TEST(WaterSplashTest, SprayRisesAndFallsBackAsParticlesOnly) {
     eng::Engine engine;
     eng::GameObject* splash = eng::Instantiate(*game::WaterSplashTemplate(), {0, 0, 0}, eng::Quat(1, 0, 0, 0));

@@ -11,6 +11,8 @@
 #include "game/vehicle/CarBodyMesh.h"
 #include "game/vehicle/CarLooks.h"
 
+using namespace game;
+
 namespace {
 
 // Signed volume of a mesh (positive when its triangles wind outward) and how many triangles

@@ -11,6 +11,8 @@
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/CarAudio.h"
 
+using namespace game;
+
 using eng::AudioBackend;
 using eng::DriveControl;
 

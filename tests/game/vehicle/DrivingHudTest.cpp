@@ -14,6 +14,8 @@
 #include "vehiclekit/MobileControls.h"
 #include "vehiclekit/SteeringWheel.h"
 
+using namespace game;
+
 using eng::EventSystem;
 using eng::Vec2;
 

@@ -10,6 +10,7 @@
 #include "game/vehicle/HoverMotor.h"
 
 using namespace eng;
+using namespace game;
 
 namespace {
 struct HoverMotorTest : ::testing::Test {

@@ -13,6 +13,8 @@
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/ChaseCamera.h"
 
+using namespace game;
+
 using eng::DriveControl;
 using eng::Input;
 

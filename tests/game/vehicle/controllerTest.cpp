@@ -13,6 +13,7 @@
 #include "game/vehicle/controller.h"
 
 using namespace eng;
+using namespace game;
 
 namespace {
 
