@@ -6,6 +6,7 @@
 #include "game/stunt/HudGauges.h"
 #include "game/stunt/NitroRush.h"
 #include "game/vehicle/ControlsLayout.h"
+#include "engine/systems/ui/RectMask.h"
 #include "engine/systems/ui/Image.h"
 #include "engine/systems/ui/RectTransform.h"
 #include "engine/systems/ui/UiFactory.h"
@@ -90,13 +91,27 @@ void BuildHud(eng::Scene& scene, GameManager& gm) {
     eng::GameObject* boostCanvas = UiFactory::Canvas(scene, "BoostCanvas", -1);
     eng::GameObject* boost = UiFactory::Widget(boostCanvas->transform(), "BoostEffect", {0.5f, 0.5f}, {0, 0}, eng::ReferenceCanvas::Size());
     boost->GetComponent<eng::RectTransform>()->Stretch();
+    // Over the 3D view only: under a top banner the view moves down, and glow on the black strip
+    // beside the banner would read as dark blocks.
+    auto* boostInset = boostCanvas->AddComponent<HudBannerInset>();
+    boostInset->margin = 0;
+    boostInset->panels.emplace_back(boost->GetComponent<eng::RectTransform>());
     constexpr float kW = eng::ReferenceCanvas::kWidth, kH = eng::ReferenceCanvas::kHeight;
+    // The lines run out past the view's edges; the mask keeps them off the banner's strip.
+    boost->AddComponent<eng::RectMask>();
     const Vec2 edges[4][3] = {{{0, 0.5f}, {0, 0}, {70, kH}}, {{1, 0.5f}, {0, 0}, {70, kH}},
                               {{0.5f, 0}, {0, 0}, {kW, 50}}, {{0.5f, 1}, {0, 0}, {kW, 50}}};
     for (int side = 0; side < 4; ++side) {
         eng::GameObject* glow = UiFactory::Widget(boost->transform(), "Glow" + std::to_string(side), edges[side][0],
                                                   edges[side][1], edges[side][2]);
         glow->AddComponent<eng::Image>(Color{0.35f, 0.7f, 1.0f, 0.16f})->raycastTarget = false;
+        // The side glows follow the view's height, which a banner shortens.
+        if (side < 2) {
+            auto* rt = glow->GetComponent<eng::RectTransform>();
+            rt->anchorMin = {float(side), 0};
+            rt->anchorMax = {float(side), 1};
+            rt->sizeDelta = {70, 0};
+        }
     }
     auto* rush = boost->AddComponent<NitroRush>();
     for (int i = 0; i < 28; ++i) {

@@ -68,7 +68,6 @@ eng::Sequence StuntCarController::HideNitroHint() {
 // Input-step additions: the boost key, anti-roll-back, permanent gas, then the top speed that the
 // on-screen controls set.
 void StuntCarController::AfterPlayerInput() {
-    const float dt = eng::Time::DeltaTime();
     const bool boostKey = eng::Input::GetDrive(eng::DriveControl::Nitro);
     inputs.boost = (boostKey && !IsAutoControl) ? 2.5f : 1.0f;
     // Gas zones and finish lines take the throttle over.

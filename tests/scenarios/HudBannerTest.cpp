@@ -51,6 +51,15 @@ TEST(HudBanner, NoPlateLiesUnderATopBannerAtAnyWindowShape) {
             EXPECT_TRUE(both.w <= 0 || both.h <= 0) << name << " lies under the banner";
             EXPECT_GT(p.y, 0) << name << " stays on screen";
         }
+        // The nitro effect's glow lies over the 3D view only, never on the banner's strip.
+        ASSERT_NE(lv.gm->BoostEffect, nullptr);
+        for (const char* glow : {"BoostEffect", "Glow0", "Glow1", "Glow3"}) {
+            eng::Transform* t = glow == std::string("BoostEffect") ? &lv.gm->BoostEffect->transform()
+                                                                   : lv.gm->BoostEffect->transform().FindDeep(glow);
+            ASSERT_NE(t, nullptr) << glow;
+            const eng::Rect g = t->gameObject().GetComponent<eng::RectTransform>()->CanvasRect();
+            EXPECT_LE(g.y + g.h, strip.y + 0.5f) << glow << " reaches into the banner's strip";
+        }
         banner->Hide();
         ads.RunFor(0.2);
         const eng::Rect infoAfter = PlateRect(lv, "InfoPlate");
