@@ -294,7 +294,9 @@ GameObject* MakeCheckPoint() {
     auto* cp = o->AddComponent<CheckPoint>();  // its marker is the first child
     cp->_sprite = o->transform().GetChild(0)->gameObject();
     GameObject* burst = Holder().CreateObject("SavePoint_prtcl", &o->transform());
-    burst->transform().SetLocalPosition({0, -4.5f, 0});
+    // From the top beam, up and out: a burst from the road would hang in the opening the chase
+    // camera drives through a moment later and fill the view with big blurred sparks.
+    burst->transform().SetLocalPosition({0, 5.6f, 0});
     AddBurst(*burst, {0.3f, 0.95f, 1.0f, 1}, 9, 0.6f, 60);
     burst->SetActive(false);
     cp->SavePoint_prtcl = burst;
