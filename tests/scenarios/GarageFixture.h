@@ -21,26 +21,12 @@ struct GarageRunValues {
     }
 };
 
-struct Garage {
-    GarageRunValues values;
-    eng::Engine engine;
-    eng::InputModule input;
-    eng::AudioModule audio{eng::AudioBackendKind::Null};
-    std::unique_ptr<eng::AdService> ads;
+struct Garage : MenuSceneWorld<GarageRunValues> {
     game::carSelection* cs = nullptr;
 
     // `before` runs on the fresh store just before the scene loads. With `withAds` the local ad
     // service fills every request on a device with room for all ads.
-    explicit Garage(std::function<void()> before = {}, bool withAds = false) {
-        eng::Prefs::OpenInMemory();
-        eng::Screen::SetSize(1280, 720);
-        if (withAds) {
-            eng::Platform::SetDeviceMemoryMb(4096);
-            eng::Platform::SetOnline(true);
-            ads = std::make_unique<eng::AdService>(engine);
-            ads->SetViewer(eng::AdService::Viewer::Patient);
-        }
-        game::InstallBuildList(engine.Scenes());
+    explicit Garage(std::function<void()> before = {}, bool withAds = false) : MenuSceneWorld(withAds) {
         // As the main menu leaves the store on a first run: car 0 owned, sound on.
         eng::Prefs::SetString(game::SaveKeys::Vehicle(0), game::SaveKeys::Purchased);
         eng::Prefs::SetInt(game::SaveKeys::Sound, 1);
@@ -53,27 +39,6 @@ struct Garage {
         engine.Frame(1 / 60.f);
         cs = game::carSelection::instance.Get();
         EXPECT_NE(cs, nullptr);
-    }
-    void Run(double seconds) {
-        if (ads) ads->RunFor(seconds);
-        else engine.RunFor(seconds);
-    }
-    eng::GameObject* Find(const std::string& name) { return engine.Scenes().Active()->Find(name); }
-    bool Shown(const std::string& name) {
-        eng::GameObject* o = Find(name);
-        return o && o->ActiveInHierarchy();
-    }
-    bool Click(const std::string& name) {
-        eng::GameObject* o = Find(name);
-        if (!o || !o->ActiveInHierarchy()) return false;
-        const bool ok = eng::EventSystem::ClickObject(*o);
-        engine.Frame(1 / 60.f);
-        return ok;
-    }
-    std::string TextOf(const std::string& name) {
-        eng::GameObject* o = Find(name);
-        auto* t = o ? o->GetComponent<eng::Text>() : nullptr;
-        return t ? t->GetText() : "<none>";
     }
     const game::cars& Car(int i) { return cs->_PlayerCars[size_t(i)]; }
     eng::Color Body(int i) { return Car(i).meshRenderer->GetMaterial(0)->color; }

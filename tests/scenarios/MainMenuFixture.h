@@ -30,6 +30,7 @@
 #include "game/state/CrossSceneState.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
+#include "tests/scenarios/MenuSceneWorld.h"
 
 // Puts every value that outlives a scene back to its program-start default, on entry and on
 // exit, so one test cannot leak a flag into the next; the menu's tests also start from the
@@ -44,26 +45,12 @@ struct MenuRunValues {
     }
 };
 
-struct MainMenu {
-    MenuRunValues values;
-    eng::Engine engine;
-    eng::InputModule input;
-    eng::AudioModule audio{eng::AudioBackendKind::Null};
-    std::unique_ptr<eng::AdService> ads;
+struct MainMenu : MenuSceneWorld<MenuRunValues> {
     game::menu_manager* mm = nullptr;
 
     // `before` runs on the fresh store and values, just before the menu scene loads. With
     // `withAds` the local ad service fills every request on a device with room for all ads.
-    explicit MainMenu(std::function<void()> before = {}, bool withAds = false) {
-        eng::Prefs::OpenInMemory();
-        eng::Screen::SetSize(1280, 720);
-        if (withAds) {
-            eng::Platform::SetDeviceMemoryMb(4096);
-            eng::Platform::SetOnline(true);
-            ads = std::make_unique<eng::AdService>(engine);
-            ads->SetViewer(eng::AdService::Viewer::Patient);
-        }
-        game::InstallBuildList(engine.Scenes());
+    explicit MainMenu(std::function<void()> before = {}, bool withAds = false) : MenuSceneWorld(withAds) {
         if (before) before();
         Load();
     }
@@ -81,28 +68,6 @@ struct MainMenu {
         game::menu_manager::canShowSplash = false;
     }
 
-    void Run(double seconds) {
-        if (ads) ads->RunFor(seconds);
-        else engine.RunFor(seconds);
-    }
-    eng::GameObject* Find(const std::string& name) { return engine.Scenes().Active()->Find(name); }
-    bool Shown(const std::string& name) {
-        eng::GameObject* o = Find(name);
-        return o && o->ActiveInHierarchy();
-    }
-    // Presses a shown button by name, as a tap would; false when there is none to press.
-    bool Click(const std::string& name) {
-        eng::GameObject* o = Find(name);
-        if (!o || !o->ActiveInHierarchy()) return false;
-        const bool ok = eng::EventSystem::ClickObject(*o);
-        engine.Frame(1 / 60.f);
-        return ok;
-    }
-    std::string TextOf(const std::string& name) {
-        eng::GameObject* o = Find(name);
-        auto* t = o ? o->GetComponent<eng::Text>() : nullptr;
-        return t ? t->GetText() : "<none>";
-    }
     // The names of the menu panels shown now, in the panel switch's order.
     std::string ShownPanels() {
         static const char* panels[] = {"menu_panel", "modeSelection_panel", "levelSelection_panel", "setting_panel",
