@@ -1,4 +1,4 @@
-// quillhaven-playability [LEVEL|free] [--runs N] [--seed S] [--noisy] [--no-reset] [--table FIRST-LAST] [-v]:
+// quillhaven-playability [LEVEL|free] [--runs N] [--seed S] [--noisy] [--no-reset] [--table FIRST-LAST] [--one SEED] [-v]:
 // plays a level headless many times the way a new player does and reports how many runs finish,
 // how many lives they cost and how long the car stood stuck at most. Two players:
 // - the default one holds the gas from the start and gives one to three short steering taps at
@@ -8,8 +8,9 @@
 //   races (40-49) and free drive ("free", a 3-minute drive).
 // When the reset button is on screen and the car has stood still for a second, the player presses
 // it, as a person would (not with --no-reset). --table plays every level of a range and prints one
-// row per level. A report, not a test: it prints figures.
-// -v prints one line per run; QH_TRACE=1 also traces the car every half second.
+// row per level; --one replays one noisy run by the seed -v printed. A report, not a test: it prints figures.
+// -v prints one line per run; QH_TRACE=1 also traces the car every half second, QH_TRACE=2 also
+// what it runs into.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "engine/base/Random.h"
 #include "engine/systems/input/Input.h"
 #include "engine/systems/input/InputModule.h"
+#include "engine/systems/physics/Collision.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -55,6 +57,18 @@ constexpr double kFreeDriveSeconds = 180;
 struct Tap {
     double at, length;
     eng::DriveControl key;
+};
+
+// Prints what the car runs into (QH_TRACE=2).
+class HitTrace : public eng::Component {
+public:
+    void OnCollisionEnter(const eng::Collision& c) override {
+        const eng::Vec3 p = transform().Position();
+        std::printf("    hit %s at (%.1f %.1f %.1f)", c.gameObject ? c.gameObject->Name().c_str() : "?", p.x, p.y, p.z);
+        if (!c.contacts.empty())
+            std::printf(" normal (%.2f %.2f %.2f)", c.contacts[0].normal.x, c.contacts[0].normal.y, c.contacts[0].normal.z);
+        std::printf("\n");
+    }
 };
 
 struct Result {
@@ -145,6 +159,8 @@ Result Play(int level, const std::vector<Tap>& taps, unsigned seed, bool verbose
     }
     engine.Scenes().LoadNow(level == kFreeDrive ? "GamePlay_FreeDrive" : race ? "GamePlay_Multiplayer" : "GamePlay");
     const vk::WaypointContainer* stuntRoute = level >= 0 && !race ? StuntRoute(*engine.Scenes().Active(), level) : nullptr;
+    if (const char* trace = std::getenv("QH_TRACE"); trace && std::string(trace) == "2")
+        if (GameManager* gm = GameManager::Instance.Get(); gm && gm->Player) gm->Player->AddComponent<HitTrace>();
     NoisyDriver driver(seed);
     const vk::WaypointContainer* route = nullptr;
     const double limit = level == kFreeDrive ? kFreeDriveSeconds : noisy ? 240 : 150;
@@ -185,9 +201,10 @@ Result Play(int level, const std::vector<Tap>& taps, unsigned seed, bool verbose
         if (std::getenv("QH_TRACE") && car && int(t * 60) % 30 == 0) {
             const eng::Vec3 p = car->transform().Position();
             const eng::Vec3 f = car->transform().Forward();
-            std::printf("    t=%5.1f (%.1f %.1f %.1f) yaw %.0f up %.2f speed %.1f status %d panel %d gas %.1f steer %.2f can %d\n", t, p.x, p.y, p.z,
+            std::printf("    t=%5.1f (%.1f %.1f %.1f) yaw %.0f up %.2f speed %.1f status %d panel %d gas %.1f steer %.2f can %d wheels %d%d%d%d\n", t, p.x, p.y, p.z,
                         std::atan2(f.x, f.z) * 57.2958f, car->transform().Up().y, car->Speed(), int(gm->_GameStatus),
-                        gm->GamePlay_Panel && gm->GamePlay_Panel->ActiveInHierarchy(), car->inputs.gas, car->inputs.steer, car->canControl);
+                        gm->GamePlay_Panel && gm->GamePlay_Panel->ActiveInHierarchy(), car->inputs.gas, car->inputs.steer, car->canControl,
+                        car->WheelGrounded(0), car->WheelGrounded(1), car->WheelGrounded(2), car->WheelGrounded(3));
         }
         // Only while the player drives: the driving interface is up and the level runs.
         const bool playing = gm->_GameStatus == CurrentGameStatus::GamePlay && gm->GamePlay_Panel && gm->GamePlay_Panel->ActiveInHierarchy();
@@ -251,6 +268,7 @@ std::string LevelName(int level) { return level == kFreeDrive ? "free drive" : "
 int main(int argc, char** argv) {
     int level = 2, runs = 200, first = -2, last = -2;
     unsigned seed = 12;
+    long one = -1;  // --one SEED: a single run of the noisy driver with that seed (as -v prints it)
     bool verbose = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -259,11 +277,12 @@ int main(int argc, char** argv) {
         else if (a == "--noisy") noisy = true;
         else if (a == "--runs" && i + 1 < argc) runs = std::atoi(argv[++i]);
         else if (a == "--seed" && i + 1 < argc) seed = unsigned(std::atoi(argv[++i]));
+        else if (a == "--one" && i + 1 < argc) one = std::atol(argv[++i]);
         else if (a == "--table" && i + 1 < argc && std::sscanf(argv[i + 1], "%d-%d", &first, &last) == 2) ++i;
         else if (a == "free") level = kFreeDrive;
         else if (!a.empty() && a.find_first_not_of("0123456789") == std::string::npos) level = std::atoi(a.c_str());
         else {
-            std::fprintf(stderr, "usage: quillhaven-playability [LEVEL|free] [--runs N] [--seed S] [--noisy] [--no-reset] [--table FIRST-LAST] [-v]\n");
+            std::fprintf(stderr, "usage: quillhaven-playability [LEVEL|free] [--runs N] [--seed S] [--noisy] [--no-reset] [--table FIRST-LAST] [--one SEED] [-v]\n");
             return 2;
         }
     }
@@ -276,6 +295,11 @@ int main(int argc, char** argv) {
     if (!noisy && (level == kFreeDrive || careers::IsRaceLevel(level) || (table && last >= 40))) {
         std::fprintf(stderr, "quillhaven-playability: races and free drive are played with --noisy only\n");
         return 2;
+    }
+    if (one >= 0) {
+        noisy = true;
+        Play(level, {}, unsigned(one), true);
+        return 0;
     }
     const char* who = noisy ? "the noisy driver" : "gas held, 1-3 steering taps of 0.15-0.6 s";
     if (table) {

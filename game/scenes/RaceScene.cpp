@@ -20,6 +20,7 @@
 #include "game/scenes/LevelIntro.h"
 #include "game/scenes/RaceBuild.h"
 #include "game/stunt/GameManager.h"
+#include "game/stunt/RoadReset.h"
 #include "game/stunt/GenerateLevel.h"
 #include "game/stunt/LevelFile.h"
 #include "vehiclekit/CarController.h"
@@ -167,6 +168,19 @@ void BuildGamePlayMultiplayerScene(eng::Scene& scene) {
         gm->GamePlay_Panel->SetActive(false);
     }
     if (gm->SteeringWheel_Panel) gm->SteeringWheel_Panel->SetActive(false);
+
+    // A stuck car goes back on the race's line.
+    if (auto* road = gm->gameObject().GetComponent<RoadReset>()) {
+        eng::Ref<MultiplayerModeController> raceRef = race;
+        road->line = [raceRef] {
+            std::vector<eng::Vec3> line;
+            MultiplayerModeController* r = raceRef.Get();
+            if (!r || r->currentLevel < 0 || r->currentLevel >= int(r->waypointContainers.size())) return line;
+            if (vk::WaypointContainer* wc = r->waypointContainers[r->currentLevel].Get())
+                for (int i = 0; i < wc->Count(); ++i) line.push_back(wc->PositionOf(i));
+            return line;
+        };
+    }
 
     if (RaceOptions::autopilot) scene.CreateObject("RaceAutopilot")->AddComponent<RaceAutopilot>();
 }
