@@ -136,7 +136,6 @@ eng::GameObject* IntroCamera(eng::Scene& scene, start_Ani& intro, MultiplayerMod
     for (auto& flight : intro.StartAni)
         if (flight) {
             flight->transform().SetParent(&holder->transform(), true);
-            flight->transform().SetPosition(Vec3(0));
         }
     holder->SetActive(false);
     return holder;
