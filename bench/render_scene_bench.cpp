@@ -135,8 +135,10 @@ void RenderScene(benchmark::State& state, const SceneCase& c, bool automatic) {
         state.SkipWithError(error.c_str());
         return;
     }
-    eng::Renderer renderer(std::make_unique<eng::GlBackend>(ctx->IsGles()));
-    eng::AutoRenderScale autoScale(1.0 / 60.0);
+    auto backend = std::make_unique<eng::GlBackend>(ctx->IsGles());
+    // As the window runner starts it: lower on a software rasteriser.
+    eng::AutoRenderScale autoScale(1.0 / 60.0, eng::AutoRenderScale::StartFor(backend->SoftwareRasteriser()));
+    eng::Renderer renderer(std::move(backend));
     renderer.SetRenderScale(automatic ? autoScale.Scale() : 1.0f);
     // Uploads, then (automatic) frames until the scale has held for 3 s, at most 20 s.
     for (int i = 0; i < 10; ++i) TimedFrame(engine, *ctx);
