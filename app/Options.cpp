@@ -205,7 +205,8 @@ std::string UsageText() {
         text += left + s.help + "\n";
     }
     text += "\n" + WhatExistsText();
-    text += "\nExit codes: 0 done, 1 a script expectation failed, 2 bad options, a malformed script or a data folder in use.\n";
+    text += "\nExit codes: 0 done, 1 a script expectation failed, 2 bad options, a malformed script, a data folder\n"
+            "in use, or a missing or damaged content folder (QH_CONTENT_DIR names another).\n";
     return text;
 }
 
