@@ -155,10 +155,11 @@ int WindowRunner::Run() {
         std::fprintf(stderr, "quillhaven: the renderer's shaders did not build (see the log)\n");
         return 1;
     }
+    const bool software = backend->SoftwareRasteriser();
     eng::Renderer renderer(std::move(backend));
     const bool unattended = hidden || !options_.script.empty() || !options_.screenshot.empty();
     int scalePercent = RenderScalePercent(options_, unattended);
-    eng::AutoRenderScale autoScale(1.0 / 60.0);
+    eng::AutoRenderScale autoScale(1.0 / 60.0, eng::AutoRenderScale::StartFor(software));
     renderer.SetRenderScale(scalePercent == 0 ? autoScale.Scale() : float(scalePercent) / 100.0f);
     FrameStatsFile frameStats{options_.frameStats, {}};
     std::unique_ptr<ScriptRunner> script;
