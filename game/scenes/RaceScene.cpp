@@ -186,7 +186,7 @@ void BuildGamePlayMultiplayerScene(eng::Scene& scene) {
     }
     if (gm->SteeringWheel_Panel) gm->SteeringWheel_Panel->SetActive(false);
 
-    if (RaceOptions::autopilot) scene.CreateObject("RaceAutopilot")->AddComponent<RaceAutopilot>();
+    if (RaceOptions::autopilot) scene.CreateObject("RaceAutopilot")->AddComponent<RaceAutopilot>()->pace = RaceOptions::autopilotPace;
 }
 
 }  // namespace game
