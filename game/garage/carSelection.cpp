@@ -120,7 +120,8 @@ void carSelection::Previous_vehicle() { Browse(-1, "left"); }
 
 void carSelection::BuyVehicle_onCash() {
     sound::PlayNext();
-    if (!roster::Buy(CurrentVehicle, VehiclePrice)) return;  // too few coins: nothing changes
+    // Too few coins, or a purchase that could not be saved: nothing changes.
+    if (roster::Buy(CurrentVehicle, VehiclePrice, false) != roster::Purchase::Bought) return;
     check_Available_Vehicle();
     UpdateCashText();
 }

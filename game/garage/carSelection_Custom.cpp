@@ -7,6 +7,7 @@
 #include "engine/systems/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/systems/storage/Prefs.h"
+#include "engine/systems/storage/PrefsBatch.h"
 #include "engine/systems/ui/EventSystem.h"
 #include "engine/systems/ui/Image.h"
 #include "game/garage/carSelection.h"
@@ -129,21 +130,17 @@ void carSelection::RememberLook() const {
 }
 
 void carSelection::WriteFirstRunDefaults() {
-    using eng::Prefs;
-    // The order in which the kinds get their defaults; the car-0, option-0 key of each marks it done.
-    static const Kind order[] = {Kind::RimColor, Kind::Color, Kind::Texture, Kind::Rim,
-                                 Kind::Spoiler,  Kind::Smoke, Kind::Glass};
-    constexpr int kOtherKindsOptions = 6;
-    for (Kind kind : order) {
-        if (Prefs::HasKey(UnlockKey(0, kind, 0))) continue;
-        const bool palette = kind == Kind::Color || kind == Kind::RimColor;
-        const int n = palette ? int(_PlayerColors.size()) : kOtherKindsOptions;
-        for (int v = 0; v < int(_PlayerCars.size()); ++v) {
-            for (int k = 0; k < n; ++k) Prefs::SetInt(UnlockKey(v, kind, k), 0);
-            Prefs::SetInt(UnlockKey(v, kind, 0), 1);
-            Prefs::SetInt(UnlockKey(v, kind, 1), 1);
-        }
-    }
+    // Options 0 and 1 of every kind are free on every car, and nothing ever locks them again. They
+    // are saved in one batch, the car-0 option-0 keys that mark each kind done among them, so a
+    // first visit cut short leaves every kind done or none. Every visit checks them all, which
+    // mends a store where an earlier, interrupted visit left some of them out or at 0; the keys
+    // in place are not written again. Options past 1 stay missing, which reads as locked, so the
+    // cost does not grow with the palettes.
+    eng::PrefsBatch defaults;
+    for (int kind = 0; kind < kKinds; ++kind)
+        for (int v = 0; v < int(_PlayerCars.size()); ++v)
+            for (int k = 0; k < 2; ++k) defaults.SetInt(UnlockKey(v, Kind(kind), k), 1);
+    defaults.Commit();  // a failure is logged; the next visit tries again
 }
 
 void carSelection::ShowRimSet(int set, bool on) {
