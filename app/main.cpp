@@ -1,12 +1,14 @@
 // quillhaven: the game binary.
 #include <cstdio>
 
+#include "app/BuildCommit.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "app/Services.h"
 #include "app/WindowRunner.h"
 #include "engine/systems/platform/Platform.h"
 #include "engine/systems/ui/Toast.h"
+#include "game/state/ContentFolder.h"
 
 int main(int argc, char** argv) {
     app::Options opt;
@@ -16,7 +18,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (opt.help) { std::printf("%s", app::UsageText().c_str()); return 0; }
-    if (opt.version) { std::printf("quillhaven %s\n", QH_VERSION); return 0; }
+    if (opt.version) { std::printf("quillhaven %s (commit %s)\n", QH_VERSION, app::kBuildCommit); return 0; }
+    // Without its levels the game cannot start anything: say which folder, once.
+    if (!game::content::Check(game::content::Folder(), error)) {
+        std::fprintf(stderr, "quillhaven: %s\n", error.c_str());
+        return 2;
+    }
 
     if (!app::StartServices(opt, error)) {
         std::fprintf(stderr, "quillhaven: %s\n", error.c_str());

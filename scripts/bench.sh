@@ -6,8 +6,8 @@ out="$BUILD_DIR/bench-results.json"
 parts=()
 # Programs that draw need a display; without one they run on a virtual one.
 wrap=()
-if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-  wrap=(xvfb-run -a -s "-screen 0 1280x720x24")
+if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
+  wrap=("$(dirname "$0")/virtual-display.sh")
 fi
 for b in "$BUILD_DIR"/bench/*; do
   [ -f "$b" ] && [ -x "$b" ] || continue

@@ -4,8 +4,8 @@
 set -euo pipefail
 BUILD_DIR=${1:-build}
 wrap=()
-if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-  wrap=(xvfb-run -a -s "-screen 0 1280x720x24")
+if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
+  wrap=("$(dirname "$0")/virtual-display.sh")
 fi
 "${wrap[@]}" "$BUILD_DIR/quillhaven-levelcheck" --gallery "$BUILD_DIR/gallery" 0-39
 echo "gallery: $BUILD_DIR/gallery/index.html"

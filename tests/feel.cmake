@@ -1,10 +1,9 @@
 # Level 0 in a window for the look of play: the HUD below the banner, the nitro rush and the
 # camera just after a respawn and the sea at the horizon twice (tests/scripts/feel_shots.txt), then a
 # check of the pictures.
-find_program(QH_FEEL_XVFB xvfb-run)
-if(QH_FEEL_XVFB)
+if(QH_VIRTUAL_DISPLAY)
   add_test(NAME feel.window-shots
-    COMMAND ${QH_FEEL_XVFB} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:quillhaven> --scene GamePlay --level 0
+    COMMAND ${QH_VIRTUAL_DISPLAY} $<TARGET_FILE:quillhaven> --scene GamePlay --level 0
             --skip-intro --data-dir ${CMAKE_BINARY_DIR}/testdata/feel --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/feel_shots.txt)
   set_tests_properties(feel.window-shots PROPERTIES WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PASS_REGULAR_EXPRESSION "passed" FIXTURES_SETUP feel_pngs TIMEOUT 180 RESOURCE_LOCK xvfb)

@@ -13,15 +13,14 @@ add_test(NAME freedrive.level-refused
   COMMAND $<TARGET_FILE:quillhaven> --headless --scene GamePlay_FreeDrive --level 3 --data-dir ${QH_FREEDRIVE_DATA}/level)
 set_tests_properties(freedrive.level-refused PROPERTIES FIXTURES_REQUIRED freedrive_data
   PASS_REGULAR_EXPRESSION "--level starts a stunt level: free drive has none")
-find_program(QH_XVFB_RUN xvfb-run)
-if(QH_XVFB_RUN)
+if(QH_VIRTUAL_DISPLAY)
   add_executable(freedrive_shot_check ${CMAKE_CURRENT_SOURCE_DIR}/window/FreeDriveShotCheck.cpp)
   target_link_libraries(freedrive_shot_check PRIVATE engine qh_stb)
   add_test(NAME freedrive.window-park-screenshot
-    COMMAND ${QH_XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:quillhaven> --scene GamePlay_FreeDrive
+    COMMAND ${QH_VIRTUAL_DISPLAY} $<TARGET_FILE:quillhaven> --scene GamePlay_FreeDrive
             --data-dir ${QH_FREEDRIVE_DATA}/park --screenshot ${CMAKE_BINARY_DIR}/freedrive_park.png --after 2)
   add_test(NAME freedrive.road-screenshot
-    COMMAND ${QH_XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:quillhaven> --headless --width 640 --height 360
+    COMMAND ${QH_VIRTUAL_DISPLAY} $<TARGET_FILE:quillhaven> --headless --width 640 --height 360
             --scene GamePlay_FreeDrive --autopilot --data-dir ${QH_FREEDRIVE_DATA}/road
             --screenshot ${CMAKE_BINARY_DIR}/freedrive_road.png --after 40)
   set_tests_properties(freedrive.window-park-screenshot freedrive.road-screenshot PROPERTIES

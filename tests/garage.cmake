@@ -2,13 +2,12 @@
 # car in level 0 (tests/scripts/garage_screenshots.txt), checked for the cars and the chosen colours.
 add_executable(garage_shot_check ${CMAKE_CURRENT_SOURCE_DIR}/window/GarageShotCheck.cpp)
 target_link_libraries(garage_shot_check PRIVATE game qh_stb)
-find_program(QH_XVFB_RUN xvfb-run)
-if(QH_XVFB_RUN)
+if(QH_VIRTUAL_DISPLAY)
   set(QH_GARAGE_SHOTS ${CMAKE_BINARY_DIR}/garage-shots)
   file(MAKE_DIRECTORY ${QH_GARAGE_SHOTS})
   add_test(NAME garage.window-shots
     COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy
-            ${QH_XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:quillhaven> --scene garage
+            ${QH_VIRTUAL_DISPLAY} $<TARGET_FILE:quillhaven> --scene garage
             --width 1280 --height 720 --data-dir ${CMAKE_BINARY_DIR}/testdata/garage-shots
             --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/garage_screenshots.txt
     WORKING_DIRECTORY ${QH_GARAGE_SHOTS})

@@ -1,12 +1,11 @@
 # The first intro of level 0 in a window at three moments (its free flight at the far end of the
 # course, the flight near the start, the intro camera just before the hand-over), checked to
 # differ from each other and from the chase view of the level without its intro.
-find_program(QH_XVFB_RUN xvfb-run)
-if(QH_XVFB_RUN)
+if(QH_VIRTUAL_DISPLAY)
   set(QH_INTRO_DATA ${CMAKE_BINARY_DIR}/testdata/intro)
   # One run of the intro; its script takes the three pictures in the build folder.
   add_test(NAME intro.window-level0-screenshots
-    COMMAND ${QH_XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:quillhaven> --scene GamePlay --level 0
+    COMMAND ${QH_VIRTUAL_DISPLAY} $<TARGET_FILE:quillhaven> --scene GamePlay --level 0
             --intro 0 --data-dir ${QH_INTRO_DATA} --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/intro_level0_shots.txt
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(intro.window-level0-screenshots PROPERTIES

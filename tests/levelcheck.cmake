@@ -22,10 +22,9 @@ set_tests_properties(levelcheck_second_career_fast_car PROPERTIES TIMEOUT 900)
 add_test(NAME levelcheck_bad_range COMMAND quillhaven-levelcheck 30-20)
 set_tests_properties(levelcheck_bad_range PROPERTIES PASS_REGULAR_EXPRESSION "\"30-20\": expected a level index")
 # The gallery draws levels off screen: on a virtual display when the machine has no display.
-find_program(QH_GALLERY_XVFB xvfb-run)
 add_test(NAME levelcheck_gallery
   COMMAND ${CMAKE_COMMAND} -DCHECKER=$<TARGET_FILE:quillhaven-levelcheck> -DDIR=${CMAKE_BINARY_DIR}/testdata/gallery
-          -DXVFB=${QH_GALLERY_XVFB} -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/CheckGallery.cmake)
+          -DDISPLAY_RUN=${QH_VIRTUAL_DISPLAY} -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/CheckGallery.cmake)
 set_tests_properties(levelcheck_gallery PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb)
 # A row shows the finish time, checkpoints, lives, coins picked up / reachable / laid, and the
 # level's difficulty.

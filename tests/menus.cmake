@@ -11,8 +11,7 @@ set_tests_properties(menus.loop-script PROPERTIES FIXTURES_REQUIRED menu_data TI
   PASS_REGULAR_EXPRESSION "passed")
 add_executable(menu_screenshot_check ${CMAKE_CURRENT_SOURCE_DIR}/window/MenuScreenshotCheck.cpp)
 target_link_libraries(menu_screenshot_check PRIVATE game qh_stb)
-find_program(QH_XVFB_RUN xvfb-run)
-if(QH_XVFB_RUN)
+if(QH_VIRTUAL_DISPLAY)
   foreach(size 1280x720 1920x1080)
     string(REPLACE "x" ";" wh ${size})
     list(GET wh 0 w)
@@ -20,7 +19,7 @@ if(QH_XVFB_RUN)
     set(shots ${CMAKE_BINARY_DIR}/menu-shots-${size})
     add_test(NAME menus.window-shots-${size}
       COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy
-              ${QH_XVFB_RUN} -a -s "-screen 0 ${size}x24" $<TARGET_FILE:quillhaven> --scene MainMenu
+              ${QH_VIRTUAL_DISPLAY} --size ${size} $<TARGET_FILE:quillhaven> --scene MainMenu
               --width ${w} --height ${h} --data-dir ${QH_MENU_DATA}/shots-${size}
               --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/menu_screenshots.txt
       WORKING_DIRECTORY ${shots})

@@ -3,7 +3,9 @@ set(QH_OPT_DATA ${CMAKE_BINARY_DIR}/testdata/options)
 
 qh_run_expect(options.help "-DCMD=${QH_BIN}%%--help" -DCODE=0
   "-DSTDOUT=^usage: quillhaven%%--help%%--version%%--headless%%--fullscreen%%--width N%%--height N%%--scene NAME%%--script FILE%%--screenshot PATH%%--after SECONDS%%--duration SECONDS%%--data-dir DIR%%--platform phone\\|editor%%--ads fill\\|none\\|fail%%--device-memory-mb N%%--offline%%--online%%--level N%%--car K%%--autopilot")
-qh_run_expect(options.version "-DCMD=${QH_BIN}%%--version" -DCODE=0 "-DSTDOUT=^quillhaven ${PROJECT_VERSION}\n$")
+# The version and the commit the binary was built from (a short hash, -dirty with uncommitted changes).
+qh_run_expect(options.version "-DCMD=${QH_BIN}%%--version" -DCODE=0
+  "-DSTDOUT=^quillhaven ${PROJECT_VERSION} \\(commit [0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f]+(-dirty)?\\)\n$")
 
 # Each bad command line: one line on stderr naming what is wrong, exit code 2.
 # qh_bad_option(NAME "EXPECTED STDERR REGEX" ARG...)
@@ -30,3 +32,10 @@ qh_run_expect(options.data-dir-holds-the-store
 # --help says which levels and cars exist, and offers --fps.
 qh_run_expect(options.help-ranges "-DCMD=${QH_BIN}%%--help" -DCODE=0
   "-DSTDOUT=--fps N%%Levels that exist \\(--level\\): 0-[0-9]+%%cars \\(--car\\): 0-6")
+# A content folder that is missing or holds no levels: one line naming it, exit code 2.
+qh_run_expect(options.content-missing
+  "-DCMD=${CMAKE_COMMAND}%%-E%%env%%QH_CONTENT_DIR=${CMAKE_BINARY_DIR}/testdata/no-such-content%%${QH_BIN}%%--headless%%--duration%%0.1"
+  -DCODE=2 "-DSTDERR=^quillhaven: content folder ${CMAKE_BINARY_DIR}/testdata/no-such-content is missing" -DSTDERR_LINES=1)
+qh_run_expect(options.content-without-levels
+  "-DCMD=${CMAKE_COMMAND}%%-E%%env%%QH_CONTENT_DIR=${CMAKE_SOURCE_DIR}/docs%%${QH_BIN}%%--headless%%--duration%%0.1"
+  -DCODE=2 "-DSTDERR=^quillhaven: content folder ${CMAKE_SOURCE_DIR}/docs is damaged" -DSTDERR_LINES=1)

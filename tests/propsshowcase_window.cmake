@@ -2,10 +2,9 @@
 # carrier start light's cradle, the start light and the first props ahead).
 add_executable(propsshowcase_shot_check ${CMAKE_CURRENT_SOURCE_DIR}/window/PropsShowcaseShotCheck.cpp)
 target_link_libraries(propsshowcase_shot_check PRIVATE engine qh_stb)
-find_program(QH_XVFB_RUN_PS xvfb-run)
-if(QH_XVFB_RUN_PS)
+if(QH_VIRTUAL_DISPLAY)
   add_test(NAME window_propsshowcase_screenshot
-    COMMAND ${QH_XVFB_RUN_PS} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:quillhaven> --scene PropsShowcase
+    COMMAND ${QH_VIRTUAL_DISPLAY} $<TARGET_FILE:quillhaven> --scene PropsShowcase
             --screenshot ${CMAKE_BINARY_DIR}/window_propsshowcase.png --after 1.5)
   set_tests_properties(window_propsshowcase_screenshot PROPERTIES FIXTURES_SETUP window_propsshowcase_png TIMEOUT 120
                        RESOURCE_LOCK xvfb)

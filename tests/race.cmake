@@ -13,12 +13,11 @@ set_tests_properties(race.level-outside-races PROPERTIES
   PASS_REGULAR_EXPRESSION "--level 12: expected a race level index from 40 to 49")
 # Window screenshots of a short race under a virtual display: mid-race with the ranking board and
 # the floating labels, and the result board; a small program checks both.
-find_program(QH_XVFB_RUN xvfb-run)
-if(QH_XVFB_RUN)
+if(QH_VIRTUAL_DISPLAY)
   set(QH_RACE_SHOTS ${CMAKE_BINARY_DIR}/testdata/race-shots)
   add_test(NAME race.window-screenshots
     COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}
-            ${QH_XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:quillhaven> --scene GamePlay_Multiplayer
+            ${QH_VIRTUAL_DISPLAY} $<TARGET_FILE:quillhaven> --scene GamePlay_Multiplayer
             --level 40 --autopilot --data-dir ${QH_RACE_SHOTS} --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/race_window.txt)
   set_tests_properties(race.window-screenshots PROPERTIES FIXTURES_SETUP race_pngs TIMEOUT 180 RESOURCE_LOCK xvfb
     PASS_REGULAR_EXPRESSION "passed"

@@ -1,11 +1,10 @@
 # Render scale and frame statistics on the real binary: level 0 in a window at full scale and at
 # 70 % (the interface pixel-sharp in both), and a --frame-stats file with every field.
 set(QH_RENDER_DATA ${CMAKE_BINARY_DIR}/testdata/render)
-find_program(QH_XVFB_RUN xvfb-run)
-if(QH_XVFB_RUN)
+if(QH_VIRTUAL_DISPLAY)
   foreach(scale 100 70)
     add_test(NAME render.level0-scale${scale}-screenshot
-      COMMAND ${QH_XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:quillhaven> --scene GamePlay --level 0
+      COMMAND ${QH_VIRTUAL_DISPLAY} $<TARGET_FILE:quillhaven> --scene GamePlay --level 0
               --skip-intro --data-dir ${QH_RENDER_DATA}/scale${scale} --render-scale ${scale}
               --screenshot ${CMAKE_BINARY_DIR}/render_level0_${scale}.png --after 2
               --frame-stats ${CMAKE_BINARY_DIR}/render_level0_${scale}_stats.json)

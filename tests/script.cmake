@@ -13,16 +13,15 @@ add_test(NAME script_prefs COMMAND ${QH_RUN_SCRIPT} -DSCRIPT=${QH_SCRIPTS}/prefs
 # A scripted finger reaches the demo button through the input module and the interface's events.
 add_test(NAME script_demo_touch COMMAND ${QH_RUN_SCRIPT} -DSCRIPT=${QH_SCRIPTS}/demo_touch.txt
          -DEXIT=0 "-DMATCH=passed, 2 expects held" -P ${QH_SCRIPTS}/RunScript.cmake)
-# The same scripts in the window (real frame times, SDL input and sound) on a virtual display.
-find_program(QH_SCRIPT_XVFB xvfb-run)
-if(QH_SCRIPT_XVFB)
+# The same scripts in the window (the renderer, SDL input and sound) on a virtual display.
+if(QH_VIRTUAL_DISPLAY)
   foreach(s demo_click demo_touch)
     add_test(NAME script_window_${s} COMMAND ${QH_RUN_SCRIPT} -DSCRIPT=${QH_SCRIPTS}/${s}.txt
-             -DXVFB=${QH_SCRIPT_XVFB} -DEXIT=0 -DMATCH=passed -P ${QH_SCRIPTS}/RunScript.cmake)
+             -DDISPLAY_RUN=${QH_VIRTUAL_DISPLAY} -DEXIT=0 -DMATCH=passed -P ${QH_SCRIPTS}/RunScript.cmake)
     set_tests_properties(script_window_${s} PROPERTIES TIMEOUT 120)
   endforeach()
 endif()
-if(QH_SCRIPT_XVFB)
-  # One virtual display at a time: xvfb-run -a can hand one display number to two servers.
+if(QH_VIRTUAL_DISPLAY)
+  # One window run at a time: they still advance on wall time.
   set_tests_properties(script_window_demo_click script_window_demo_touch PROPERTIES RESOURCE_LOCK xvfb)
 endif()

@@ -13,10 +13,9 @@ add_test(NAME stunt.missing-level-file
 set_tests_properties(stunt.missing-level-file PROPERTIES FIXTURES_REQUIRED stunt_data
   PASS_REGULAR_EXPRESSION "--level 12: no level file .*level_12.json" WILL_FAIL FALSE
   ENVIRONMENT "QH_CONTENT_DIR=${CMAKE_SOURCE_DIR}/tests/fixtures/content")
-find_program(QH_XVFB_RUN xvfb-run)
-if(QH_XVFB_RUN)
+if(QH_VIRTUAL_DISPLAY)
   add_test(NAME stunt.window-level0-screenshot
-    COMMAND ${QH_XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:quillhaven> --scene GamePlay --level 0
+    COMMAND ${QH_VIRTUAL_DISPLAY} $<TARGET_FILE:quillhaven> --scene GamePlay --level 0
             --skip-intro --data-dir ${QH_STUNT_DATA}/window --screenshot ${CMAKE_BINARY_DIR}/stunt_level0.png --after 3)
   set_tests_properties(stunt.window-level0-screenshot PROPERTIES FIXTURES_REQUIRED stunt_data
     FIXTURES_SETUP stunt_level0_png TIMEOUT 120)
@@ -25,6 +24,6 @@ if(QH_XVFB_RUN)
   add_test(NAME stunt.window-level0-check COMMAND stunt_screenshot_check ${CMAKE_BINARY_DIR}/stunt_level0.png 1280 720)
   set_tests_properties(stunt.window-level0-check PROPERTIES FIXTURES_REQUIRED stunt_level0_png)
 endif()
-if(QH_XVFB_RUN)
+if(QH_VIRTUAL_DISPLAY)
   set_tests_properties(stunt.window-level0-screenshot PROPERTIES RESOURCE_LOCK xvfb)
 endif()

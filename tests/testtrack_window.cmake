@@ -1,15 +1,14 @@
 # Window test: the test track under a virtual X display — car, chase camera and on-screen controls.
 add_executable(testtrack_shot_check ${CMAKE_CURRENT_SOURCE_DIR}/window/TestTrackShotCheck.cpp)
 target_link_libraries(testtrack_shot_check PRIVATE game qh_stb)
-find_program(QH_XVFB_RUN_TT xvfb-run)
-if(QH_XVFB_RUN_TT)
+if(QH_VIRTUAL_DISPLAY)
   add_test(NAME window_testtrack_screenshot
-    COMMAND ${QH_XVFB_RUN_TT} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:quillhaven> --scene TestTrack
+    COMMAND ${QH_VIRTUAL_DISPLAY} $<TARGET_FILE:quillhaven> --scene TestTrack
             --screenshot ${CMAKE_BINARY_DIR}/window_testtrack.png --after 1.5)
   set_tests_properties(window_testtrack_screenshot PROPERTIES FIXTURES_SETUP window_testtrack_png TIMEOUT 120)
   add_test(NAME window_testtrack_check COMMAND testtrack_shot_check ${CMAKE_BINARY_DIR}/window_testtrack.png)
   set_tests_properties(window_testtrack_check PROPERTIES FIXTURES_REQUIRED window_testtrack_png)
 endif()
-if(QH_XVFB_RUN_TT)
+if(QH_VIRTUAL_DISPLAY)
   set_tests_properties(window_testtrack_screenshot PROPERTIES RESOURCE_LOCK xvfb)
 endif()

@@ -1,8 +1,7 @@
 #include "game/freedrive/ChunkCatalog.h"
 
-#include <cstdlib>
-
 #include "game/freedrive/DataReader.h"
+#include "game/state/ContentFolder.h"
 
 namespace game {
 
@@ -92,8 +91,7 @@ bool ChunkCatalog::Load(const std::string& path, ChunkCatalog& out, std::string&
 }
 
 std::string ChunkCatalog::DefaultPath() {
-    if (const char* dir = std::getenv("QH_CONTENT_DIR"); dir && *dir) return std::string(dir) + "/freedrive/chunks.json";
-    return std::string(QH_CONTENT_DIR) + "/freedrive/chunks.json";
+    return content::Path("freedrive/chunks.json");
 }
 
 }  // namespace game

@@ -1,8 +1,7 @@
 #include "game/freedrive/FreeDriveMap.h"
 
-#include <cstdlib>
-
 #include "game/freedrive/DataReader.h"
+#include "game/state/ContentFolder.h"
 
 namespace game {
 
@@ -74,8 +73,7 @@ bool FreeDriveMap::Load(const std::string& path, FreeDriveMap& out, std::string&
 }
 
 std::string FreeDriveMap::DefaultPath() {
-    if (const char* dir = std::getenv("QH_CONTENT_DIR"); dir && *dir) return std::string(dir) + "/freedrive/map.json";
-    return std::string(QH_CONTENT_DIR) + "/freedrive/map.json";
+    return content::Path("freedrive/map.json");
 }
 
 }  // namespace game

@@ -1,8 +1,7 @@
 #include "game/garage/GaragePalettes.h"
 
-#include <cstdlib>
-
 #include "game/freedrive/DataReader.h"
+#include "game/state/ContentFolder.h"
 
 namespace game {
 
@@ -64,8 +63,7 @@ bool GaragePalettes::Load(const std::string& path, GaragePalettes& out, std::str
 }
 
 std::string GaragePalettes::DefaultPath() {
-    if (const char* dir = std::getenv("QH_CONTENT_DIR"); dir && *dir) return std::string(dir) + "/garage/palettes.json";
-    return std::string(QH_CONTENT_DIR) + "/garage/palettes.json";
+    return content::Path("garage/palettes.json");
 }
 
 }  // namespace game

@@ -124,7 +124,7 @@ void PrepareWater(GameManager& gm, float height) {
     water->AddComponent<FreeDrive_WaterBoundry>();
     if (auto* box = water->GetComponent<eng::BoxCollider>()) box->size = {kWaterSize, 4, kWaterSize};
     if (eng::Transform* s = water->transform().Find("Surface"))
-        if (auto* r = s->gameObject().GetComponent<eng::MeshRenderer>()) r->mesh = eng::MeshFactory::WaterPlane(kWaterSize, 120);
+        if (auto* r = s->gameObject().GetComponent<eng::MeshRenderer>()) r->mesh = eng::MeshFactory::WaterPlane(kWaterSize);
     water->transform().SetPosition({0, height, 0});
     water->SetActive(true);
 }

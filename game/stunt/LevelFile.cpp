@@ -12,6 +12,7 @@
 #include "engine/scene/ClassInfo.h"
 #include "engine/scene/FieldCodec.h"
 #include "game/state/Careers.h"
+#include "game/state/ContentFolder.h"
 
 namespace game {
 
@@ -224,8 +225,7 @@ bool LevelFile::Load(const std::string& path, LevelFile& out, std::string& error
 }
 
 std::string LevelFile::ContentDir() {
-    if (const char* dir = std::getenv("QH_CONTENT_DIR"); dir && *dir) return std::string(dir) + "/levels";
-    return std::string(QH_CONTENT_DIR) + "/levels";
+    return content::Path("levels");
 }
 
 std::string LevelFile::PathFor(int index) { return ContentDir() + "/level_" + std::to_string(index) + ".json"; }

@@ -18,7 +18,7 @@ public:
     eng::Ref<eng::GameObject> ResetButton;
     float stillSeconds = 2.0f;    // nearly still (below stillKmh) with the gas held
     float tippedSeconds = 1.5f;   // on a side or the roof
-    float recoverSeconds = 2.5f;  // stuck this much longer: the watch resets the car itself
+    float recoverSeconds = 1.5f;  // stuck this much longer: the watch resets the car itself
     float stillKmh = 3.0f;
     float tippedKmh = 8.0f;       // a tipped car slower than this has come to rest
     float liftSeconds = 1.0f;     // the gas let go this long: the car is standing, not stuck

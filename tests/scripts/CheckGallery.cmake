@@ -1,10 +1,10 @@
-# Draws a small level gallery with the level checker (under XVFB when set) and checks what it
+# Draws a small level gallery with the level checker (on the virtual display of DISPLAY_RUN when set) and checks what it
 # wrote: one PNG per level of two side-by-side 800x600 views with a 400x150 thumbnail, and an
-# index page naming each level's title and difficulty. -DCHECKER=... -DDIR=... [-DXVFB=...]
+# index page naming each level's title and difficulty. -DCHECKER=... -DDIR=... [-DDISPLAY_RUN=...]
 file(REMOVE_RECURSE "${DIR}")
 set(cmd "${CHECKER}" --gallery "${DIR}" 0 21)
-if(XVFB)
-  set(cmd "${XVFB}" -a -s "-screen 0 1280x720x24" ${cmd})
+if(DISPLAY_RUN)
+  set(cmd "${DISPLAY_RUN}" ${cmd})
 endif()
 execute_process(COMMAND ${cmd} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(EXIT 0)

@@ -1,17 +1,17 @@
 # Runs the game binary headless on one script and checks its exit code and output. Each script
 # gets a fresh data folder of its own, so tests never touch the player's saved progress.
-#   cmake -DBIN=... -DSCENE=... -DSCRIPT=... -DEXIT=N [-DMATCH=regex] [-DXVFB=xvfb-run] -P RunScript.cmake
+#   cmake -DBIN=... -DSCENE=... -DSCRIPT=... -DEXIT=N [-DMATCH=regex] [-DDISPLAY_RUN=scripts/virtual-display.sh] -P RunScript.cmake
 get_filename_component(name ${SCRIPT} NAME_WE)
-if(DEFINED XVFB)
+if(DEFINED DISPLAY_RUN)
   set(name ${name}_window)  # its own folder: the headless run of the script may run alongside
 endif()
 set(data ${CMAKE_CURRENT_BINARY_DIR}/script-data/${name})
 file(REMOVE_RECURSE ${data})
 file(MAKE_DIRECTORY ${data})
-if(DEFINED XVFB)
+if(DEFINED DISPLAY_RUN)
   # In a window on a virtual display, with SDL's silent audio driver behind the mixer.
   set(ENV{SDL_AUDIODRIVER} dummy)
-  set(cmd ${XVFB} -a -s "-screen 0 1280x720x24" ${BIN})
+  set(cmd ${DISPLAY_RUN} ${BIN})
 else()
   set(cmd ${BIN} --headless)
 endif()

@@ -123,7 +123,11 @@ void Renderer::CollectView(CameraView& v, const Camera& cam, FrameData& f) {
         for (auto* mr : s->Running<MeshRenderer>()) {
             if (!mr->enabled() || !mr->mesh || mr->Materials().empty()) continue;
             if (!(cam.cullingMask & (1 << (mr->gameObject().Layer() & 31)))) continue;
-            const Mat4& model = mr->transform().LocalToWorld();
+            Mat4 model = mr->transform().LocalToWorld();
+            if (mr->mesh->followsView) {
+                model[3].x = v.position.x;
+                model[3].z = v.position.z;
+            }
             Vec3 centre = Vec3(model * Vec4(mr->mesh->BoundsCenter(), 1));
             Vec3 ls = mr->transform().LossyScale();
             float radius = mr->mesh->BoundsRadius() * std::max({std::fabs(ls.x), std::fabs(ls.y), std::fabs(ls.z)});

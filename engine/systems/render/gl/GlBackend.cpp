@@ -5,6 +5,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -55,8 +56,18 @@ unsigned GlBackend::Compile(const char* vs, const char* fs, const char* name, co
     return p;
 }
 
+bool GlBackend::IsSoftwareRendererName(const std::string& glRenderer) {
+    std::string name = glRenderer;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    for (const char* cpu : {"llvmpipe", "softpipe", "swiftshader", "swrast", "software rasterizer"})
+        if (name.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
 GlBackend::GlBackend(bool gles) : gles_(gles) {
     ok_ = true;
+    const auto* rendererName = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    software_ = rendererName && IsSoftwareRendererName(rendererName);
     for (int mode = 0; mode < kSurfaceKinds; ++mode) {
         lit_[mode].id = Compile(glsl::kLitVertex, glsl::kLitFragment, "lit", "#define MODE " + std::to_string(mode) + "\n");
         lit_[mode].LookUpUniforms();
@@ -228,9 +239,12 @@ void GlBackend::Render(const FrameData& f) {
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // A first view over the whole screen that paints every pixel (sky or solid colour) clears
+    // its own depth: a clear of the frame before it would only be written over.
+    const bool painted = !f.views.empty() && PaintsWholeScreen(f, f.views.front());
     // Below full scale the 3D views draw into a smaller target that is then stretched over the
-    // screen; the interface is drawn afterwards at the screen's own resolution.
+    // whole screen (so the screen needs no clear of its own); the interface is drawn afterwards
+    // at the screen's own resolution.
     float scale = std::clamp(f.renderScale, 0.5f, 1.0f);
     Target target{f.width, f.height, 1.0f};
     if (scale < 0.999f && !f.views.empty()) {
@@ -238,9 +252,9 @@ void GlBackend::Render(const FrameData& f) {
         if (BindSceneTarget(sw, sh)) {
             target = {sw, sh, float(sw) / float(std::max(1, f.width))};
             glViewport(0, 0, sw, sh);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
     }
+    if (!painted) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (auto& v : f.views) DrawView(f, v, target);
     if (target.scale < 1.0f) {
         glDisable(GL_SCISSOR_TEST);
@@ -252,6 +266,12 @@ void GlBackend::Render(const FrameData& f) {
     glViewport(0, 0, f.width, f.height);
     DrawUi(f, f.overlay, f.overlay.transform, nullptr, false);
     if (frame_ % 120 == 0) CollectGarbage();
+}
+
+bool GlBackend::PaintsWholeScreen(const FrameData& f, const CameraView& v) {
+    const Rect& r = v.visibleRect;
+    bool whole = r.x <= 0 && r.y <= 0 && r.XMax() >= float(f.width) && r.YMax() >= float(f.height);
+    return whole && (v.clear == CameraClear::Skybox || v.clear == CameraClear::SolidColor);
 }
 
 void GlBackend::DrawView(const FrameData& f, const CameraView& v, const Target& t) {

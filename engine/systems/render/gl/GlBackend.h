@@ -23,6 +23,10 @@ public:
     bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) override;
     bool Ok() const { return ok_; }
     int DrawCalls() const { return drawCalls_; }
+    // True when the context draws on the CPU (llvmpipe, softpipe, SwiftShader and the like),
+    // where every shaded pixel costs the frame.
+    bool SoftwareRasteriser() const { return software_; }
+    static bool IsSoftwareRendererName(const std::string& glRenderer);
 
 private:
     struct GpuMesh {
@@ -47,6 +51,7 @@ private:
     GpuMesh& Upload(const Mesh& m);
     unsigned TextureFor(const Texture* t);
     void DrawView(const FrameData& f, const CameraView& v, const Target& t);
+    static bool PaintsWholeScreen(const FrameData& f, const CameraView& v);
     bool BindSceneTarget(int width, int height);
     void ReleaseSceneTarget();
     void DrawSky(const FrameData& f, const CameraView& v);
@@ -58,6 +63,7 @@ private:
 
     bool gles_;
     bool ok_ = false;
+    bool software_ = false;
     // The surface shader compiled once per kind (lit, unlit, water, glow, foam): with the kind fixed
     // at compile time each program carries only its own branch, which a software rasteriser would
     // otherwise run for every pixel of every kind.

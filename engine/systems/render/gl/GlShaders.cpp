@@ -16,6 +16,7 @@ uniform vec2 uTiling;
 uniform float uTime;
 uniform float uWaveHeight;
 uniform float uWaveSpeed;
+uniform vec3 uCamPos;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -29,13 +30,16 @@ void main() {
     vec3 n = normalize(cof * aNormal) * (det < 0.0 ? -1.0 : 1.0);
     if (MODE == 2 || MODE == 4) {
         // Two long swells; the normal comes from their slopes. Their wavelengths (about 80 and
-        // 55 m) stay well above the water plane's grid, so foam laid on the same swells (mode 4)
-        // rides on the surface the grid draws.
+        // 55 m) stay well above the water plane's cells near the camera, so foam laid on the
+        // same swells (mode 4) rides on the surface the cells draw. The sea's cells grow with
+        // the distance from the camera; past 300 m the swells flatten out, gone by 700 m, before
+        // the cells grow too coarse to follow them (they would only flicker as the camera moves).
         float t = uTime * uWaveSpeed;
         float a1 = w.x * 0.078 + w.z * 0.02 + t * 0.9, a2 = w.z * 0.11 - w.x * 0.035 + t * 0.7;
-        w.y += uWaveHeight * (0.6 * sin(a1) + 0.4 * sin(a2)) + (MODE == 4 ? 0.12 : 0.0);
-        float dx = uWaveHeight * (0.6 * 0.078 * cos(a1) - 0.4 * 0.035 * cos(a2));
-        float dz = uWaveHeight * (0.6 * 0.02 * cos(a1) + 0.4 * 0.11 * cos(a2));
+        float height = uWaveHeight * clamp((700.0 - length(w.xz - uCamPos.xz)) * 0.0025, 0.0, 1.0);
+        w.y += height * (0.6 * sin(a1) + 0.4 * sin(a2)) + (MODE == 4 ? 0.12 : 0.0);
+        float dx = height * (0.6 * 0.078 * cos(a1) - 0.4 * 0.035 * cos(a2));
+        float dz = height * (0.6 * 0.02 * cos(a1) + 0.4 * 0.11 * cos(a2));
         n = normalize(vec3(-dx, 1.0, -dz));
     }
     vWorld = w.xyz;
