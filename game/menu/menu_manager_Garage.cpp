@@ -68,7 +68,7 @@ void menu_manager::check_Available_Vehicle() {
     } else {
         SetShown(StoreBuyBtn, false);
         SetShown(StoreNextBtn, true);
-        eng::Prefs::SetInt(SaveKeys::CurrentVehicle, CurrentVehicle);
+        roster::Drive(CurrentVehicle);
     }
 }
 
@@ -92,15 +92,12 @@ void menu_manager::Previous_vehicle() {
 
 void menu_manager::BuyVehicle_onCash() {
     sound::PlayNext();
-    const int balance = eng::Prefs::GetInt(SaveKeys::TotalCash);
     if (CurrentVehicle < 0 || CurrentVehicle >= int(VehiclePrice.size())) return;
-    const int price = VehiclePrice[size_t(CurrentVehicle)];
-    if (price <= balance) {
-        eng::Prefs::SetInt(SaveKeys::TotalCash, balance - price);
-        eng::Prefs::SetString(SaveKeys::Vehicle(CurrentVehicle), SaveKeys::Purchased);
+    const roster::Purchase bought = roster::Buy(CurrentVehicle, VehiclePrice, true);
+    if (bought == roster::Purchase::Bought) {
         UpdatePriceText();
         check_Available_Vehicle();
-    } else if (NotEnoughCoins_panel) {
+    } else if (bought == roster::Purchase::TooFewCoins && NotEnoughCoins_panel) {
         // The balance stays as it is; the player is offered coins for a video.
         NotEnoughCoins_panel->SetActive(true);
     }
