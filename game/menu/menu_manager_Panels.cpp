@@ -16,7 +16,9 @@
 #include "game/menu/sound.h"
 #include "game/state/Careers.h"
 #include "game/state/CoinText.h"
+#include "game/state/LaunchChoice.h"
 #include "game/state/SaveKeys.h"
+#include "game/state/SaveNotices.h"
 #include "game/stunt/GameManager.h"
 #if __has_include("game/freedrive/FreeDriveModeController.h")
 #include "game/freedrive/FreeDriveModeController.h"
@@ -81,8 +83,11 @@ void menu_manager::OnStart() {
 
     if (ClearSavedKeys) eng::Prefs::DeleteAll();
     TryFree = false;
+    LaunchChoice::car = -1;  // from the menus on, the player's own garage choice is driven
     eng::Time::SetTimeScale(1);
     WriteStartKeys();
+    // A store that cannot be written: the game plays on what this run holds, and says so once.
+    save_notices::ShowOnceWhenUnwritable();
     SoundMusic_Swipesprites();
     Control_Swipesprites();
     Desktop_Swipesprites();
