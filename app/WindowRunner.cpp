@@ -13,6 +13,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/ScriptRunner.h"
 #include "app/StartScene.h"
+#include "app/WindowIdentity.h"
 #include "engine/base/ReferenceCanvas.h"
 #include "engine/systems/audio/AudioClip.h"
 #include "engine/systems/audio/AudioModule.h"
@@ -106,6 +107,7 @@ struct FrameStatsFile {
 int WindowRunner::Run() {
     bool hidden = options_.headless;
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    NameWindowClass();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         std::fprintf(stderr, "quillhaven: cannot open a window (%s); run with --headless, or under xvfb-run\n",
                      SDL_GetError());
@@ -116,6 +118,7 @@ int WindowRunner::Run() {
         std::fprintf(stderr, "quillhaven: no OpenGL 3.3 or GLES 3 context (%s)\n", SDL_GetError());
         return 1;
     }
+    SetWindowIcon(win.window);
     SDL_DisableScreenSaver();
     bool vsync = SDL_GL_SetSwapInterval(1) == 0;
     // Without vsync (or under a virtual display) the cap keeps the loop from spinning.

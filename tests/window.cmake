@@ -23,6 +23,14 @@ if(QH_VIRTUAL_DISPLAY)
   # One window run at a time: they still advance on wall time.
   set_tests_properties(window_demo_screenshot window_demo_script window_fullscreen_screenshot
                        PROPERTIES RESOURCE_LOCK xvfb)
+  # The desktop's view of the window: its class and its icon.
+  pkg_check_modules(X11 IMPORTED_TARGET x11)
+  if(X11_FOUND)
+    add_executable(window_identity_check ${CMAKE_CURRENT_SOURCE_DIR}/window/WindowIdentityCheck.cpp)
+    target_link_libraries(window_identity_check PRIVATE app_lib PkgConfig::SDL2 PkgConfig::X11)
+    add_test(NAME window_identity COMMAND ${QH_XVFB_RUN} -a -s "-screen 0 640x480x24" $<TARGET_FILE:window_identity_check>)
+    set_tests_properties(window_identity PROPERTIES RESOURCE_LOCK xvfb TIMEOUT 120)
+  endif()
 else()
   message(STATUS "Xvfb not found: the window tests are skipped")
 endif()

@@ -13,6 +13,7 @@
 #include "game/ads/adsManager.h"
 #include "game/garage/GarageExit.h"
 #include "game/menu/menu_manager.h"
+#include "game/menu/ProfileCreator.h"
 #include "game/menu/sound.h"
 #include "game/state/Careers.h"
 #include "game/state/CoinText.h"
@@ -193,6 +194,8 @@ eng::Sequence menu_manager::CallAvatar(float delayTime) {
 
 void menu_manager::ActivateMainMenu() {
     sound::PlayNext();
+    if (AvatarPanel)
+        if (auto* editor = AvatarPanel->GetComponent<ProfileCreator>()) editor->KeepTypedName();
     SetShown(AvatarPanel, false);
     ShowAlone(Panel::Menu);
     _CurrentPanel = CurrentStatus::MainMenu;

@@ -39,6 +39,7 @@ void CrossSceneState::Reset() {
     GamePlayOptions::intro = -1;
     LaunchChoice::car = -1;
     RaceOptions::autopilot = false;
+    RaceOptions::autopilotPace = 1.0f;
     FreeDriveOptions::autopilot = false;
 
     // The garages.
