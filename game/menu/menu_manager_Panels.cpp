@@ -175,15 +175,15 @@ void menu_manager::ShowAlone(Panel p) {
 
 void menu_manager::AcceptPrivacyPolicy() {
     sound::PlayNext();
-    eng::Prefs::SetInt(SaveKeys::PrivacyPolicyAccepted, 1);
+    // The acceptance and the profile offer's mark are saved together.
+    const bool offered = eng::Prefs::GetInt(SaveKeys::ShowAvatar) == 1;
+    eng::PrefsBatch accepted;
+    accepted.SetInt(SaveKeys::PrivacyPolicyAccepted, 1).SetInt(SaveKeys::ShowAvatar, 1);
+    accepted.Commit();
     ShowAlone(Panel::SplashLoading);
     canShowSplash = false;
-    if (eng::Prefs::GetInt(SaveKeys::ShowAvatar) == 1) {
-        StartSequence(CallMainMenu(delayLoadingMenu));
-    } else {
-        eng::Prefs::SetInt(SaveKeys::ShowAvatar, 1);
-        StartSequence(CallAvatar(delayLoadingMenu));
-    }
+    if (offered) StartSequence(CallMainMenu(delayLoadingMenu));
+    else StartSequence(CallAvatar(delayLoadingMenu));
 }
 
 eng::Sequence menu_manager::CallAvatar(float delayTime) {

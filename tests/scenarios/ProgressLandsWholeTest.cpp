@@ -164,8 +164,9 @@ TEST(ProgressLandsWhole, AFailedWriteOrSyncChangesNothingAndTheRestartAgrees) {
                 FaultyStoreFiles::Disarm();
                 const std::string seen = e.state();
                 EXPECT_EQ(seen, fired ? "old" : "new") << "a failure changes nothing, in memory either";
-                if (fired && e.name == std::string("a purchase"))
+                if (fired && e.name == std::string("a purchase")) {
                     EXPECT_EQ(eng::Toast::Current(), save_notices::kPurchaseNotSaved) << "the player is told";
+                }
                 e.teardown();
                 Prefs::Close();
                 Prefs::Open(dir.Path());
