@@ -12,6 +12,8 @@
 #include "engine/base/MeshFactory.h"
 #include "engine/systems/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/systems/platform/Platform.h"
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/ui/Button.h"
 #include "engine/systems/ui/Text.h"
@@ -168,7 +170,12 @@ void BuildFreeDriveScene(eng::Scene& scene) {
     FreeDriveMap map;
     std::string error;
     if (!LoadContent(cat, map, error)) {
+        // A broken data file: one message, and back to the mode list (as Home goes) rather
+        // than an open map without a road.
         eng::Log::Error(error);
+        eng::Platform::ShowToast("Free drive could not be loaded");
+        FreeDriveModeController::isMovingBack = true;
+        eng::SceneManager::LoadScene("MainMenu");
         return;
     }
 
