@@ -1,13 +1,16 @@
 // No car stays pinned: a car pressing its nose into a rail's blunt end swings off it and drives
 // on without anyone pressing reset, and the reset of a stuck car puts it back where it can drive
-// on — on level road with a run-up, not on a kicker's lip, and on open ground where it stands.
+// on — on level road with a run-up, not on a kicker's lip, and on open ground where it stands;
+// a rail met at a shallow angle turns the car along it, never lets it climb or stops it dead.
 #include "tests/scenarios/FreeDriveFixture.h"
+#include "tests/scenarios/RaceFixture.h"
 #include "tests/scenarios/StuntLevelFixture.h"
 
 #include <cmath>
 
 #include "engine/systems/input/Input.h"
 #include "engine/systems/physics/Physics.h"
+#include "game/scenes/GamePlayBuild.h"
 #include "game/stunt/RoadReset.h"
 #include "game/stunt/StuckWatch.h"
 #include "vehiclekit/CarController.h"
@@ -75,4 +78,36 @@ TEST(PinnedCar, OnOpenGroundFarFromTheRoadTheResetRightsTheCarWhereItIs) {
     f.Run(1.0);
     EXPECT_LT(std::hypot(f.CarPosition().x - at.x, f.CarPosition().z - at.z), 2.0f);
     EXPECT_GT(f.Car().transform().Up().y, 0.95f);
+}
+
+TEST(PinnedCar, ACarSteeredIntoABendsInnerRailGlancesOnWithoutClimbingOrStopping) {
+    // Race 40's second bend turns 55 degrees left over 110 m; a car 20 m in, turned 28-45 degrees
+    // further left than the road, meets the bend's inner (left) rail.
+    struct Case {
+        float off, kmh;
+    };
+    const Case cases[] = {{8, 80}, {8, 130}, {25, 80}, {25, 105}, {25, 130}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.off)) + " degrees in, " + std::to_string(int(c.kmh)) + " km/h");
+        Race r(40, 0);
+        r.StartRace();
+        const float bendYaw = 40;
+        const Vec3 way{std::sin(glm::radians(bendYaw)), 0, std::cos(glm::radians(bendYaw))};
+        const Vec3 at = LevelToWorld(40, {107.295f, 30.0f, 294.791f}) + way * 20.0f + Vec3(0, 0.6f, 0);
+        r.Player().transform().SetPosition(at);
+        r.Player().transform().SetEulerAngles({0, bendYaw - 20 - c.off, 0});
+        r.gm->PlayerBody()->SetVelocity(r.Player().transform().Forward() * (c.kmh / 3.6f));
+        eng::Input::SetDrive(eng::DriveControl::Gas, true);
+        float rise = 0, slowest = 1e9f;
+        for (int i = 0; i < 180; ++i) {
+            r.Frame();
+            rise = std::max(rise, r.Player().transform().Position().y - at.y);
+            if (i > 10) slowest = std::min(slowest, r.gm->PlayerVehicle()->Speed());
+        }
+        eng::Input::ReleaseAll();
+        EXPECT_LT(rise, 0.3f) << "never up on the rail";
+        EXPECT_GT(slowest, c.kmh * 0.5f) << "glanced on at speed, not stopped dead";
+        EXPECT_GT(r.Player().transform().Up().y, 0.95f);
+        EXPECT_EQ(r.gm->_chances, 4) << "still on the road";
+    }
 }

@@ -23,9 +23,7 @@ def level1(c):
     c.road(70, 85); c.coins(5, 8, 0, -55)
     c.ramp(20, 3, 85); c.gap(14); c.landing(20, 2, 70)
     c.road(30, 60); c.checkpoint(-20)
-    # The plank bridge is half as wide again as the later ones: a first narrow crossing.
-    c.road(20, 45); c.mark_signature("harbour plank bridge"); c.road(60, 40, narrow=True, width=1.5)
-    c.coins(6, 8, 0, -50)
+    c.road(20, 45); c.mark_signature("harbour plank bridge"); c.road(60, 40, narrow=True); c.coins(6, 8, 0, -50)
     c.road(30, 60); c.checkpoint(-20)
     c.curve(-30); c.road(90, 85)
     c.ramp(30, 4, 90); c.gap(18, 1); c.landing(20, 2, 70); c.camera_zone(68, 5, 2.5)

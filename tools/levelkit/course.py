@@ -114,10 +114,9 @@ class Course:
         self.signature = {"name": name, "route": len(self.route) - 1}
 
     # --- pieces -----------------------------------------------------------------------------
-    def road(self, length, speed=70, narrow=False, walls=False, width=1):
-        # `width` widens (or narrows) a plank bridge: 1 is its own 4 m.
+    def road(self, length, speed=70, narrow=False, walls=False):
         tmpl = "NarrowBridge" if narrow else "Road"
-        self.add(tmpl, self.at(length / 2), [0, self.yaw, 0], [width if narrow else 1, 1, length / 20.0])
+        self.add(tmpl, self.at(length / 2), [0, self.yaw, 0], [1, 1, length / 20.0])
         if narrow:
             self.metrics["narrow"] += length
         if walls:
