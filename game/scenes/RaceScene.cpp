@@ -8,6 +8,8 @@
 #include "engine/base/MeshFactory.h"
 #include "engine/systems/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/systems/platform/Platform.h"
 #include "game/race/AssignWayPointindex.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/RaceAutopilot.h"
@@ -20,6 +22,7 @@
 #include "game/scenes/LevelIntro.h"
 #include "game/scenes/RaceBuild.h"
 #include "game/stunt/GameManager.h"
+#include "game/stunt/RoadReset.h"
 #include "game/stunt/GenerateLevel.h"
 #include "game/stunt/LevelFile.h"
 #include "vehiclekit/CarController.h"
@@ -145,6 +148,19 @@ eng::GameObject* IntroCamera(eng::Scene& scene, start_Ani& intro, MultiplayerMod
 
 void BuildGamePlayMultiplayerScene(eng::Scene& scene) {
     const int level = LevelToPlay();
+    // A broken race block: one message, and back to the race list rather than a race without
+    // its start poses.
+    RaceFile played;
+    std::string raceError;
+    const bool raceLevel = level >= MultiplayerModeController::kFirstRaceLevel &&
+                           level < MultiplayerModeController::kFirstRaceLevel + MultiplayerModeController::kRaceCount;
+    if (raceLevel && LevelFile::Exists(level) && !RaceFile::Load(LevelFile::PathFor(level), level, played, raceError)) {
+        eng::Log::Error(raceError);
+        eng::Platform::ShowToast("This race could not be loaded");
+        GameManager::isMovingBack = true;
+        eng::SceneManager::LoadScene("MainMenu");
+        return;
+    }
     // The race controller comes first: the level controller hands it the race when it is created.
     eng::GameObject* raceObj = scene.CreateObject("MultiplayerModeController");
     auto* race = raceObj->AddComponent<MultiplayerModeController>();
@@ -185,6 +201,19 @@ void BuildGamePlayMultiplayerScene(eng::Scene& scene) {
         gm->GamePlay_Panel->SetActive(false);
     }
     if (gm->SteeringWheel_Panel) gm->SteeringWheel_Panel->SetActive(false);
+
+    // A stuck car goes back on the race's line.
+    if (auto* road = gm->gameObject().GetComponent<RoadReset>()) {
+        eng::Ref<MultiplayerModeController> raceRef = race;
+        road->line = [raceRef] {
+            std::vector<eng::Vec3> line;
+            MultiplayerModeController* r = raceRef.Get();
+            if (!r || r->currentLevel < 0 || r->currentLevel >= int(r->waypointContainers.size())) return line;
+            if (vk::WaypointContainer* wc = r->waypointContainers[r->currentLevel].Get())
+                for (int i = 0; i < wc->Count(); ++i) line.push_back(wc->PositionOf(i));
+            return line;
+        };
+    }
 
     if (RaceOptions::autopilot) scene.CreateObject("RaceAutopilot")->AddComponent<RaceAutopilot>()->pace = RaceOptions::autopilotPace;
 }
