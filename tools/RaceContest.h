@@ -24,6 +24,8 @@ struct ContestTally {
             Fail("race " + std::to_string(index) + ": a computer car finishes " + Seconds(spread) +
                  " behind the leader (15 s at most)");
     }
+    // A race that was not finished is no contest either.
+    void NotFinished(int index) { Fail("race " + std::to_string(index) + " was not finished"); }
     // What fails, "" when the races are a contest (the 45-49 count once all five were played).
     std::string Failures() const {
         std::string f = failures;

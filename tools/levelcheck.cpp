@@ -380,6 +380,7 @@ int main(int argc, char** argv) {
                 worst = std::max(worst, r.aiTimes[i]);
             }
             if (r.finished && best >= 0) tally.Add(index, r.playerTime - best, worst - std::min(best, r.playerTime));
+            else tally.NotFinished(index);
             // The player's time against the fastest computer car's: below 0 the player beat it.
             if (r.place > 0 && best >= 0) std::printf(" margin=%+.2f", r.playerTime - best);
             std::printf(" %s\n", r.note.c_str());
