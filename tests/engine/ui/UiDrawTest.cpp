@@ -153,3 +153,37 @@ TEST_F(UiDrawTest, NegativeScaleMirrorsAnIconInPlace) {
 }
 
 }  // namespace
+
+// Plain rectangles and the middle of a rounded panel are solid (the backend draws them with their
+// colour alone, no atlas); corners, edges and glyphs read the atlas.
+TEST_F(UiDrawTest, SolidPartsComeInCommandsOfTheirOwn) {
+    auto solidQuads = [](const UiDrawList& l, bool solid) {
+        size_t n = 0;
+        for (const UiCommand& c : l.commands)
+            if (c.solid == solid) n += c.indexCount / 6;
+        return n;
+    };
+    struct Case {
+        const char* sprite;
+        bool label;
+        size_t solid, atlas;
+    } cases[] = {
+        {"", false, 1, 0},                  // a plain panel
+        {"rounded", false, 2, 16},          // its shadow and itself: each a middle, corners, edges
+        {"rounded", true, 2, 16 + 2},       // and a two-letter label on it
+        {"star", false, 0, 1},              // an icon is all edge
+    };
+    for (auto& c : cases) {
+        GameObject* p = UiFactory::Panel(canvas->transform(), "P", {0.5f, 0.5f}, {0, 0}, {300, 200}, {1, 0, 0, 1}, c.sprite);
+        if (c.label) UiFactory::Label(p->transform(), "L", "Go", 40, {0.5f, 0.5f}, {0, 0}, {200, 80})->GetComponent<Text>()->outline = false;
+        UiDrawList l = Draw();
+        EXPECT_EQ(solidQuads(l, true), c.solid) << c.sprite << c.label;
+        EXPECT_EQ(solidQuads(l, false), c.atlas) << c.sprite << c.label;
+        // The panel's own middle is drawn in its colour.
+        bool red = false;
+        for (const UiCommand& cmd : l.commands)
+            if (cmd.solid) red = red || l.vertices[l.indices[cmd.firstIndex]].color == UiDrawList::Pack({1, 0, 0, 1});
+        EXPECT_EQ(red, c.solid > 0) << c.sprite;
+        DestroyImmediate(p);
+    }
+}

@@ -277,6 +277,15 @@ void main() {
 }
 )";
 
+// Solid rectangles of the interface: the vertex colour alone (same vertex stage as widgets).
+const char* kUiSolidFragment = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
 // The interface target laid over the frame: its pixels hold colour already multiplied by alpha.
 const char* kOverlayVertex = R"(
 layout(location = 0) in vec2 aPos;
