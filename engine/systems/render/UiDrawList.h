@@ -1,8 +1,8 @@
 #pragma once
 // UiDrawList: the triangles of one canvas pass, ready for the backend. Most vertices sample the
 // UI atlas (a distance field): a pixel shows where the sampled value is above the vertex's
-// threshold, so glyphs, icons and rounded corners stay sharp at any size and outlines are the
-// same glyphs drawn first with a lower threshold. Solid rectangles (plain panels, the middle of
+// threshold, so glyphs, icons and rounded corners stay sharp at any size, and outlines are the
+// glyph's own quad read again at a lower threshold, in the outline's colour. Solid rectangles (plain panels, the middle of
 // a rounded one) need no atlas: they come in commands of their own, which the backend draws
 // with its vertex colour alone.
 #include <cstdint>
@@ -19,6 +19,8 @@ struct UiVertex {
     uint32_t color = 0xffffffff;  // RGBA8, r in the lowest byte
     float threshold = 0.5f;
     float softness = 0;           // extra edge blur in distance units (drop shadows)
+    uint32_t outlineColor = 0;    // RGBA8; alpha 0: no outline
+    float outlineThreshold = 0.5f;  // where the outline starts, below `threshold`
 };
 
 struct UiCommand {
@@ -75,6 +77,16 @@ struct UiDrawList {
         for (const Vec2& q : p) vertices.push_back({q, Vec2(0), color, 0, 0});
         indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         commands.back().indexCount += 6;
+    }
+    // A glyph with its outline in one quad: the fill where the atlas reads above `threshold`,
+    // over the outline where it reads above `outlineThreshold`.
+    void AddOutlinedRect(const Rect& r, const Rect& uv, uint32_t color, float threshold, uint32_t outlineColor,
+                         float outlineThreshold) {
+        AddRect(r, uv, color, threshold);
+        for (size_t i = vertices.size() - 4; i < vertices.size(); ++i) {
+            vertices[i].outlineColor = outlineColor;
+            vertices[i].outlineThreshold = outlineThreshold;
+        }
     }
     void AddTriangle(const Vec2 p[3], const Vec2 uv[3], uint32_t color, float threshold) {
         solid_ = false;

@@ -47,16 +47,21 @@ TEST_F(UiDrawTest, OnlyShownWidgetsDrawAndFadesMultiplyAlpha) {
     EXPECT_TRUE(Draw().Empty());
 }
 
-TEST_F(UiDrawTest, OutlinedTextDrawsEachGlyphTwiceUnderneathFirst) {
+TEST_F(UiDrawTest, OutlinedTextDrawsEachGlyphOnceWithItsOutline) {
     GameObject* t = UiFactory::Label(canvas->transform(), "T", "Go!", 40, {0.5f, 0.5f}, {0, 0}, {300, 80});
     auto* text = t->GetComponent<Text>();
     text->outline = false;
     size_t plain = Draw().vertices.size();
     EXPECT_EQ(plain, 3u * 4) << "one quad per visible glyph";
+    for (auto& v : Draw().vertices) EXPECT_EQ(v.outlineColor >> 24, 0u) << "no outline";
     text->outline = true;
+    text->outlineColor = {0, 0, 0, 1};
     UiDrawList l = Draw();
-    ASSERT_EQ(l.vertices.size(), 2 * plain);
-    EXPECT_LT(l.vertices[0].threshold, l.vertices[plain].threshold) << "the outline pass is wider and first";
+    ASSERT_EQ(l.vertices.size(), plain) << "one quad per glyph, outlined or not";
+    for (auto& v : l.vertices) {
+        EXPECT_EQ(v.outlineColor, UiDrawList::Pack({0, 0, 0, 1}));
+        EXPECT_LT(v.outlineThreshold, v.threshold) << "the outline reaches further out than the fill";
+    }
     // Alignment: left-aligned text starts at the rectangle's left edge.
     text->alignment = TextAnchor::MiddleLeft;
     text->outline = false;

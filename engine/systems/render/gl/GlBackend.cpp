@@ -100,6 +100,10 @@ GlBackend::GlBackend(bool gles) : gles_(gles) {
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, us, (void*)offsetof(UiVertex, threshold));
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, us, (void*)offsetof(UiVertex, softness));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 4, GL_UNSIGNED_BYTE, GL_TRUE, us, (void*)offsetof(UiVertex, outlineColor));
+    glEnableVertexAttribArray(6);
+    glVertexAttribPointer(6, 1, GL_FLOAT, GL_FALSE, us, (void*)offsetof(UiVertex, outlineThreshold));
 
     glGenVertexArrays(1, &pVao_);
     glGenBuffers(1, &pVbo_);
