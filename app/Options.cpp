@@ -104,7 +104,7 @@ bool ParseRenderScale(Options& o, const std::string& v, std::string& e) {
 const std::vector<OptionSpec>& Specs() {
     static const std::vector<OptionSpec> specs = {
         {"--help", "", "show this text and exit", Flag(&Options::help)},
-        {"--version", "", "print the version and exit", Flag(&Options::version)},
+        {"--version", "", "print the version and the commit it was built from, then exit", Flag(&Options::version)},
         {"--headless", "", "run without a window (virtual 1/60 s clock, no sound device)", Flag(&Options::headless)},
         {"--fullscreen", "", "open the window full screen", Flag(&Options::fullscreen)},
         {"--width", "N", "window width in pixels (320-7680, default 1280)", Int("--width", &Options::width, 320, 7680)},

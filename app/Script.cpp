@@ -169,6 +169,12 @@ bool ParseLine(const std::vector<Token>& t, ScriptCommand& c, std::string& error
         c.object = t[1].text;
         return true;
     }
+    if (cmd == "tap") {
+        c.kind = K::Tap;
+        if (!want(2, "tap OBJECT")) return false;
+        c.object = t[1].text;
+        return true;
+    }
     if (cmd == "key") {
         if (!want(3, "key down|up|press KEYNAME")) return false;
         if (t[1].text == "down") c.kind = K::KeyDown;

@@ -41,14 +41,14 @@ struct Condition {
 
 struct ScriptCommand {
     enum class Kind {
-        Wait, WaitUntil, Click, KeyDown, KeyUp, KeyPress, Press, Release, Hold, Touch, PrefSet,
+        Wait, WaitUntil, Click, Tap, KeyDown, KeyUp, KeyPress, Press, Release, Hold, Touch, PrefSet,
         Restart, Expect, Screenshot, Quit, AdWatch, AdClose
     } kind = Kind::Wait;
     int line = 0;
     std::string text;          // the line as written, for messages
     double seconds = 0;        // wait, hold, wait-until's time-out
     Condition condition;       // expect, wait-until
-    std::string object;        // click
+    std::string object;        // click, tap
     eng::Key key = eng::Key::Unknown;
     eng::DriveControl input = eng::DriveControl::Gas;
     int touchId = 0;

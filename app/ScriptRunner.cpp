@@ -13,11 +13,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/ui/Canvas.h"
+#include "engine/systems/ui/EventSystem.h"
 
 namespace app {
 
 namespace {
 constexpr double kEpsilon = 1e-6;
+constexpr int kTapFinger = 9;  // a finger of its own, so a tap never lifts a touch the script holds
 }  // namespace
 
 ScriptRunner::ScriptRunner(const std::string& path) : name_(path) {
@@ -110,6 +112,13 @@ bool ScriptRunner::Tick() {
             busy_ = Busy::None;
             ++pc_;
             continue;
+        case Busy::TapUp:
+            // The finger lifts after one frame down; the line ends once a frame has seen it.
+            if (framesLeft_-- > 0) return true;
+            eng::Input::SetTouch(kTapFinger, eng::TouchAction::Up, eng::Vec2(tapX_, tapY_));
+            busy_ = Busy::Frames;
+            framesLeft_ = 1;
+            continue;
         case Busy::AdWatch:
         case Busy::AdClose: {
             bool done = false;
@@ -171,6 +180,7 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         Fail(c, "\"" + c.object + "\" has nothing to click");
         return false;
     }
+    case K::Tap: return StartTap(c);
     case K::KeyDown: eng::Input::SetKey(c.key, true); return true;
     case K::KeyUp: eng::Input::SetKey(c.key, false); return true;
     case K::KeyPress:
@@ -246,6 +256,43 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         Finish(0, "");
         return false;
     }
+    return true;
+}
+
+bool ScriptRunner::StartTap(const ScriptCommand& c) {
+    eng::GameObject* o = FindScriptObject(c.object);
+    if (!o) {
+        Fail(c, "no object named \"" + c.object + "\"");
+        return false;
+    }
+    eng::Rect r;
+    if (!o->ActiveInHierarchy()) {
+        Fail(c, "\"" + c.object + "\" is hidden: there is nothing to tap");
+        return false;
+    }
+    if (!eng::EventSystem::DrawnRect(*o, r)) {
+        Fail(c, "\"" + c.object + "\" draws nothing a finger could touch");
+        return false;
+    }
+    const eng::Vec2 p = r.Center();
+    const float w = float(eng::Screen::Width()), h = float(eng::Screen::Height());
+    if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) {
+        Fail(c, "\"" + c.object + "\" is drawn off the screen");
+        return false;
+    }
+    // The press goes where a finger's would: first to an ad drawn on top, then to the game.
+    if (auto* ads = eng::AdService::Current();
+        ads && ads->Click(p.x / w * eng::ReferenceCanvas::kWidth, (1 - p.y / h) * eng::ReferenceCanvas::kHeight)) {
+        eng::Log::Info("script: the ad on top takes the tap on ", c.object);
+        busy_ = Busy::Frames;
+        framesLeft_ = 1;
+        return true;
+    }
+    tapX_ = p.x;
+    tapY_ = p.y;
+    eng::Input::SetTouch(kTapFinger, eng::TouchAction::Down, p);
+    busy_ = Busy::TapUp;
+    framesLeft_ = 1;
     return true;
 }
 

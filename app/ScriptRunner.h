@@ -37,7 +37,7 @@ public:
     const std::string& Name() const { return name_; }
 
 private:
-    enum class Busy { None, Wait, WaitUntil, Hold, Frames, AdWatch, AdClose };
+    enum class Busy { None, Wait, WaitUntil, Hold, Frames, TapUp, AdWatch, AdClose };
 
     // Runs one command; false when it ended the script.
     bool Execute(const ScriptCommand& c);
@@ -47,6 +47,8 @@ private:
     double Now() const;
     // ad watch / ad close before a frame; false when the script failed.
     bool TickAd(const ScriptCommand& c, bool& done);
+    // tap: a finger down on the centre of where the object is drawn (an ad on top takes it).
+    bool StartTap(const ScriptCommand& c);
 
     Script script_;
     std::string name_;
@@ -54,6 +56,7 @@ private:
     Busy busy_ = Busy::None;
     double until_ = 0;
     int framesLeft_ = 0;
+    float tapX_ = 0, tapY_ = 0; // tap: where the finger is down, screen pixels
     bool adSeen_ = false;      // ad watch / close: the ad came up
     bool adGoneFrame_ = false; // and a frame has run since it went
     bool finished_ = false;

@@ -14,6 +14,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/ScriptRunner.h"
 #include "app/StartScene.h"
+#include "app/WindowIdentity.h"
 #include "engine/base/ReferenceCanvas.h"
 #include "engine/systems/audio/AudioClip.h"
 #include "engine/systems/audio/AudioModule.h"
@@ -107,6 +108,7 @@ struct FrameStatsFile {
 int WindowRunner::Run() {
     bool hidden = options_.headless;
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    NameWindowClass();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         std::fprintf(stderr, "quillhaven: cannot open a window (%s); run with --headless, or under xvfb-run\n",
                      SDL_GetError());
@@ -117,6 +119,7 @@ int WindowRunner::Run() {
         std::fprintf(stderr, "quillhaven: no OpenGL 3.3 or GLES 3 context (%s)\n", SDL_GetError());
         return 1;
     }
+    SetWindowIcon(win.window);
     SDL_DisableScreenSaver();
     bool vsync = SDL_GL_SetSwapInterval(1) == 0;
     const FrameClock frameClock = FrameClock::For(options_);
@@ -156,10 +159,11 @@ int WindowRunner::Run() {
         std::fprintf(stderr, "quillhaven: the renderer's shaders did not build (see the log)\n");
         return 1;
     }
+    const bool software = backend->SoftwareRasteriser();
     eng::Renderer renderer(std::move(backend));
     const bool unattended = hidden || !options_.script.empty() || !options_.screenshot.empty();
     int scalePercent = RenderScalePercent(options_, unattended);
-    eng::AutoRenderScale autoScale(1.0 / 60.0);
+    eng::AutoRenderScale autoScale(1.0 / 60.0, eng::AutoRenderScale::StartFor(software));
     renderer.SetRenderScale(scalePercent == 0 ? autoScale.Scale() : float(scalePercent) / 100.0f);
     FrameStatsFile frameStats{options_.frameStats, {}};
     std::unique_ptr<ScriptRunner> script;

@@ -12,6 +12,7 @@ PACKAGES=(
   xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0
   clang libclang-rt-14-dev
   python3
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

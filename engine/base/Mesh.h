@@ -32,6 +32,9 @@ public:
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<SubMesh> subMeshes;  // empty: one sub-mesh of every index
+    // Drawn centred under each camera (its object's height and turn kept): a surface such as
+    // the sea that reaches the horizon from wherever it is seen.
+    bool followsView = false;
 
     uint64_t Id() const { return id_; }
     uint64_t Version() const { return version_; }

@@ -143,9 +143,31 @@ std::shared_ptr<Mesh> MeshFactory::Plane(const Vec2& size, int cells, float uvTi
     return m;
 }
 
-std::shared_ptr<Mesh> MeshFactory::WaterPlane(float size, int cells) {
-    auto m = Plane(Vec2(size), cells, size / 16.0f);
-    m->name = "WaterPlane";
+std::shared_ptr<Mesh> MeshFactory::WaterPlane(float size, int segments, float nearCell) {
+    auto m = std::make_shared<Mesh>("WaterPlane");
+    m->followsView = true;
+    const int n = std::max(8, segments);
+    const float reach = std::max(1.0f, size * 0.5f);
+    nearCell = std::max(0.1f, nearCell);
+    // Ring radii: even steps of `nearCell` near the centre, then steps as long as a cell is wide
+    // (2 pi r / n), so the cells stay about square and grow in proportion to their distance.
+    std::vector<float> radii;
+    for (float r = nearCell; r < reach; r += std::max(nearCell, r * 2.0f * math::kPi / float(n))) radii.push_back(r);
+    radii.push_back(reach);
+    auto uvAt = [](float x, float z) { return Vec2(x, z) / 16.0f; };  // one texture tile per 16 m
+    const uint32_t centre = m->AddVertex({0, 0, 0}, {0, 1, 0}, uvAt(0, 0));
+    for (float r : radii)
+        for (int i = 0; i < n; ++i) {
+            const float a = 2.0f * math::kPi * float(i) / float(n);
+            const float x = r * std::cos(a), z = r * std::sin(a);
+            m->AddVertex({x, 0, z}, {0, 1, 0}, uvAt(x, z));
+        }
+    auto at = [n](size_t ring, int i) { return uint32_t(1 + ring * size_t(n) + size_t((i + n) % n)); };
+    // The angle turns from +x toward +z, anticlockwise seen from above; faces wind clockwise.
+    for (int i = 0; i < n; ++i) m->AddTriangle(centre, at(0, i + 1), at(0, i));
+    for (size_t ring = 0; ring + 1 < radii.size(); ++ring)
+        for (int i = 0; i < n; ++i) m->AddQuad(at(ring, i), at(ring, i + 1), at(ring + 1, i + 1), at(ring + 1, i));
+    m->MarkChanged();
     return m;
 }
 

@@ -54,8 +54,13 @@ public:
     static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int slices = 24, int stacks = 16);
     // Flat, facing up, in the x-z plane.
     static std::shared_ptr<Mesh> Plane(const Vec2& size = Vec2(10), int cells = 1, float uvTile = 1);
-    // A finely divided plane whose waves the water material moves in the vertex shader.
-    static std::shared_ptr<Mesh> WaterPlane(float size = 2000, int cells = 160);
+    // The sea's surface, whose waves the water material moves in the vertex shader: a disc of
+    // diameter `size` in rings round its centre, `segments` cells round each ring, the cells
+    // growing with the distance from the centre (about `nearCell` metres across near it, a tenth
+    // of the distance further out) so that seen from the centre they stay about the same size
+    // on screen. It follows the view (`Mesh::followsView`): the renderer centres it under each
+    // camera, so the sea reaches the horizon wherever the camera goes.
+    static std::shared_ptr<Mesh> WaterPlane(float size = 3000, int segments = 64, float nearCell = 8);
     // Starts at the origin heading +z; the end frame comes back through `end` when given.
     static std::shared_ptr<Mesh> CurvedRoad(const RoadShape& shape, PathFrame* end = nullptr);
     static std::shared_ptr<Mesh> Loop(const LoopShape& shape, PathFrame* end = nullptr);

@@ -1,6 +1,8 @@
 #include "game/garage/Roster.h"
 
 #include "engine/systems/audio/AudioSource.h"
+#include "engine/systems/storage/PrefsBatch.h"
+#include "game/state/SaveNotices.h"
 
 namespace game {
 
@@ -11,6 +13,17 @@ int StartingVehicle(int count) {
     if (!eng::Prefs::HasKey(SaveKeys::CurrentVehicle)) eng::Prefs::SetInt(SaveKeys::CurrentVehicle, 0);
     const int stored = eng::Prefs::GetInt(SaveKeys::CurrentVehicle);
     return stored < 0 || stored >= count ? 0 : stored;
+}
+
+Purchase Buy(int vehicle, const std::vector<int>& prices, bool drive) {
+    if (vehicle < 0 || vehicle >= int(prices.size())) return Purchase::TooFewCoins;
+    const int balance = eng::Prefs::GetInt(SaveKeys::TotalCash);
+    const int price = prices[size_t(vehicle)];
+    if (price > balance) return Purchase::TooFewCoins;
+    eng::PrefsBatch buy;
+    buy.SetInt(SaveKeys::TotalCash, balance - price).SetString(SaveKeys::Vehicle(vehicle), SaveKeys::Purchased);
+    if (drive) buy.SetInt(SaveKeys::CurrentVehicle, vehicle);
+    return save_notices::Commit(buy, save_notices::kPurchaseNotSaved) ? Purchase::Bought : Purchase::NotSaved;
 }
 
 }  // namespace roster

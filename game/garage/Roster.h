@@ -26,17 +26,20 @@ inline int Wrapped(int current, int step, int count) {
 // roster (a damaged store, a roster that shrank).
 int StartingVehicle(int count);
 
-// Buys car `vehicle` at its price when the balance covers it: the balance drops by the price and
-// the car is owned. False, with nothing changed, when the coins are too few or it has no price.
-inline bool Buy(int vehicle, const std::vector<int>& prices) {
-    if (vehicle < 0 || vehicle >= int(prices.size())) return false;
-    const int balance = eng::Prefs::GetInt(SaveKeys::TotalCash);
-    const int price = prices[size_t(vehicle)];
-    if (price > balance) return false;
-    eng::Prefs::SetInt(SaveKeys::TotalCash, balance - price);
-    eng::Prefs::SetString(SaveKeys::Vehicle(vehicle), SaveKeys::Purchased);
-    return true;
+// Stores `vehicle` as "CurrentVehicle"; a car already stored there is not written again (the
+// garage's availability check runs on every browse step).
+inline void Drive(int vehicle) {
+    if (!eng::Prefs::HasKey(SaveKeys::CurrentVehicle) || eng::Prefs::GetInt(SaveKeys::CurrentVehicle) != vehicle)
+        eng::Prefs::SetInt(SaveKeys::CurrentVehicle, vehicle);
 }
+
+enum class Purchase { Bought, TooFewCoins, NotSaved };
+
+// Buys car `vehicle` at its price when the balance covers it: the balance drops by the price and
+// the car is owned (and, with `drive`, becomes "CurrentVehicle"), all saved together, so a crash
+// or a full disk never takes the coins without the car or gives the car for nothing. TooFewCoins
+// (also for a car without a price) and NotSaved (the player is told) change nothing.
+Purchase Buy(int vehicle, const std::vector<int>& prices, bool drive);
 
 }  // namespace roster
 

@@ -34,6 +34,8 @@ void carSelection::ResetRunValues() {
     for (int k = 0; k < kKinds; ++k) Current(Kind(k)) = 0;
     previousRim = 0;
     isRotateWheels = false;
+    wornPaint.reset();
+    wornSmoke.reset();
 }
 
 bool carSelection::Owned(int vehicle) const { return roster::Owned(vehicle); }
@@ -55,11 +57,10 @@ void carSelection::OnStart() {
     UpdateCashText();
 
     if (_currentGlassColor == 0 && GlassMat) GlassMat->color = DefaultGlassColor;
-    if (eng::Material* body = BodyMaterial()) {
-        if (_currentColor >= 0 && _currentColor < int(_PlayerColors.size()))
-            body->color = _PlayerColors[size_t(_currentColor)];
-    }
+    // The car as it is: its chosen paint, or its own colour when none was chosen.
+    if (eng::Material* body = BodyMaterial()) body->color = PaintColour(_currentColor);
     Apply(Kind::Texture, _currentTex);
+    RememberLook();
 
     for (size_t i = 0; i < carTextures.size(); ++i) SetShown(carTextures[i], int(i) == CurrentVehicle);
     if (TopBar && TopBar->transform().ChildCount() > 4) {
@@ -78,6 +79,7 @@ void carSelection::ShowCar(int index) {
     for (size_t i = 0; i < _PlayerCars.size(); ++i) SetShown(_PlayerCars[i].car, int(i) == index);
     if (VehicleNameText && index >= 0 && index < int(_PlayerCars.size()))
         VehicleNameText->SetText(_PlayerCars[size_t(index)].Name);
+    ShowFactorySwatch();
 }
 
 void carSelection::check_Available_Vehicle() {
@@ -118,7 +120,8 @@ void carSelection::Previous_vehicle() { Browse(-1, "left"); }
 
 void carSelection::BuyVehicle_onCash() {
     sound::PlayNext();
-    if (!roster::Buy(CurrentVehicle, VehiclePrice)) return;  // too few coins: nothing changes
+    // Too few coins, or a purchase that could not be saved: nothing changes.
+    if (roster::Buy(CurrentVehicle, VehiclePrice, false) != roster::Purchase::Bought) return;
     check_Available_Vehicle();
     UpdateCashText();
 }

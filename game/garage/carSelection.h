@@ -8,9 +8,11 @@
 // shared rim and glass materials.
 // Roster rules are in carSelection.cpp, the restyling in carSelection_Custom.cpp.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/garage/cars.h"
@@ -37,6 +39,9 @@ public:
                       _currentSmokeColor = 0, _currentGlassColor = 0;
     static inline int previousRim = 0;
     static inline bool isRotateWheels = false;
+    // The colours the chosen paint and smoke options stand for, kept with the options so the
+    // car in a level wears them (its scene has no palettes). No paint: the car's own colour.
+    static inline std::optional<eng::Color> wornPaint, wornSmoke;
     // The chosen option of a kind (one of the statics above).
     static int& Current(Kind kind);
     // Back to the program-start values (tests and a fresh run).
@@ -141,6 +146,12 @@ private:
     void ShowRimSet(int set, bool on);
     void ShowOnlySpoiler(int index);
     eng::Material* BodyMaterial() const;
+    // The body colour of a paint option for the displayed car: option 0 is its own factory paint.
+    eng::Color PaintColour(int option) const;
+    // The first paint swatch shows the displayed car's own colour.
+    void ShowFactorySwatch() const;
+    // Keeps the colours of the chosen paint and smoke options for the level's car.
+    void RememberLook() const;
     static bool& OpenFlag(carSelection& self, Kind kind);
 };
 

@@ -7,6 +7,7 @@
 #include "engine/systems/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/systems/storage/Prefs.h"
+#include "engine/systems/storage/PrefsBatch.h"
 #include "engine/systems/ui/EventSystem.h"
 #include "engine/systems/ui/Image.h"
 #include "game/garage/carSelection.h"
@@ -108,22 +109,38 @@ eng::Material* carSelection::BodyMaterial() const {
     return car && car->meshRenderer ? car->meshRenderer->GetMaterial(0) : nullptr;
 }
 
+eng::Color carSelection::PaintColour(int option) const {
+    if (option > 0 && option < int(_PlayerColors.size())) return _PlayerColors[size_t(option)];
+    if (const cars* car = Displayed()) return car->DefaultColor;
+    return _PlayerColors.empty() ? eng::Color::White() : _PlayerColors[0];
+}
+
+void carSelection::ShowFactorySwatch() const {
+    const cars* car = Displayed();
+    if (!car || !carColorsBar || carColorsBar->transform().ChildCount() == 0) return;
+    if (auto* face = carColorsBar->transform().GetChild(0)->gameObject().GetComponent<eng::Image>())
+        face->color = car->DefaultColor;
+}
+
+void carSelection::RememberLook() const {
+    wornPaint.reset();
+    if (_currentColor > 0 && _currentColor < int(_PlayerColors.size())) wornPaint = _PlayerColors[size_t(_currentColor)];
+    wornSmoke.reset();
+    if (const eng::Color* c = At(_SmokeColor, _currentSmokeColor)) wornSmoke = eng::Color(c->r, c->g, c->b, kSmokeAlpha);
+}
+
 void carSelection::WriteFirstRunDefaults() {
-    using eng::Prefs;
-    // The order in which the kinds get their defaults; the car-0, option-0 key of each marks it done.
-    static const Kind order[] = {Kind::RimColor, Kind::Color, Kind::Texture, Kind::Rim,
-                                 Kind::Spoiler,  Kind::Smoke, Kind::Glass};
-    constexpr int kOtherKindsOptions = 6;
-    for (Kind kind : order) {
-        if (Prefs::HasKey(UnlockKey(0, kind, 0))) continue;
-        const bool palette = kind == Kind::Color || kind == Kind::RimColor;
-        const int n = palette ? int(_PlayerColors.size()) : kOtherKindsOptions;
-        for (int v = 0; v < int(_PlayerCars.size()); ++v) {
-            for (int k = 0; k < n; ++k) Prefs::SetInt(UnlockKey(v, kind, k), 0);
-            Prefs::SetInt(UnlockKey(v, kind, 0), 1);
-            Prefs::SetInt(UnlockKey(v, kind, 1), 1);
-        }
-    }
+    // Options 0 and 1 of every kind are free on every car, and nothing ever locks them again. They
+    // are saved in one batch, the car-0 option-0 keys that mark each kind done among them, so a
+    // first visit cut short leaves every kind done or none. Every visit checks them all, which
+    // mends a store where an earlier, interrupted visit left some of them out or at 0; the keys
+    // in place are not written again. Options past 1 stay missing, which reads as locked, so the
+    // cost does not grow with the palettes.
+    eng::PrefsBatch defaults;
+    for (int kind = 0; kind < kKinds; ++kind)
+        for (int v = 0; v < int(_PlayerCars.size()); ++v)
+            for (int k = 0; k < 2; ++k) defaults.SetInt(UnlockKey(v, Kind(kind), k), 1);
+    defaults.Commit();  // a failure is logged; the next visit tries again
 }
 
 void carSelection::ShowRimSet(int set, bool on) {
@@ -200,6 +217,7 @@ void carSelection::Select(Kind kind, int num) {
     const bool unlocked = Unlocked(kind, num);
     NextBuyWatchVid_activity(false, unlocked, !unlocked);
     RefreshMarks(Bar(kind), num);
+    RememberLook();
 }
 
 void carSelection::Texture(int num) { Select(Kind::Texture, num); }
@@ -281,7 +299,7 @@ void carSelection::IfNotPurchased() {
     }
     if (!Unlocked(Kind::Color, _currentColor)) {
         _currentColor = 0;
-        if (eng::Material* body = BodyMaterial(); body && !_PlayerColors.empty()) body->color = _PlayerColors[0];
+        if (eng::Material* body = BodyMaterial()) body->color = PaintColour(0);
     }
     if (!Unlocked(Kind::Rim, _currentRim)) {
         ShowRimSet(_currentRim, false);
@@ -307,6 +325,7 @@ void carSelection::IfNotPurchased() {
         if (GlassMat && !_GlassColor.empty()) GlassMat->color = _GlassColor[0];
     }
     NextBuyWatchVid_activity(false, true, false);
+    RememberLook();
 }
 
 void carSelection::ResetCustomization() {
@@ -325,6 +344,7 @@ void carSelection::ResetCustomization() {
     BarsActivity(false, false, false, false, false, false, false);
     if (BottomBar)
         if (auto* img = BottomBar->GetComponent<eng::Image>()) img->SetEnabled(false);
+    RememberLook();
 }
 
 void carSelection::GrantReward() {
@@ -346,7 +366,7 @@ void carSelection::OnPhysicsStep() {
     const float t = eng::Time::DeltaTime() * lerpTime;
     if (isCarColor)
         if (eng::Material* body = BodyMaterial())
-            if (const eng::Color* c = At(_PlayerColors, _currentColor)) EaseToward(body->color, *c, t);
+            EaseToward(body->color, PaintColour(_currentColor), t);
     if (isCarRimsClr && rimMat)
         if (const eng::Color* c = At(_RimColors, _currentRimColor)) EaseToward(rimMat->color, *c, t);
     if (isCarGlassClr && GlassMat)

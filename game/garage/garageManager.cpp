@@ -58,7 +58,7 @@ void garageManager::check_Available_Vehicle() {
     } else {
         SetShown(StoreBuyBtn, false);
         SetShown(StoreNextBtn, true);
-        eng::Prefs::SetInt(SaveKeys::CurrentVehicle, CurrentVehicle);
+        roster::Drive(CurrentVehicle);
     }
 }
 
@@ -76,7 +76,8 @@ void garageManager::Previous_vehicle() { Browse(-1); }
 
 void garageManager::BuyVehicle_onCash() {
     Play(clickSound);
-    if (!roster::Buy(CurrentVehicle, VehiclePrice)) return;  // too few coins: nothing changes
+    // Too few coins, or a purchase that could not be saved: nothing changes.
+    if (roster::Buy(CurrentVehicle, VehiclePrice, true) != roster::Purchase::Bought) return;
     ShowBalance();
     check_Available_Vehicle();
 }

@@ -1,5 +1,7 @@
 #include "game/menu/DesktopSettings.h"
 
+#include "vehiclekit/ControlSettings.h"
+
 #include <algorithm>
 
 #include "engine/systems/audio/AudioMixer.h"
@@ -85,6 +87,7 @@ void DesktopSettings::Apply() {
     mixer.SetBusVolume(eng::kEffectsBus, float(Level(SaveKeys::DesktopSoundLevel)) / 100.0f);
     mixer.SetBusVolume(eng::kMusicBus, float(Level(SaveKeys::DesktopMusicLevel)) / 100.0f);
     KeyBindings::Apply();
+    vk::ControlSettings::Load();  // the touch buttons or the wheel, as last chosen
 }
 
 }  // namespace game

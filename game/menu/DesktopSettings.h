@@ -1,7 +1,8 @@
 #pragma once
 // DesktopSettings: what a PC player sets beyond the phone's switches — full screen (also F11),
 // the sound and music levels (0-100 %, scaling the volumes the game sets, on top of the
-// "Sound" and "Music" on/off switches) and the driving keys (KeyBindings). Stored under keys of their own; a stored value outside
+// "Sound" and "Music" on/off switches), the driving keys (KeyBindings) and the control scheme
+// (the vehicle package stores it). Stored under keys of their own; a stored value outside
 // its range is replaced by the default with one log line. Lives for the whole run (the first
 // copy wins; a later copy destroys its own object).
 #include <string>

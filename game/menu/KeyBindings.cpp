@@ -8,6 +8,7 @@
 #include "engine/systems/input/InputBinding.h"
 #include "engine/systems/input/InputModule.h"
 #include "engine/systems/storage/Prefs.h"
+#include "engine/systems/storage/PrefsBatch.h"
 
 namespace game {
 
@@ -21,10 +22,20 @@ std::vector<eng::Key> DefaultKeys(int action) {
     return {};
 }
 
-// The keys an action answers to now.
+bool IsArrow(eng::Key k) {
+    return k == eng::Key::Up || k == eng::Key::Down || k == eng::Key::Left || k == eng::Key::Right;
+}
+
+// The keys an action answers to now: a chosen key takes the place of the default keys other than
+// the arrows, so the arrows keep driving whatever the player picks for the other hand.
 std::vector<eng::Key> KeysOf(int action) {
-    const eng::Key k = KeyBindings::Chosen(action);
-    return k == eng::Key::Unknown ? DefaultKeys(action) : std::vector<eng::Key>{k};
+    const eng::Key chosen = KeyBindings::Chosen(action);
+    if (chosen == eng::Key::Unknown) return DefaultKeys(action);
+    std::vector<eng::Key> keys;
+    for (eng::Key k : DefaultKeys(action))
+        if (IsArrow(k) && k != chosen) keys.push_back(k);
+    keys.push_back(chosen);
+    return keys;
 }
 }  // namespace
 
@@ -75,7 +86,9 @@ std::string KeyBindings::Rebind(int action, eng::Key key) {
 }
 
 void KeyBindings::ResetToDefaults() {
-    for (int i = 0; i < kActions; ++i) eng::Prefs::SetString(StoreKey(i), "");
+    eng::PrefsBatch defaults;  // one press, one save: never half the bindings reset
+    for (int i = 0; i < kActions; ++i) defaults.SetString(StoreKey(i), "");
+    defaults.Commit();
     Apply();
 }
 
@@ -84,10 +97,9 @@ void KeyBindings::Apply() {
     if (!input) return;
     std::vector<eng::InputBinding> table = eng::DefaultBindings();
     for (int i = 0; i < kActions; ++i) {
-        const eng::Key k = Chosen(i);
-        if (k == eng::Key::Unknown) continue;
+        if (Chosen(i) == eng::Key::Unknown) continue;
         for (auto& b : table)
-            if (b.name == kNames[i]) b.positiveKeys = {k};
+            if (b.name == kNames[i]) b.positiveKeys = KeysOf(i);
     }
     input->SetBindings(std::move(table));
 }

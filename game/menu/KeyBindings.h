@@ -1,6 +1,7 @@
 #pragma once
 // KeyBindings: the player's own keys for the six driving inputs (gas, brake, left, right,
-// nitro, handbrake). A rebound input answers to its one chosen key instead of its default keys;
+// nitro, handbrake). A rebound input answers to its chosen key instead of its default keys other
+// than the arrow keys (rebinding the gas to G leaves Up and G, not W);
 // the choice is stored under "key_" + the input's name in lower case ("key_gas" = "G"), "" or
 // absent meaning the defaults. A key that another input already answers to is refused. The
 // bindings go into the input module's table, so every scene drives with them from the next frame.

@@ -100,6 +100,13 @@ void ProfileCreator::SaveTypedName() {
     }
 }
 
+void ProfileCreator::KeepTypedName() {
+    if (!playerNameInputField || WithoutControls(playerNameInputField->GetText()).empty()) return;
+    savePlayerName(playerNameInputField->GetText());
+    if (playerNameInputField->placeholder) playerNameInputField->placeholder->SetText(getSavedPlayerName());
+    playerNameInputField->SetText("");
+}
+
 std::string ProfileCreator::getSavedPlayerName() const { return Upper(eng::Prefs::GetString(SaveKeys::PlayerName)); }
 
 void ProfileCreator::SetUpperCase() {

@@ -42,6 +42,8 @@ public:
     void savePlayerName(const std::string& text);
     // The confirm button: saves what the name field holds.
     void SaveTypedName();
+    // Leaving the editor: a name typed but not yet saved is kept, as the player expects.
+    void KeepTypedName();
     std::string getSavedPlayerName() const;
     void SetUpperCase();
     // The picture a saved index shows (0 for an index outside the list), or nullptr.

@@ -217,6 +217,8 @@ private:
     void ShowAlone(Panel panel);
     void ShowVehicle(int index);
     void WriteStartKeys();
+    // Opens `level` by try-for-free (the unlock and its mark saved together); whether it landed.
+    bool OpenForFree(int level);
     void TakeRebindKey();
     int rebinding_ = -1;            // the driving input waiting for its key, or -1
     long long rebindFrame_ = -1;    // the frame the wait began (its own key press is not taken)

@@ -2,6 +2,7 @@
 // buying with coins, Continue into the mode's gameplay scene, and Back.
 #include "game/garage/Roster.h"
 #include "engine/systems/audio/AudioSource.h"
+#include "engine/base/Log.h"
 #include "engine/systems/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -10,6 +11,7 @@
 #include "game/ads/ShowToast.h"
 #include "game/ads/adsManager.h"
 #include "game/garage/GarageExit.h"
+#include "game/garage/GaragePalettes.h"
 #include "game/garage/carSelection.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/sound.h"
@@ -68,7 +70,7 @@ void menu_manager::check_Available_Vehicle() {
     } else {
         SetShown(StoreBuyBtn, false);
         SetShown(StoreNextBtn, true);
-        eng::Prefs::SetInt(SaveKeys::CurrentVehicle, CurrentVehicle);
+        roster::Drive(CurrentVehicle);
     }
 }
 
@@ -92,15 +94,12 @@ void menu_manager::Previous_vehicle() {
 
 void menu_manager::BuyVehicle_onCash() {
     sound::PlayNext();
-    const int balance = eng::Prefs::GetInt(SaveKeys::TotalCash);
     if (CurrentVehicle < 0 || CurrentVehicle >= int(VehiclePrice.size())) return;
-    const int price = VehiclePrice[size_t(CurrentVehicle)];
-    if (price <= balance) {
-        eng::Prefs::SetInt(SaveKeys::TotalCash, balance - price);
-        eng::Prefs::SetString(SaveKeys::Vehicle(CurrentVehicle), SaveKeys::Purchased);
+    const roster::Purchase bought = roster::Buy(CurrentVehicle, VehiclePrice, true);
+    if (bought == roster::Purchase::Bought) {
         UpdatePriceText();
         check_Available_Vehicle();
-    } else if (NotEnoughCoins_panel) {
+    } else if (bought == roster::Purchase::TooFewCoins && NotEnoughCoins_panel) {
         // The balance stays as it is; the player is offered coins for a video.
         NotEnoughCoins_panel->SetActive(true);
     }
@@ -157,6 +156,15 @@ void menu_manager::DeactivatGarrage() {
 void menu_manager::Customize_Btn() {
     sound::PlayNext();
     if (!eng::SceneManager::IsSceneBuilt("garage")) return;
+    // A broken palette file keeps the player here with one message, instead of a garage
+    // without its colours.
+    GaragePalettes palettes;
+    std::string error;
+    if (!GaragePalettes::Load(GaragePalettes::DefaultPath(), palettes, error)) {
+        eng::Log::Error(error);
+        eng::Platform::ShowToast("The garage could not be opened");
+        return;
+    }
     carSelection::CurrentVehicle = CurrentVehicle;
     DeactivatGarrage();
     ShowAlone(Panel::Loading);

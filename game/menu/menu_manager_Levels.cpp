@@ -3,6 +3,7 @@
 #include "engine/systems/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/systems/storage/Prefs.h"
+#include "engine/systems/storage/PrefsBatch.h"
 #include "engine/systems/ui/Button.h"
 #include "engine/systems/ui/Scrollbar.h"
 #include "game/ads/ShowToast.h"
@@ -12,6 +13,7 @@
 #include "game/state/ActionTimer.h"
 #include "game/state/Careers.h"
 #include "game/state/SaveKeys.h"
+#include "game/state/SaveNotices.h"
 
 namespace game {
 
@@ -190,14 +192,11 @@ void menu_manager::TryForFree(int level) {
         TFF_Level = level;
         a->ShowRewardedVideoAd();
         // The level opens now, whether or not the video is watched to its end.
-        eng::Prefs::SetInt(SaveKeys::TryForFreeUnlockedLevel(level), 1);
-        eng::Prefs::SetInt(SaveKeys::Level(level), 1);
+        OpenForFree(level);
         return;
     }
     TFF_Level = level;
-    eng::Prefs::SetInt(SaveKeys::TryForFreeUnlockedLevel(level), 1);
-    eng::Prefs::SetInt(SaveKeys::Level(level), 1);
-    TryForFree_Success();
+    if (OpenForFree(level)) TryForFree_Success();
 }
 
 void menu_manager::TryForFree_Success() { SetShown(Level_Unlocked, true); }
@@ -206,8 +205,15 @@ void menu_manager::TryForFree_Play() {
     TryFree = true;
     SelectLevelBtn_lvlSec(TFF_Level);
     SetShown(Level_Unlocked, false);
-    eng::Prefs::SetInt(SaveKeys::Level(tryForFree_UnlockedLevel), 1);
-    eng::Prefs::SetInt(SaveKeys::TryForFreeUnlockedLevel(tryForFree_UnlockedLevel), 1);
+    OpenForFree(tryForFree_UnlockedLevel);
+}
+
+bool menu_manager::OpenForFree(int level) {
+    // The unlock and its try-for-free mark go together: a level opened by a video never turns
+    // into one that counts as won by play.
+    eng::PrefsBatch open;
+    open.SetInt(SaveKeys::TryForFreeUnlockedLevel(level), 1).SetInt(SaveKeys::Level(level), 1);
+    return save_notices::Commit(open, save_notices::kProgressNotSaved);
 }
 
 }  // namespace game

@@ -7,15 +7,19 @@
 #include "engine/systems/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/systems/storage/Prefs.h"
+#include "engine/systems/storage/PrefsBatch.h"
 #include "engine/systems/ui/Scrollbar.h"
 #include "engine/systems/ui/Text.h"
 #include "game/ads/adsManager.h"
 #include "game/garage/GarageExit.h"
 #include "game/menu/menu_manager.h"
+#include "game/menu/ProfileCreator.h"
 #include "game/menu/sound.h"
 #include "game/state/Careers.h"
 #include "game/state/CoinText.h"
+#include "game/state/LaunchChoice.h"
 #include "game/state/SaveKeys.h"
+#include "game/state/SaveNotices.h"
 #include "game/stunt/GameManager.h"
 #if __has_include("game/freedrive/FreeDriveModeController.h")
 #include "game/freedrive/FreeDriveModeController.h"
@@ -80,8 +84,11 @@ void menu_manager::OnStart() {
 
     if (ClearSavedKeys) eng::Prefs::DeleteAll();
     TryFree = false;
+    LaunchChoice::car = -1;  // from the menus on, the player's own garage choice is driven
     eng::Time::SetTimeScale(1);
     WriteStartKeys();
+    // A store that cannot be written: the game plays on what this run holds, and says so once.
+    save_notices::ShowOnceWhenUnwritable();
     SoundMusic_Swipesprites();
     Control_Swipesprites();
     Desktop_Swipesprites();
@@ -92,29 +99,32 @@ void menu_manager::OnStart() {
 }
 
 void menu_manager::WriteStartKeys() {
-    using eng::Prefs;
-    Prefs::SetInt(SaveKeys::Level(0), 1);
-    if (!Prefs::HasKey(SaveKeys::Mode(0))) {
-        Prefs::SetInt(SaveKeys::Level(careers::FirstLevelOf(1)), 1);
-        Prefs::SetInt(SaveKeys::Level(0), 1);
-        Prefs::SetInt(SaveKeys::Sound, 1);
-        Prefs::SetInt(SaveKeys::Music, 1);
-        Prefs::SetInt(SaveKeys::TotalCash, 100);
-        Prefs::SetInt(SaveKeys::Mode(0), 1);
-        Prefs::SetInt(SaveKeys::StarLevel(0), 0);
+    // One batch: a first run cut short never leaves "mode_0" (the first-run marker) without the
+    // starting coins, and a menu start whose keys are already in place writes nothing.
+    eng::PrefsBatch keys;
+    keys.SetInt(SaveKeys::Level(0), 1);
+    if (!eng::Prefs::HasKey(SaveKeys::Mode(0))) {
+        keys.SetInt(SaveKeys::Level(careers::FirstLevelOf(1)), 1);
+        keys.SetInt(SaveKeys::Level(0), 1);
+        keys.SetInt(SaveKeys::Sound, 1);
+        keys.SetInt(SaveKeys::Music, 1);
+        keys.SetInt(SaveKeys::TotalCash, 100);
+        keys.SetInt(SaveKeys::Mode(0), 1);
+        keys.SetInt(SaveKeys::StarLevel(0), 0);
     }
-    Prefs::SetInt(SaveKeys::Level(careers::FirstLevelOf(1)), 1);
-    Prefs::SetInt(SaveKeys::Level(careers::FirstLevelOf(careers::kRaceMode)), 1);
-    if (Prefs::GetInt(SaveKeys::Level(careers::FirstLevelOf(1))) == 1) {
-        Prefs::SetInt(SaveKeys::Mode(1), 1);
-        Prefs::SetInt(SaveKeys::Level(careers::FirstLevelOf(1)), 1);
+    keys.SetInt(SaveKeys::Level(careers::FirstLevelOf(1)), 1);
+    keys.SetInt(SaveKeys::Level(careers::FirstLevelOf(careers::kRaceMode)), 1);
+    if (keys.GetInt(SaveKeys::Level(careers::FirstLevelOf(1))) == 1) {
+        keys.SetInt(SaveKeys::Mode(1), 1);
+        keys.SetInt(SaveKeys::Level(careers::FirstLevelOf(1)), 1);
     }
-    if (Prefs::GetInt(SaveKeys::Level(careers::FirstLevelOf(careers::kRaceMode))) == 1) {
-        Prefs::SetInt(SaveKeys::Mode(2), 1);
-        Prefs::SetInt(SaveKeys::Level(careers::FirstLevelOf(careers::kRaceMode)), 1);
+    if (keys.GetInt(SaveKeys::Level(careers::FirstLevelOf(careers::kRaceMode))) == 1) {
+        keys.SetInt(SaveKeys::Mode(2), 1);
+        keys.SetInt(SaveKeys::Level(careers::FirstLevelOf(careers::kRaceMode)), 1);
     }
-    Prefs::SetInt(SaveKeys::Mode(3), 1);
-    Prefs::SetString(SaveKeys::Vehicle(0), SaveKeys::Purchased);
+    keys.SetInt(SaveKeys::Mode(3), 1);
+    keys.SetString(SaveKeys::Vehicle(0), SaveKeys::Purchased);
+    keys.Commit();  // a failure is logged; the next menu start writes them again
 }
 
 void menu_manager::OnUpdate() {
@@ -165,15 +175,15 @@ void menu_manager::ShowAlone(Panel p) {
 
 void menu_manager::AcceptPrivacyPolicy() {
     sound::PlayNext();
-    eng::Prefs::SetInt(SaveKeys::PrivacyPolicyAccepted, 1);
+    // The acceptance and the profile offer's mark are saved together.
+    const bool offered = eng::Prefs::GetInt(SaveKeys::ShowAvatar) == 1;
+    eng::PrefsBatch accepted;
+    accepted.SetInt(SaveKeys::PrivacyPolicyAccepted, 1).SetInt(SaveKeys::ShowAvatar, 1);
+    accepted.Commit();
     ShowAlone(Panel::SplashLoading);
     canShowSplash = false;
-    if (eng::Prefs::GetInt(SaveKeys::ShowAvatar) == 1) {
-        StartSequence(CallMainMenu(delayLoadingMenu));
-    } else {
-        eng::Prefs::SetInt(SaveKeys::ShowAvatar, 1);
-        StartSequence(CallAvatar(delayLoadingMenu));
-    }
+    if (offered) StartSequence(CallMainMenu(delayLoadingMenu));
+    else StartSequence(CallAvatar(delayLoadingMenu));
 }
 
 eng::Sequence menu_manager::CallAvatar(float delayTime) {
@@ -184,6 +194,8 @@ eng::Sequence menu_manager::CallAvatar(float delayTime) {
 
 void menu_manager::ActivateMainMenu() {
     sound::PlayNext();
+    if (AvatarPanel)
+        if (auto* editor = AvatarPanel->GetComponent<ProfileCreator>()) editor->KeepTypedName();
     SetShown(AvatarPanel, false);
     ShowAlone(Panel::Menu);
     _CurrentPanel = CurrentStatus::MainMenu;

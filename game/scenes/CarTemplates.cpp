@@ -26,6 +26,7 @@
 #include "game/vehicle/CameraShake.h"
 #include "game/vehicle/CarBodyMesh.h"
 #include "game/vehicle/CarLooks.h"
+#include "game/vehicle/GarageLook.h"
 #include "game/vehicle/SpoilerActi.h"
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/AIDriver.h"
@@ -166,8 +167,9 @@ eng::GameObject* BuildCar(eng::Scene& s, const CarModel& m, bool computer) {
     // Looks: a lofted body in the car's paint, the glass house, dark trim, lights.
     const CarShape shape{m.size.z, m.size.x, chassisH, floor, m.cabinLength, m.cabinHeight, m.cabinOffset,
                          m.wheelRadius, axle, track};
+    const int rosterIndex = int(&m - &CarRoster()[0]);
     auto bodyMat = Lit(m.body, 0.55f);
-    bodyMat->texture = BodyTextures(int(&m - &CarRoster()[0]))[0];
+    bodyMat->texture = BodyTextures(rosterIndex)[0];
     auto trimMat = Lit({0.09f, 0.09f, 0.1f}, 0.25f);
     Part(s, "Body", root, {0, 0, 0}, CarBodyMesh(shape), bodyMat);
     Part(s, "Cabin", root, {0, 0, 0}, CarGlassMesh(shape), GlassMaterial());
@@ -176,7 +178,10 @@ eng::GameObject* BuildCar(eng::Scene& s, const CarModel& m, bool computer) {
     Part(s, "Taillight", root, {0, 0, 0}, CarLightsMesh(shape, false), eng::Material::Glow({1, 0.1f, 0.08f}));
     // Spoiler options: 0 none, 1 a lip, 2 a low wing, 3 a tall wing with end plates.
     GameObject* spoilers = Part(s, "Spoilers", root, {0, floor + chassisH, -halfL + 0.28f});
-    if (!computer) spoilers->AddComponent<SpoilerActi>();  // shows the spoiler chosen in the garage
+    if (!computer) {
+        spoilers->AddComponent<SpoilerActi>();  // shows the spoiler chosen in the garage
+        root->AddComponent<GarageLook>()->car = rosterIndex;  // and the paint, skin, rims and smoke
+    }
     for (int i = 0; i < kSpoilers; ++i) {
         GameObject* sp = Part(s, "Spoiler" + std::to_string(i), spoilers, {0, 0, 0}, SpoilerMesh(i, m.size.x),
                               i == 0 ? nullptr : trimMat);

@@ -48,7 +48,7 @@ void BuildDemoSceneWithBoxes(eng::Scene& s, int extraBoxes) {
     auto* cam = camObj->AddComponent<Camera>();
     cam->farClipPlane = 1500;
 
-    Solid(s, "Water", MeshFactory::WaterPlane(3000, 120), Material::Water({0.05f, 0.32f, 0.5f, 1}), {0, -6, 0})
+    Solid(s, "Water", MeshFactory::WaterPlane(3000), Material::Water({0.05f, 0.32f, 0.5f, 1}), {0, -6, 0})
         ->AddComponent<PillarFoam>()
         ->pillarName = "Pillar";
     auto road = Material::Lit(Color::White(), Texture::Road());

@@ -12,15 +12,20 @@
 #include "engine/base/MeshFactory.h"
 #include "engine/systems/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/systems/platform/Platform.h"
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/ui/Button.h"
 #include "engine/systems/ui/Text.h"
 #include "game/freedrive/ChunkCatalog.h"
+#include "game/freedrive/ChunkRoute.h"
 #include "game/freedrive/FreeDriveAutopilot.h"
 #include "game/freedrive/FreeDriveMap.h"
 #include "game/freedrive/FreeDriveModeController.h"
 #include "game/freedrive/FreeDrive_WaterBoundry.h"
 #include "game/stunt/PillarFoam.h"
+#include "game/stunt/RoadReset.h"
+#include "game/stunt/StuckWatch.h"
 #include "game/freedrive/LevelLayoutGenerator.h"
 #include "game/freedrive/TriggerExit.h"
 #include "game/freedrive/WorldOriginShift.h"
@@ -30,6 +35,7 @@
 #include "game/scenes/FreeDriveBuild.h"
 #include "game/scenes/FreeDrivePieces.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/state/LaunchChoice.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/Boundary.h"
 #include "game/stunt/GameManager.h"
@@ -121,7 +127,7 @@ void PrepareWater(GameManager& gm, float height) {
     water->AddComponent<FreeDrive_WaterBoundry>();
     if (auto* box = water->GetComponent<eng::BoxCollider>()) box->size = {kWaterSize, 4, kWaterSize};
     if (eng::Transform* s = water->transform().Find("Surface"))
-        if (auto* r = s->gameObject().GetComponent<eng::MeshRenderer>()) r->mesh = eng::MeshFactory::WaterPlane(kWaterSize, 120);
+        if (auto* r = s->gameObject().GetComponent<eng::MeshRenderer>()) r->mesh = eng::MeshFactory::WaterPlane(kWaterSize);
     water->transform().SetPosition({0, height, 0});
     water->SetActive(true);
 }
@@ -157,7 +163,7 @@ bool PrepareFreeDrive(int car, bool autopilot, std::string& error) {
     FreeDriveMap map;
     if (!LoadContent(cat, map, error)) return false;
     menu_manager::CurrentMode = 3;
-    if (car >= 0) eng::Prefs::SetInt(SaveKeys::CurrentVehicle, car);
+    LaunchChoice::car = car;  // this run only: the store's choice stays the player's
     FreeDriveOptions::autopilot = autopilot;
     GamePlayOptions::autopilot = false;
     return true;
@@ -168,7 +174,12 @@ void BuildFreeDriveScene(eng::Scene& scene) {
     FreeDriveMap map;
     std::string error;
     if (!LoadContent(cat, map, error)) {
+        // A broken data file: one message, and back to the mode list (as Home goes) rather
+        // than an open map without a road.
         eng::Log::Error(error);
+        eng::Platform::ShowToast("Free drive could not be loaded");
+        FreeDriveModeController::isMovingBack = true;
+        eng::SceneManager::LoadScene("MainMenu");
         return;
     }
 
@@ -223,6 +234,38 @@ void BuildFreeDriveScene(eng::Scene& scene) {
     BuildPanels(scene, *gm);
     BuildAdInterface(scene, {&camera->gameObject()});
     AdaptInterface(scene, *gm, *fd);
+
+    // Stuck (pinned against a ramp's side, on its roof): the reset button comes up, and the car
+    // goes back on the road where it is, the map's drive to the on-ramp or the endless road; with
+    // no road near, back to the spawn point.
+    auto* stuck = gmObj->AddComponent<StuckWatch>();
+    if (eng::GameObject* button = scene.Find("ResetButton")) {
+        stuck->ResetButton = button;
+        if (auto* b = button->GetComponent<eng::Button>()) {
+            b->ClearBindings();
+            b->Bind(stuck, "OnResetPressed");
+        }
+    }
+    eng::Ref<FreeDriveModeController> fdRef = fd;
+    stuck->fallbackReset = [fdRef] {
+        if (FreeDriveModeController* f = fdRef.Get()) f->ReSpawn();
+    };
+    auto* road = gmObj->AddComponent<RoadReset>();
+    eng::Ref<eng::GameObject> mapRef = mapRoot;
+    eng::Ref<LevelLayoutGenerator> genRef = gen;
+    std::vector<eng::Vec3> approach;
+    for (const RoutePoint& p : map.route) approach.push_back(p.position);
+    road->line = [mapRef, genRef, approach] {
+        std::vector<eng::Vec3> line;
+        if (eng::GameObject* m = mapRef.Get())
+            for (const eng::Vec3& p : approach) line.push_back(m->transform().TransformPoint(p));
+        if (LevelLayoutGenerator* g = genRef.Get())
+            for (const LevelLayoutGenerator::LaidChunk& c : g->LiveChunks())
+                if (c.chunk)
+                    if (const ChunkRoute* r = c.chunk->GetComponent<ChunkRoute>())
+                        for (const ChunkRoute::Point& p : r->WorldPoints()) line.push_back(p.position);
+        return line;
+    };
 
     auto* shift = scene.CreateObject("WorldOriginShift")->AddComponent<WorldOriginShift>();
     shift->generator = gen;

@@ -38,7 +38,7 @@ void BuildEnvironment(eng::Scene& scene, GameManager& gm, const LevelFile* lf) {
     eng::GameObject* water = scene.CreateObject("Water");
     water->SetTag("water");
     eng::GameObject* surface = scene.CreateObject("Surface", &water->transform());
-    surface->AddComponent<eng::MeshRenderer>(MeshFactory::WaterPlane(3000, 120), Material::Water(look->water));
+    surface->AddComponent<eng::MeshRenderer>(MeshFactory::WaterPlane(3000), Material::Water(look->water));
     auto* box = water->AddComponent<eng::BoxCollider>();
     box->center = {0, -2, 0};
     box->size = {3000, 4, 3000};

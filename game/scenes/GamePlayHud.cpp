@@ -136,7 +136,8 @@ void BuildHud(eng::Scene& scene, GameManager& gm) {
     fillImg->raycastTarget = false;
     gauges->nitroFill = fillImg;
 
-    // The reset button, revealed by reset zones: puts the car back at its last checkpoint.
+    // The reset button, revealed by reset zones (back to the last checkpoint) and by the stuck
+    // watch, which the scenes bind it to (a stuck car goes back on the road where it stands).
     eng::GameObject* reset = UiFactory::Button(h, "ResetButton", "RESET", {0.5f, 0}, {0, 150}, {200, 80}, kOrange, "retry");
     reset->GetComponent<eng::Button>()->Bind(&gm, "UpdatePlayerPosition");
     reset->SetActive(false);

@@ -36,6 +36,9 @@ constexpr float kOption = 78;     // option button size, canvas units
 constexpr float kOptionGap = 10;
 constexpr float kBarY = 150;      // option bars' centre above the bottom edge
 constexpr float kSlide = 260;     // how far the interface slides out of view
+// The top strip a top banner may take (the standard banner and a margin): at its sides only the
+// Back button and the coins, the tabs start below it.
+constexpr float kTabsTop = 118;
 
 void Outline(eng::GameObject* label) {
     if (auto* t = label->GetComponent<eng::Text>()) {
@@ -121,7 +124,7 @@ void BuildTopBar(eng::Transform& p, carSelection& cs) {
                 {"carTexturesCustomizeBtn", "SKIN"},     {"carSmokeCustomizeBtn", "SMOKE"},
                 {"carGlassColorsCustomizeBtn", "GLASS"}};
     // Named "top": the highlight rule lights the selected element whose parent has that name.
-    eng::GameObject* top = UiFactory::Widget(p, "top", {0.5f, 1}, {0, -20}, {7 * 132.0f, 84});
+    eng::GameObject* top = UiFactory::Widget(p, "top", {0.5f, 1}, {0, -kTabsTop}, {7 * 132.0f, 84});
     const int n = int(std::size(tabs));
     for (int i = 0; i < n; ++i) {
         const float x = (i - (n - 1) / 2.0f) * 132;
@@ -180,7 +183,7 @@ void BuildRoster(eng::Transform& p, carSelection& cs, GarageExit& exit) {
     back->GetComponent<eng::Button>()->Bind(&exit, "ToMenu");
     AddSlide(*back, cs, {-kSlide, 0});
 
-    eng::GameObject* plate = UiFactory::Panel(p, "CoinPlate", {1, 1}, {-24, -118}, {230, 64}, kPanel);
+    eng::GameObject* plate = UiFactory::Panel(p, "CoinPlate", {1, 1}, {-24, -24}, {230, 64}, kPanel);
     eng::GameObject* coin = UiFactory::Widget(plate->transform(), "CoinIcon", {0, 0.5f}, {10, 0}, {50, 50});
     coin->AddComponent<eng::Image>(kGold, "coin");
     eng::GameObject* cash = UiFactory::Label(plate->transform(), "totalCash", "0", 34, {1, 0.5f}, {-14, 0}, {160, 56}, kGold,
@@ -189,7 +192,7 @@ void BuildRoster(eng::Transform& p, carSelection& cs, GarageExit& exit) {
     cs.totalCash.emplace_back(cash->GetComponent<eng::Text>());
     AddSlide(*plate, cs, {kSlide, 0});
 
-    eng::GameObject* name = UiFactory::Label(p, "VehicleNameText", "", 52, {0.5f, 1}, {0, -124}, {600, 64}, kGold);
+    eng::GameObject* name = UiFactory::Label(p, "VehicleNameText", "", 46, {0.5f, 1}, {0, -kTabsTop - 92}, {600, 56}, kGold);
     Outline(name);
     cs.VehicleNameText = name->GetComponent<eng::Text>();
 
@@ -241,7 +244,8 @@ void BuildGaragePanels(eng::Scene& scene, carSelection& cs) {
     BuildRoster(p, cs, *canvas->AddComponent<GarageExit>());
 
     // Stays on screen whatever slides: it brings the interface back.
-    eng::GameObject* toggle = Bound(c, cs, "OnUiOffOn", "", {0, 0}, {24, 120}, {84, 84}, kTab, "dots");
+    // Above the option bars, below the browse arrow.
+    eng::GameObject* toggle = Bound(c, cs, "OnUiOffOn", "", {0, 0}, {24, 232}, {84, 84}, kTab, "dots");
     (void)toggle;
 
     eng::GameObject* loading = UiFactory::Widget(c, "Loading_Panel", {0.5f, 0.5f}, {0, 0}, eng::ReferenceCanvas::Size());

@@ -75,7 +75,7 @@ void BuildMenuBackdrop(eng::Scene& s, menu_manager& mm) {
 
     // The sea and a stunt course out over it.
     eng::GameObject* sea =
-        MenuPiece(s, nullptr, "Water", MeshFactory::WaterPlane(3000, 120), Material::Water({0.08f, 0.4f, 0.62f, 1}), {0, -8, 0});
+        MenuPiece(s, nullptr, "Water", MeshFactory::WaterPlane(3000), Material::Water({0.08f, 0.4f, 0.62f, 1}), {0, -8, 0});
     sea->AddComponent<PillarFoam>()->pillarName = "Pillar";  // foam round the backdrop's pillars
     eng::GameObject* course = s.CreateObject("BackdropCourse");
     auto road = Material::Lit(Color::White(), eng::Texture::Road());

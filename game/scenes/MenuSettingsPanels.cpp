@@ -52,11 +52,15 @@ eng::Text* LevelControls(eng::Transform& card, menu_manager& mm, const std::stri
     return t;
 }
 
+const Vec2 kSettingsCard{940, 580};
+const Vec2 kKeysCard{kSettingsCard.x + 20, kSettingsCard.y + 24};
+
 // The driving keys, over the settings card (a child of the settings panel, so it goes with it).
 void BuildKeys(eng::Transform& settings, menu_manager& mm) {
     eng::GameObject* panel = FullPanel(settings, "KeysPanel");
     mm.KeysPanel = panel;
-    eng::Transform& card = Card(panel, {820, 600});
+    // Opaque and larger than the settings card it lies on, so none of the settings shows through.
+    eng::Transform& card = Card(panel, {kKeysCard.x, kKeysCard.y}, Color{kCard.r, kCard.g, kCard.b, 1});
     card.gameObject().GetComponent<eng::RectTransform>()->anchoredPosition.y = -34;
     Title(card, "KeysTitle", "DRIVING KEYS", {0, 250}, 50, kGold);
     mm.KeysHint = Title(card, "KeysHint", "", {0, 195}, 26, Color{0.85f, 0.9f, 1, 1});
@@ -80,7 +84,7 @@ void BuildKeys(eng::Transform& settings, menu_manager& mm) {
 void BuildSettings(eng::Transform& c, menu_manager& mm) {
     eng::GameObject* panel = FullPanel(c, "setting_panel");
     mm.setting_panel = panel;
-    eng::Transform& card = Card(panel, {940, 580});
+    eng::Transform& card = Card(panel, kSettingsCard);
     card.gameObject().GetComponent<eng::RectTransform>()->anchoredPosition.y = -34;  // clear of the top banner
     Title(card, "SettingsTitle", "SETTINGS", {0, 240}, 56, kGold);
     auto label = [&](const std::string& name, const std::string& text, float y) {

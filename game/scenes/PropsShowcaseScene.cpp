@@ -63,7 +63,7 @@ void PropsShowcase::Build(eng::Scene& s) {
     GameObject* water = s.CreateObject("Water");
     water->SetTag("water");
     water->transform().SetPosition({0, kWaterHeight, 300});
-    water->AddComponent<eng::MeshRenderer>(eng::MeshFactory::WaterPlane(3000, 120), eng::Material::Water({0.1f, 0.45f, 0.65f, 1}));
+    water->AddComponent<eng::MeshRenderer>(eng::MeshFactory::WaterPlane(3000), eng::Material::Water({0.1f, 0.45f, 0.65f, 1}));
     auto* sea = water->AddComponent<eng::BoxCollider>();
     sea->center = {0, -1, 0};
     sea->size = {3000, 2, 3000};

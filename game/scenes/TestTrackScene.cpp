@@ -240,7 +240,7 @@ void TestTrack::Build(eng::Scene& s) {
     GameObject* water = s.CreateObject("Water");
     water->SetTag("water");
     water->transform().SetPosition({60, kWaterHeight, 600});
-    water->AddComponent<eng::MeshRenderer>(eng::MeshFactory::WaterPlane(4000, 160), eng::Material::Water({0.1f, 0.42f, 0.62f}));
+    water->AddComponent<eng::MeshRenderer>(eng::MeshFactory::WaterPlane(4000), eng::Material::Water({0.1f, 0.42f, 0.62f}));
     water->AddComponent<PillarFoam>()->pillarName = "Pillar";
 
     Palette p;

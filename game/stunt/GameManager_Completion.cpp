@@ -1,11 +1,14 @@
 // Scoring a finished level, the completion panel, gift cars and the choice of the next level.
 #include "engine/base/Random.h"
 #include "engine/systems/storage/Prefs.h"
+#include "engine/systems/storage/PrefsBatch.h"
 #include "engine/systems/ui/Text.h"
 #include "game/ads/adsManager.h"
 #include "game/menu/menu_manager.h"
 #include "game/state/Careers.h"
+#include "game/state/LaunchChoice.h"
 #include "game/state/SaveKeys.h"
+#include "game/state/SaveNotices.h"
 #include "game/menu/sound.h"
 #include "game/stunt/GameManager.h"
 
@@ -17,7 +20,10 @@ void GameManager::GameComplete() {
     SetCameraFollow(false);
     StartSequence(CompletionPanelSequence());
     _GameStatus = CurrentGameStatus::Complete;
-    if (!menu_manager::TryFree) eng::Prefs::SetInt(SaveKeys::Level(menu_manager::CurrentLevel + 1), 1);
+    // The unlock, the coins and the stars of a win are saved together: a crash or a full disk
+    // never opens the next level without the reward, or pays without the unlock.
+    eng::PrefsBatch won;
+    if (!menu_manager::TryFree) won.SetInt(SaveKeys::Level(menu_manager::CurrentLevel + 1), 1);
 
     // Every sum saturates, so a full purse stays full instead of wrapping to a debt.
     using eng::math::SaturatingAdd;
@@ -31,11 +37,12 @@ void GameManager::GameComplete() {
     if (checkPointTxt) checkPointTxt->SetText(std::to_string(SaturatingMul(k, C)));
     if (NoCrashTxt) NoCrashTxt->SetText(std::to_string(SaturatingMul(k, N)));
     if (totalTxt) totalTxt->SetText(std::to_string(total));
-    eng::Prefs::AddInt(SaveKeys::TotalCash, total);
+    won.AddInt(SaveKeys::TotalCash, total);
 
     const int stars = StarsFor(_chances, watchvideoCounter);
     const std::string key = SaveKeys::StarLevel(Current_Level);
-    if (eng::Prefs::GetInt(key) <= stars - 1) eng::Prefs::SetInt(key, stars);
+    if (won.GetInt(key) <= stars - 1) won.SetInt(key, stars);
+    save_notices::Commit(won, save_notices::kProgressNotSaved);
     for (int i = 0; i < int(starObjs.size()); ++i)
         if (starObjs[i] && i < stars) starObjs[i]->SetActive(true);
     if (starsText)
@@ -62,9 +69,11 @@ void GameManager::CheckForGiftCar() {
     const int car = GiftCarFor(menu_manager::CurrentLevel);
     if (car == 0) return;
     if (eng::Prefs::GetString(SaveKeys::Vehicle(car)) == SaveKeys::Purchased) return;
+    eng::PrefsBatch gift;
+    gift.SetString(SaveKeys::Vehicle(car), SaveKeys::Purchased).SetInt(SaveKeys::CurrentVehicle, car);
+    if (!save_notices::Commit(gift, save_notices::kProgressNotSaved)) return;  // offered again next win
     menu_manager::CurrentVehicle = car;  // the garage roster's current car, until the garage lands
-    eng::Prefs::SetString(SaveKeys::Vehicle(car), SaveKeys::Purchased);
-    eng::Prefs::SetInt(SaveKeys::CurrentVehicle, car);
+    LaunchChoice::car = -1;              // the gift is the car of the next level, whatever --car said
     if (FreeCarGiftPanel) FreeCarGiftPanel->SetActive(true);
     if (car - 1 < int(giftCars.size()) && giftCars[car - 1]) giftCars[car - 1]->SetActive(true);
     if (FreeGiftCarObj) FreeGiftCarObj->SetActive(true);

@@ -99,7 +99,7 @@ TEST(CustomizingGarage, RevertedPreviewsPutOptionZeroBackAtOnce) {
     g.Run(0.5);
     EXPECT_FALSE(Near(g.Body(0), g.cs->_PlayerColors[0])) << "the locked paint eases in while previewed";
     ASSERT_TRUE(g.Click("carSpoilersCustomizeBtn"));
-    EXPECT_TRUE(Near(g.Body(0), g.cs->_PlayerColors[0])) << "back to paint 0 at once";
+    EXPECT_TRUE(Near(g.Body(0), g.Car(0).DefaultColor)) << "back to paint 0, the car's own colour, at once";
 
     ASSERT_TRUE(g.Click("Spoiler_3"));
     EXPECT_EQ(Garage::OnlyShown(g.Car(0).spoilers), 3);

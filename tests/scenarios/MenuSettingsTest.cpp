@@ -104,6 +104,21 @@ TEST(MenuRating, TheStorePageOpensOnlyForAGoodRating) {
     }
 }
 
+TEST(MenuRating, AStarPickedBeforeTheRowsStarsComeBackIsWhatStaysLit) {
+    for (int pick : {2, 4, 5}) {
+        MenuRunValues::Reset();
+        MainMenu menu(MainMenu::Returning);
+        ASSERT_TRUE(menu.Click("RateUsBtn_menu"));
+        menu.Run(0.05);  // before the stars come back
+        ASSERT_TRUE(menu.Click("RateUSStar_" + std::to_string(pick)));
+        menu.Run(0.5);
+        int lit = 0;
+        for (auto& s : menu.mm->RateUSBTn) lit += s->ActiveSelf();
+        EXPECT_EQ(menu.mm->star, pick);
+        EXPECT_EQ(lit, pick) << "the lit stars are the kept rating";
+    }
+}
+
 TEST(MenuLinks, ShareMoreGamesPrivacyAndQuit) {
     MainMenu menu(MainMenu::Returning);
     ASSERT_TRUE(menu.Click("More_menu"));
@@ -374,13 +389,13 @@ TEST(DrivingKeys, ARebindTakesTheNextKeyAndADuplicateIsRefused) {
     Tap(menu, eng::Key::G);
     EXPECT_FALSE(menu_manager::CapturingKey());
     EXPECT_EQ(Prefs::GetString("key_gas"), "G");
-    EXPECT_EQ(menu.TextOf("RebindKey_Gas/Text"), "G");
+    EXPECT_EQ(menu.TextOf("RebindKey_Gas/Text"), "Up / G") << "the arrow key stays";
     // G for the brake too: refused, with a message, and nothing changes.
     ASSERT_TRUE(menu.Click("RebindKey_Brake"));
     Tap(menu, eng::Key::G);
     EXPECT_EQ(ShowToast::toastString, "G is already used for Gas");
     EXPECT_EQ(Prefs::GetString("key_brake"), "");
-    // W is free again now that the gas answers to G alone.
+    // W is free again now that the gas answers to Up and G.
     ASSERT_TRUE(menu.Click("RebindKey_Brake"));
     Tap(menu, eng::Key::W);
     EXPECT_EQ(Prefs::GetString("key_brake"), "W");
@@ -401,7 +416,7 @@ TEST(DrivingKeys, AReboundGasKeyDrivesAndTheOldOneNoLongerDoes) {
     struct Case {
         eng::Key key;
         bool drives;
-    } cases[] = {{eng::Key::G, true}, {eng::Key::W, false}, {eng::Key::Up, false}};
+    } cases[] = {{eng::Key::G, true}, {eng::Key::W, false}, {eng::Key::Up, true}};  // the arrow stays
     for (const Case& c : cases) {
         eng::Input::SetKey(c.key, true);
         menu.Run(1 / 60.0);

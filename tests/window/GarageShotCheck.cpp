@@ -1,7 +1,7 @@
 // Checks the customizing garage's window screenshots (car0.png .. car6.png, styled.png,
 // level.png in a folder): each roster car stands in the middle of the frame in its factory paint
 // and fills its part of it; the styled car shows the chosen red paint and purple rims; in level 0
-// the same car keeps its factory paint (paint is the garage's own) and carries the purple rims.
+// the same car wears them: the red paint, none of its factory paint, the purple rims.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
         Pixels img;
         if (!img.Load((dir + "/level.png").c_str())) return 1;
         const Box car{0.35f, 0.2f, 0.65f, 0.65f};  // behind the car, under the chase camera
-        Check(Share(img, car, roster[2].body) > 0.04f, "level.png: the car in its factory paint: the garage's paint stays there");
+        Check(Share(img, car, kRed) > 0.04f, "level.png: the car in the red paint chosen in the garage");
+        Check(Share(img, car, roster[2].body) < 0.01f, "level.png: none of the factory paint left");
         Check(Share(img, car, kPurple) > 0.001f, "level.png: the purple rims chosen in the garage");
     }
     return shotcheck::failures == 0 ? 0 : 1;

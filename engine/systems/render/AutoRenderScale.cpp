@@ -8,8 +8,8 @@ AutoRenderScale::AutoRenderScale(double budgetSeconds, float start)
     : budget_(budgetSeconds), scale_(std::clamp(start, kMin, kMax)) {}
 
 float AutoRenderScale::AddFrame(double seconds) {
-    sum_ += seconds;
-    if (++count_ < kWindow) return scale_;
+    sum_ += std::max(0.0, seconds);
+    if (++count_ < kMinFrames || sum_ < kInterval - 1e-9) return scale_;
     double mean = sum_ / count_;
     sum_ = 0;
     count_ = 0;

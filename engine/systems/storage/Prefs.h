@@ -2,8 +2,12 @@
 // Prefs: the game's saved progress and settings — a persistent map from string keys to ints and
 // strings. Missing keys read as the default (0, ""); reading a key of the other type reads the
 // default too. Reads come from memory; each write is durable when it returns (see SqliteStore).
-// Before Open or OpenInMemory the game runs on an empty in-memory store.
+// The changes of one event are saved together through a PrefsBatch. Before Open or OpenInMemory
+// the game runs on an empty in-memory store.
 #include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace eng {
 
@@ -21,6 +25,9 @@ public:
     static void AddInt(const std::string& key, int delta);
     static bool HasKey(const std::string& key);
     static void DeleteAll();
+    // Saves every change in one transaction (what PrefsBatch::Commit does): true when all took
+    // effect, false when none did.
+    static bool Commit(std::vector<std::pair<std::string, std::variant<int, std::string>>> changes);
 
     // Tests: a fresh empty store with no file.
     static void OpenInMemory();
@@ -31,9 +38,10 @@ public:
 
     // "" for an in-memory store.
     static std::string StorePath();
-    // false when writes cannot reach the file in this run (they are refused with a log line).
+    // false when writes cannot reach the file in this run: they then live in memory until the
+    // game ends (the store said so once, when it opened).
     static bool Writable();
-    // Whether the last write (or erase) reached the store, or was queued behind a busy one.
+    // Whether the last write, batch or erase took effect (see PrefsBatch::Commit).
     static bool LastWriteSucceeded();
     // Writes held back by a busy store (another program holding its lock), retried in order by
     // RetryPendingWrites, which the engine calls once a frame; reads see them at once.

@@ -3,15 +3,19 @@
 // open), so reads cost no I/O; every write is one SQLite transaction, durable when it returns
 // (WAL journal, synchronous FULL). Statements use bound parameters only.
 //
+// A batch (SetAll) writes several keys in one transaction with one sync: all of them land or
+// none does, in memory as on disk.
+//
 // Opening never fails the game:
 // - a corrupt or foreign file is moved aside (renamed with a time stamp, kept beside the new
 //   one) and a fresh store starts, with one log line;
 // - a store that can be read but not written (read-only folder or file) is loaded, its journal
-//   included, and every write then fails cleanly;
+//   included; the run's changes then live in memory only (Writable() is false);
 // - a store that exists but cannot be read (another user's file) is left exactly as it is: the
 //   game runs on defaults and saves nothing in this run, with one log line;
-// - when nothing can be opened at all the game runs on an unwritable empty store.
-// A failed write logs one line and leaves the old value in place, in memory and on disk.
+// - when nothing can be opened at all the game runs on an empty store kept in memory.
+// A write that fails on a store that could be written logs one line and leaves the old value in
+// place, in memory and on disk.
 // A write that finds the store busy (another program holds its write lock) waits a couple of
 // milliseconds at most: it is then queued, its value readable at once, and written, in order
 // with the writes after it, as soon as the store is free (RetryPending, each frame).
@@ -19,6 +23,7 @@
 #include <string>
 #include <unordered_map>
 #include <variant>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -29,6 +34,7 @@ namespace eng {
 class SqliteStore {
 public:
     using Value = std::variant<int, std::string>;
+    using Change = std::pair<std::string, Value>;
 
     // A store with no file: writes succeed and live until the store is dropped.
     static std::unique_ptr<SqliteStore> InMemory();
@@ -46,8 +52,14 @@ public:
     size_t Size() const { return values_.size(); }
 
     // false (with one log line) when the write did not reach the file; the old value stays.
-    // true when it was written, or queued behind a busy store.
+    // true when it was written, queued behind a busy store, or kept in memory because this
+    // run's store cannot be written (Writable() false).
     bool Set(const std::string& key, Value v);
+    // Every change in one transaction, one sync: true as Set; false when any part failed, and
+    // then no key changed, in memory or on disk. A key named twice keeps its last value.
+    bool SetAll(std::vector<Change> changes);
+    // How many transactions this store has committed to its file (tests and benchmarks).
+    long Commits() const { return commits_; }
     bool DeleteAll();
     // Writes what a busy store held back, in order, waiting at most a couple of milliseconds.
     void RetryPending();
@@ -75,16 +87,17 @@ private:
     bool Quarantine(std::string& reason);
     bool OpenJournalCopy(std::string& reason);
     void CloseDb();
-    void ReportWriteFailure(const std::string& what, int rc);
 
-    // One write: a value under a key, or (eraseAll) the erasure of every key.
+    // One write: values under keys (one transaction), or (eraseAll) the erasure of every key.
     struct PendingWrite {
-        std::string key;
-        Value value;
+        std::vector<Change> changes;
         bool eraseAll = false;
     };
     enum class WriteResult { Done, Busy, Failed };
     WriteResult WriteNow(const PendingWrite& w);
+    // Rolls an open transaction back, and drops a journal tail a failed commit may have left.
+    void Abandon(bool commitFailed);
+    static std::string WhatIsWritten(const PendingWrite& w);
     // Queued writes first; false when some are still held back.
     bool DrainPending();
     // Queues `w` behind a busy store (its value is readable at once).
@@ -103,6 +116,7 @@ private:
     std::unordered_map<std::string, Value> values_;
     std::vector<PendingWrite> pending_;
     bool busyReported_ = false;
+    long commits_ = 0;
 };
 
 }  // namespace eng

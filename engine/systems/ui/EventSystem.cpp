@@ -170,6 +170,37 @@ void EventSystem::Process(const PointerChange& ch) {
         if (auto* h = AsHandler(pressed); h && h->AcceptsPointer()) h->OnPointerClick(d);
 }
 
+bool EventSystem::DrawnRect(GameObject& obj, Rect& out) {
+    if (!obj.ActiveInHierarchy()) return false;
+    Canvas* canvas = nullptr;
+    for (Transform* t = &obj.transform(); t; t = t->Parent())
+        if (auto* c = t->gameObject().GetComponent<Canvas>()) canvas = c;
+    if (!canvas || canvas->renderMode != RenderMode::ScreenSpaceOverlay) return false;
+    std::vector<UiHit> hits;
+    UiPass::Run(*canvas, nullptr, &hits);
+    bool own = false, any = false;
+    Rect u;
+    for (const UiHit& h : hits) {
+        const bool self = h.object == &obj;
+        if (!self && !h.object->transform().IsChildOf(obj.transform())) continue;
+        if (self && !own) {  // the object's own target wins over its children's
+            own = true;
+            u = h.rect;
+            any = true;
+            continue;
+        }
+        if (own) continue;
+        if (!any) u = h.rect;
+        else {
+            const float x0 = std::min(u.x, h.rect.x), y0 = std::min(u.y, h.rect.y);
+            u = {x0, y0, std::max(u.XMax(), h.rect.XMax()) - x0, std::max(u.YMax(), h.rect.YMax()) - y0};
+        }
+        any = true;
+    }
+    if (any) out = u;
+    return any;
+}
+
 bool EventSystem::ClickObject(GameObject& obj) {
     if (!obj.ActiveInHierarchy()) return false;
     Component *press, *drag;

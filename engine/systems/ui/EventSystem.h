@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/base/Rect.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/systems/input/PointerFeed.h"
@@ -42,6 +43,9 @@ public:
     // What a tap on the object does, without hit testing (scripts' `click`): down, up and
     // click on its first handler. False when it has none that accepts a pointer now.
     static bool ClickObject(GameObject& obj);
+    // Where the object is drawn now, in screen pixels: its own raycast target, else the union
+    // of those under it. False when it is hidden or draws no target (a tap could not find it).
+    static bool DrawnRect(GameObject& obj, Rect& out);
 
     // Forgets every pointer (a new engine, a lost window).
     void Reset();

@@ -5,6 +5,7 @@
 #include <regex>
 #include <string>
 
+#include "engine/systems/render/gl/GlBackend.h"
 #include "engine/systems/render/gl/GlProgram.h"
 #include "engine/systems/render/gl/GlShaders.h"
 
@@ -12,7 +13,7 @@ using namespace eng;
 
 TEST(GlProgram, EveryUniformOfTheTableIsDeclaredByAShader) {
     std::string all;
-    for (const char* src : {glsl::kLitVertex, glsl::kLitFragment, glsl::kSkyVertex, glsl::kSkyFragment,
+    for (const char* src : {glsl::kLitVertex, glsl::kLitFragment, glsl::kSkyVertex, glsl::kSkyFragment, glsl::kSkyBakeVertex, glsl::kSkyBakeFragment,
                             glsl::kUiVertex, glsl::kUiFragment, glsl::kParticleVertex, glsl::kParticleFragment})
         all += src;
     for (int i = 0; i < static_cast<int>(GlUniform::Count); ++i) {
@@ -21,4 +22,24 @@ TEST(GlProgram, EveryUniformOfTheTableIsDeclaredByAShader) {
         EXPECT_TRUE(std::regex_search(all, std::regex("uniform\\s+\\w+\\s+" + name + "\\s*;")))
             << "no shader declares it";
     }
+}
+
+// The automatic render scale starts lower on a renderer that draws on the CPU; the names are
+// what Mesa, SwiftShader and Windows' fallback report as GL_RENDERER.
+TEST(GlBackendNames, SoftwareRasterisersAreToldApartFromGpus) {
+    struct Case {
+        const char* renderer;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Google SwiftShader", true},
+        {"Mesa X11 swrast", true},
+        {"GDI Generic Software Rasterizer", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", false},
+        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+        {"", false},
+    };
+    for (auto& c : cases) EXPECT_EQ(GlBackend::IsSoftwareRendererName(c.renderer), c.software) << c.renderer;
 }

@@ -74,6 +74,46 @@ TEST(AutoRenderScaleTest, RecoversWhenTheLoadGoesAway) {
     AutoRenderScale a(1.0 / 60.0);
     for (int i = 0; i < 600; ++i) a.AddFrame(0.1);
     EXPECT_FLOAT_EQ(a.Scale(), AutoRenderScale::kMin);
-    for (int i = 0; i < 600; ++i) a.AddFrame(0.004);
+    for (int i = 0; i < 3000; ++i) a.AddFrame(0.004);
     EXPECT_FLOAT_EQ(a.Scale(), AutoRenderScale::kMax);
+}
+
+// Decisions come after about half a second of frames, however long each frame takes: a slow
+// machine steps as often per second as a quick one, so it settles in seconds, not in minutes.
+TEST(AutoRenderScaleTest, StepsOnElapsedTimeNotOnFrameCount) {
+    struct Case {
+        double frameSeconds;  // every frame too slow for the budget
+        int framesToFirstStep;
+    } cases[] = {
+        {0.025, 20},  // 0.5 s
+        {0.040, 13},  // 0.52 s
+        {0.100, 5},   // 0.5 s
+        {0.400, 3},   // never on fewer than three frames: one hitch alone does not step
+    };
+    for (auto& c : cases) {
+        AutoRenderScale a(1.0 / 60.0);
+        int frames = 0;
+        while (a.Scale() == AutoRenderScale::kMax && frames < 1000) {
+            a.AddFrame(c.frameSeconds);
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.framesToFirstStep) << c.frameSeconds;
+        EXPECT_FLOAT_EQ(a.Scale(), AutoRenderScale::kMax - AutoRenderScale::kDown) << c.frameSeconds;
+    }
+    // From the top to the floor under a hopeless load: five steps, about 2.5 s of frames.
+    AutoRenderScale a(1.0 / 60.0);
+    double elapsed = 0;
+    while (a.Scale() > AutoRenderScale::kMin && elapsed < 60) {
+        a.AddFrame(0.05);
+        elapsed += 0.05;
+    }
+    EXPECT_NEAR(elapsed, 2.5, 0.06);
+}
+
+TEST(AutoRenderScaleTest, StartsLowerOnASoftwareRasteriser) {
+    EXPECT_LT(AutoRenderScale::StartFor(true), AutoRenderScale::kMax);
+    EXPECT_GE(AutoRenderScale::StartFor(true), AutoRenderScale::kMin);
+    EXPECT_FLOAT_EQ(AutoRenderScale::StartFor(false), AutoRenderScale::kMax);
+    AutoRenderScale a(1.0 / 60.0, AutoRenderScale::StartFor(true));
+    EXPECT_FLOAT_EQ(a.Scale(), AutoRenderScale::kSoftwareStart);
 }

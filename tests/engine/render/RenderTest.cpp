@@ -102,6 +102,64 @@ TEST_F(RenderTest, FrameHasCamerasByDepthAndCullsWhatIsOutOfView) {
     EXPECT_GT(f.views[1].transparent[0].distance, f.views[1].transparent[1].distance) << "back to front";
 }
 
+// The sea is drawn centred under each camera at its own height: it reaches the horizon
+// wherever the camera is, and two cameras each get their own.
+TEST_F(RenderTest, TheSeaFollowsEachCamera) {
+    Camera* a = MakeCamera("A", {2000, 30, -500}, {2000, 0, 0});
+    Camera* b = MakeCamera("B", {-40, 12, 70}, {-40, 0, 200});
+    b->depth = 1;
+    GameObject* water = scene->CreateObject("Water");
+    water->transform().SetLocalPosition({100, -6, 100});
+    water->AddComponent<MeshRenderer>(MeshFactory::WaterPlane(3000), Material::Water({0.1f, 0.4f, 0.6f, 1}));
+    GameObject* box = MakeBox("Box", {-40, 0, 200}, Material::Lit(Color::White()));
+    Renderer renderer(std::make_unique<NullBackend>());
+    FrameData f;
+    renderer.BuildFrame(f);
+    ASSERT_EQ(f.views.size(), 2u);
+    Camera* cams[2] = {a, b};
+    for (int i = 0; i < 2; ++i) {
+        const CameraView& v = f.views[size_t(i)];
+        const DrawItem* sea = nullptr;
+        for (const DrawItem& it : v.opaque)
+            if (it.mesh->followsView) sea = &it;
+        ASSERT_NE(sea, nullptr) << "camera " << i << " sees the sea";
+        Vec3 c = cams[i]->transform().Position();
+        EXPECT_FLOAT_EQ(sea->model[3].x, c.x) << i;
+        EXPECT_FLOAT_EQ(sea->model[3].z, c.z) << i;
+        EXPECT_FLOAT_EQ(sea->model[3].y, -6) << i;
+        EXPECT_EQ(v.water, sea->material) << i;
+    }
+    // Other meshes stay where their objects are.
+    for (const DrawItem& it : f.views[1].opaque)
+        if (!it.mesh->followsView) EXPECT_EQ(Vec3(it.model[3]), box->transform().Position());
+}
+
+// Opaque items come front to back (the depth test then spares what lies behind), in runs of one
+// mesh and material that each draw as one instanced call; the sea, behind everything, comes last.
+TEST_F(RenderTest, OpaqueItemsComeFrontToBackInRunsWithTheSeaLast) {
+    MakeCamera("Cam", {0, 2, -10}, {0, 2, 0});
+    auto red = Material::Lit({1, 0, 0, 1}), blue = Material::Lit({0, 0, 1, 1}), grey = Material::Lit({.5f, .5f, .5f, 1});
+    GameObject* water = scene->CreateObject("Water");
+    water->AddComponent<MeshRenderer>(MeshFactory::WaterPlane(3000), Material::Water({0.1f, 0.4f, 0.6f, 1}));
+    struct Box {
+        const char* name;
+        float z;
+        std::shared_ptr<Material> m;
+    } boxes[] = {{"BlueFar", 40, blue}, {"RedMid", 10, red}, {"BlueNear", 0, blue}, {"RedFar", 60, red},
+                 {"GreyMid", 20, grey}};
+    auto cube = MeshFactory::Box();  // one mesh: a run per material
+    for (auto& b : boxes) MakeBox(b.name, {0, 2, b.z}, b.m)->GetComponent<MeshRenderer>()->mesh = cube;
+    Renderer renderer(std::make_unique<NullBackend>());
+    FrameData f;
+    renderer.BuildFrame(f);
+    ASSERT_EQ(f.views.size(), 1u);
+    std::vector<float> order;
+    for (const DrawItem& it : f.views[0].opaque)
+        order.push_back(it.mesh->followsView ? -1.0f : it.model[3].z);
+    // The blue run (nearest at 0), the red run (nearest at 10), grey, then the sea.
+    EXPECT_EQ(order, (std::vector<float>{0, 40, 10, 60, 20, -1}));
+}
+
 TEST_F(RenderTest, SunAndScreenshotOnTheNullBackend) {
     GameObject* sun = scene->CreateObject("Sun");
     sun->transform().SetLocalEulerAngles({90, 0, 0});  // shining straight down
@@ -149,11 +207,41 @@ TEST(MeshFactoryTest, ProceduralMeshesFaceOutward) {
     ExpectOutwardAndClosed(*MeshFactory::Sphere(1, 16, 12), "sphere", true);
     ExpectOutwardAndClosed(*MeshFactory::Ring(3, 0.3f), "ring", true);
     ExpectOutwardAndClosed(*MeshFactory::Plane({4, 4}, 3), "plane", false);
+    ExpectOutwardAndClosed(*MeshFactory::WaterPlane(3000), "sea", false);
     RoadShape bend;
     bend.turnDegrees = 90;
     bend.climb = 3;
     ExpectOutwardAndClosed(*MeshFactory::CurvedRoad(bend), "road", false);
     ExpectOutwardAndClosed(*MeshFactory::Loop({}), "loop", false);
+}
+
+// The sea: fine cells near its centre, growing with the distance so they keep about the same
+// size on screen, out to its full reach; a few thousand triangles, not tens of thousands.
+TEST(MeshFactoryTest, SeaCellsGrowWithTheDistanceFromItsCentre) {
+    auto sea = MeshFactory::WaterPlane(3000, 64, 8);
+    EXPECT_TRUE(sea->followsView);
+    EXPECT_LT(sea->indices.size() / 3, 8000u);
+    float reach = 0;
+    struct Band {
+        float from, to, maxEdge;
+    } bands[] = {{0, 80, 12}, {80, 300, 45}, {300, 1500, 215}};  // a cell's diagonal included
+    float longest[3] = {0, 0, 0}, shortest[3] = {1e9f, 1e9f, 1e9f};
+    for (size_t i = 0; i + 2 < sea->indices.size(); i += 3) {
+        Vec3 p[3];
+        for (int k = 0; k < 3; ++k) p[k] = sea->vertices[sea->indices[i + k]].position;
+        Vec3 mid = (p[0] + p[1] + p[2]) / 3.0f;
+        float d = glm::length(Vec2(mid.x, mid.z));
+        float edge = std::max({glm::length(p[1] - p[0]), glm::length(p[2] - p[1]), glm::length(p[0] - p[2])});
+        for (int b = 0; b < 3; ++b)
+            if (d >= bands[b].from && d < bands[b].to) {
+                longest[b] = std::max(longest[b], edge);
+                shortest[b] = std::min(shortest[b], edge);
+            }
+        for (auto& q : p) reach = std::max(reach, glm::length(Vec2(q.x, q.z)));
+    }
+    for (int b = 0; b < 3; ++b) EXPECT_LE(longest[b], bands[b].maxEdge) << "cells from " << bands[b].from << " m";
+    EXPECT_GT(shortest[2], longest[0]) << "far cells are bigger than near ones";
+    EXPECT_NEAR(reach, 1500, 1);
 }
 
 TEST(MeshFactoryTest, BoxVolumeAndRoadEnd) {

@@ -16,6 +16,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/systems/storage/Prefs.h"
+#include "engine/systems/storage/PrefsBatch.h"
 #include "engine/systems/storage/SqliteStore.h"
 #include "tests/support/TempDir.h"
 
@@ -131,7 +132,8 @@ int RunUnprivileged(const std::function<int()>& body) {
 
 }  // namespace
 
-TEST(PrefsRecovery, ReadOnlyDataFolderKeepsEveryValueAndRefusesWritesCleanly) {
+// The run's changes live in memory (the game plays on) and never reach the file.
+TEST(PrefsRecovery, ReadOnlyDataFolderKeepsEveryValueAndTheRunsChangesStayInMemory) {
     testutil::TempDir base;
     fs::permissions(base.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                      fs::perms::others_read | fs::perms::others_exec);
@@ -154,11 +156,13 @@ TEST(PrefsRecovery, ReadOnlyDataFolderKeepsEveryValueAndRefusesWritesCleanly) {
         if (Prefs::Writable()) return 12;
         log.Clear();
         Prefs::SetInt("TotalCash", 999);
-        if (Prefs::LastWriteSucceeded() || log.Lines().size() != 1) return 13;
-        if (Prefs::GetInt("TotalCash") != 350) return 14;  // the old value stays
-        Prefs::SetString("player_name", "ANNA");
+        if (!Prefs::LastWriteSucceeded() || !log.Lines().empty()) return 13;  // said once, at open
+        if (Prefs::GetInt("TotalCash") != 999) return 14;  // the run goes on with it
+        eng::PrefsBatch buy;
+        buy.SetInt("TotalCash", 499).SetString("vehicle2", "Purchased");
+        if (!buy.Commit() || Prefs::GetInt("TotalCash") != 499 || Prefs::GetString("vehicle2") != "Purchased") return 15;
         Prefs::DeleteAll();
-        if (Prefs::HasKey("player_name") || Prefs::GetInt("TotalCash") != 350) return 15;
+        if (Prefs::HasKey("TotalCash") || Prefs::HasKey("vehicle1")) return 16;
         Prefs::Close();
         return 0;
     });
@@ -185,8 +189,9 @@ TEST(PrefsRecovery, ReadOnlyDataFolderWithoutAStoreRunsOnAnEmptyOne) {
         Prefs::Open(dir);
         if (log.Lines().size() != 1) return 10;
         Prefs::SetInt("level0", 1);
-        if (Prefs::LastWriteSucceeded() || Prefs::HasKey("level0")) return 11;
-        return 0;
+        if (!Prefs::LastWriteSucceeded() || Prefs::GetInt("level0") != 1) return 11;  // in memory
+        Prefs::Close();
+        return fs::exists(dir + "/" + Prefs::kFileName) ? 12 : 0;
     });
     EXPECT_EQ(code, 0);
 }
@@ -252,7 +257,7 @@ TEST(PrefsRecovery, AStoreThatCannotBeReadIsLeftByteIdenticalAndTheGameRunsOnDef
         if (Prefs::GetInt("TotalCash") != 0 || Prefs::HasKey("TotalCash")) return 11;  // defaults
         if (Prefs::Writable()) return 12;
         Prefs::SetInt("TotalCash", 999);
-        if (Prefs::LastWriteSucceeded()) return 13;
+        if (Prefs::GetInt("TotalCash") != 999) return 13;  // the run plays on it, in memory
         Prefs::DeleteAll();
         Prefs::Close();
         return 0;

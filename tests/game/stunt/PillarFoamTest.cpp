@@ -59,7 +59,7 @@ struct PillarFoamFixture : ::testing::Test {
         waterMat->SetFloat("_WaveHeight", 0.9f);
         waterMat->SetFloat("_WaveSpeed", 1.4f);
         s.CreateObject("Surface", &water->transform())
-            ->AddComponent<eng::MeshRenderer>(eng::MeshFactory::WaterPlane(1000, 10), waterMat);
+            ->AddComponent<eng::MeshRenderer>(eng::MeshFactory::WaterPlane(1000), waterMat);
         foam = water->AddComponent<PillarFoam>();
     }
 

@@ -1,0 +1,28 @@
+#pragma once
+// What the player is told when progress cannot be saved: a batch of changes that failed to land
+// (nothing of it changed), and, once a run, a store that cannot be written at all (the game then
+// plays on what it holds in memory).
+#include "engine/systems/storage/PrefsBatch.h"
+
+namespace game {
+
+namespace save_notices {
+
+inline constexpr const char* kPurchaseNotSaved = "The purchase could not be saved";
+inline constexpr const char* kProgressNotSaved = "Your progress could not be saved";
+inline constexpr const char* kStoreNotWritable = "Progress will not be saved: the save folder cannot be written";
+
+// Saves `batch`; when it fails (and so changed nothing) shows `message` in a toast. Whether it
+// landed.
+bool Commit(eng::PrefsBatch& batch, const char* message);
+
+// The one notice of a run whose store cannot be written; later calls in the same run show
+// nothing. Whether it showed it.
+bool ShowOnceWhenUnwritable();
+
+// A run starting afresh (CrossSceneState::Reset): the notice may show again.
+void Reset();
+
+}  // namespace save_notices
+
+}  // namespace game
