@@ -35,6 +35,7 @@
 #include "game/scenes/FreeDriveBuild.h"
 #include "game/scenes/FreeDrivePieces.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/state/LaunchChoice.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/Boundary.h"
 #include "game/stunt/GameManager.h"
@@ -162,7 +163,7 @@ bool PrepareFreeDrive(int car, bool autopilot, std::string& error) {
     FreeDriveMap map;
     if (!LoadContent(cat, map, error)) return false;
     menu_manager::CurrentMode = 3;
-    if (car >= 0) eng::Prefs::SetInt(SaveKeys::CurrentVehicle, car);
+    LaunchChoice::car = car;  // this run only: the store's choice stays the player's
     FreeDriveOptions::autopilot = autopilot;
     GamePlayOptions::autopilot = false;
     return true;
