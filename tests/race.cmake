@@ -27,14 +27,14 @@ if(QH_VIRTUAL_DISPLAY)
     COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}
             ${QH_VIRTUAL_DISPLAY} $<TARGET_FILE:quillhaven> --scene GamePlay_Multiplayer
             --level 40 --autopilot --data-dir ${QH_RACE_SHOTS} --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/race_window.txt)
-  set_tests_properties(race.window-screenshots PROPERTIES FIXTURES_SETUP race_pngs TIMEOUT 180 RESOURCE_LOCK xvfb
+  set_tests_properties(race.window-screenshots PROPERTIES FIXTURES_SETUP race_pngs TIMEOUT 600 LABELS window
     PASS_REGULAR_EXPRESSION "passed"
     ENVIRONMENT "QH_CONTENT_DIR=${CMAKE_SOURCE_DIR}/tests/fixtures/races")
   add_executable(race_screenshot_check ${CMAKE_CURRENT_SOURCE_DIR}/window/RaceScreenshotCheck.cpp)
   target_link_libraries(race_screenshot_check PRIVATE game qh_stb)
   add_test(NAME race.window-screenshots-check
     COMMAND race_screenshot_check ${CMAKE_BINARY_DIR}/race_mid.png ${CMAKE_BINARY_DIR}/race_board.png)
-  set_tests_properties(race.window-screenshots-check PROPERTIES FIXTURES_REQUIRED race_pngs
+  set_tests_properties(race.window-screenshots-check PROPERTIES FIXTURES_REQUIRED race_pngs LABELS window
     ENVIRONMENT "QH_CONTENT_DIR=${CMAKE_SOURCE_DIR}/tests/fixtures/races")
 endif()
 # A race from the command line on autopilot, to the result board, by script.

@@ -23,6 +23,7 @@
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/WaypointContainer.h"
+#include "game/state/PlayerName.h"
 
 namespace game {
 
@@ -102,7 +103,7 @@ void MultiplayerModeController::SetUpLevels(int levelNum, eng::GameObject* level
     if (playerCar)
         if (auto* car = playerCar->GetComponent<vk::CarController>()) car->canControl = false;
     if (playerCar)
-        if (auto* ui = playerCar->GetComponent<RankingUI>()) ui->Init(1, eng::Prefs::GetString(SaveKeys::PlayerName));
+        if (auto* ui = playerCar->GetComponent<RankingUI>()) ui->Init(1, StoredPlayerName());
     if (eng::GameObject* p = Entry(levelPos, currentLevel); p && levelObject) {
         levelObject->transform().SetPosition(p->transform().Position());
         levelObject->transform().SetRotation(p->transform().Rotation());
