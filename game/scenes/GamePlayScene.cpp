@@ -23,6 +23,7 @@
 #include "game/stunt/RoadReset.h"
 #include "game/stunt/StuckWatch.h"
 #include "game/stunt/PauseKey.h"
+#include "game/scenes/GhostPanels.h"
 #include "engine/systems/ui/Button.h"
 
 namespace game {
@@ -81,6 +82,7 @@ void BuildGamePlayScene(eng::Scene& scene) {
 
     BuildHud(scene, *gm);
     BuildPanels(scene, *gm);
+    BuildGhostUi(*gm);
     BuildAdInterface(scene, {&camera->gameObject()});
 
     auto* wiring = scene.CreateObject("LevelWiring")->AddComponent<LevelWiring>();
