@@ -11,11 +11,12 @@ int PrintReplay(const std::string& path) {
     std::string error;
     std::optional<game::GhostRun> run = game::GhostStore::LoadFile(path, error);
     if (!run) {
-        std::fprintf(stderr, "quillhaven: --replay %s: not a kept run: %s\n", path.c_str(), error.c_str());
+        std::fprintf(stderr, "quillhaven: --replay %s cannot be replayed: %s\n", path.c_str(), error.c_str());
         return 2;
     }
-    std::printf("%s, finish %.2f s (%zu checkpoints)\n", game::GameManager::LevelName(run->level).c_str(),
-                run->FinishSeconds(), run->checkpointSteps.size());
+    const size_t n = run->checkpointSteps.size();
+    std::printf("%s, finish %.2f s (%zu checkpoint%s)\n", game::GameManager::LevelName(run->level).c_str(),
+                run->FinishSeconds(), n, n == 1 ? "" : "s");
     return 0;
 }
 

@@ -84,8 +84,9 @@ std::vector<uint8_t> GhostFile::Encode(const GhostRun& run) {
 
 bool GhostFile::Decode(const std::vector<uint8_t>& bytes, GhostRun& out, std::string& error) {
     const size_t kHeader = 4 + 2 * 5 + 4 + 2;
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), kMagic, 4) != 0)
+        return error = "not a kept run (wrong magic)", false;
     if (bytes.size() < kHeader + 4 + 4) return error = "too short to be a kept run", false;
-    if (std::memcmp(bytes.data(), kMagic, 4) != 0) return error = "not a kept run (wrong magic)", false;
     const size_t body = bytes.size() - 4;
     In in(bytes.data() + 4, body - 4);
     const uint16_t version = in.U16();
@@ -102,7 +103,7 @@ bool GhostFile::Decode(const std::vector<uint8_t>& bytes, GhostRun& out, std::st
     run.finishSteps = in.U32();
     const uint16_t checkpoints = in.U16();
     if (checkpoints > kMaxCheckpoints || !in.Need(size_t(checkpoints) * 4 + 4))
-        return error = "checkpoint list cut off", false;
+        return error = "checkpoint count out of range", false;
     uint32_t last = 0;
     for (uint16_t i = 0; i < checkpoints; ++i) {
         const uint32_t at = in.U32();
