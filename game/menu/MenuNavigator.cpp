@@ -63,6 +63,26 @@ std::vector<eng::Button*> MenuNavigator::Candidates() const {
     return out;
 }
 
+bool MenuNavigator::IsBack(const eng::Button& b) const {
+    return std::find(backButtonNames.begin(), backButtonNames.end(), b.gameObject().Name()) != backButtonNames.end();
+}
+
+eng::Button* MenuNavigator::Primary(const std::vector<eng::Button*>& all) const {
+    // The largest button that is not a back button (the first of equals): PLAY on the main
+    // menu, the first level card of a list, ACCEPT on the notice.
+    eng::Button* best = nullptr;
+    float bestArea = -1;
+    for (eng::Button* b : all) {
+        if (IsBack(*b)) continue;
+        const eng::Rect r = ScreenRectOf(*b);
+        if (r.w * r.h > bestArea + 0.5f) {
+            bestArea = r.w * r.h;
+            best = b;
+        }
+    }
+    return best ? best : all.front();
+}
+
 void MenuNavigator::Focus(eng::Button* b) {
     focused_ = b;
     if (!b) return;
@@ -85,7 +105,7 @@ bool MenuNavigator::Move(const eng::Vec2& direction) {
     if (all.empty()) return false;
     eng::Button* current = focused_.Get();
     if (!current || std::find(all.begin(), all.end(), current) == all.end()) {
-        Focus(all.front());
+        Focus(Primary(all));
         return true;
     }
     const eng::Vec2 from = ScreenRectOf(*current).Center();
@@ -111,8 +131,7 @@ bool MenuNavigator::Move(const eng::Vec2& direction) {
 
 bool MenuNavigator::PressBack() {
     for (eng::Button* b : Candidates())
-        for (const std::string& name : backButtonNames)
-            if (b->gameObject().Name() == name) return b->Click();
+        if (IsBack(*b)) return b->Click();
     return false;
 }
 

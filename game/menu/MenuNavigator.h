@@ -36,6 +36,9 @@ public:
 
 private:
     void Focus(eng::Button* b);
+    bool IsBack(const eng::Button& b) const;
+    // Where the focus starts on a panel: its main button.
+    eng::Button* Primary(const std::vector<eng::Button*>& all) const;
     bool PadEdge(int button);
     eng::Ref<eng::Button> focused_;
     bool padHeld_[16] = {};

@@ -206,6 +206,17 @@ std::vector<BannerView*> AdService::BannersOnScreen() const {
     return out;
 }
 
+std::vector<BannerView*> AdService::BannersExpected() const {
+    std::vector<BannerView*> out;
+    if (Shown()) return out;
+    for (auto* u : units_)
+        if (u->format_ == AdFormat::Banner)
+            if (auto* b = static_cast<BannerView*>(u);
+                b->IsShown() && (b->State() == AdState::Loading || b->State() == AdState::Loaded))
+                out.push_back(b);
+    return out;
+}
+
 AdRect AdService::BannerRect(AdPosition position, AdSize size) {
     float w = size.width * kPixelsPerPoint, h = size.height * kPixelsPerPoint;
     AdRect r{0, 0, w, h};

@@ -96,6 +96,9 @@ public:
     bool CloseFullScreen(bool early = false);
     // The banners drawn now, oldest first.
     std::vector<BannerView*> BannersOnScreen() const;
+    // The banners on screen and those asked to show that are still loading: the strips an
+    // interface keeps free, so it takes its place once instead of moving when the ad arrives.
+    std::vector<BannerView*> BannersExpected() const;
     static AdRect BannerRect(AdPosition position, AdSize size);
     static AdRect CloseButtonRect();
     static AdRect SkipButtonRect();
