@@ -22,10 +22,11 @@ namespace {
 constexpr float kStickThreshold = 0.6f;  // stick deflection that counts as a direction
 constexpr float kStickRepeat = 0.28f;    // seconds between steps while the stick is held
 
-eng::Rect ScreenRectOf(const eng::Component& c) {
-    auto* rt = c.gameObject().GetComponent<eng::RectTransform>();
+eng::Rect ScreenRectOf(const eng::GameObject& o) {
+    auto* rt = o.GetComponent<eng::RectTransform>();
     return rt ? rt->ScreenRect() : eng::Rect{};
 }
+eng::Rect ScreenRectOf(const eng::Component& c) { return ScreenRectOf(c.gameObject()); }
 
 eng::ScrollRect* ScrollParent(const eng::GameObject& obj) {
     for (const eng::Transform* t = obj.transform().Parent(); t; t = t->Parent())
@@ -61,6 +62,17 @@ std::vector<eng::Button*> MenuNavigator::Candidates() const {
         }
     }
     return out;
+}
+
+eng::GameObject* MenuNavigator::CardOf(eng::Button& b) {
+    for (eng::Transform* t = b.transform().Parent(); t; t = t->Parent())
+        if (t->gameObject().GetComponent<eng::Button>()) return &t->gameObject();
+    return &b.gameObject();
+}
+
+eng::GameObject* MenuNavigator::FocusedCard() const {
+    eng::Button* b = focused_.Get();
+    return b ? CardOf(*b) : nullptr;
 }
 
 bool MenuNavigator::IsBack(const eng::Button& b) const {
@@ -108,13 +120,14 @@ bool MenuNavigator::Move(const eng::Vec2& direction) {
         Focus(Primary(all));
         return true;
     }
-    const eng::Vec2 from = ScreenRectOf(*current).Center();
+    eng::GameObject* card = CardOf(*current);
+    const eng::Vec2 from = ScreenRectOf(*card).Center();
     const eng::Vec2 dir = glm::normalize(direction);
     eng::Button* best = nullptr;
     float bestCost = std::numeric_limits<float>::max();
     for (eng::Button* b : all) {
-        if (b == current) continue;
-        const eng::Vec2 d = ScreenRectOf(*b).Center() - from;
+        if (b == current || CardOf(*b) == card) continue;
+        const eng::Vec2 d = ScreenRectOf(*CardOf(*b)).Center() - from;
         const float along = glm::dot(d, dir);
         if (along <= 1) continue;
         const float across = std::fabs(d.x * dir.y - d.y * dir.x);
@@ -185,7 +198,7 @@ void MenuNavigator::OnLateUpdate() {
     const bool show = b && b->IsInteractable();
     focusFrame->gameObject().SetActive(show);
     if (!show) return;
-    auto* rt = b->gameObject().GetComponent<eng::RectTransform>();
+    auto* rt = CardOf(*b)->GetComponent<eng::RectTransform>();
     if (!rt) return;
     const eng::Rect r = rt->CanvasRect();
     constexpr float kMargin = 8;  // canvas units around the button
