@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/storage/Prefs.h"
 #include "game/scenes/BuildList.h"
+#include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/GamePlayLaunch.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/GenerateLevel.h"
@@ -80,6 +81,37 @@ static void BM_Level_Build(benchmark::State& state) {
     state.counters["level"] = level;
 }
 BENCHMARK(BM_Level_Build)->Arg(3)->Arg(4)->Arg(-1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Building a level of N collapsing-bridge pieces laid side by side, high above the water (each
+// a frame, ten planks with a kinematic body of their own, and a trigger; 24 objects with 11
+// colliders and 10 bodies), then one physics step. The cost grows with N, not with N squared:
+// 1000 pieces cost well under 15 times 100.
+static void BM_Level_Build_Scaling(benchmark::State& state) {
+    const int pieces = int(state.range(0));
+    Session s(3, false);
+    GameManager* gm = GameManager::Instance.Get();
+    auto* gen = gm->currentLevel->GetComponent<GenerateLevel>();
+    eng::Ref<eng::GameObject> bridge = CourseTemplate("CollapsingBridge");
+    gen->spawningObjects.assign(size_t(pieces), bridge);
+    gen->spawningObjectsTransform.clear();
+    for (int i = 0; i < pieces; ++i) {
+        LevelObjectsTransform t;
+        t.objectPosition = {float(i % 100) * 12.0f, 30, float(i / 100) * 45.0f};
+        gen->spawningObjectsTransform.push_back(t);
+    }
+    eng::Scene& scene = *s.engine.Scenes().Active();
+    for (auto _ : state) {
+        eng::GameObject* root = gen->GenerateObjectsandTransform();
+        scene.System<eng::PhysicsWorld>().Step(eng::Time::FixedDeltaTime());
+        benchmark::DoNotOptimize(root);
+        state.PauseTiming();
+        eng::DestroyImmediate(root);
+        s.engine.Frame(1.0f / 60.0f);
+        state.ResumeTiming();
+    }
+    state.counters["pieces"] = pieces;
+}
+BENCHMARK(BM_Level_Build_Scaling)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One frame of the busiest level while the autopilot drives it (the level starts over when it ends).
 static void BM_Play_Frame(benchmark::State& state) {

@@ -6,7 +6,9 @@
 // traces a 4-s window finely); --gallery DIR also draws each level into DIR (LevelGallery.h);
 // --no-stuck also fails a level whose drive got stuck (the reset button came up); --camera-clear
 // fails a level when the chase camera stands inside a collider in any frame; --intro plays the
-// level's intro flight before the drive.
+// level's intro flight before the drive; --pace P has the autopilot drive a race at P times the
+// route's speeds (1 by default), and each race row ends with the margin: the player's time less
+// the fastest computer car's (below 0 the player beat every one).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -93,6 +95,7 @@ bool withIntro = false;   // --intro: the intro flight plays first, as a player 
 bool strictStuck = false;  // --no-stuck: a drive that gets stuck (the reset button came up) fails
 bool checkCamera = false;  // --camera-clear: a frame with the chase camera inside a collider fails
 int car = -1;  // --car K: drive that roster car (default: the stored current car)
+float pace = 1.0f;  // --pace P: in a race the autopilot aims at P times the route's speeds
 double verboseFrom = 1e9;  // a 4-s window traced finely
 
 // The chase camera's lens must never stand inside anything solid (a rail, a post, the road, the
@@ -219,6 +222,7 @@ RaceRow PlayRace(int index, double limitSeconds) {
         row.note = error;
         return row;
     }
+    RaceOptions::autopilotPace = pace;
     engine.Scenes().LoadNow("GamePlay_Multiplayer");
     const float dt = 1.0f / 60.0f;
     Finish_Multiplayer* finish = nullptr;
@@ -302,6 +306,18 @@ int main(int argc, char** argv) {
             car = std::atoi(argv[++i]);
             continue;
         }
+        if (std::string(argv[i]) == "--pace") {
+            char* end = nullptr;
+            const double p = i + 1 < argc ? std::strtod(argv[i + 1], &end) : 0;
+            if (i + 1 >= argc || !end || *end || end == argv[i + 1] || !(p >= 0.3 && p <= 2.0)) {
+                std::fprintf(stderr, "quillhaven-levelcheck: --pace %s: expected a factor of the route's speeds from 0.3 to 2\n",
+                             i + 1 < argc ? argv[i + 1] : "");
+                return 2;
+            }
+            pace = float(p);
+            ++i;
+            continue;
+        }
         if (std::string(argv[i]) == "--gallery" && i + 1 < argc) {
             galleryDir = argv[++i];
             continue;
@@ -346,11 +362,16 @@ int main(int argc, char** argv) {
             RaceRow r = PlayRace(index, 400);
             all = all && r.finished;
             std::printf("%-6d %-9s %-6d %-10.2f %-6d", r.index, r.finished ? "yes" : "no", r.place, r.playerTime, r.falls);
+            float best = -1;
             for (size_t i = 0; i < r.aiTimes.size(); ++i) {
                 if (r.aiTimes[i] < 0) std::printf(" AICar%zu=stuck", i);
                 else std::printf(" AICar%zu=%.2f", i, r.aiTimes[i]);
+                if (r.aiTimes[i] >= 0 && (best < 0 || r.aiTimes[i] < best)) best = r.aiTimes[i];
             }
+            // The player's time against the fastest computer car's: below 0 the player beat it.
+            if (r.place > 0 && best >= 0) std::printf(" margin=%+.2f", r.playerTime - best);
             std::printf(" %s\n", r.note.c_str());
+            std::fflush(stdout);
             continue;
         }
         if (!stuntHeader)

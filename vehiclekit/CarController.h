@@ -141,6 +141,7 @@ private:
     void ApplyAids(float dt);
     void GuideAlongWalls(float dt);
     void HoldWallLine(const eng::Vec3& fwd, float dt);
+    void SwingOffWall(const eng::Vec3& fwd, const eng::Vec3& normal);
     float EngineTorqueAt(float rpm) const;
     void UpdateReadouts();
 
@@ -156,6 +157,7 @@ private:
     eng::Vec3 wallLine_{0};  // the line of the wall last glanced off, on the ground plane
     float wallLineFor_ = 0;  // seconds the car is still kept from spinning past that line
     float wallTurn_ = 0;     // the way the glance turned the car: +1 or -1
+    float pinnedFor_ = 0;    // seconds standing nose against an obstacle with the gas held
 };
 
 }  // namespace vk

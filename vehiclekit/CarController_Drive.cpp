@@ -222,6 +222,14 @@ namespace {
 constexpr float kWallLineHold = 0.6f;    // seconds
 constexpr float kWallLineDone = 1.5f;    // degrees from the line that count as lined up
 constexpr float kWallLineGain = 6;       // 1/s: yaw rate per radian off the line, in a glance and after
+// A car standing with its nose against something it cannot glance off (a wall met head-on, the
+// blunt end of a rail, a post) while the gas is held is swung round along it, the way the
+// steering says or else the nearer way, and eased back off it: it drives on instead of pressing
+// there for good.
+constexpr float kPinnedAfter = 0.6f;      // seconds standing against it with the gas held
+constexpr float kPinnedSpeed = 4;         // km/h: slower than this it stands
+constexpr float kPinnedTurnRate = 1.6f;   // rad/s of yaw while it swings round
+constexpr float kPinnedBackOff = 1.0f;    // m/s away from the obstacle meanwhile
 }  // namespace
 
 void CarController::HoldWallLine(const Vec3& fwd, float dt) {
@@ -245,6 +253,23 @@ void CarController::HoldWallLine(const Vec3& fwd, float dt) {
     body->SetAngularVelocity(w);
 }
 
+void CarController::SwingOffWall(const Vec3& fwd, const Vec3& n) {
+    auto* body = body_.Get();
+    float way = 0;  // +1 turns right (as a positive steer), -1 left
+    if (std::fabs(inputs.steer) > 0.1f) way = inputs.steer > 0 ? 1.0f : -1.0f;
+    else {
+        const Vec3 tangent = fwd - n * glm::dot(fwd, n);
+        way = glm::length(tangent) < 1e-3f ? 1.0f : (math::SignedAngle(fwd, tangent, math::kUp) >= 0 ? 1.0f : -1.0f);
+    }
+    Vec3 w = body->AngularVelocity();
+    w.y = way * kPinnedTurnRate;
+    body->SetAngularVelocity(w);
+    Vec3 v = body->Velocity();
+    v.x = n.x * kPinnedBackOff;
+    v.z = n.z * kPinnedBackOff;
+    body->SetVelocity(v);
+}
+
 void CarController::GuideAlongWalls(float dt) {
     auto* body = body_.Get();
     if (!body || wallGuideRate <= 0 || wheels.size() < 4 || !wheels[0] || !wheels[1]) return;
@@ -253,26 +278,34 @@ void CarController::GuideAlongWalls(float dt) {
     if (glm::length(fwd) < 0.5f) return;
     fwd = glm::normalize(fwd);
     const Vec3 right = glm::cross(math::kUp, fwd);
-    // Three feelers forward from the front axle at bumper height: the corners and the middle,
-    // reaching just past the bumper.
+    // Seven feelers forward from the front axle at bumper height, from corner to corner (closer
+    // than a rail is thick, so a rail's blunt end never slips between them), reaching just past
+    // the bumper.
     const float axle = wheels[0]->transform().LocalPosition().z;
     const float side = std::fabs(wheels[1]->transform().LocalPosition().x) + 0.1f;
     const Vec3 base = transform().Position() + transform().Up() * 0.5f + fwd * axle;
     const float reach = 1.3f;
     bool found = false;
     eng::RaycastHit best;
-    for (float off : {-side, 0.0f, side}) {
+    for (int k = -3; k <= 3; ++k) {
+        const float off = side * float(k) / 3;
         eng::RaycastHit hit;
         if (!eng::Physics::Raycast(base + right * off, fwd, hit, reach)) continue;
         if (hit.rigidbody == body || std::fabs(hit.normal.y) > 0.5f) continue;
         if (hit.collider && &hit.collider->RootObject() == &gameObject()) continue;
         if (!found || hit.distance < best.distance) best = hit, found = true;
     }
-    if (!found) return HoldWallLine(fwd, dt);
+    if (!found) {
+        pinnedFor_ = 0;
+        return HoldWallLine(fwd, dt);
+    }
     Vec3 n = best.normal;
     n.y = 0;
     if (glm::length(n) < 1e-3f) return;
     n = glm::normalize(n);
+    const bool pressing = inputs.gas > 0.1f && speedKmh_ < kPinnedSpeed && glm::dot(fwd, n) < 0;
+    pinnedFor_ = pressing ? pinnedFor_ + dt : 0;
+    if (pinnedFor_ > kPinnedAfter) return SwingOffWall(fwd, n);
     if (glm::dot(fwd, n) > -0.05f) return HoldWallLine(fwd, dt);  // running along it already
     // Square on to the wall there is no line to turn to (and normalizing nothing gives NaN).
     const Vec3 tangent = fwd - n * glm::dot(fwd, n);

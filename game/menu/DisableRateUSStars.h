@@ -18,7 +18,7 @@ public:
 
     void OnEnable() override {
         if (menu_manager* m = menu_manager::instance.Get()) m->star = 5;
-        Invoke("EnableAllStars", kStarsBackAfter);
+        Invoke("StarsBack", kStarsBackAfter);
     }
     void OnDisable() override {
         for (auto& s : stars)
@@ -28,9 +28,16 @@ public:
         for (auto& s : stars)
             if (s) s->SetActive(true);
     }
+    // The stars coming back after the row shows: all five, unless the player picked a rating
+    // before they came (then the stars that pick lit stay, so what is lit is what is kept).
+    void StarsBack() {
+        if (menu_manager* m = menu_manager::instance.Get(); m && m->star != 5) return;
+        EnableAllStars();
+    }
 
     static void Describe(eng::ClassInfo<DisableRateUSStars>& c) {
         c.Method("EnableAllStars", &DisableRateUSStars::EnableAllStars);
+        c.Method("StarsBack", &DisableRateUSStars::StarsBack);
     }
 };
 

@@ -20,6 +20,7 @@ void start_Ani::OnCreate() {
         return;
     }
     randomNum = eng::Random::Range(0, int(StartAni.size()));
+    if (pick >= 0 && pick < int(StartAni.size())) randomNum = pick;
     if (StartAni[size_t(randomNum)]) StartAni[size_t(randomNum)]->SetActive(true);
     if (adsManager::Instance) adsManager::Instance->LogEvent("start_animation_" + std::to_string(randomNum));
 }
@@ -31,6 +32,11 @@ void start_Ani::OnDestroy() {
 changeCamAngleDis* start_Ani::Picked() const {
     if (randomNum < 0 || randomNum >= int(changeCameraAngleObject.size())) return nullptr;
     return changeCameraAngleObject[size_t(randomNum)].Get();
+}
+
+bool start_Ani::IntroRunning() const {
+    const changeCamAngleDis* cam = Picked();
+    return cam && !cam->HandedOver() && !isCutscenesComplete;
 }
 
 void start_Ani::OnSkipButton() {

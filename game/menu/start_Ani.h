@@ -27,6 +27,9 @@ public:
     // countdown here). When set, the scene shows the driving interface itself: the intro leaves
     // it hidden. Run-time wiring, not scene data.
     std::function<void()> handedOver;
+    // The intro to play instead of a random one (a preview of one intro); -1 picks at random.
+    // Run-time wiring, not scene data.
+    int pick = -1;
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -35,6 +38,9 @@ public:
 
     // The picked intro's camera controller, if wired.
     changeCamAngleDis* Picked() const;
+    // The picked intro has not handed the view to the player yet (also while a race's intro
+    // waits for its start button). False when there is no intro.
+    bool IntroRunning() const;
 
     static void Describe(eng::ClassInfo<start_Ani>& c);
 };

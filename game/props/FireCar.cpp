@@ -16,6 +16,13 @@ constexpr float kLaunchBeat = 0.2f;
 
 void FireCar::OnStart() {
     if (Aud) Aud->volume = PropTargets::InterfaceVolume();
+    StartSequence(AfterIntro());
+}
+
+// The count starts when the player is handed the car: a light that counted through the level's
+// intro would launch a car the player never saw start.
+eng::Sequence FireCar::AfterIntro() {
+    while (PropTargets::IntroRunning()) co_await eng::NextFrame();
     StartSequence(_Red());
 }
 

@@ -32,6 +32,7 @@ public:
     static void Describe(eng::ClassInfo<FireCar>& c);
 
 private:
+    eng::Sequence AfterIntro();
     eng::Sequence _Red();
     eng::Sequence _Yellow();
     eng::Sequence _Green();

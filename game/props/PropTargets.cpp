@@ -6,6 +6,7 @@
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/audio/AudioSource.h"
 #include "game/menu/sound.h"
+#include "game/menu/start_Ani.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
 #include "game/vehicle/StuntCarController.h"
@@ -41,5 +42,10 @@ float PropTargets::InterfaceVolume() {
 }
 
 bool PropTargets::Tagged(const eng::Collider& c, const char* tag) { return c.gameObject().CompareTag(tag); }
+
+bool PropTargets::IntroRunning() {
+    const start_Ani* intro = start_Ani::instance.Get();
+    return intro && intro->IntroRunning();
+}
 
 }  // namespace game

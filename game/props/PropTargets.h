@@ -21,6 +21,8 @@ public:
     // The interface sound source's current volume (the persistent `sound` player's), 0 while the
     // "Sound" setting is off, and the clicks' volume in a scene without the player.
     static float InterfaceVolume();
+    // The level's intro is still flying: the player has not been handed the car yet.
+    static bool IntroRunning();
     // Tag tests on the collider's own object, as every prop does them.
     static bool Tagged(const eng::Collider& c, const char* tag);
 };

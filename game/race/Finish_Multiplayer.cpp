@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/RankingUI.h"
+#include "game/race/TrackAIPositions.h"
 #include "game/stunt/FinishStage.h"
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/AIDriver.h"
@@ -38,7 +39,11 @@ void Finish_Multiplayer::OnTriggerEnter(eng::Collider& other) {
         StartSequence(_enableParti());
         StartSequence(MakeDicision());
     } else if (other.gameObject().CompareTag("AI_Car")) {
-        // Every entry counts, also after the player has crossed.
+        // Every computer car's first entry counts, also after the player has crossed; a car
+        // finishes once (a second entry, from another of its colliders or after it was put back
+        // on the track, is not a second finish).
+        if (std::any_of(carRanks.begin(), carRanks.end(), [&](const auto& c) { return c.Get() == &root; })) return;
+        if (auto* tracker = root.GetComponent<TrackAIPositions>()) tracker->finished = true;
         mmc->CaptureTime();
         carRanks.emplace_back(&root);
         if (auto* driver = root.GetComponent<vk::AIDriver>()) driver->useRays = false;

@@ -29,6 +29,7 @@ void RaceAutopilot::OnUpdate() {
     auto* driver = gm->Player->GetComponent<vk::AIDriver>();
     if (!driver) driver = gm->Player->AddComponent<vk::AIDriver>();
     driver->useRays = false;
+    driver->speedFactor = pace;
     driver->SetRoute(route);
     driver->canDrive = true;
     engaged = true;
@@ -37,6 +38,7 @@ void RaceAutopilot::OnUpdate() {
 void RaceAutopilot::Describe(eng::ClassInfo<RaceAutopilot>& c) {
     c.Field("pressedStart", &RaceAutopilot::pressedStart);
     c.Field("engaged", &RaceAutopilot::engaged);
+    c.Field("pace", &RaceAutopilot::pace);
 }
 
 }  // namespace game

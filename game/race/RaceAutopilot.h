@@ -10,6 +10,7 @@ class RaceAutopilot : public eng::Component {
 public:
     bool pressedStart = false;
     bool engaged = false;
+    float pace = 1.0f;  // the driver aims at this times the route's speeds
 
     void OnUpdate() override;
 

@@ -58,8 +58,17 @@ const MultiplayerEntity* RankManager::Find(const std::string& name) const {
 
 void RankManager::SetRank(const MultiplayerEntity& player) {
     auto it = std::find_if(players.begin(), players.end(), [&](auto& p) { return p.first == player.name; });
-    if (it != players.end()) it->second = player;
-    else players.emplace_back(player.name, player);
+    ++reports_;
+    if (it != players.end()) {
+        // A new waypoint (ahead, or back through an earlier one) is a new arrival; the same
+        // waypoint reported again keeps the time the car first got there.
+        long long& arrival = arrivals_[size_t(it - players.begin())];
+        if (it->second.activeWaypointIndex != player.activeWaypointIndex) arrival = reports_;
+        it->second = player;
+    } else {
+        players.emplace_back(player.name, player);
+        arrivals_.push_back(reports_);
+    }
     if (!canChangeRanking) return;
     Redraw();
     canChangeRanking = false;
@@ -67,12 +76,16 @@ void RankManager::SetRank(const MultiplayerEntity& player) {
 }
 
 std::vector<const MultiplayerEntity*> RankManager::Order() const {
+    std::vector<size_t> index(players.size());
+    for (size_t i = 0; i < index.size(); ++i) index[i] = i;
+    std::stable_sort(index.begin(), index.end(), [&](size_t a, size_t b) {
+        const int wa = players[a].second.activeWaypointIndex, wb = players[b].second.activeWaypointIndex;
+        if (wa != wb) return wa > wb;
+        return arrivals_[a] < arrivals_[b];
+    });
     std::vector<const MultiplayerEntity*> order;
     order.reserve(players.size());
-    for (auto& p : players) order.push_back(&p.second);
-    std::stable_sort(order.begin(), order.end(), [](const MultiplayerEntity* a, const MultiplayerEntity* b) {
-        return a->activeWaypointIndex > b->activeWaypointIndex;
-    });
+    for (size_t i : index) order.push_back(&players[i].second);
     return order;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The live ranking of a race: every car reports the waypoints it passes; the racers are ordered by
-// the last waypoint number, highest first (ties keep the order of their first reports), and shown
+// the last waypoint number, highest first (of two on the same waypoint, the one that reached it
+// first leads: the order of first-ever reports would keep whoever left the grid first ahead all
+// race), and shown
 // on the ranking board (rows "1 . name") and in each car's floating label. Redraws are throttled to
 // one per `changeRankingDelay`; reports in between are stored and show at the next redraw.
 #include <string>
@@ -42,13 +44,20 @@ public:
     const MultiplayerEntity* Find(const std::string& name) const;
 
     void OnCreate() override;
-    void OnStart() override { players.clear(); }
+    void OnStart() override {
+        players.clear();
+        arrivals_.clear();
+    }
     void OnDestroy() override;
 
     static void Describe(eng::ClassInfo<RankManager>& c);
 
 private:
     void Redraw();
+    // When each racer reached the waypoint it now stands on (a count of reports), parallel to
+    // `players`: the tie-break of the order.
+    std::vector<long long> arrivals_;
+    long long reports_ = 0;
 };
 
 }  // namespace game

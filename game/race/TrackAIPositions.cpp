@@ -37,7 +37,7 @@ void TrackAIPositions::OnUpdate() {
     auto* driver = GetComponent<vk::AIDriver>();
     auto* car = GetComponent<vk::CarController>();
     auto* body = GetComponent<eng::Rigidbody>();
-    const bool racing = driver && car && driver->canDrive && car->canControl && car->engineRunning && body &&
+    const bool racing = !finished && driver && car && driver->canDrive && car->canControl && car->engineRunning && body &&
                         !body->IsKinematic() && !IsInvoking("UnFreezeConstraints");
     if (!racing || !OffTrack()) {
         stuckFor_ = 0;

@@ -9,9 +9,9 @@ namespace game {
 
 class TrackAIPositions : public eng::Component {
 public:
-    // How far below a recorded pose the car is put back: checkpoints stand this high over the
-    // road (the same drop puts the player's car back on the road).
-    static constexpr float kDropBelowPose = 5.0f;
+    // How far below a recorded pose the car is put back, in world units: a race's checkpoints
+    // stand 5 level units over the road, and the race level is laid out at 1.2 times its size.
+    static constexpr float kDropBelowPose = 6.0f;
     static constexpr float kHoldSeconds = 1.0f;
     // A computer car that is stuck (slower than kStuckKmh) or faces away from its route (more than
     // kWrongWayDegrees off) this long is put back the same way, so no car is lost for the race.
@@ -22,6 +22,9 @@ public:
     eng::Vec3 TempPlayerPosition{0};
     eng::Vec3 TempPlayerRotation{0};  // Euler angles, degrees
     int waypointIndex = 0;
+    // Set when the car has crossed the finish: it is done racing, and the watch for a stuck car
+    // no longer puts it back on the track (it would drive the route and cross again).
+    bool finished = false;
 
     // Records a checkpoint the car has passed.
     void Record(const eng::Vec3& position, const eng::Vec3& euler, int waypoint);

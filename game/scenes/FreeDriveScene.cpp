@@ -16,11 +16,14 @@
 #include "engine/systems/ui/Button.h"
 #include "engine/systems/ui/Text.h"
 #include "game/freedrive/ChunkCatalog.h"
+#include "game/freedrive/ChunkRoute.h"
 #include "game/freedrive/FreeDriveAutopilot.h"
 #include "game/freedrive/FreeDriveMap.h"
 #include "game/freedrive/FreeDriveModeController.h"
 #include "game/freedrive/FreeDrive_WaterBoundry.h"
 #include "game/stunt/PillarFoam.h"
+#include "game/stunt/RoadReset.h"
+#include "game/stunt/StuckWatch.h"
 #include "game/freedrive/LevelLayoutGenerator.h"
 #include "game/freedrive/TriggerExit.h"
 #include "game/freedrive/WorldOriginShift.h"
@@ -223,6 +226,38 @@ void BuildFreeDriveScene(eng::Scene& scene) {
     BuildPanels(scene, *gm);
     BuildAdInterface(scene, {&camera->gameObject()});
     AdaptInterface(scene, *gm, *fd);
+
+    // Stuck (pinned against a ramp's side, on its roof): the reset button comes up, and the car
+    // goes back on the road where it is, the map's drive to the on-ramp or the endless road; with
+    // no road near, back to the spawn point.
+    auto* stuck = gmObj->AddComponent<StuckWatch>();
+    if (eng::GameObject* button = scene.Find("ResetButton")) {
+        stuck->ResetButton = button;
+        if (auto* b = button->GetComponent<eng::Button>()) {
+            b->ClearBindings();
+            b->Bind(stuck, "OnResetPressed");
+        }
+    }
+    eng::Ref<FreeDriveModeController> fdRef = fd;
+    stuck->fallbackReset = [fdRef] {
+        if (FreeDriveModeController* f = fdRef.Get()) f->ReSpawn();
+    };
+    auto* road = gmObj->AddComponent<RoadReset>();
+    eng::Ref<eng::GameObject> mapRef = mapRoot;
+    eng::Ref<LevelLayoutGenerator> genRef = gen;
+    std::vector<eng::Vec3> approach;
+    for (const RoutePoint& p : map.route) approach.push_back(p.position);
+    road->line = [mapRef, genRef, approach] {
+        std::vector<eng::Vec3> line;
+        if (eng::GameObject* m = mapRef.Get())
+            for (const eng::Vec3& p : approach) line.push_back(m->transform().TransformPoint(p));
+        if (LevelLayoutGenerator* g = genRef.Get())
+            for (const LevelLayoutGenerator::LaidChunk& c : g->LiveChunks())
+                if (c.chunk)
+                    if (const ChunkRoute* r = c.chunk->GetComponent<ChunkRoute>())
+                        for (const ChunkRoute::Point& p : r->WorldPoints()) line.push_back(p.position);
+        return line;
+    };
 
     auto* shift = scene.CreateObject("WorldOriginShift")->AddComponent<WorldOriginShift>();
     shift->generator = gen;

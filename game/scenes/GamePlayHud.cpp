@@ -136,8 +136,9 @@ void BuildHud(eng::Scene& scene, GameManager& gm) {
     fillImg->raycastTarget = false;
     gauges->nitroFill = fillImg;
 
-    // The reset button, revealed by reset zones: puts the car back at its last checkpoint. Under
-    // the pause button at the right edge, so it never covers the car or the road ahead.
+    // The reset button, revealed by reset zones (back to the last checkpoint) and by the stuck
+    // watch, which the scenes bind it to (a stuck car goes back on the road where it stands).
+    // Under the pause button at the right edge, so it never covers the car or the road ahead.
     eng::GameObject* reset = UiFactory::Button(h, "ResetButton", "RESET", {1, 1}, {-20, -124}, {200, 80}, kOrange, "retry");
     reset->GetComponent<eng::Button>()->Bind(&gm, "UpdatePlayerPosition");
     reset->SetActive(false);

@@ -20,6 +20,7 @@
 #include "game/stunt/Autopilot.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/LevelFile.h"
+#include "game/stunt/RoadReset.h"
 #include "game/stunt/StuckWatch.h"
 #include "game/stunt/PauseKey.h"
 #include "engine/systems/ui/Button.h"
@@ -84,12 +85,22 @@ void BuildGamePlayScene(eng::Scene& scene) {
 
     auto* wiring = scene.CreateObject("LevelWiring")->AddComponent<LevelWiring>();
     wiring->resetButton = scene.Find("ResetButton");
-    // The reset button also comes up when the car is stuck (and goes when it drives on).
+    // The reset button also comes up when the car is stuck (and goes when it drives on); a stuck
+    // car goes back on the course's line where it stands.
     gmObj->AddComponent<PauseKey>();  // Escape pauses and resumes
     auto* stuck = gmObj->AddComponent<StuckWatch>();
     stuck->ResetButton = wiring->resetButton;
+    auto* road = gmObj->AddComponent<RoadReset>();
+    if (haveLevel) {
+        std::vector<eng::Vec3> line;
+        for (const RoutePoint& p : lf.route) line.push_back(LevelToWorld(level, p.position));
+        road->line = [line] { return line; };
+    }
     if (wiring->resetButton)
-        if (auto* b = wiring->resetButton->GetComponent<eng::Button>()) b->Bind(stuck, "OnResetPressed");
+        if (auto* b = wiring->resetButton->GetComponent<eng::Button>()) {
+            b->ClearBindings();
+            b->Bind(stuck, "OnResetPressed");
+        }
 
     if (!GamePlayOptions::skipIntro && haveLevel)
         BuildLevelIntro(scene, *gm, camera->gameObject().GetComponentInParent<vk::ChaseCamera>(), CourseOf(lf));

@@ -170,7 +170,10 @@ void BuildShowroom(eng::Scene& s, eng::Transform*& stage, GarrageEnvironmentActi
     // Ceiling lamps and props that small devices go without.
     eng::GameObject* decor = s.CreateObject("GarageDecor", root);
     auto lamp = Material::Glow({1.0f, 0.97f, 0.88f, 1});
-    auto beam = Material::Transparent({1.0f, 0.96f, 0.85f, 0.07f});
+    // The beams are a faint haze: unlit, so the pixels they cover (much of the view) pay for a
+    // blend and no lighting.
+    auto beam = Material::Unlit({1.0f, 0.96f, 0.85f, 0.07f});
+    beam->blend = eng::BlendMode::Transparent;
     for (float x : {-3.5f, 3.5f}) {
         Solid(s, &decor->transform(), "Lamp", MeshFactory::Box({2.2f, 0.1f, 0.5f}), lamp, {x, 7.8f, 0});
         Solid(s, &decor->transform(), "LightCone", MeshFactory::Cylinder(1.8f, 7.6f, 24), beam, {x * 0.7f, 3.9f, 0});

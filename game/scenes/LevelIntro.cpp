@@ -155,9 +155,9 @@ start_Ani* BuildLevelIntro(eng::Scene& scene, GameManager& gm, vk::ChaseCamera* 
     skipPanel->SetActive(false);
     GameObject* fade = BuildFade(canvas->transform());
 
-    std::vector<IntroFlight> flights = IntroFlights(course);
-    if (GamePlayOptions::intro >= 0 && GamePlayOptions::intro < int(flights.size()))
-        flights = {flights[size_t(GamePlayOptions::intro)]};
+    const std::vector<IntroFlight> flights = IntroFlights(course);
+    // Every intro is built; a preview of one only fixes the pick, so it is reported by its number.
+    if (GamePlayOptions::intro >= 0 && GamePlayOptions::intro < int(flights.size())) sa->pick = GamePlayOptions::intro;
     for (const IntroFlight& f : flights) {
         GameObject* intro = BuildIntro(scene, root->transform(), gm, playerCamera, course, f, skipPanel, fade);
         sa->StartAni.push_back(intro);

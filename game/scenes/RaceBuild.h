@@ -20,6 +20,8 @@ struct RaceFile;
 // How the next race build is run: the launcher (app, level checker) sets it.
 struct RaceOptions {
     static inline bool autopilot = false;
+    // The autopilot's pace: it aims at this times the route's speeds (1: the route's own).
+    static inline float autopilotPace = 1.0f;
 };
 
 // The pool of computer drivers' names.

@@ -20,6 +20,7 @@
 #include "game/scenes/LevelIntro.h"
 #include "game/scenes/RaceBuild.h"
 #include "game/stunt/GameManager.h"
+#include "game/stunt/RoadReset.h"
 #include "game/stunt/GenerateLevel.h"
 #include "game/stunt/LevelFile.h"
 #include "vehiclekit/CarController.h"
@@ -122,6 +123,25 @@ void FillRaceData(eng::Scene& scene, MultiplayerModeController& race, int playin
     }
 }
 
+// The race's intro camera: a holder for the six intros, hidden until the start button shows it.
+// The intro controller itself is live from the scene's start, so the intro is picked (and
+// reported) then; the picked intro flies once the holder shows. The set-up puts the intro camera
+// at the race's cutscene position: the holder already stands there, with the intros under it
+// placed back at the world's origin, so the scripted flights, keyed in world coordinates, fly
+// where they were authored and frame the car at their hand-over.
+eng::GameObject* IntroCamera(eng::Scene& scene, start_Ani& intro, MultiplayerModeController& race, int level) {
+    eng::GameObject* holder = scene.CreateObject("animationCamera", &intro.transform());
+    const int r = level - MultiplayerModeController::kFirstRaceLevel;
+    if (r >= 0 && r < int(race.startingCutscenePos.size()) && race.startingCutscenePos[size_t(r)])
+        holder->transform().SetPosition(race.startingCutscenePos[size_t(r)]->transform().Position());
+    for (auto& flight : intro.StartAni)
+        if (flight) {
+            flight->transform().SetParent(&holder->transform(), true);
+        }
+    holder->SetActive(false);
+    return holder;
+}
+
 }  // namespace
 
 void BuildGamePlayMultiplayerScene(eng::Scene& scene) {
@@ -155,9 +175,8 @@ void BuildGamePlayMultiplayerScene(eng::Scene& scene) {
         // The intro flies once the start button shows its object; its hand-over to the chase
         // camera starts the countdown, and its skip button is the race's skip panel.
         start_Ani* intro = BuildLevelIntro(scene, *gm, scene.FindObjectOfType<vk::ChaseCamera>(true), CourseOf(lf));
-        intro->gameObject().SetActive(false);
         intro->handedOver = [race] { race->StartCountdown(); };
-        race->animationCamera = &intro->gameObject();
+        race->animationCamera = IntroCamera(scene, *intro, *race, level);
         if (eng::GameObject* skip = scene.Find("IntroCanvas/skipCutscenePanel")) race->skipCutscenePanel = skip;
     }
 
@@ -168,7 +187,20 @@ void BuildGamePlayMultiplayerScene(eng::Scene& scene) {
     }
     if (gm->SteeringWheel_Panel) gm->SteeringWheel_Panel->SetActive(false);
 
-    if (RaceOptions::autopilot) scene.CreateObject("RaceAutopilot")->AddComponent<RaceAutopilot>();
+    // A stuck car goes back on the race's line.
+    if (auto* road = gm->gameObject().GetComponent<RoadReset>()) {
+        eng::Ref<MultiplayerModeController> raceRef = race;
+        road->line = [raceRef] {
+            std::vector<eng::Vec3> line;
+            MultiplayerModeController* r = raceRef.Get();
+            if (!r || r->currentLevel < 0 || r->currentLevel >= int(r->waypointContainers.size())) return line;
+            if (vk::WaypointContainer* wc = r->waypointContainers[r->currentLevel].Get())
+                for (int i = 0; i < wc->Count(); ++i) line.push_back(wc->PositionOf(i));
+            return line;
+        };
+    }
+
+    if (RaceOptions::autopilot) scene.CreateObject("RaceAutopilot")->AddComponent<RaceAutopilot>()->pace = RaceOptions::autopilotPace;
 }
 
 }  // namespace game

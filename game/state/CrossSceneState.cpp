@@ -36,6 +36,7 @@ void CrossSceneState::Reset() {
     GamePlayOptions::skipIntro = false;
     GamePlayOptions::intro = -1;
     RaceOptions::autopilot = false;
+    RaceOptions::autopilotPace = 1.0f;
     FreeDriveOptions::autopilot = false;
 
     // The garages.

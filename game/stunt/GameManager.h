@@ -160,8 +160,14 @@ public:
 
     static void Describe(eng::ClassInfo<GameManager>& c);
 
+    // After a loss with lives left: the revive comes this long after the loss, and the respawn
+    // places the car this long after the revive (seconds of scaled time).
+    static constexpr double kReviveAfterLoss = 1.0;
+    static constexpr double kPlaceAfterRevive = 0.01;
+
 private:
     eng::Sequence CompletionPanelSequence();
+    eng::Sequence ReviveAfterLoss();
     eng::Sequence PlacePlayer(eng::Vec3 target, eng::Vec3 euler);
     eng::Sequence PauseNextFrame();
     void NextLevelStep();

@@ -37,20 +37,15 @@ void GameManager::UpdatePlayerPosition() {
         }
 }
 
-namespace {
-// After a loss the car is placed on the physics step this long after the step that lost it.
-// The revive that asks for the respawn comes on a frame, up to two frames late at a low frame
-// rate; waiting for one fixed step after the loss places the car on the same step at any rate
-// from 10 frames a second up, so the drive after a respawn repeats too.
-constexpr double kPlaceAfterLoss = 1.25;
-}  // namespace
-
 eng::Sequence GameManager::PlacePlayer(eng::Vec3 target, eng::Vec3 euler) {
-    co_await eng::Wait(0.01f);
     if (lossTime_ >= 0) {
-        const double at = lossTime_ + kPlaceAfterLoss;
+        // After a loss: on the first physics step at or after 1.01 s from the step of the loss
+        // (the revive at 1 s, the placement 0.01 s later), the same step at any frame rate.
+        const double at = lossTime_ + kReviveAfterLoss + kPlaceAfterRevive;
         lossTime_ = -1;
         while (eng::Time::Now() < at - 1e-4) co_await eng::NextPhysicsStep();
+    } else {
+        co_await eng::Wait(kPlaceAfterRevive);
     }
     if (Player) {
         Player->transform().SetPosition(target);

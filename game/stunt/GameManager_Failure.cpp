@@ -36,12 +36,7 @@ void GameManager::GameFail() {
     PanelActivity(false, false, false, false, false, false);
     if (_chances > 0) {
         SetCameraFollow(false);
-        ActionTimer::AfterWait(this, [this] {
-            _chances -= 1;
-            if (Current_Level < careers::kLevelCount && _chances < int(FourLives.size()) && FourLives[_chances])
-                FourLives[_chances]->SetActive(false);
-            Revive();
-        }, 1.0f);
+        StartSequence(ReviveAfterLoss());
         return;
     }
     SetCameraFollow(false);
@@ -59,6 +54,18 @@ void GameManager::GameFail() {
         }, 1.0f);
     }
     LogEvent("gamefail_level_" + std::to_string(menu_manager::CurrentLevel));
+}
+
+// One second after the loss a life goes and the car is revived. The second is counted in physics
+// steps from the step of the loss, so the respawn that follows lands on the same step at any frame
+// rate (a delay counted in frames would end up to a frame late, later at a low rate).
+eng::Sequence GameManager::ReviveAfterLoss() {
+    const double at = (lossTime_ >= 0 ? lossTime_ : eng::Time::Now()) + kReviveAfterLoss;
+    while (eng::Time::Now() < at - 1e-4) co_await eng::NextPhysicsStep();
+    _chances -= 1;
+    if (Current_Level < careers::kLevelCount && _chances < int(FourLives.size()) && FourLives[_chances])
+        FourLives[_chances]->SetActive(false);
+    Revive();
 }
 
 void GameManager::Revive() {

@@ -79,13 +79,13 @@ void StuntCarController::AfterPlayerInput() {
         const float forward = ForwardSpeed();
         if (inputs.gas > 0 && forward < -0.1f) {
             inputs.handbrake = 1;
-            // Scaled by the fixed step, not the frame: a velocity that scaled with the frame time
-            // would stop the roll-back differently at each frame rate. (Set in a frame, it holds
-            // until the next step, which would set the same.) Along the car's own heading: a
-            // world-north creep is backward for a car facing south, which then rolls back every
-            // frame and never drives off.
+            // Scaled by the nominal frame time of 1/60 s, not the frame's own: a velocity that
+            // scaled with the frame time would stop the roll-back differently at each frame rate.
+            // At 60 frames a second the two agree. Along the car's own heading: a world-north
+            // creep is backward for a car facing south, which then rolls back every frame and
+            // never drives off.
             if (auto* body = Body(); body && SmoothFactor != 0)
-                body->SetVelocity(transform().Forward() * (RequireSpeed / SmoothFactor * eng::Time::FixedDeltaTime()));
+                body->SetVelocity(transform().Forward() * (RequireSpeed / SmoothFactor * kNominalFrameTime));
         }
         if (inputs.brake > 0 && forward > 5) inputs.handbrake = 1;
     }

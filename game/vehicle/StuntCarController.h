@@ -17,6 +17,8 @@ public:
     eng::Ref<eng::GameObject> UseNitroObj;
     eng::Ref<eng::ParticleSystem> LandingDust;  // a puff under the car on a hard landing
     bool IsAutoControl = false;
+    // The frame time the anti-roll-back speed is scaled by: RequireSpeed / SmoothFactor x this.
+    static constexpr float kNominalFrameTime = 1.0f / 60.0f;
     float RequireSpeed = 10;
     float SmoothFactor = 1;
     float m_InitSpeed = 0;

@@ -16,6 +16,7 @@
 #include "game/freedrive/CarTag.h"
 #include "game/freedrive/FreeDrive_WaterBoundry.h"
 #include "game/freedrive/TriggerExit.h"
+#include "game/stunt/StuckWatch.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
@@ -278,6 +279,8 @@ TEST(FreeDriveScene, ACarPushingSquareOnIntoAWallStaysWhereItIs) {
     // Held exactly square on (no turn at all), the way a car pinned there for a while ends up.
     f.Body()->SetConstraints(eng::RigidbodyConstraints::FreezeRotation);
     f.gm->PlayerVehicle()->permanentGas = true;
+    // The stuck watch would put the car back on the road after a few seconds: this is the push.
+    f.gm->gameObject().GetComponent<StuckWatch>()->recoverSeconds = 1e6f;
     f.Run(6);
     const Vec3 p = f.CarPosition();
     ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));

@@ -104,6 +104,21 @@ TEST(MenuRating, TheStorePageOpensOnlyForAGoodRating) {
     }
 }
 
+TEST(MenuRating, AStarPickedBeforeTheRowsStarsComeBackIsWhatStaysLit) {
+    for (int pick : {2, 4, 5}) {
+        MenuRunValues::Reset();
+        MainMenu menu(MainMenu::Returning);
+        ASSERT_TRUE(menu.Click("RateUsBtn_menu"));
+        menu.Run(0.05);  // before the stars come back
+        ASSERT_TRUE(menu.Click("RateUSStar_" + std::to_string(pick)));
+        menu.Run(0.5);
+        int lit = 0;
+        for (auto& s : menu.mm->RateUSBTn) lit += s->ActiveSelf();
+        EXPECT_EQ(menu.mm->star, pick);
+        EXPECT_EQ(lit, pick) << "the lit stars are the kept rating";
+    }
+}
+
 TEST(MenuLinks, ShareMoreGamesPrivacyAndQuit) {
     MainMenu menu(MainMenu::Returning);
     ASSERT_TRUE(menu.Click("More_menu"));

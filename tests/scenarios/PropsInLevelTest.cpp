@@ -8,6 +8,10 @@
 #include "engine/systems/physics/Rigidbody.h"
 #include "game/props/CannonFire.h"
 #include "game/props/FireCar.h"
+#include "game/camera/changeCamAngleDis.h"
+#include "game/menu/start_Ani.h"
+#include "engine/systems/render/MeshRenderer.h"
+#include "game/props/StartLamps.h"
 #include "game/props/ToandFro_Motion.h"
 #include "game/props/pendulum.h"
 #include "game/scenes/GamePlayBuild.h"
@@ -74,4 +78,34 @@ TEST(PropsInLevel, AFieldOfAPropThatHasNoSuchComponentIsNamedInTheMessage) {
         "route": [{"position": [0, 0, 0]}, {"position": [0, 0, 9]}]})", "level_3.json", lf, error)) << error;
     EXPECT_FALSE(game::ValidateLevel(lf, error));
     EXPECT_EQ(error, "level_3.json: objects[0].fields.Deck/pendulum: expected a component of the template Pendulum");
+}
+
+// With the level's intro flying, the start light waits for the hand-over: the player sees the
+// whole count and the launch, whatever intro was picked.
+TEST(PropsInLevel, TheStartLightCountsFromTheIntrosHandOver) {
+    testutil::TempDir content;
+    std::filesystem::create_directories(content / "levels");
+    std::ofstream(content / "levels/level_3.json") << kLevel;
+    for (int intro : {0, 3, 4}) {
+        SCOPED_TRACE("intro " + std::to_string(intro));
+        GamePlayOptions::intro = intro;
+        StuntLevel s(3, content.Path().c_str(), {}, true);
+        GamePlayOptions::intro = -1;
+        ASSERT_TRUE(start_Ani::instance);
+        changeCamAngleDis* cam = start_Ani::instance->Picked();
+        ASSERT_NE(cam, nullptr);
+        auto* light = InLevel<FireCar>(s, "StartLight(Clone)");
+        ASSERT_NE(light, nullptr);
+        ASSERT_FALSE(light->RedLight.empty());
+        const eng::MeshRenderer& red = *light->RedLight.front();
+        ASSERT_TRUE(s.RunUntil([&] { return cam->HandedOver(); }, 30));
+        const double handOver = eng::Time::Now();
+        EXPECT_GT(handOver, 4.5) << "the intro flies longer than a whole count";
+        EXPECT_EQ(StartLamps::ColourOf(red), StartLamps::kOff) << "no lamp lit during the intro";
+        EXPECT_EQ(light->rigid.Get(), nullptr) << "no launch during the intro";
+        ASSERT_TRUE(s.RunUntil([&] { return StartLamps::ColourOf(red) == StartLamps::kRed; }, 2));
+        EXPECT_NEAR(eng::Time::Now() - handOver, 0.5, 3 / 60.0) << "red one step after the hand-over";
+        ASSERT_TRUE(s.RunUntil([&] { return light->rigid.Get() != nullptr; }, 3));
+        EXPECT_NEAR(eng::Time::Now() - handOver, 4 * 0.5 + 0.2, 3 / 60.0) << "the launch";
+    }
 }

@@ -129,6 +129,35 @@ TEST(RaceFinish, ACarCrossingDuringTheCutsceneIsAFinisherButChangesNothing) {
     EXPECT_NEAR(TimeOf(r, 2), r.race->rankingtime[2], 1e-3f);
 }
 
+TEST(RaceFinish, AComputerCarFinishesOnceWhateverCrossesTheLineAgain) {
+    Race r(40);
+    r.StartRace();
+    r.Cross(r.Ai(0));
+    r.Cross(r.Ai(0));  // another of its colliders, or back over the line after being put back
+    r.Cross(r.Player());
+    r.Cross(r.Ai(0));
+    ASSERT_EQ(r.Finish().carRanks.size(), 2u);
+    EXPECT_EQ(r.race->rankingtime.size(), 2u);
+    EXPECT_TRUE(r.Finish().levelCompleted);
+}
+
+TEST(RaceFinish, AfterAWonRaceEveryComputerCarFinishesAtMostOnceHoweverLongThePanelWaits) {
+    for (int level = 40; level <= 49; ++level) {
+        SCOPED_TRACE("race " + std::to_string(level));
+        Race r(level);
+        r.StartRace();
+        r.Run(2.0);
+        r.Cross(r.Player());  // the player wins at once; the computer cars drive the whole route
+        ASSERT_TRUE(r.RunUntil([&] { return r.gm->_GameStatus == CurrentGameStatus::Complete; }, 20));
+        r.Run(360);  // six minutes in front of the completion panel
+        const auto& ranks = r.Finish().carRanks;
+        EXPECT_LE(ranks.size(), size_t(r.race->totalCarsInScene));
+        EXPECT_EQ(r.race->rankingtime.size(), ranks.size());
+        for (size_t i = 0; i < ranks.size(); ++i)
+            for (size_t j = i + 1; j < ranks.size(); ++j) EXPECT_NE(ranks[i].Get(), ranks[j].Get()) << i << " and " << j;
+    }
+}
+
 TEST(RaceFinish, TheStopZoneStopsAComputerCarForGood) {
     Race r(40);
     r.StartRace();

@@ -24,7 +24,9 @@ struct Race {
     game::GameManager* gm = nullptr;
     game::MultiplayerModeController* race = nullptr;
 
-    explicit Race(int level = 40, int car = 0, const std::string& profile = "Robin") {
+    // `beforeLoad` runs just before the scene loads (launch options such as the intro to play).
+    explicit Race(int level = 40, int car = 0, const std::string& profile = "Robin",
+                  const std::function<void()>& beforeLoad = {}) {
         unsetenv("QH_CONTENT_DIR");
         eng::Prefs::OpenInMemory();
         eng::Prefs::SetString(game::SaveKeys::PlayerName, profile);
@@ -32,6 +34,7 @@ struct Race {
         game::InstallBuildList(engine.Scenes());
         std::string error;
         EXPECT_TRUE(game::PrepareRace(level, car, false, error)) << error;
+        if (beforeLoad) beforeLoad();
         engine.Scenes().LoadNow("GamePlay_Multiplayer");
         gm = game::GameManager::Instance.Get();
         race = game::MultiplayerModeController::Instance.Get();

@@ -32,7 +32,7 @@ TEST(RaceRanking, BoardStartsWithThePlayerInGreenAndTheDriversInSpawnOrder) {
     EXPECT_EQ(rm.txtRanks[1]->color, eng::Color::White());
 }
 
-TEST(RaceRanking, OrderByLastWaypointTiesKeepFirstReportsAndLabelsShowThePlace) {
+TEST(RaceRanking, OrderByLastWaypointTiesGoToTheFirstArrivalAndLabelsShowThePlace) {
     Race r(43);
     r.StartRace();
     RankManager& rm = *RankManager::instance;
@@ -44,7 +44,7 @@ TEST(RaceRanking, OrderByLastWaypointTiesKeepFirstReportsAndLabelsShowThePlace) 
     };
     const Step steps[] = {
         {0, 2, {"1 . " + names[0]}},
-        {-1, 2, {"1 . " + names[0], "2 . Robin"}},          // a tie: the earlier first report stays ahead
+        {-1, 2, {"1 . " + names[0], "2 . Robin"}},          // a tie: the one that got there first leads
         {1, 3, {"1 . " + names[1], "2 . " + names[0], "3 . Robin"}},
         {-1, 5, {"1 . Robin", "2 . " + names[1], "3 . " + names[0]}},
         {1, 1, {"1 . Robin", "2 . " + names[0], "3 . " + names[1]}},  // driving back drops it
@@ -60,6 +60,45 @@ TEST(RaceRanking, OrderByLastWaypointTiesKeepFirstReportsAndLabelsShowThePlace) 
     EXPECT_EQ(Race::Label(r.Ai(0)).rank->GetText(), "2");
     EXPECT_EQ(Race::Label(r.Ai(1)).rank->GetText(), "3");
     EXPECT_EQ(rm.txtRanks[0]->color, rm.playerColor);
+}
+
+// Recorded traces of a race's reports, frame by frame as the cars drove them: the grid reports the
+// start waypoint in its own order, then the cars overtake between waypoints, share waypoints and
+// fall. After each report the player's label must name the place the road gives it.
+TEST(RaceRanking, TracesLabelTheRacerWhoGotToTheSharedWaypointFirst) {
+    struct Report_ {
+        int car;  // -1 the player, else the computer car
+        int waypoint;
+        const char* playerPlace;  // the player's label after this report ("" before its first)
+    };
+    struct Trace {
+        const char* what;
+        std::vector<Report_> reports;
+    };
+    const Trace traces[] = {
+        {"the player, off the grid last, leads by 30 m on a waypoint it reached first",
+         {{0, 0, ""}, {1, 0, ""}, {-1, 0, "3"}, {-1, 1, "1"}, {-1, 2, "1"}, {0, 1, "1"}, {0, 2, "1"},
+          {1, 1, "1"}, {1, 2, "1"}, {-1, 3, "1"}, {0, 3, "1"}, {1, 3, "1"}}},
+        {"overtaken between waypoints: the place changes at the next waypoint, once",
+         {{-1, 0, "1"}, {0, 0, "1"}, {1, 0, "1"}, {-1, 1, "1"}, {0, 1, "1"}, {0, 2, "2"}, {-1, 2, "2"},
+          {1, 1, "2"}, {1, 2, "2"}, {0, 3, "2"}, {-1, 3, "2"}}},
+        {"the player overtakes back between waypoints and arrives first",
+         {{0, 0, ""}, {-1, 0, "2"}, {0, 4, "2"}, {-1, 4, "2"}, {-1, 5, "1"}, {0, 5, "1"}, {1, 5, "1"}}},
+        {"a fall: put back, the player ranks from its checkpoint's waypoint behind those already there",
+         {{-1, 0, "1"}, {0, 0, "1"}, {1, 0, "1"}, {-1, 6, "1"}, {0, 4, "1"}, {1, 4, "1"}, {-1, 4, "3"},
+          {-1, 5, "1"}}},
+    };
+    for (const Trace& t : traces) {
+        SCOPED_TRACE(t.what);
+        Race r(43);
+        r.StartRace();
+        for (size_t i = 0; i < t.reports.size(); ++i) {
+            const Report_& rep = t.reports[i];
+            Report(rep.car < 0 ? r.Player() : r.Ai(rep.car), rep.waypoint);
+            EXPECT_EQ(Race::Label(r.Player()).rank->GetText(), rep.playerPlace) << "after report " << i;
+            r.Run(0.06);  // past the throttle
+        }
+    }
 }
 
 TEST(RaceRanking, ReportsWithinTheDelayAreStoredAndShowAtTheNextRedraw) {
@@ -133,7 +172,8 @@ TEST(RaceRecovery, AFallenComputerCarGoesBackToItsLastCheckpointFrozenForASecond
     car.GetComponent<TrackPoint>()->activeWaypointIndex = 11;
     car.transform().SetPosition({400, r.gm->Water->transform().Position().y - 0.5f, 400});
     ASSERT_TRUE(r.RunUntil([&] { return car.GetComponent<TrackPoint>()->activeWaypointIndex == 7; }, 1));
-    EXPECT_LT(glm::length(car.transform().Position() - (checkpoint - eng::Vec3(0, 5, 0))), 0.5f);
+    EXPECT_LT(glm::length(car.transform().Position() - (checkpoint - eng::Vec3(0, 6, 0))), 0.5f)
+        << "6 below the checkpoint, which stands 6 world units over the race's road";
     auto* body = car.GetComponent<eng::Rigidbody>();
     EXPECT_EQ(body->Constraints(), eng::RigidbodyConstraints::FreezeAll);
     r.Run(0.9);

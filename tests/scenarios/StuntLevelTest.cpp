@@ -65,7 +65,7 @@ TEST(StuntLevel, RespawnBeforeAnyCheckpointIsTheStartPoseFrozenForAMoment) {
     ASSERT_TRUE(lv.RunUntil([&] { return lv.gm->_chances == 3; }, 2.0));
     EXPECT_EQ(lv.gm->PlayerBody()->Constraints(), eng::RigidbodyConstraints::FreezeAll);
     EXPECT_TRUE(Boundary::instance->isTrigger) << "the water re-arms only when the car is placed";
-    // Placed on the physics step 1.25 s after the loss (the same step at any frame rate).
+    // Placed on the first physics step 1.01 s after the loss (the same step at any frame rate).
     ASSERT_TRUE(lv.RunUntil([&] { return lv.gm->PlayerBody()->Constraints() == eng::RigidbodyConstraints::None; }, 0.4));
     const eng::Vec3 p = lv.CarPosition();
     EXPECT_NEAR(glm::length(p - start), 0, 0.3) << "back where the level started it";

@@ -142,11 +142,28 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     e->serial = impl_->nextSerial++;
     e->tag.body = &rb;
     impl_->bodyOf[&rb] = e.get();
+    BodyEntry& added = *e;
     impl_->bodies.push_back(std::move(e));
     impl_->structureDirty = true;
-    // Colliders below may have been static until now.
-    for (auto& c : impl_->colliders) c->built = c->built && c->owner != nullptr;
-    SyncStructure();
+    // Only the colliders at and below the body can join it (static until now, or parts of a
+    // body above): they are looked at now and the bodies they leave or join are rebuilt, so the
+    // body is ready at once. Every other collider keeps what it has; the next step's scan looks
+    // at all of them once. Looking at every collider here made a level's build grow with the
+    // square of its objects.
+    std::vector<ColliderEntry*> below;
+    impl_->CollidersBelow(rb.transform(), below);
+    std::vector<BodyEntry*> touched{&added};
+    for (ColliderEntry* c : below) {
+        if (c->owner)
+            if (BodyEntry* b = impl_->Find(c->owner)) touched.push_back(b);
+        impl_->SyncCollider(*c);
+    }
+    // A body whose colliders are not registered yet (they are enabled after it, as the
+    // children of a new copy are) is made now but joins Bullet's world only at the next sync,
+    // with its colliders: taking it out of the world again costs a walk over all of it.
+    added.holdOut = below.empty();
+    for (BodyEntry* b : touched)
+        if (b->dirty || !b->body) impl_->BuildBody(*b);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& rb) {
@@ -216,6 +233,20 @@ void PhysicsWorld::RefreshBody(Rigidbody& rb) {
 
 // --- Structure ---
 
+void PhysicsWorldImpl::CollidersBelow(const Transform& top, std::vector<ColliderEntry*>& out) const {
+    std::vector<const Transform*> open{&top};
+    while (!open.empty()) {
+        const Transform* t = open.back();
+        open.pop_back();
+        for (auto& comp : t->gameObject().Components())
+            if (auto* c = dynamic_cast<const Collider*>(comp.get()))
+                if (ColliderEntry* e = Find(c)) out.push_back(e);
+        for (const Transform* child : t->Children()) open.push_back(child);
+    }
+    // In the order they were added, as a walk over every collider would give them.
+    std::sort(out.begin(), out.end(), [](const ColliderEntry* a, const ColliderEntry* b) { return a->serial < b->serial; });
+}
+
 Rigidbody* PhysicsWorldImpl::OwnerOf(const Collider& c) const {
     for (const Transform* t = &c.gameObject().transform(); t; t = t->Parent())
         for (auto& comp : t->gameObject().Components())
@@ -257,6 +288,10 @@ void PhysicsWorld::SyncStructure() {
     if (im.watchListsDirty) im.RebuildWatchLists();
     for (auto& b : im.bodies) {
         Rigidbody& rb = *b->rb;
+        if (b->holdOut) {
+            b->holdOut = false;
+            b->dirty = true;
+        }
         if (b->body && !b->dirty && b->com != rb.CenterOfMass()) b->dirty = true;
         if (b->dirty || !b->body) im.BuildBody(*b);
         else if (b->mass != rb.Mass() || b->kinematic != rb.IsKinematic() ||

@@ -81,6 +81,7 @@ struct BodyEntry {
     ObjectTag tag;
     bool dirty = true;
     bool inWorld = false;
+    bool holdOut = false;  // made, but kept out of Bullet's world until the next sync
     // Applied settings, to notice changes made through fields.
     float mass = -1;
     bool kinematic = false;
@@ -170,6 +171,8 @@ struct PhysicsWorldImpl {
         return it == colliderOf.end() ? nullptr : it->second;
     }
     Rigidbody* OwnerOf(const Collider& c) const;
+    // The registered colliders on `top`'s object and every object below it, oldest first.
+    void CollidersBelow(const Transform& top, std::vector<ColliderEntry*>& out) const;
     void BuildBody(BodyEntry& e);
     void ApplySettings(BodyEntry& e);
     void RemoveFromWorld(BodyEntry& e);

@@ -18,7 +18,7 @@ void PhysicsWorldImpl::RemoveFromWorld(BodyEntry& e) {
 }
 
 void PhysicsWorldImpl::AddToWorld(BodyEntry& e) {
-    if (e.inWorld || !e.body) return;
+    if (e.inWorld || !e.body || e.holdOut) return;
     int group = e.kinematic ? kGroupKinematic : kGroupDynamic;
     int mask = e.kinematic ? (kGroupDynamic | kGroupTriggerStatic | kGroupTriggerMoving)
                            : (kGroupStatic | kGroupDynamic | kGroupKinematic | kGroupTriggerStatic |
@@ -39,8 +39,12 @@ void PhysicsWorldImpl::BuildBody(BodyEntry& e) {
     Quat rot = t.Rotation();
     Vec3 com = rb.CenterOfMass();
 
+    // A body's colliders all lie at or below its object: only that part of the hierarchy is
+    // walked, so building a body costs its own colliders, not the world's.
     e.children.clear();
-    for (auto& c : colliders)
+    std::vector<ColliderEntry*> below;
+    CollidersBelow(t, below);
+    for (ColliderEntry* c : below)
         if (c->owner == &rb && c->shape) e.children.push_back(c->collider);
 
     // Keep what the old body was doing.

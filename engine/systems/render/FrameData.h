@@ -18,6 +18,7 @@ struct DrawItem {
     int subMesh = 0;
     Mat4 model{1};
     float distance = 0;  // from the camera, for sorting
+    float runDistance = 0;  // opaque: the nearest distance among the items of its mesh and material
 };
 
 struct ParticleVertex {

@@ -142,11 +142,7 @@ void Renderer::CollectView(CameraView& v, const Camera& cam, FrameData& f) {
             }
         }
     }
-    std::sort(v.opaque.begin(), v.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
-        if (a.material != b.material) return a.material < b.material;
-        return a.mesh < b.mesh;
-    });
+    SortOpaque(v.opaque);
     std::sort(v.transparent.begin(), v.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
         return a.distance > b.distance;
@@ -154,6 +150,32 @@ void Renderer::CollectView(CameraView& v, const Camera& cam, FrameData& f) {
     // Contributors first (blob shadows lie on the ground), then the particles above them.
     for (FrameContributor* c : FrameContributor::All()) c->CollectView(v, f);
     RenderExtras::CollectParticles(v);
+}
+
+void Renderer::SortOpaque(std::vector<DrawItem>& items) {
+    // Front to back, so that the depth test spares the shading of what lies behind; but in runs
+    // of one mesh and material (each run is one instanced draw), ordered by their nearest item.
+    // A surface that follows the view (the sea) lies behind everything else and comes last.
+    auto sameRun = [](const DrawItem& a, const DrawItem& b) {
+        return a.material == b.material && a.mesh == b.mesh && a.subMesh == b.subMesh;
+    };
+    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.material != b.material) return a.material < b.material;
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
+        return a.distance < b.distance;
+    });
+    for (size_t i = 0; i < items.size();) {
+        size_t end = i + 1;
+        while (end < items.size() && sameRun(items[end], items[i])) ++end;
+        for (size_t k = i; k < end; ++k) items[k].runDistance = items[i].distance;
+        i = end;
+    }
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
+        if (a.mesh->followsView != b.mesh->followsView) return b.mesh->followsView;
+        return a.runDistance < b.runDistance;
+    });
 }
 
 void Renderer::CollectOverlay(FrameData& f) {

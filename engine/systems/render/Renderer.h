@@ -45,6 +45,7 @@ public:
 private:
     void CollectView(CameraView& view, const Camera& cam, FrameData& frame);
     void CollectOverlay(FrameData& frame);
+    static void SortOpaque(std::vector<DrawItem>& items);
 
     std::unique_ptr<RenderBackend> backend_;
     SceneContext* context_;

@@ -134,6 +134,32 @@ TEST_F(RenderTest, TheSeaFollowsEachCamera) {
         if (!it.mesh->followsView) EXPECT_EQ(Vec3(it.model[3]), box->transform().Position());
 }
 
+// Opaque items come front to back (the depth test then spares what lies behind), in runs of one
+// mesh and material that each draw as one instanced call; the sea, behind everything, comes last.
+TEST_F(RenderTest, OpaqueItemsComeFrontToBackInRunsWithTheSeaLast) {
+    MakeCamera("Cam", {0, 2, -10}, {0, 2, 0});
+    auto red = Material::Lit({1, 0, 0, 1}), blue = Material::Lit({0, 0, 1, 1}), grey = Material::Lit({.5f, .5f, .5f, 1});
+    GameObject* water = scene->CreateObject("Water");
+    water->AddComponent<MeshRenderer>(MeshFactory::WaterPlane(3000), Material::Water({0.1f, 0.4f, 0.6f, 1}));
+    struct Box {
+        const char* name;
+        float z;
+        std::shared_ptr<Material> m;
+    } boxes[] = {{"BlueFar", 40, blue}, {"RedMid", 10, red}, {"BlueNear", 0, blue}, {"RedFar", 60, red},
+                 {"GreyMid", 20, grey}};
+    auto cube = MeshFactory::Box();  // one mesh: a run per material
+    for (auto& b : boxes) MakeBox(b.name, {0, 2, b.z}, b.m)->GetComponent<MeshRenderer>()->mesh = cube;
+    Renderer renderer(std::make_unique<NullBackend>());
+    FrameData f;
+    renderer.BuildFrame(f);
+    ASSERT_EQ(f.views.size(), 1u);
+    std::vector<float> order;
+    for (const DrawItem& it : f.views[0].opaque)
+        order.push_back(it.mesh->followsView ? -1.0f : it.model[3].z);
+    // The blue run (nearest at 0), the red run (nearest at 10), grey, then the sea.
+    EXPECT_EQ(order, (std::vector<float>{0, 40, 10, 60, 20, -1}));
+}
+
 TEST_F(RenderTest, SunAndScreenshotOnTheNullBackend) {
     GameObject* sun = scene->CreateObject("Sun");
     sun->transform().SetLocalEulerAngles({90, 0, 0});  // shining straight down

@@ -73,9 +73,12 @@ GlBackend::GlBackend(bool gles) : gles_(gles) {
         lit_[mode].LookUpUniforms();
     }
     sky_.id = Compile(glsl::kSkyVertex, glsl::kSkyFragment, "sky");
+    skyBake_.id = Compile(glsl::kSkyBakeVertex, glsl::kSkyBakeFragment, "sky bake");
     ui_.id = Compile(glsl::kUiVertex, glsl::kUiFragment, "ui");
     particle_.id = Compile(glsl::kParticleVertex, glsl::kParticleFragment, "particle");
-    for (GlProgram* p : {&sky_, &ui_, &particle_}) p->LookUpUniforms();
+    for (GlProgram* p : {&sky_, &skyBake_, &ui_, &particle_}) p->LookUpUniforms();
+    // The sky's cube maps filter across their faces' edges (always so on GLES).
+    if (!gles_) glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
     glGenVertexArrays(1, &emptyVao_);
 
     glGenVertexArrays(1, &uiVao_);
@@ -130,10 +133,11 @@ GlBackend::~GlBackend() {
     for (auto& [id, t] : textures_) glDeleteTextures(1, &t.tex);
     glDeleteTextures(1, &white_);
     for (const GlProgram& p : lit_) glDeleteProgram(p.id);
-    for (const GlProgram* p : {&sky_, &ui_, &particle_}) glDeleteProgram(p->id);
+    for (const GlProgram* p : {&sky_, &skyBake_, &ui_, &particle_}) glDeleteProgram(p->id);
     for (unsigned v : {emptyVao_, uiVao_, pVao_}) glDeleteVertexArrays(1, &v);
     for (unsigned b : {uiVbo_, uiEbo_, pVbo_, pEbo_, instanceVbo_}) glDeleteBuffers(1, &b);
     ReleaseSceneTarget();
+    ReleaseSky();
 }
 
 void GlBackend::ReleaseSceneTarget() {
@@ -234,6 +238,7 @@ void GlBackend::Render(const FrameData& f) {
     drawCalls_ = 0;
     width_ = f.width;
     height_ = f.height;
+    if (f.sky && !f.views.empty()) BakeSky(f);
     glViewport(0, 0, f.width, f.height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -292,7 +297,7 @@ void GlBackend::DrawView(const FrameData& f, const CameraView& v, const Target& 
     bool sky = false;
     switch (v.clear) {
         case CameraClear::Skybox:
-            if (f.sky) {
+            if (f.sky && skyBaked_) {
                 // The sky comes after the opaque geometry, behind the depth test.
                 glClear(GL_DEPTH_BUFFER_BIT);
                 sky = true;
@@ -321,45 +326,6 @@ void GlBackend::DrawView(const FrameData& f, const CameraView& v, const Target& 
         DrawUi(f, *l, vp * l->canvasToWorld, &clip, true);
     }
     glDisable(GL_SCISSOR_TEST);
-}
-
-void GlBackend::DrawSky(const FrameData& f, const CameraView& v) {
-    const Material& m = *f.sky;
-    // At depth 1 with LEQUAL: only the pixels that no opaque surface covered.
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    glUseProgram(sky_.id);
-    Mat4 inv = glm::inverse(v.projection * v.view);
-    glUniformMatrix4fv(sky_[GlUniform::InvViewProj], 1, GL_FALSE, glm::value_ptr(inv));
-    glUniform3fv(sky_[GlUniform::CamPos], 1, glm::value_ptr(v.position));
-    auto col = [&](GlUniform u, const char* prop, Color def) {
-        Color c = m.GetColor(prop, def);
-        glUniform3f(sky_[u], c.r, c.g, c.b);
-    };
-    col(GlUniform::Top, "_SkyTint", m.color);
-    col(GlUniform::Horizon, "_HorizonColor", f.fogColor);
-    col(GlUniform::Ground, "_GroundColor", {0.2f, 0.3f, 0.4f, 1});
-    Vec3 toSun = f.hasSun ? f.toSun : Vec3(0, 1, 0);
-    glUniform3fv(sky_[GlUniform::ToSun], 1, glm::value_ptr(toSun));
-    glUniform3f(sky_[GlUniform::SunColor], f.hasSun ? f.sunColor.r : 0, f.hasSun ? f.sunColor.g : 0,
-                f.hasSun ? f.sunColor.b : 0);
-    glUniform1f(sky_[GlUniform::Rotation], m.GetFloat("_Rotation", 0));
-    glUniform1f(sky_[GlUniform::Clouds], m.GetFloat("_CloudAmount", 0.5f));
-    glUniform1f(sky_[GlUniform::SunSize], m.GetFloat("_SunSize", 0.04f) * 25.0f);
-    glUniform4f(sky_[GlUniform::Fog], f.fogColor.r, f.fogColor.g, f.fogColor.b, f.fog ? 1.0f : 0.0f);
-    Color sea = v.water ? Material::FarWater(*v.water, f.fogColor) : Color(0, 0, 0, 0);
-    glUniform4f(sky_[GlUniform::Sea], sea.r, sea.g, sea.b, v.water ? 1.0f : 0.0f);
-    glUniform1f(sky_[GlUniform::Time], f.time);
-    glUniform1i(sky_[GlUniform::CloudTex], 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, TextureFor(clouds_.get()));
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++drawCalls_;
-    glDepthMask(GL_TRUE);
 }
 
 void GlBackend::SetPassUniforms(const GlProgram& prog, const FrameData& f, const CameraView& v) {

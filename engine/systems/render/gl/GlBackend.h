@@ -2,6 +2,7 @@
 // GlBackend: draws frames with OpenGL 3.3 core (through libepoxy). Needs a current GL context
 // when made and whenever it renders. Meshes and textures are uploaded on first use and again
 // when their version changes; ones unused for a while are freed.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,10 @@ namespace eng {
 
 class GlBackend : public RenderBackend {
 public:
+    static constexpr int kSkyKeySize = 20;       // the numbers the baked sky depends on
+    static constexpr int kSkyFace = 256;         // texels along a side of the sky's cube faces
+    static constexpr int kSkyRebakeFrames = 6;   // a sky changing every frame is baked this often
+
     // `gles`: compile the shaders as GLSL ES 3.0 (a GLES 3 context).
     explicit GlBackend(bool gles = false);
     ~GlBackend() override;
@@ -54,6 +59,9 @@ private:
     static bool PaintsWholeScreen(const FrameData& f, const CameraView& v);
     bool BindSceneTarget(int width, int height);
     void ReleaseSceneTarget();
+    // The sky's cube maps, baked again when its look changes (GlBackend_Sky.cpp).
+    void BakeSky(const FrameData& f);
+    void ReleaseSky();
     void DrawSky(const FrameData& f, const CameraView& v);
     void DrawItems(const FrameData& f, const CameraView& v, const std::vector<DrawItem>& items, bool transparent);
     void DrawParticles(const CameraView& v);
@@ -69,13 +77,17 @@ private:
     // otherwise run for every pixel of every kind.
     static constexpr int kSurfaceKinds = 5;
     GlProgram lit_[kSurfaceKinds];
-    GlProgram sky_, ui_, particle_;
+    GlProgram sky_, skyBake_, ui_, particle_;
     unsigned emptyVao_ = 0, uiVao_ = 0, uiVbo_ = 0, uiEbo_ = 0, pVao_ = 0, pVbo_ = 0, pEbo_ = 0;
     unsigned white_ = 0;
     unsigned instanceVbo_ = 0;  // the model matrices of one pass, in drawing order
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::unordered_map<uint64_t, GpuTexture> textures_;
     std::shared_ptr<Texture> clouds_;  // the sky's cloud cover
+    unsigned skyFbo_ = 0, skyCube_[2] = {0, 0};  // the sky without clouds; what clouds add
+    std::array<float, kSkyKeySize> skyKey_{};
+    bool skyBaked_ = false;
+    long long skyBakedFrame_ = 0;
     unsigned sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     int sceneW_ = 0, sceneH_ = 0;
     long long frame_ = 0;

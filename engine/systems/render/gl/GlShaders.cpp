@@ -152,56 +152,92 @@ void main() {
 }
 )";
 
-// A triangle over the viewport at the far plane, drawn after the opaque geometry so that only
-// the pixels nothing covers are shaded; the direction per pixel comes from the inverse
-// view-projection.
+// The sky: a triangle over the viewport at the far plane, drawn after the opaque geometry so that
+// only the pixels nothing covers are shaded. The direction per pixel comes from the inverse
+// view-projection at the corners (the far plane's points are affine in the screen, so it
+// interpolates exactly); the colour comes from the baked cube maps (GlBackend_Sky.cpp): the sky
+// without its clouds, plus the turning, drifting cloud cover times its baked weight. Below the
+// horizon, past the water's far edge, the sea goes on in its far colour.
 const char* kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uCamPos;
+out vec3 vDir;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    vec4 far = uInvViewProj * vec4(p, 1.0, 1.0);
+    vDir = far.xyz / far.w - uCamPos;
     gl_Position = vec4(p, 1.0, 1.0);  // depth 1: behind everything drawn
 }
 )";
 
 const char* kSkyFragment = R"(
+in vec3 vDir;
+uniform vec2 uRotation;       // cos and sin of the clouds' turn about the vertical
+uniform float uClouds;
+uniform vec4 uFog;
+uniform vec4 uSea;            // rgb: the far sea below the horizon; a 0: no water in view
+uniform float uTime;
+uniform sampler2D uCloudTex;  // tiling cloud cover, 8 noise cells across
+uniform samplerCube uSkyBase;  // the sky without clouds
+uniform samplerCube uSkyCloud; // what full cloud cover adds
+out vec4 fragColor;
+void main() {
+    vec3 dir = normalize(vDir);
+    float h = dir.y;
+    if (uSea.a > 0.0 && h < 0.0) {
+        fragColor = vec4(mix(uSea.rgb, uFog.rgb, 0.3 * exp(h * 60.0)), 1.0);
+        return;
+    }
+    vec3 c = texture(uSkyBase, dir).rgb;
+    if (h > 0.0 && uClouds > 0.0) {
+        vec3 rd = vec3(uRotation.x * dir.x - uRotation.y * dir.z, dir.y, uRotation.y * dir.x + uRotation.x * dir.z);
+        vec2 uv = rd.xz / (rd.y + 0.12) * 1.6 + vec2(uTime * 0.01, 0.0);
+        float cl = smoothstep(1.0 - uClouds, 1.0, texture(uCloudTex, uv * 0.125).r);
+        c += cl * texture(uSkyCloud, dir).rgb;
+    }
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+// The bake: one face of the sky's two cube maps per draw, the direction of each texel from the
+// face's centre and the directions its s and t run along.
+const char* kSkyBakeVertex = R"(
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* kSkyBakeFragment = R"(
 in vec2 vNdc;
-uniform mat4 uInvViewProj;
-uniform vec3 uCamPos;
+uniform vec3 uFaceCentre;
+uniform vec3 uFaceS;
+uniform vec3 uFaceT;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
-uniform float uRotation;   // degrees about the vertical
-uniform float uClouds;
 uniform float uSunSize;
 uniform vec4 uFog;
-uniform vec4 uSea;            // rgb: the far sea below the horizon; a 0: no water in view
-uniform float uTime;
-uniform sampler2D uCloudTex;  // tiling cloud cover, 8 noise cells across
-out vec4 fragColor;
+layout(location = 0) out vec4 skyBase;
+layout(location = 1) out vec4 skyCloud;
 void main() {
-    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uCamPos);
+    vec3 dir = normalize(uFaceCentre + vNdc.x * uFaceS + vNdc.y * uFaceT);
     float h = dir.y;
-    vec3 c;
-    if (h >= 0.0) c = mix(uHorizon, uTop, pow(clamp(h, 0.0, 1.0), 0.45));
-    else c = mix(uHorizon, uGround, clamp(-h * 5.0, 0.0, 1.0));
-    float rot = radians(uRotation);
-    vec3 rd = vec3(cos(rot) * dir.x - sin(rot) * dir.z, dir.y, sin(rot) * dir.x + cos(rot) * dir.z);
-    if (h > 0.0 && uClouds > 0.0) {
-        vec2 uv = rd.xz / (rd.y + 0.12) * 1.6 + vec2(uTime * 0.01, 0.0);
-        float cl = smoothstep(1.0 - uClouds, 1.0, texture(uCloudTex, uv * 0.125).r);
-        c = mix(c, vec3(1.0), cl * 0.85 * clamp(h * 6.0, 0.0, 1.0));
-    }
+    vec3 g;
+    if (h >= 0.0) g = mix(uHorizon, uTop, pow(clamp(h, 0.0, 1.0), 0.45));
+    else g = mix(uHorizon, uGround, clamp(-h * 5.0, 0.0, 1.0));
     float s = max(dot(dir, uToSun), 0.0);
     float disc = smoothstep(1.0 - uSunSize * 0.02, 1.0 - uSunSize * 0.015, s);
-    c += uSunColor * (disc * 2.0 + pow(s, 64.0) * 0.25);
-    if (uFog.w > 0.0) c = mix(c, uFog.rgb, exp(-abs(h) * 12.0) * 0.85);
-    // Past the water's far edge the sea goes on to the horizon in its far colour.
-    if (uSea.a > 0.0 && h < 0.0) c = mix(uSea.rgb, uFog.rgb, 0.3 * exp(h * 60.0));
-    fragColor = vec4(c, 1.0);
+    vec3 c = g + uSunColor * (disc * 2.0 + pow(s, 64.0) * 0.25);
+    // The haze on the horizon lies over everything, the clouds included.
+    float haze = uFog.w > 0.0 ? exp(-abs(h) * 12.0) * 0.85 : 0.0;
+    skyBase = vec4(mix(c, uFog.rgb, haze), 1.0);
+    // Cloud cover cl whitens the gradient by cl * 0.85 toward the zenith, under the haze.
+    skyCloud = vec4((vec3(1.0) - g) * (0.85 * clamp(h * 6.0, 0.0, 1.0) * (1.0 - haze)), 1.0);
 }
 )";
 

@@ -8,6 +8,8 @@ extern const char* kLitVertex;
 extern const char* kLitFragment;
 extern const char* kSkyVertex;
 extern const char* kSkyFragment;
+extern const char* kSkyBakeVertex;
+extern const char* kSkyBakeFragment;
 extern const char* kUiVertex;
 extern const char* kUiFragment;
 extern const char* kParticleVertex;
