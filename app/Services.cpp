@@ -37,7 +37,7 @@ bool StartServices(const Options& o, std::string& error) {
         case eng::InstanceLock::Result::Unavailable: eng::Log::Warning("quillhaven: ", lockError); break;
     }
     eng::Prefs::Open(root);
-    eng::AudioCache::SetFolder(root + "/cache/audio");
+    eng::AudioCache::SetFolder(root + "/cache/audio", root);
     return true;
 }
 

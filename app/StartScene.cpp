@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/runtime/Engine.h"
+#include "game/garage/GaragePalettes.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/GamePlayLaunch.h"
@@ -55,6 +56,15 @@ bool StartScene(eng::Engine& engine, const Options& options) {
         }
         std::string error;
         if (!game::PrepareGamePlay(options.level >= 0 ? options.level : 0, options.car, options.autopilot, error)) {
+            std::fprintf(stderr, "quillhaven: %s\n", error.c_str());
+            return false;
+        }
+    }
+    if (scene == "garage") {
+        // The garage's colours come from a data file: a broken one stops here with its message.
+        game::GaragePalettes palettes;
+        std::string error;
+        if (!game::GaragePalettes::Load(game::GaragePalettes::DefaultPath(), palettes, error)) {
             std::fprintf(stderr, "quillhaven: %s\n", error.c_str());
             return false;
         }

@@ -1,4 +1,5 @@
 // quillhaven: the game binary.
+#include <csignal>
 #include <cstdio>
 
 #include "app/BuildCommit.h"
@@ -11,6 +12,10 @@
 #include "game/state/ContentFolder.h"
 
 int main(int argc, char** argv) {
+    // A file-size limit (ulimit -f) would otherwise kill the game at the first write past it;
+    // ignored, the write fails with EFBIG, which the store and the file writers report and live
+    // through like a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     app::Options opt;
     std::string error;
     if (!app::ParseOptions(argc, argv, opt, error)) {

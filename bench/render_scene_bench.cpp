@@ -68,7 +68,7 @@ const std::vector<SceneCase>& Cases() {
         {"menu",
          [](eng::Engine& e, std::string&) {
              e.Scenes().LoadNow("MainMenu");
-             e.RunFor(1.0);
+             e.RunFor(3.0);  // past the loading panel, the menu shown
              return true;
          }},
         {"garage_paint",

@@ -1,5 +1,5 @@
 // The key-value store: reads come from memory (goal: well under 1 µs), writes are durable
-// SQLite transactions (one fsync'd WAL commit each).
+// SQLite transactions (one fsync'd WAL commit each, one for a whole purchase).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "engine/systems/storage/Prefs.h"
+#include "engine/systems/storage/SqliteStore.h"
+#include "game/garage/Roster.h"
 
 namespace {
 
@@ -95,6 +97,41 @@ void BM_Prefs_WriteWhileLocked(benchmark::State& state) {
     if (eng::Prefs::PendingWrites() != 0 || eng::Prefs::GetInt("TotalCash") != n) state.SkipWithError("a write was lost");
 }
 BENCHMARK(BM_Prefs_WriteWhileLocked)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+
+// One purchase: the balance, the ownership and the chosen car saved together (roster::Buy, as
+// all three garages buy). Goal: one transaction (one WAL commit and sync) per purchase, reported
+// as `transactions`. BM_Prefs_PurchaseKeyByKey writes the same keys one transaction each, as
+// purchases were saved before, for comparison in the same run.
+void BM_Prefs_Purchase(benchmark::State& state) {
+    StoreInTempFolder store;
+    const std::vector<int> prices = {0, 1, 1};
+    eng::Prefs::SetInt("TotalCash", 1 << 30);
+    const long before = eng::Prefs::Store().Commits();
+    int n = 0;
+    for (auto _ : state) {
+        // Cars 1 and 2 in turn, so the balance and the chosen car change every time.
+        if (game::roster::Buy(1 + (n++ & 1), prices, true) != game::roster::Purchase::Bought)
+            return state.SkipWithError("the purchase failed");
+    }
+    state.counters["transactions"] = double(eng::Prefs::Store().Commits() - before) / double(state.iterations());
+}
+BENCHMARK(BM_Prefs_Purchase)->Unit(benchmark::kMicrosecond);
+
+void BM_Prefs_PurchaseKeyByKey(benchmark::State& state) {
+    StoreInTempFolder store;
+    eng::Prefs::SetInt("TotalCash", 1 << 30);
+    const long before = eng::Prefs::Store().Commits();
+    int n = 0;
+    for (auto _ : state) {
+        const int car = 1 + (n++ & 1);
+        eng::Prefs::SetInt("TotalCash", eng::Prefs::GetInt("TotalCash") - 1);
+        eng::Prefs::SetString("vehicle" + std::to_string(car), "Purchased");
+        eng::Prefs::SetInt("CurrentVehicle", car);
+    }
+    state.counters["transactions"] = double(eng::Prefs::Store().Commits() - before) / double(state.iterations());
+}
+BENCHMARK(BM_Prefs_PurchaseKeyByKey)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 # Runs a program and checks its exit code and output; used by tests that run the game binary.
 #   cmake -DCMD="prog%%arg1%%arg2" -DCODE=2 [-DSTDOUT="re1%%re2"] [-DSTDERR="re"] [-DSTDERR_LINES=1]
-#         [-DFILE=path-that-must-exist] [-DCLEAN=dir-removed-first]
+#         [-DFILE=path-that-must-exist] [-DNO_FILE=path-that-must-not] [-DCLEAN=dir-removed-first]
 #         [-DGARBAGE=file-filled-with-junk-first] -P RunAndExpect.cmake
 # Lists are joined with %% (a plain ; would split the argument on its way through CTest).
 foreach(var CMD STDOUT STDERR)
@@ -36,6 +36,9 @@ if(DEFINED STDERR_LINES)
 endif()
 if(FILE AND NOT EXISTS "${FILE}")
   string(APPEND problems "${FILE} was not created\n")
+endif()
+if(NO_FILE AND EXISTS "${NO_FILE}")
+  string(APPEND problems "${NO_FILE} was created\n")
 endif()
 if(problems)
   message(FATAL_ERROR "${CMD}\n${problems}--- stdout:\n${out}--- stderr:\n${err}")

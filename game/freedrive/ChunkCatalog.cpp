@@ -1,6 +1,6 @@
 #include "game/freedrive/ChunkCatalog.h"
 
-#include "game/freedrive/DataReader.h"
+#include "game/state/DataReader.h"
 #include "game/state/ContentFolder.h"
 
 namespace game {
@@ -17,24 +17,28 @@ const ChunkKindEntry* ChunkCatalog::Find(const std::string& name) const {
 bool ChunkCatalog::Parse(const std::string& text, const std::string& path, ChunkCatalog& out, std::string& error) {
     DataReader r(path, error);
     json doc;
-    if (!r.Document(text, doc)) return false;
+    if (!r.Document(text, kMaxFileBytes, doc)) return false;
     ChunkCatalog cat;
     cat.path = path;
-    if (!r.Optional(doc, "chunksToSpawn", "chunksToSpawn", cat.chunksToSpawn, &DataReader::Int)) return false;
-    if (cat.chunksToSpawn < 1 || cat.chunksToSpawn > 100) return r.Fail("chunksToSpawn", "a count from 1 to 100");
-    if (!r.Optional(doc, "exitDelay", "exitDelay", cat.exitDelay, &DataReader::Number)) return false;
-    if (cat.exitDelay < 0) return r.Fail("exitDelay", "seconds, 0 or more");
+    if (const json* n = DataReader::Optional(doc, "chunksToSpawn"))
+        if (!r.Int(*n, "chunksToSpawn", cat.chunksToSpawn, 1, kMaxChunksToSpawn))
+            return r.Fail("chunksToSpawn", "a count from 1 to " + std::to_string(kMaxChunksToSpawn));
+    if (const json* d = DataReader::Optional(doc, "exitDelay")) {
+        if (!r.Number(*d, "exitDelay", cat.exitDelay, -kMaxExitDelay, kMaxExitDelay)) return false;
+        if (cat.exitDelay < 0) return r.Fail("exitDelay", "seconds, 0 or more");
+    }
 
     const json* kinds = r.Required(doc, "kinds", "kinds", "an array of chunk kinds");
     if (!kinds) return false;
     if (!kinds->is_array() || kinds->empty()) return r.Fail("kinds", "an array of chunk kinds");
+    if (!r.List(*kinds, "kinds", 1, kMaxKinds, "chunk kinds")) return false;
     for (size_t i = 0; i < kinds->size(); ++i) {
         const json& k = (*kinds)[i];
         const std::string f = "kinds[" + std::to_string(i) + "]";
         if (!k.is_object()) return r.Fail(f, "an object");
         ChunkKindEntry e;
         const json* name = r.Required(k, "name", f + ".name", "a name");
-        if (!name || !r.String(*name, f + ".name", e.name)) return false;
+        if (!name || !r.Name(*name, f + ".name", e.name)) return false;
         if (cat.Find(e.name)) return r.Fail(f + ".name", "a name not used by another kind (\"" + e.name + "\" is)");
         for (auto [key, side] : {std::pair{"entry", &e.entry}, std::pair{"exit", &e.exit}}) {
             const json* d = r.Required(k, key, f + "." + key, "North, East, South or West");
@@ -44,14 +48,15 @@ bool ChunkCatalog::Parse(const std::string& text, const std::string& path, Chunk
         }
         if (e.entry == e.exit) return r.Fail(f + ".exit", "a side other than the entry side");
         const json* size = r.Required(k, "size", f + ".size", "an array of 2 numbers");
-        if (!size || !r.Vec2(*size, f + ".size", e.size)) return false;
+        if (!size || !r.Vec2(*size, f + ".size", e.size, -kMaxChunkSize, kMaxChunkSize)) return false;
         if (e.size.x <= 0 || e.size.y <= 0) return r.Fail(f + ".size", "two sizes above 0 (metres)");
         const json* variants = r.Required(k, "variants", f + ".variants", "an array of template names");
         if (!variants) return false;
         if (!variants->is_array()) return r.Fail(f + ".variants", "an array of template names");
+        if (!r.List(*variants, f + ".variants", 0, kMaxVariants, "template names")) return false;
         for (size_t v = 0; v < variants->size(); ++v) {
             std::string t;
-            if (!r.String((*variants)[v], f + ".variants[" + std::to_string(v) + "]", t)) return false;
+            if (!r.Name((*variants)[v], f + ".variants[" + std::to_string(v) + "]", t)) return false;
             e.variants.push_back(t);
         }
         cat.kinds.push_back(std::move(e));
@@ -65,7 +70,7 @@ bool ChunkCatalog::Parse(const std::string& text, const std::string& path, Chunk
         const std::string f = "fallback." + side;
         if (!LevelChunkData::Parse(side, d)) return r.Fail(f, "a side: North, East, South or West");
         std::string name;
-        if (!r.String(value, f, name)) return false;
+        if (!r.Name(value, f, name)) return false;
         const ChunkKindEntry* k = cat.Find(name);
         if (!k) return r.Fail(f, "the name of a kind (no kind \"" + name + "\")");
         if (k->entry != d || k->exit != LevelChunkData::Opposite(d))
@@ -87,7 +92,7 @@ bool ChunkCatalog::Parse(const std::string& text, const std::string& path, Chunk
 
 bool ChunkCatalog::Load(const std::string& path, ChunkCatalog& out, std::string& error) {
     std::string text;
-    return DataReader::ReadFile(path, text, error) && Parse(text, path, out, error);
+    return DataReader::ReadFile(path, kMaxFileBytes, text, error) && Parse(text, path, out, error);
 }
 
 std::string ChunkCatalog::DefaultPath() {

@@ -20,6 +20,14 @@ struct ChunkKindEntry {
 };
 
 struct ChunkCatalog {
+    // Limits on the file (docs/data-limits.md).
+    static constexpr size_t kMaxFileBytes = 1u << 20;
+    static constexpr int kMaxChunksToSpawn = 100;
+    static constexpr double kMaxExitDelay = 3600;  // seconds
+    static constexpr size_t kMaxKinds = 256;
+    static constexpr size_t kMaxVariants = 64;     // per kind
+    static constexpr double kMaxChunkSize = 10000;  // metres, either side
+
     std::string path;
     int chunksToSpawn = 10;
     float exitDelay = 5;  // seconds from leaving a chunk to switching it off

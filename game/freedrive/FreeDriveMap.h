@@ -12,6 +12,12 @@
 namespace game {
 
 struct FreeDriveMap {
+    // Limits on the file (docs/data-limits.md); positions, angles and scales as in a level file.
+    static constexpr size_t kMaxFileBytes = 4u << 20;
+    static constexpr size_t kMaxObjects = 5000;
+    static constexpr size_t kMaxRoutePoints = 5000;
+    static constexpr double kMaxSpeed = 1000;  // km/h, a route point's target speed
+
     std::string path;
     float waterHeight = 0;
     eng::Vec3 spawnPosition{0};

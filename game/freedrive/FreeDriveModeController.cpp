@@ -11,6 +11,7 @@
 #include "game/freedrive/LevelLayoutGenerator.h"
 #include "game/menu/sound.h"
 #include "game/state/ActionTimer.h"
+#include "game/state/LaunchChoice.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/CarController.h"
@@ -33,7 +34,7 @@ void FreeDriveModeController::GenerateFreeDrive() {
         eng::Log::Error("FreeDriveModeController: GenerateFreeDrive needs the level controller");
         return;
     }
-    Current_Car = eng::Prefs::GetInt(SaveKeys::CurrentVehicle);
+    Current_Car = DrivenCar();
     if (Current_Car < 0 || Current_Car >= int(gm->PlayerCars.size()) || !gm->PlayerCars[Current_Car]) {
         // A stored index without a car (an old save, a hand-edited store) drives the first car
         // rather than leaving the player on foot.

@@ -20,6 +20,11 @@ struct GaragePalettes {
 
     // Options 0 and 1 of every kind are free, so a palette needs at least these two.
     static constexpr size_t kMinEntries = 2;
+    // Limits on the file (docs/data-limits.md): each colour is an option button of its bar.
+    static constexpr size_t kMaxFileBytes = 1u << 20;
+    static constexpr size_t kMaxEntries = 64;
+    static constexpr double kMaxLerpTime = 1000;
+    static constexpr double kMaxWheelSpeed = 10000;  // degrees per second, either way
 
     static bool Load(const std::string& path, GaragePalettes& out, std::string& error);
     static bool Parse(const std::string& text, const std::string& path, GaragePalettes& out, std::string& error);

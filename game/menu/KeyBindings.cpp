@@ -8,6 +8,7 @@
 #include "engine/systems/input/InputBinding.h"
 #include "engine/systems/input/InputModule.h"
 #include "engine/systems/storage/Prefs.h"
+#include "engine/systems/storage/PrefsBatch.h"
 
 namespace game {
 
@@ -85,7 +86,9 @@ std::string KeyBindings::Rebind(int action, eng::Key key) {
 }
 
 void KeyBindings::ResetToDefaults() {
-    for (int i = 0; i < kActions; ++i) eng::Prefs::SetString(StoreKey(i), "");
+    eng::PrefsBatch defaults;  // one press, one save: never half the bindings reset
+    for (int i = 0; i < kActions; ++i) defaults.SetString(StoreKey(i), "");
+    defaults.Commit();
     Apply();
 }
 

@@ -2,6 +2,7 @@
 // buying with coins, Continue into the mode's gameplay scene, and Back.
 #include "game/garage/Roster.h"
 #include "engine/systems/audio/AudioSource.h"
+#include "engine/base/Log.h"
 #include "engine/systems/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -10,6 +11,7 @@
 #include "game/ads/ShowToast.h"
 #include "game/ads/adsManager.h"
 #include "game/garage/GarageExit.h"
+#include "game/garage/GaragePalettes.h"
 #include "game/garage/carSelection.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/sound.h"
@@ -154,6 +156,15 @@ void menu_manager::DeactivatGarrage() {
 void menu_manager::Customize_Btn() {
     sound::PlayNext();
     if (!eng::SceneManager::IsSceneBuilt("garage")) return;
+    // A broken palette file keeps the player here with one message, instead of a garage
+    // without its colours.
+    GaragePalettes palettes;
+    std::string error;
+    if (!GaragePalettes::Load(GaragePalettes::DefaultPath(), palettes, error)) {
+        eng::Log::Error(error);
+        eng::Platform::ShowToast("The garage could not be opened");
+        return;
+    }
     carSelection::CurrentVehicle = CurrentVehicle;
     DeactivatGarrage();
     ShowAlone(Panel::Loading);

@@ -17,7 +17,9 @@
 #include "game/menu/sound.h"
 #include "game/state/Careers.h"
 #include "game/state/CoinText.h"
+#include "game/state/LaunchChoice.h"
 #include "game/state/SaveKeys.h"
+#include "game/state/SaveNotices.h"
 #include "game/stunt/GameManager.h"
 #if __has_include("game/freedrive/FreeDriveModeController.h")
 #include "game/freedrive/FreeDriveModeController.h"
@@ -82,8 +84,11 @@ void menu_manager::OnStart() {
 
     if (ClearSavedKeys) eng::Prefs::DeleteAll();
     TryFree = false;
+    LaunchChoice::car = -1;  // from the menus on, the player's own garage choice is driven
     eng::Time::SetTimeScale(1);
     WriteStartKeys();
+    // A store that cannot be written: the game plays on what this run holds, and says so once.
+    save_notices::ShowOnceWhenUnwritable();
     SoundMusic_Swipesprites();
     Control_Swipesprites();
     Desktop_Swipesprites();
@@ -170,15 +175,15 @@ void menu_manager::ShowAlone(Panel p) {
 
 void menu_manager::AcceptPrivacyPolicy() {
     sound::PlayNext();
-    eng::Prefs::SetInt(SaveKeys::PrivacyPolicyAccepted, 1);
+    // The acceptance and the profile offer's mark are saved together.
+    const bool offered = eng::Prefs::GetInt(SaveKeys::ShowAvatar) == 1;
+    eng::PrefsBatch accepted;
+    accepted.SetInt(SaveKeys::PrivacyPolicyAccepted, 1).SetInt(SaveKeys::ShowAvatar, 1);
+    accepted.Commit();
     ShowAlone(Panel::SplashLoading);
     canShowSplash = false;
-    if (eng::Prefs::GetInt(SaveKeys::ShowAvatar) == 1) {
-        StartSequence(CallMainMenu(delayLoadingMenu));
-    } else {
-        eng::Prefs::SetInt(SaveKeys::ShowAvatar, 1);
-        StartSequence(CallAvatar(delayLoadingMenu));
-    }
+    if (offered) StartSequence(CallMainMenu(delayLoadingMenu));
+    else StartSequence(CallAvatar(delayLoadingMenu));
 }
 
 eng::Sequence menu_manager::CallAvatar(float delayTime) {

@@ -16,6 +16,9 @@ struct RacePose {
 };
 
 struct RaceFile {
+    // The level file's limits hold (size, depth, positions, angles); a race has few cars.
+    static constexpr size_t kMaxOpponents = 16;
+
     RacePose player;
     std::vector<RacePose> opponents;  // start pose i of the i-th computer car
     eng::Vec3 introCamera{0};

@@ -12,6 +12,8 @@
 #include "engine/base/MeshFactory.h"
 #include "engine/systems/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/systems/platform/Platform.h"
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/ui/Button.h"
 #include "engine/systems/ui/Text.h"
@@ -33,6 +35,7 @@
 #include "game/scenes/FreeDriveBuild.h"
 #include "game/scenes/FreeDrivePieces.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/state/LaunchChoice.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/Boundary.h"
 #include "game/stunt/GameManager.h"
@@ -160,7 +163,7 @@ bool PrepareFreeDrive(int car, bool autopilot, std::string& error) {
     FreeDriveMap map;
     if (!LoadContent(cat, map, error)) return false;
     menu_manager::CurrentMode = 3;
-    if (car >= 0) eng::Prefs::SetInt(SaveKeys::CurrentVehicle, car);
+    LaunchChoice::car = car;  // this run only: the store's choice stays the player's
     FreeDriveOptions::autopilot = autopilot;
     GamePlayOptions::autopilot = false;
     return true;
@@ -171,7 +174,12 @@ void BuildFreeDriveScene(eng::Scene& scene) {
     FreeDriveMap map;
     std::string error;
     if (!LoadContent(cat, map, error)) {
+        // A broken data file: one message, and back to the mode list (as Home goes) rather
+        // than an open map without a road.
         eng::Log::Error(error);
+        eng::Platform::ShowToast("Free drive could not be loaded");
+        FreeDriveModeController::isMovingBack = true;
+        eng::SceneManager::LoadScene("MainMenu");
         return;
     }
 

@@ -3,6 +3,7 @@
 #include "game/menu/menu_manager.h"
 #include "game/scenes/GamePlayLaunch.h"
 #include "game/state/Careers.h"
+#include "game/state/LaunchChoice.h"
 #include "game/state/SaveKeys.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/GamePlayBuild.h"
@@ -32,8 +33,9 @@ void SetMenuStateFor(int level, int mode, int first, int last, int& frontier, in
         if (eng::Prefs::GetInt(SaveKeys::Level(i)) == 1 && !eng::Prefs::HasKey(SaveKeys::TryForFreeUnlockedLevel(i)))
             frontier = std::max(frontier, i);
     menu_manager::isAlreadyUnlocked = eng::Prefs::GetInt(SaveKeys::Level(level + 1)) == 1;
-    eng::Prefs::SetInt(SaveKeys::Level(level), 1);
-    if (car >= 0) eng::Prefs::SetInt(SaveKeys::CurrentVehicle, car);
+    // The level is played without being opened in the store, and the car driven without being
+    // chosen there: the launch acts on this run only.
+    LaunchChoice::car = car;
 }
 
 bool PrepareGamePlay(int level, int car, bool autopilot, std::string& error) {

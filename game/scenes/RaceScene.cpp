@@ -8,6 +8,8 @@
 #include "engine/base/MeshFactory.h"
 #include "engine/systems/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/systems/platform/Platform.h"
 #include "game/race/AssignWayPointindex.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/RaceAutopilot.h"
@@ -146,6 +148,19 @@ eng::GameObject* IntroCamera(eng::Scene& scene, start_Ani& intro, MultiplayerMod
 
 void BuildGamePlayMultiplayerScene(eng::Scene& scene) {
     const int level = LevelToPlay();
+    // A broken race block: one message, and back to the race list rather than a race without
+    // its start poses.
+    RaceFile played;
+    std::string raceError;
+    const bool raceLevel = level >= MultiplayerModeController::kFirstRaceLevel &&
+                           level < MultiplayerModeController::kFirstRaceLevel + MultiplayerModeController::kRaceCount;
+    if (raceLevel && LevelFile::Exists(level) && !RaceFile::Load(LevelFile::PathFor(level), level, played, raceError)) {
+        eng::Log::Error(raceError);
+        eng::Platform::ShowToast("This race could not be loaded");
+        GameManager::isMovingBack = true;
+        eng::SceneManager::LoadScene("MainMenu");
+        return;
+    }
     // The race controller comes first: the level controller hands it the race when it is created.
     eng::GameObject* raceObj = scene.CreateObject("MultiplayerModeController");
     auto* race = raceObj->AddComponent<MultiplayerModeController>();

@@ -9,6 +9,8 @@
 #include "game/scenes/FreeDriveBuild.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/RaceBuild.h"
+#include "game/state/LaunchChoice.h"
+#include "game/state/SaveNotices.h"
 #include "game/stunt/GameManager.h"
 #include "game/vehicle/CarLooks.h"
 #include "vehiclekit/ControlSettings.h"
@@ -35,6 +37,7 @@ void CrossSceneState::Reset() {
     GamePlayOptions::autopilot = false;
     GamePlayOptions::skipIntro = false;
     GamePlayOptions::intro = -1;
+    LaunchChoice::car = -1;
     RaceOptions::autopilot = false;
     RaceOptions::autopilotPace = 1.0f;
     FreeDriveOptions::autopilot = false;
@@ -51,6 +54,7 @@ void CrossSceneState::Reset() {
     adsManager::gameStartedLogged = false;
     adsManager::MenuRewardHandler = nullptr;
     ShowToast::toastString.clear();
+    save_notices::Reset();
 
     // The control scheme the player picked lasts the whole run.
     vk::ControlSettings::Reset();

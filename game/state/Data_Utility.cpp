@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/systems/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/systems/platform/Platform.h"
 #include "game/state/DataManager.h"
 
 namespace game {
@@ -17,7 +18,9 @@ void Data_Utility::OnCreate() {
 }
 
 void Data_Utility::OnUpdate() {
-    if (Instance != this) return;
+    // A developer tool: it answers only in the editor platform. In play S brakes and types the
+    // profile name, and each S would rewrite the file (a temp file, syncs, a rename).
+    if (Instance != this || !eng::Platform::IsEditor()) return;
     if (eng::Input::GetKeyDown(eng::Key::S)) DataManager::Save(GD);
     if (eng::Input::GetKeyDown(eng::Key::L)) {
         GD = DataManager::Load(GD);

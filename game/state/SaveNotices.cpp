@@ -27,7 +27,7 @@ bool ShowOnceWhenUnwritable() {
     return true;
 }
 
-void ResetForTests() { Shown() = false; }
+void Reset() { Shown() = false; }
 
 }  // namespace save_notices
 

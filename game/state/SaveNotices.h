@@ -20,8 +20,8 @@ bool Commit(eng::PrefsBatch& batch, const char* message);
 // nothing. Whether it showed it.
 bool ShowOnceWhenUnwritable();
 
-// Tests: the next ShowOnceWhenUnwritable may show the notice again.
-void ResetForTests();
+// A run starting afresh (CrossSceneState::Reset): the notice may show again.
+void Reset();
 
 }  // namespace save_notices
 

@@ -6,6 +6,7 @@
 #include "game/ads/adsManager.h"
 #include "game/menu/menu_manager.h"
 #include "game/state/Careers.h"
+#include "game/state/LaunchChoice.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/SaveNotices.h"
 #include "game/menu/sound.h"
@@ -72,6 +73,7 @@ void GameManager::CheckForGiftCar() {
     gift.SetString(SaveKeys::Vehicle(car), SaveKeys::Purchased).SetInt(SaveKeys::CurrentVehicle, car);
     if (!save_notices::Commit(gift, save_notices::kProgressNotSaved)) return;  // offered again next win
     menu_manager::CurrentVehicle = car;  // the garage roster's current car, until the garage lands
+    LaunchChoice::car = -1;              // the gift is the car of the next level, whatever --car said
     if (FreeCarGiftPanel) FreeCarGiftPanel->SetActive(true);
     if (car - 1 < int(giftCars.size()) && giftCars[car - 1]) giftCars[car - 1]->SetActive(true);
     if (FreeGiftCarObj) FreeGiftCarObj->SetActive(true);

@@ -15,7 +15,9 @@
 #include "game/freedrive/FreeDriveModeController.h"
 #include "game/menu/menu_manager.h"
 #include "game/race/MultiplayerModeController.h"
+#include "game/state/LaunchChoice.h"
 #include "game/state/SaveKeys.h"
+#include "game/state/SaveNotices.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/GenerateLevel.h"
 #include "vehiclekit/CarController.h"
@@ -31,7 +33,7 @@ void GameManager::OnCreate() {
 
     if (menu_manager::CurrentMode == 3) {
         // Free drive spawns its own car and puts the live car in PlayerCars.
-        int v = eng::Prefs::GetInt(SaveKeys::CurrentVehicle);
+        int v = DrivenCar();
         if (FreeDriveModeController* fd = FreeDriveModeController::Instance.Get()) {
             fd->GenerateFreeDrive();
             v = fd->Current_Car;  // the store's choice, or car 0 when the store names no car
@@ -45,6 +47,7 @@ void GameManager::OnCreate() {
         StartPlayerRotation = Player->transform().EulerAngles();
     }
     _GameStatus = CurrentGameStatus::GamePlay;
+    save_notices::ShowOnceWhenUnwritable();  // a level started straight from the command line
     SwapSprite();
     PickSkyAndWeather();
     if (adsManager::Instance)
@@ -59,7 +62,7 @@ void GameManager::SpawnLevelAndCar() {
     } else {
         Current_Level = menu_manager::TryFree ? menu_manager::videoRewardedLevel
                                               : std::max(0, menu_manager::CurrentLevel);
-        vehicle = eng::Prefs::GetInt(SaveKeys::CurrentVehicle);
+        vehicle = DrivenCar();
     }
     Current_Car = vehicle;
     if (levelNumText) levelNumText->SetText(LevelName(Current_Level));

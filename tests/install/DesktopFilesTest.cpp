@@ -5,23 +5,22 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "tests/install/InstallPrefix.h"
 #include "tests/support/RunBinary.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    const std::vector<char> bytes = testutil::ReadBytes(path);
+    return {bytes.begin(), bytes.end()};
 }
 
 // The keys of a desktop entry's [Desktop Entry] group.

@@ -1,10 +1,11 @@
 #include "engine/systems/audio/AudioCache.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
+#include "engine/base/SafeFile.h"
 #include "engine/systems/audio/AudioClip.h"
 #include "engine/systems/audio/AudioSynth.h"
 
@@ -13,7 +14,6 @@ namespace eng {
 namespace {
 
 constexpr char kMagic[4] = {'Q', 'H', 'A', 'C'};
-constexpr uint32_t kMaxSamples = 44100u * 60u * 10u;  // ten minutes: more is a damaged file
 
 struct Header {
     char magic[4];
@@ -22,9 +22,14 @@ struct Header {
     uint32_t samples;
 };
 
-std::string& FolderRef() {
-    static std::string folder;
-    return folder;
+struct Place {
+    std::string folder;  // where the clips go
+    std::string base;    // the existing folder it is made in
+};
+
+Place& PlaceRef() {
+    static Place place;
+    return place;
 }
 
 uint64_t Stamp() {
@@ -33,52 +38,65 @@ uint64_t Stamp() {
     return h;
 }
 
-std::string PathOf(const std::string& name) { return FolderRef() + "/" + name + ".clip"; }
+std::string PathOf(const std::string& name) { return PlaceRef().folder + "/" + name + ".clip"; }
 
 }  // namespace
 
-void AudioCache::SetFolder(const std::string& folder) { FolderRef() = folder; }
-const std::string& AudioCache::Folder() { return FolderRef(); }
+void AudioCache::SetFolder(const std::string& folder, const std::string& base) {
+    PlaceRef().folder = folder;
+    PlaceRef().base = !base.empty() || folder.empty() ? base : std::filesystem::path(folder).parent_path().string();
+}
 
-bool AudioCache::Load(const std::string& name, AudioClip& out) {
-    if (FolderRef().empty()) return false;
-    std::ifstream in(PathOf(name), std::ios::binary);
+const std::string& AudioCache::Folder() { return PlaceRef().folder; }
+
+bool AudioCache::Check(const std::string& bytes, AudioClip& out) {
     Header h{};
-    if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return false;
-    if (std::memcmp(h.magic, kMagic, 4) != 0 || h.stamp != Stamp() || h.sampleRate == 0 || h.samples > kMaxSamples)
-        return false;
+    if (bytes.size() < sizeof h) return false;
+    std::memcpy(&h, bytes.data(), sizeof h);
+    if (std::memcmp(h.magic, kMagic, 4) != 0 || h.stamp != Stamp()) return false;
+    if (h.sampleRate < kMinSampleRate || h.sampleRate > kMaxSampleRate) return false;
+    if (h.samples == 0 || h.samples > kMaxSamples) return false;
+    // Exactly the samples the header counts: no more, no fewer.
+    if (bytes.size() != sizeof h + size_t(h.samples) * sizeof(float)) return false;
     std::vector<float> samples(h.samples);
-    if (!in.read(reinterpret_cast<char*>(samples.data()), std::streamsize(samples.size() * sizeof(float))))
-        return false;
-    out.name = name;
+    std::memcpy(samples.data(), bytes.data() + sizeof h, samples.size() * sizeof(float));
+    for (float s : samples)
+        if (!std::isfinite(s) || std::fabs(s) > 1.0f) return false;
     out.sampleRate = int(h.sampleRate);
     out.samples = std::move(samples);
     return true;
 }
 
+bool AudioCache::Load(const std::string& name, AudioClip& out) {
+    if (PlaceRef().folder.empty()) return false;
+    std::string bytes, error;
+    // A file of the data folder: never read through a link, nor from a pipe or a device.
+    if (!SafeFile::Read(PathOf(name), sizeof(Header) + size_t(kMaxSamples) * sizeof(float), bytes, error,
+                        SafeFile::Links::Refuse))
+        return false;
+    AudioClip clip;
+    if (!Check(bytes, clip)) return false;
+    clip.name = name;
+    out = std::move(clip);
+    return true;
+}
+
 bool AudioCache::Store(const AudioClip& clip) {
-    if (FolderRef().empty() || clip.samples.size() > kMaxSamples) return false;
-    std::error_code ec;
-    std::filesystem::create_directories(FolderRef(), ec);
-    std::string path = PathOf(clip.name), temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        Header h{};
-        std::memcpy(h.magic, kMagic, 4);
-        h.stamp = Stamp();
-        h.sampleRate = uint32_t(clip.sampleRate);
-        h.samples = uint32_t(clip.samples.size());
-        out.write(reinterpret_cast<const char*>(&h), sizeof h);
-        out.write(reinterpret_cast<const char*>(clip.samples.data()),
-                  std::streamsize(clip.samples.size() * sizeof(float)));
-        if (!out) {
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) std::filesystem::remove(temp, ec);
-    return !ec;
+    const Place& place = PlaceRef();
+    if (place.folder.empty() || clip.samples.empty() || clip.samples.size() > kMaxSamples) return false;
+    std::string error;
+    const std::string relative = std::filesystem::path(place.folder).lexically_relative(place.base).string();
+    if (relative.empty() || relative.rfind("..", 0) == 0 || !SafeFile::MakeFolders(place.base, relative, error))
+        return false;
+    Header h{};
+    std::memcpy(h.magic, kMagic, 4);
+    h.stamp = Stamp();
+    h.sampleRate = uint32_t(clip.sampleRate);
+    h.samples = uint32_t(clip.samples.size());
+    std::string bytes(sizeof h + clip.samples.size() * sizeof(float), '\0');
+    std::memcpy(bytes.data(), &h, sizeof h);
+    std::memcpy(bytes.data() + sizeof h, clip.samples.data(), clip.samples.size() * sizeof(float));
+    return SafeFile::Replace(PathOf(clip.name), bytes.data(), bytes.size(), error);
 }
 
 }  // namespace eng

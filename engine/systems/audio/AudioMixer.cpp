@@ -15,7 +15,9 @@ int AudioMixer::Start(const AudioClip* clip, const VoiceParams& params) {
     std::lock_guard lock(mutex_);
     ++counts_[clip->name];
     ++total_;
-    if (clip->samples.empty()) return 0;
+    // Nothing to play, or a rate no mixing step could use (clips come checked; this guards the
+    // audio thread against any that are not).
+    if (clip->samples.empty() || clip->sampleRate <= 0) return 0;
     int id = next_++;
     voices_[id] = Voice{clip, params, 0};
     return id;

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/base/SafeFile.h"
+
 namespace eng {
 
 namespace {
@@ -16,11 +18,13 @@ int g_fd = -1;
 InstanceLock::Result InstanceLock::Acquire(const std::string& dataDir, std::string& error) {
     Release();
     const std::string path = dataDir + "/" + kFileName;
-    // Close-on-exec: a program the game starts (the URL opener) must not inherit the lock.
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Close-on-exec: a program the game starts (the URL opener) must not inherit the lock. A
+    // link planted in place of the lock file is refused, so no file elsewhere is created.
+    std::string why;
+    int fd = SafeFile::OpenReadWrite(path, why);
+    if (fd < 0 && why == std::strerror(EACCES)) fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        error = "cannot make the lock file " + path + ": " + std::strerror(errno);
+        error = "cannot make the lock file " + path + ": " + why;
         return Result::Unavailable;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -13,6 +13,7 @@
 #include "engine/systems/storage/DataPaths.h"
 #include "game/state/DataManager.h"
 #include "game/state/Data_Utility.h"
+#include "engine/systems/platform/Platform.h"
 #include "tests/support/TempDir.h"
 
 using namespace game;
@@ -115,9 +116,15 @@ TEST_F(SaveFile, AFolderThatCannotBeMadeFailsTheSaveWithALogLine) {
 
 namespace {
 
+// The utility is a developer tool: it answers on the editor platform.
 class Utility : public SaveFile {
 protected:
+    void SetUp() override {
+        SaveFile::SetUp();
+        eng::Platform::SetPlatform(eng::PlatformKind::Editor);
+    }
     void TearDown() override {
+        eng::Platform::SetPlatform(eng::PlatformKind::Phone);
         Data_Utility::Instance = nullptr;
         SaveFile::TearDown();
     }
@@ -134,6 +141,15 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(Utility, OnThePhonePlatformTheKeysDoNothing) {
+    eng::Platform::SetPlatform(eng::PlatformKind::Phone);
+    Spawn();
+    engine.Frame(1 / 60.f);
+    Press(eng::Key::S);
+    Press(eng::Key::L);
+    EXPECT_FALSE(DataManager::SaveExists());
+}
 
 TEST_F(Utility, KeyLFirstCreatesTheFileThenLoadsAndLogsIs1stThenPlayerAge) {
     Data_Utility* u = Spawn();

@@ -1,11 +1,14 @@
 #include "engine/systems/platform/analytics/AnalyticsService.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/base/SafeFile.h"
 
 namespace eng {
 
@@ -64,6 +67,7 @@ AnalyticsService::~AnalyticsService() {
     engine_.focusChanged.Disconnect(focusConnection_);
     engine_.RemoveModule(this);
     if (g_analytics == this) g_analytics = previous_;
+    if (fd_ >= 0) ::close(fd_);
 }
 
 AnalyticsService* AnalyticsService::Current() { return g_analytics; }
@@ -111,18 +115,22 @@ void AnalyticsService::LogEvent(const std::string& name) {
         };
         logged_.push_back(name);
         if (fileFailed_) return;
-        if (!file_.is_open()) {
+        if (fd_ < 0) {
             std::error_code ec;
             std::filesystem::create_directories(dataDir_, ec);
-            file_.open(FilePath(), std::ios::app);
-            if (!file_) {
+            // Never through a link: one planted in the data folder must not get the lines.
+            std::string why;
+            fd_ = SafeFile::OpenAppend(FilePath(), why);
+            if (fd_ < 0) {
                 fileFailed_ = true;
-                Log::Warning("analytics: cannot write ", FilePath(), "; events are not recorded");
+                Log::Warning("analytics: cannot write ", FilePath(), " (", why, "); events are not recorded");
                 return;
             }
         }
-        file_ << line.dump() << '\n';
-        file_.flush();
+        const std::string text = line.dump() + '\n';
+        // One write per line: with O_APPEND each line lands whole at the end of the file.
+        if (::write(fd_, text.data(), text.size()) != ssize_t(text.size()))
+            Log::Warning("analytics: event ", name, " not fully written to ", FilePath());
     } catch (const std::exception& e) {
         Log::Warning("analytics: event ", name, " lost: ", e.what());
     }

@@ -4,7 +4,6 @@
 // starts after the session time-out of inactivity, counted in real time, also across a stay in
 // the background), and appends each named event as one JSON line to analytics.jsonl in the data
 // folder: {"time": ISO-8601 UTC, "event": name, "user_id": id, "session": id, "user_properties": {...}}.
-#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -71,7 +70,7 @@ private:
     SceneContext& engine_;
     AnalyticsService* previous_ = nullptr;
     std::string dataDir_;
-    std::ofstream file_;
+    int fd_ = -1;  // analytics.jsonl, opened for appending at the first event
     bool fileFailed_ = false;
     DependencyStatus dependencyAnswer_ = DependencyStatus::Available;
     std::vector<std::function<void(DependencyStatus)>> pendingChecks_;

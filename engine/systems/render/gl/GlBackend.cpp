@@ -74,9 +74,10 @@ GlBackend::GlBackend(bool gles) : gles_(gles) {
     }
     sky_.id = Compile(glsl::kSkyVertex, glsl::kSkyFragment, "sky");
     skyBake_.id = Compile(glsl::kSkyBakeVertex, glsl::kSkyBakeFragment, "sky bake");
+    overlay_.id = Compile(glsl::kOverlayVertex, glsl::kOverlayFragment, "overlay");
     ui_.id = Compile(glsl::kUiVertex, glsl::kUiFragment, "ui");
     particle_.id = Compile(glsl::kParticleVertex, glsl::kParticleFragment, "particle");
-    for (GlProgram* p : {&sky_, &skyBake_, &ui_, &particle_}) p->LookUpUniforms();
+    for (GlProgram* p : {&sky_, &skyBake_, &ui_, &overlay_, &particle_}) p->LookUpUniforms();
     // The sky's cube maps filter across their faces' edges (always so on GLES).
     if (!gles_) glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
     glGenVertexArrays(1, &emptyVao_);
@@ -133,11 +134,12 @@ GlBackend::~GlBackend() {
     for (auto& [id, t] : textures_) glDeleteTextures(1, &t.tex);
     glDeleteTextures(1, &white_);
     for (const GlProgram& p : lit_) glDeleteProgram(p.id);
-    for (const GlProgram* p : {&sky_, &skyBake_, &ui_, &particle_}) glDeleteProgram(p->id);
+    for (const GlProgram* p : {&sky_, &skyBake_, &ui_, &overlay_, &particle_}) glDeleteProgram(p->id);
     for (unsigned v : {emptyVao_, uiVao_, pVao_}) glDeleteVertexArrays(1, &v);
     for (unsigned b : {uiVbo_, uiEbo_, pVbo_, pEbo_, instanceVbo_}) glDeleteBuffers(1, &b);
     ReleaseSceneTarget();
     ReleaseSky();
+    ReleaseOverlayTarget();
 }
 
 void GlBackend::ReleaseSceneTarget() {
@@ -269,7 +271,7 @@ void GlBackend::Render(const FrameData& f) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     glViewport(0, 0, f.width, f.height);
-    DrawUi(f, f.overlay, f.overlay.transform, nullptr, false);
+    DrawOverlay(f);
     if (frame_ % 120 == 0) CollectGarbage();
 }
 

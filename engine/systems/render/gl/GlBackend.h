@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/systems/render/OverlayTiles.h"
 #include "engine/systems/render/RenderBackend.h"
 #include "engine/systems/render/gl/GlProgram.h"
 
@@ -65,8 +66,14 @@ private:
     void DrawSky(const FrameData& f, const CameraView& v);
     void DrawItems(const FrameData& f, const CameraView& v, const std::vector<DrawItem>& items, bool transparent);
     void DrawParticles(const CameraView& v);
+    // `regions` (screen pixels): draw only inside these.
     void DrawUi(const FrameData& f, const UiDrawList& list, const Mat4& transform, const Rect* viewport,
-                bool depthTest);
+                bool depthTest, const std::vector<Rect>* regions = nullptr);
+    // The screen's interface: kept in its own target, where only the tiles that changed are
+    // drawn again, and laid over the frame where it has anything.
+    void DrawOverlay(const FrameData& f);
+    bool BindOverlayTarget(int width, int height);
+    void ReleaseOverlayTarget();
     void CollectGarbage();
 
     bool gles_;
@@ -77,7 +84,7 @@ private:
     // otherwise run for every pixel of every kind.
     static constexpr int kSurfaceKinds = 5;
     GlProgram lit_[kSurfaceKinds];
-    GlProgram sky_, skyBake_, ui_, particle_;
+    GlProgram sky_, skyBake_, ui_, overlay_, particle_;
     unsigned emptyVao_ = 0, uiVao_ = 0, uiVbo_ = 0, uiEbo_ = 0, pVao_ = 0, pVbo_ = 0, pEbo_ = 0;
     unsigned white_ = 0;
     unsigned instanceVbo_ = 0;  // the model matrices of one pass, in drawing order
@@ -88,6 +95,11 @@ private:
     std::array<float, kSkyKeySize> skyKey_{};
     bool skyBaked_ = false;
     long long skyBakedFrame_ = 0;
+    OverlayTiles overlayTiles_;
+    unsigned overlayFbo_ = 0, overlayTex_ = 0;
+    int overlayW_ = 0, overlayH_ = 0;
+    std::vector<UiVertex> overlayQuads_;
+    std::vector<uint32_t> overlayIndices_;
     unsigned sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     int sceneW_ = 0, sceneH_ = 0;
     long long frame_ = 0;
