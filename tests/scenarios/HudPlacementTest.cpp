@@ -36,6 +36,19 @@ TEST(HudPlacement, ThePlatesTakeTheBannersStripBeforeTheBannerHasLoaded) {
     eng::AdService ads(lv.engine);
     ads.SetNetworkCheck([] { return true; });
     ads.Initialize([] {});
+    // The menu's banner filled before the level: banners are filling in this run.
+    {
+        auto menuBanner = eng::BannerView::Create("menu-banner", eng::AdSize::Banner(), eng::AdPosition::Top);
+        ads.SetLoadDelay(0.1);
+        menuBanner->LoadAd();
+        ads.RunFor(0.3);
+        ASSERT_TRUE(menuBanner->OnScreen());
+        menuBanner->Destroy();
+        ads.RunFor(0.1);
+    }
+    eng::GameObject* pauseBtn = HudObject(lv, "pauseBtn");
+    ASSERT_NE(pauseBtn, nullptr);
+    const float bare = ScreenRectOf(*pauseBtn).y;
     ads.SetLoadDelay(1.0);
     auto banner = eng::BannerView::Create("test-banner", eng::AdSize::Banner(), eng::AdPosition::Top);
     banner->LoadAd();
@@ -47,11 +60,28 @@ TEST(HudPlacement, ThePlatesTakeTheBannersStripBeforeTheBannerHasLoaded) {
     const float loading = ScreenRectOf(*pause).y;
     ads.RunFor(1.5);
     ASSERT_TRUE(banner->OnScreen());
+    EXPECT_LT(loading, bare) << "the strip is kept while the banner loads";
     EXPECT_FLOAT_EQ(ScreenRectOf(*pause).y, loading) << "the plates do not move when the banner arrives";
-    // A banner that fails gives its strip back.
-    banner->Hide();
-    ads.RunFor(0.1);
-    EXPECT_GT(ScreenRectOf(*pause).y, loading);
+}
+
+TEST(HudPlacement, WhileNoBannerFillsALoadingOneKeepsNoStrip) {
+    StuntLevel lv(0);
+    eng::AdService ads(lv.engine);
+    ads.SetNetworkCheck([] { return true; });
+    ads.Initialize([] {});
+    ads.SetDefaultFill(eng::AdFill::None);
+    eng::GameObject* pause = HudObject(lv, "pauseBtn");
+    ASSERT_NE(pause, nullptr);
+    const float bare = ScreenRectOf(*pause).y;
+    ads.SetLoadDelay(1.0);
+    auto banner = eng::BannerView::Create("test-banner", eng::AdSize::Banner(), eng::AdPosition::Top);
+    banner->LoadAd();
+    banner->Show();
+    ads.RunFor(0.5);
+    EXPECT_FLOAT_EQ(ScreenRectOf(*pause).y, bare) << "the first load of the run: nothing to wait for yet";
+    ads.RunFor(1.0);
+    ASSERT_EQ(banner->State(), eng::AdState::Failed);
+    EXPECT_FLOAT_EQ(ScreenRectOf(*pause).y, bare) << "and nothing jumps when it fails";
 }
 
 TEST(HudPlacement, TheTouchControlsStepAsideForKeysAndPadsAndComeBackOnATouch) {
