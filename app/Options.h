@@ -28,7 +28,7 @@ struct Options {
     int width = 1280, height = 720;
     int renderScale = -1;       // --render-scale P|auto: 50-100 %, 0 automatic, -1 the stored setting
     std::string frameStats;     // --frame-stats FILE: frame-time summary as JSON at exit
-    int fps = 60;               // --fps N: frames per second of the headless virtual clock
+    int fps = 60;               // --fps N: frames per second of the fixed clock (headless, scripts, screenshots)
 };
 
 // Fills `out`; on a bad option returns false with one clear message in `error`.

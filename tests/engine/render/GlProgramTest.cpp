@@ -14,7 +14,7 @@ using namespace eng;
 TEST(GlProgram, EveryUniformOfTheTableIsDeclaredByAShader) {
     std::string all;
     for (const char* src : {glsl::kLitVertex, glsl::kLitFragment, glsl::kSkyVertex, glsl::kSkyFragment, glsl::kSkyBakeVertex, glsl::kSkyBakeFragment,
-                            glsl::kUiVertex, glsl::kUiFragment, glsl::kOverlayVertex, glsl::kOverlayFragment, glsl::kParticleVertex, glsl::kParticleFragment})
+                            glsl::kUiVertex, glsl::kUiFragment, glsl::kUiSolidFragment, glsl::kOverlayVertex, glsl::kOverlayFragment, glsl::kParticleVertex, glsl::kParticleFragment})
         all += src;
     for (int i = 0; i < static_cast<int>(GlUniform::Count); ++i) {
         std::string name = GlProgram::Name(static_cast<GlUniform>(i));

@@ -74,10 +74,11 @@ GlBackend::GlBackend(bool gles) : gles_(gles) {
     }
     sky_.id = Compile(glsl::kSkyVertex, glsl::kSkyFragment, "sky");
     skyBake_.id = Compile(glsl::kSkyBakeVertex, glsl::kSkyBakeFragment, "sky bake");
+    uiSolid_.id = Compile(glsl::kUiVertex, glsl::kUiSolidFragment, "ui solid");
     overlay_.id = Compile(glsl::kOverlayVertex, glsl::kOverlayFragment, "overlay");
     ui_.id = Compile(glsl::kUiVertex, glsl::kUiFragment, "ui");
     particle_.id = Compile(glsl::kParticleVertex, glsl::kParticleFragment, "particle");
-    for (GlProgram* p : {&sky_, &skyBake_, &ui_, &overlay_, &particle_}) p->LookUpUniforms();
+    for (GlProgram* p : {&sky_, &skyBake_, &ui_, &uiSolid_, &overlay_, &particle_}) p->LookUpUniforms();
     // The sky's cube maps filter across their faces' edges (always so on GLES).
     if (!gles_) glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
     glGenVertexArrays(1, &emptyVao_);
@@ -99,6 +100,10 @@ GlBackend::GlBackend(bool gles) : gles_(gles) {
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, us, (void*)offsetof(UiVertex, threshold));
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, us, (void*)offsetof(UiVertex, softness));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 4, GL_UNSIGNED_BYTE, GL_TRUE, us, (void*)offsetof(UiVertex, outlineColor));
+    glEnableVertexAttribArray(6);
+    glVertexAttribPointer(6, 1, GL_FLOAT, GL_FALSE, us, (void*)offsetof(UiVertex, outlineThreshold));
 
     glGenVertexArrays(1, &pVao_);
     glGenBuffers(1, &pVbo_);
@@ -134,7 +139,7 @@ GlBackend::~GlBackend() {
     for (auto& [id, t] : textures_) glDeleteTextures(1, &t.tex);
     glDeleteTextures(1, &white_);
     for (const GlProgram& p : lit_) glDeleteProgram(p.id);
-    for (const GlProgram* p : {&sky_, &skyBake_, &ui_, &overlay_, &particle_}) glDeleteProgram(p->id);
+    for (const GlProgram* p : {&sky_, &skyBake_, &ui_, &uiSolid_, &overlay_, &particle_}) glDeleteProgram(p->id);
     for (unsigned v : {emptyVao_, uiVao_, pVao_}) glDeleteVertexArrays(1, &v);
     for (unsigned b : {uiVbo_, uiEbo_, pVbo_, pEbo_, instanceVbo_}) glDeleteBuffers(1, &b);
     ReleaseSceneTarget();

@@ -84,7 +84,7 @@ private:
     // otherwise run for every pixel of every kind.
     static constexpr int kSurfaceKinds = 5;
     GlProgram lit_[kSurfaceKinds];
-    GlProgram sky_, skyBake_, ui_, overlay_, particle_;
+    GlProgram sky_, skyBake_, ui_, uiSolid_, overlay_, particle_;
     unsigned emptyVao_ = 0, uiVao_ = 0, uiVbo_ = 0, uiEbo_ = 0, pVao_ = 0, pVbo_ = 0, pEbo_ = 0;
     unsigned white_ = 0;
     unsigned instanceVbo_ = 0;  // the model matrices of one pass, in drawing order
