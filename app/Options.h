@@ -29,7 +29,7 @@ struct Options {
     int renderScale = -1;       // --render-scale P|auto: 50-100 %, 0 automatic, -1 the stored setting
     std::string frameStats;     // --frame-stats FILE: frame-time summary as JSON at exit
     std::string replay;         // --replay FILE: play a kept run back
-    int fps = 60;               // --fps N: frames per second of the headless virtual clock
+    int fps = 60;               // --fps N: frames per second of the fixed clock (headless, scripts, screenshots)
 };
 
 // Fills `out`; on a bad option returns false with one clear message in `error`.

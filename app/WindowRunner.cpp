@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/AdServices.h"
+#include "app/FrameClock.h"
 #include "app/FrameStats.h"
 #include "app/HeadlessRunner.h"
 #include "app/ScriptRunner.h"
@@ -121,8 +122,11 @@ int WindowRunner::Run() {
     SetWindowIcon(win.window);
     SDL_DisableScreenSaver();
     bool vsync = SDL_GL_SetSwapInterval(1) == 0;
-    // Without vsync (or under a virtual display) the cap keeps the loop from spinning.
-    const double capSeconds = vsync ? 1.0 / 144.0 : 1.0 / 60.0;
+    const FrameClock frameClock = FrameClock::For(options_);
+    // Without vsync (or under a virtual display) the cap keeps the loop from spinning. A watched
+    // script on the fixed clock plays at its own pace when the machine keeps up, and slower
+    // (never skipping game time) when it does not.
+    const double capSeconds = std::max(vsync ? 1.0 / 144.0 : 1.0 / 60.0, frameClock.Step());
 
     eng::Engine engine;
     eng::InputModule input;
@@ -243,11 +247,10 @@ int WindowRunner::Run() {
                 screenshotOk = ok;
             });
         }
-        // Hidden (headless with GL): the virtual clock, so a run repeats exactly.
         // Under a full-screen ad the game's frames stop, as on a phone; the ad plays and is drawn
         // over the last scene.
         bool suspended = ads.FullScreenShown();
-        ads.Step(hidden ? 1.0f / 60.0f : float(real));
+        ads.Step(float(frameClock.Count(real)));
         if (suspended) {
             adOverlay->Refresh();
             renderer.OnRender();
@@ -262,7 +265,7 @@ int WindowRunner::Run() {
             if (stored != scalePercent && stored != 0) renderer.SetRenderScale(float(stored) / 100.0f);
             scalePercent = stored;
         }
-        if (scalePercent == 0) renderer.SetRenderScale(autoScale.AddFrame(work));
+        if (scalePercent == 0) renderer.SetRenderScale(autoScale.AddFrame(frameClock.Count(work)));
         if (screenshotDone) return screenshotOk ? 0 : 1;
         if (!hidden) {
             double spent = std::chrono::duration<double>(clock::now() - now).count();

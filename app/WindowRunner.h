@@ -1,9 +1,11 @@
 #pragma once
 // The game in a window: SDL2 with an OpenGL 3.3 core context (GLES 3 as a fallback), 1280x720
-// resizable or desktop fullscreen, vsync with a frame cap, real-time frames. Focus loss and
-// minimising pause the game (Engine::SetFocus(false)); the screen saver stays off while it runs;
-// the close button quits. --screenshot PATH [--after S] writes a PNG of a frame and quits; with
-// --headless the window stays hidden and the clock is the virtual one (1/60 s per frame).
+// resizable or desktop fullscreen, vsync with a frame cap. A player's frames run on the wall
+// clock; a script, a screenshot or a hidden window (--headless) steps the game's fixed clock,
+// 1/60 s a frame or 1/--fps (FrameClock). Focus loss and minimising pause the game
+// (Engine::SetFocus(false)); the screen saver stays off while it runs; the close button quits.
+// --screenshot PATH [--after S] writes a PNG of a frame and quits; with --headless the window
+// stays hidden.
 #include <functional>
 
 #include "app/Options.h"

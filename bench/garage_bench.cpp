@@ -30,6 +30,17 @@ using namespace game;
 
 namespace {
 
+// An engine with input and silent audio, the customizing garage's scene loaded (not yet run).
+struct GarageScene {
+    eng::Engine engine;
+    eng::InputModule input;
+    eng::AudioModule audio{eng::AudioBackendKind::Null};
+    GarageScene() {
+        game::InstallBuildList(engine.Scenes());
+        engine.Scenes().LoadNow("garage");
+    }
+};
+
 void BM_Garage_Frame(benchmark::State& state) {
     std::string error;
     auto ctx = eng::GlContext::CreateHidden(1280, 720, error);
@@ -41,11 +52,8 @@ void BM_Garage_Frame(benchmark::State& state) {
     eng::Prefs::OpenInMemory();
     carSelection::ResetRunValues();
     {
-        eng::Engine engine;
-        eng::InputModule input;
-        eng::AudioModule audio{eng::AudioBackendKind::Null};
-        game::InstallBuildList(engine.Scenes());
-        engine.Scenes().LoadNow("garage");
+        GarageScene garage;
+        eng::Engine& engine = garage.engine;
         auto backend = std::make_unique<eng::GlBackend>(ctx->IsGles());
         eng::GlBackend* gl = backend.get();
         eng::Renderer renderer(std::move(backend));
@@ -81,11 +89,8 @@ void BM_Garage_FirstVisit(benchmark::State& state) {
         eng::Prefs::SetString(SaveKeys::Vehicle(0), SaveKeys::Purchased);
         carSelection::ResetRunValues();
         {
-            eng::Engine engine;
-            eng::InputModule input;
-            eng::AudioModule audio{eng::AudioBackendKind::Null};
-            game::InstallBuildList(engine.Scenes());
-            engine.Scenes().LoadNow("garage");
+            GarageScene garage;
+            eng::Engine& engine = garage.engine;
             carSelection* cs = engine.Scenes().Active()->FindObjectOfType<carSelection>(true);
             if (!cs) return state.SkipWithError("no customizing garage in the scene");
             if (palette > 0) {

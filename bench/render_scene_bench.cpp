@@ -1,10 +1,11 @@
 // Frames of the game's scenes drawn through the GL backend under the software renderer (llvmpipe
 // with two render threads, as on a small machine without a GPU) at 1280x720: the main menu, the
 // garage with its paint bar open, stunt levels 0, 10, 25 and 39, race 45 with its computer cars
-// and free drive after two minutes on the road. Each runs at 100 % render scale and with the
-// automatic scale (fed the measured frame times, as the window runner does); the automatic runs
-// settle first. Counters: the median and p95 milliseconds per frame, the scale drawn at, and the
-// fragments per window pixel of one frame (a repeatable measure of the fill the frame costs).
+// and free drive after two minutes on the road; level 0 also at 1920x1080. Each runs at 100 %
+// render scale and with the automatic scale (fed the measured frame times, as the window runner
+// does); the automatic runs settle first. Counters: the median and p95 milliseconds per frame,
+// the scale drawn at, and the fragments per window pixel of one frame (a repeatable measure of
+// the fill the frame costs).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -40,11 +41,11 @@ using namespace game;
 
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kMeasuredFrames = 150;
 
 struct SceneCase {
     const char* name;
+    int width, height;
     // Loads the scene and runs it (headless, before the renderer exists) to the moment drawn.
     std::function<bool(eng::Engine&, std::string&)> load;
 };
@@ -65,13 +66,13 @@ bool LoadLevel(eng::Engine& engine, int level, std::string& error) {
 
 const std::vector<SceneCase>& Cases() {
     static const std::vector<SceneCase> cases = {
-        {"menu",
+        {"menu", 1280, 720,
          [](eng::Engine& e, std::string&) {
              e.Scenes().LoadNow("MainMenu");
              e.RunFor(3.0);  // past the loading panel, the menu shown
              return true;
          }},
-        {"garage_paint",
+        {"garage_paint", 1280, 720,
          [](eng::Engine& e, std::string& error) {
              eng::Prefs::SetString(game::SaveKeys::Vehicle(0), game::SaveKeys::Purchased);
              e.Scenes().LoadNow("garage");
@@ -84,18 +85,19 @@ const std::vector<SceneCase>& Cases() {
              e.RunFor(1.0);
              return true;
          }},
-        {"level0", [](eng::Engine& e, std::string& err) { return LoadLevel(e, 0, err); }},
-        {"level10", [](eng::Engine& e, std::string& err) { return LoadLevel(e, 10, err); }},
-        {"level25", [](eng::Engine& e, std::string& err) { return LoadLevel(e, 25, err); }},
-        {"level39", [](eng::Engine& e, std::string& err) { return LoadLevel(e, 39, err); }},
-        {"race45", [](eng::Engine& e, std::string& err) { return LoadLevel(e, 45, err); }},
-        {"freedrive",
+        {"level0", 1280, 720, [](eng::Engine& e, std::string& err) { return LoadLevel(e, 0, err); }},
+        {"level10", 1280, 720, [](eng::Engine& e, std::string& err) { return LoadLevel(e, 10, err); }},
+        {"level25", 1280, 720, [](eng::Engine& e, std::string& err) { return LoadLevel(e, 25, err); }},
+        {"level39", 1280, 720, [](eng::Engine& e, std::string& err) { return LoadLevel(e, 39, err); }},
+        {"race45", 1280, 720, [](eng::Engine& e, std::string& err) { return LoadLevel(e, 45, err); }},
+        {"freedrive", 1280, 720,
          [](eng::Engine& e, std::string& error) {
              if (!game::PrepareFreeDrive(-1, true, error)) return false;
              e.Scenes().LoadNow("GamePlay_FreeDrive");
              e.RunFor(120.0);
              return true;
          }},
+        {"level0_1080p", 1920, 1080, [](eng::Engine& e, std::string& err) { return LoadLevel(e, 0, err); }},
     };
     return cases;
 }
@@ -119,12 +121,12 @@ void RenderScene(benchmark::State& state, const SceneCase& c, bool automatic) {
     setenv("LP_NUM_THREADS", "2", 0);
     eng::Log::SetConsoleLevel(eng::LogLevel::Error);
     std::string error;
-    auto ctx = eng::GlContext::CreateHidden(kWidth, kHeight, error);
+    auto ctx = eng::GlContext::CreateHidden(c.width, c.height, error);
     if (!ctx) {
         state.SkipWithError(error.c_str());
         return;
     }
-    eng::Screen::SetSize(kWidth, kHeight);
+    eng::Screen::SetSize(c.width, c.height);
     eng::Engine engine;
     eng::InputModule input;
     eng::AudioModule audio{eng::AudioBackendKind::Null};
@@ -174,7 +176,7 @@ void RenderScene(benchmark::State& state, const SceneCase& c, bool automatic) {
     state.counters["median_ms"] = Percentile(ms, 0.5);
     state.counters["p95_ms"] = Percentile(ms, 0.95);
     state.counters["scale"] = renderer.RenderScale();
-    state.counters["frags_per_px"] = double(samples) / double(kWidth * kHeight);
+    state.counters["frags_per_px"] = double(samples) / double(c.width * c.height);
 }
 
 }  // namespace

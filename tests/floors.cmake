@@ -6,3 +6,4 @@ add_test(NAME engine_floors
 # The check itself, on small trees: it accepts downward includes and flags the wrong ones.
 add_test(NAME engine_floors_check_cases
   COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/floors/check_floors_test.py)
+set_tests_properties(engine_floors engine_floors_check_cases PROPERTIES LABELS unit)

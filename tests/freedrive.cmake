@@ -24,11 +24,13 @@ if(QH_VIRTUAL_DISPLAY)
             --scene GamePlay_FreeDrive --autopilot --data-dir ${QH_FREEDRIVE_DATA}/road
             --screenshot ${CMAKE_BINARY_DIR}/freedrive_road.png --after 40)
   set_tests_properties(freedrive.window-park-screenshot freedrive.road-screenshot PROPERTIES
-    FIXTURES_REQUIRED freedrive_data RESOURCE_LOCK xvfb TIMEOUT 300)
+    FIXTURES_REQUIRED freedrive_data TIMEOUT 600)
   set_tests_properties(freedrive.window-park-screenshot PROPERTIES FIXTURES_SETUP freedrive_park_png)
   set_tests_properties(freedrive.road-screenshot PROPERTIES FIXTURES_SETUP freedrive_road_png)
   add_test(NAME freedrive.park-check COMMAND freedrive_shot_check ${CMAKE_BINARY_DIR}/freedrive_park.png 1280 720 park)
   set_tests_properties(freedrive.park-check PROPERTIES FIXTURES_REQUIRED freedrive_park_png)
   add_test(NAME freedrive.road-check COMMAND freedrive_shot_check ${CMAKE_BINARY_DIR}/freedrive_road.png 640 360 road)
   set_tests_properties(freedrive.road-check PROPERTIES FIXTURES_REQUIRED freedrive_road_png)
+  set_tests_properties(freedrive.window-park-screenshot freedrive.road-screenshot freedrive.park-check
+    freedrive.road-check PROPERTIES LABELS window)
 endif()

@@ -11,8 +11,9 @@ if(QH_VIRTUAL_DISPLAY)
             --width 1280 --height 720 --data-dir ${CMAKE_BINARY_DIR}/testdata/garage-shots
             --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/garage_screenshots.txt
     WORKING_DIRECTORY ${QH_GARAGE_SHOTS})
-  set_tests_properties(garage.window-shots PROPERTIES FIXTURES_SETUP garage_shots TIMEOUT 120
-    PASS_REGULAR_EXPRESSION "passed" RESOURCE_LOCK xvfb)
+  set_tests_properties(garage.window-shots PROPERTIES FIXTURES_SETUP garage_shots TIMEOUT 600
+    PASS_REGULAR_EXPRESSION "passed")
   add_test(NAME garage.window-check COMMAND garage_shot_check ${QH_GARAGE_SHOTS})
   set_tests_properties(garage.window-check PROPERTIES FIXTURES_REQUIRED garage_shots)
+  set_tests_properties(garage.window-shots garage.window-check PROPERTIES LABELS window)
 endif()

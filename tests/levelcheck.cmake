@@ -25,7 +25,7 @@ set_tests_properties(levelcheck_bad_range PROPERTIES PASS_REGULAR_EXPRESSION "\"
 add_test(NAME levelcheck_gallery
   COMMAND ${CMAKE_COMMAND} -DCHECKER=$<TARGET_FILE:quillhaven-levelcheck> -DDIR=${CMAKE_BINARY_DIR}/testdata/gallery
           -DDISPLAY_RUN=${QH_VIRTUAL_DISPLAY} -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/CheckGallery.cmake)
-set_tests_properties(levelcheck_gallery PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb)
+set_tests_properties(levelcheck_gallery PROPERTIES TIMEOUT 600 LABELS "levelcheck;window")
 # A row shows the finish time, checkpoints, lives, coins picked up / reachable / laid, and the
 # level's difficulty.
 add_test(NAME levelcheck_row_columns COMMAND quillhaven-levelcheck 0)

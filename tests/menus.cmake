@@ -24,10 +24,10 @@ if(QH_VIRTUAL_DISPLAY)
               --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/menu_screenshots.txt
       WORKING_DIRECTORY ${shots})
     set_tests_properties(menus.window-shots-${size} PROPERTIES FIXTURES_REQUIRED menu_data
-      FIXTURES_SETUP menu_shots_${size} TIMEOUT 120 PASS_REGULAR_EXPRESSION "passed" RESOURCE_LOCK xvfb)
+      FIXTURES_SETUP menu_shots_${size} TIMEOUT 600 PASS_REGULAR_EXPRESSION "passed" LABELS window)
     file(MAKE_DIRECTORY ${shots})
     add_test(NAME menus.window-check-${size} COMMAND menu_screenshot_check ${shots} ${w} ${h})
-    set_tests_properties(menus.window-check-${size} PROPERTIES FIXTURES_REQUIRED menu_shots_${size})
+    set_tests_properties(menus.window-check-${size} PROPERTIES FIXTURES_REQUIRED menu_shots_${size} LABELS window)
   endforeach()
 endif()
 # Sound switched off in the settings silences the level entered through the menus.

@@ -6,8 +6,8 @@ if(QH_VIRTUAL_DISPLAY)
   add_test(NAME window_propsshowcase_screenshot
     COMMAND ${QH_VIRTUAL_DISPLAY} $<TARGET_FILE:quillhaven> --scene PropsShowcase
             --screenshot ${CMAKE_BINARY_DIR}/window_propsshowcase.png --after 1.5)
-  set_tests_properties(window_propsshowcase_screenshot PROPERTIES FIXTURES_SETUP window_propsshowcase_png TIMEOUT 120
-                       RESOURCE_LOCK xvfb)
+  set_tests_properties(window_propsshowcase_screenshot PROPERTIES FIXTURES_SETUP window_propsshowcase_png TIMEOUT 600
+                       LABELS window)
   add_test(NAME window_propsshowcase_check COMMAND propsshowcase_shot_check ${CMAKE_BINARY_DIR}/window_propsshowcase.png)
-  set_tests_properties(window_propsshowcase_check PROPERTIES FIXTURES_REQUIRED window_propsshowcase_png)
+  set_tests_properties(window_propsshowcase_check PROPERTIES FIXTURES_REQUIRED window_propsshowcase_png LABELS window)
 endif()

@@ -2,6 +2,14 @@
 # autopilot with every computer car crossing it too.
 add_test(NAME levelcheck_races COMMAND quillhaven-levelcheck 40 41 42 43 44 45 46 47 48 49)
 set_tests_properties(levelcheck_races PROPERTIES TIMEOUT 900)
+# The races are a contest for a clean run at the route's speeds (the winner of races 40-44 wins by
+# less than 2 s, the computer cars win at least 3 of races 45-49, the field finishes within 15 s).
+add_test(NAME levelcheck_race_contest COMMAND quillhaven-levelcheck 40-49 --contest)
+set_tests_properties(levelcheck_race_contest PROPERTIES TIMEOUT 900 PASS_REGULAR_EXPRESSION "contest: yes")
+# A bad pace is refused with one message.
+add_test(NAME levelcheck_bad_pace COMMAND quillhaven-levelcheck 40 --pace fast)
+set_tests_properties(levelcheck_bad_pace PROPERTIES
+  PASS_REGULAR_EXPRESSION "--pace fast: expected a factor of the route's speeds from 0.3 to 2")
 # A race row names the place, the race time and every computer car's time.
 add_test(NAME levelcheck_race_row COMMAND quillhaven-levelcheck 40)
 set_tests_properties(levelcheck_race_row PROPERTIES TIMEOUT 300
@@ -19,14 +27,14 @@ if(QH_VIRTUAL_DISPLAY)
     COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}
             ${QH_VIRTUAL_DISPLAY} $<TARGET_FILE:quillhaven> --scene GamePlay_Multiplayer
             --level 40 --autopilot --data-dir ${QH_RACE_SHOTS} --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/race_window.txt)
-  set_tests_properties(race.window-screenshots PROPERTIES FIXTURES_SETUP race_pngs TIMEOUT 180 RESOURCE_LOCK xvfb
+  set_tests_properties(race.window-screenshots PROPERTIES FIXTURES_SETUP race_pngs TIMEOUT 600 LABELS window
     PASS_REGULAR_EXPRESSION "passed"
     ENVIRONMENT "QH_CONTENT_DIR=${CMAKE_SOURCE_DIR}/tests/fixtures/races")
   add_executable(race_screenshot_check ${CMAKE_CURRENT_SOURCE_DIR}/window/RaceScreenshotCheck.cpp)
   target_link_libraries(race_screenshot_check PRIVATE game qh_stb)
   add_test(NAME race.window-screenshots-check
     COMMAND race_screenshot_check ${CMAKE_BINARY_DIR}/race_mid.png ${CMAKE_BINARY_DIR}/race_board.png)
-  set_tests_properties(race.window-screenshots-check PROPERTIES FIXTURES_REQUIRED race_pngs
+  set_tests_properties(race.window-screenshots-check PROPERTIES FIXTURES_REQUIRED race_pngs LABELS window
     ENVIRONMENT "QH_CONTENT_DIR=${CMAKE_SOURCE_DIR}/tests/fixtures/races")
 endif()
 # A race from the command line on autopilot, to the result board, by script.

@@ -18,10 +18,6 @@ if(QH_VIRTUAL_DISPLAY)
   foreach(s demo_click demo_touch)
     add_test(NAME script_window_${s} COMMAND ${QH_RUN_SCRIPT} -DSCRIPT=${QH_SCRIPTS}/${s}.txt
              -DDISPLAY_RUN=${QH_VIRTUAL_DISPLAY} -DEXIT=0 -DMATCH=passed -P ${QH_SCRIPTS}/RunScript.cmake)
-    set_tests_properties(script_window_${s} PROPERTIES TIMEOUT 120)
+    set_tests_properties(script_window_${s} PROPERTIES TIMEOUT 600 LABELS window)
   endforeach()
-endif()
-if(QH_VIRTUAL_DISPLAY)
-  # One window run at a time: they still advance on wall time.
-  set_tests_properties(script_window_demo_click script_window_demo_touch PROPERTIES RESOURCE_LOCK xvfb)
 endif()

@@ -5,10 +5,8 @@ if(QH_VIRTUAL_DISPLAY)
   add_test(NAME window_testtrack_screenshot
     COMMAND ${QH_VIRTUAL_DISPLAY} $<TARGET_FILE:quillhaven> --scene TestTrack
             --screenshot ${CMAKE_BINARY_DIR}/window_testtrack.png --after 1.5)
-  set_tests_properties(window_testtrack_screenshot PROPERTIES FIXTURES_SETUP window_testtrack_png TIMEOUT 120)
+  set_tests_properties(window_testtrack_screenshot PROPERTIES FIXTURES_SETUP window_testtrack_png TIMEOUT 600)
   add_test(NAME window_testtrack_check COMMAND testtrack_shot_check ${CMAKE_BINARY_DIR}/window_testtrack.png)
   set_tests_properties(window_testtrack_check PROPERTIES FIXTURES_REQUIRED window_testtrack_png)
-endif()
-if(QH_VIRTUAL_DISPLAY)
-  set_tests_properties(window_testtrack_screenshot PROPERTIES RESOURCE_LOCK xvfb)
+  set_tests_properties(window_testtrack_screenshot window_testtrack_check PROPERTIES LABELS window)
 endif()

@@ -8,11 +8,12 @@
 #include "game/menu/menu_manager.h"
 #include "game/menu/sound.h"
 #include "game/state/SaveKeys.h"
+#include "game/state/PlayerName.h"
 
 namespace game {
 
 void MenuPanelProfile::Refresh() {
-    if (avatarName_Text) avatarName_Text->SetText(eng::Prefs::GetString(SaveKeys::PlayerName));
+    if (avatarName_Text) avatarName_Text->SetText(StoredPlayerName());
     if (avatar_Image && profileCreator)
         if (eng::Image* pic = profileCreator->AvatarFor(eng::Prefs::GetInt(SaveKeys::PlayerAvatarIndex))) {
             avatar_Image->sprite = pic->sprite;

@@ -12,6 +12,7 @@
 #include "game/menu/StickWithItUI.h"
 #include "game/menu/sound.h"
 #include "game/state/SaveKeys.h"
+#include "game/state/PlayerName.h"
 
 namespace game {
 
@@ -107,7 +108,7 @@ void ProfileCreator::KeepTypedName() {
     playerNameInputField->SetText("");
 }
 
-std::string ProfileCreator::getSavedPlayerName() const { return Upper(eng::Prefs::GetString(SaveKeys::PlayerName)); }
+std::string ProfileCreator::getSavedPlayerName() const { return Upper(StoredPlayerName()); }
 
 void ProfileCreator::SetUpperCase() {
     if (!playerNameInputField) return;

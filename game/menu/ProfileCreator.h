@@ -8,6 +8,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/state/PlayerName.h"
 
 namespace eng {
 class GameObject;
@@ -21,7 +22,7 @@ class StickWithItUI;
 
 class ProfileCreator : public eng::Component {
 public:
-    static constexpr int kNameLimit = 16;
+    static constexpr int kNameLimit = kPlayerNameLimit;
     static constexpr const char* kPlaceholder = "Enter Your Name...";
     static constexpr const char* kGuest = "GUEST";
 

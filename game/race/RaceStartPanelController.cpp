@@ -12,6 +12,7 @@
 #include "game/race/RankingUI.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
+#include "game/state/PlayerName.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ eng::Sequence RaceStartPanelController::showRaceRivalsData() {
     GameManager* gm = GameManager::Instance.Get();
     RankingUI* playerUi = gm && gm->Player ? gm->Player->GetComponent<RankingUI>() : nullptr;
     if (DriverData* row = AddRow(0)) {
-        row->SetDriverRank_Name(1, playerUi ? playerUi->carName : "", eng::Prefs::GetString(SaveKeys::PlayerName));
+        row->SetDriverRank_Name(1, playerUi ? playerUi->carName : "", StoredPlayerName());
         row->SetPlayerColor();
     }
     if (MultiplayerModeController* mmc = MultiplayerModeController::Instance.Get()) {

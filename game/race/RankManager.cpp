@@ -12,6 +12,7 @@
 #include "game/state/SaveKeys.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/Vehicles.h"
+#include "game/state/PlayerName.h"
 
 namespace game {
 
@@ -38,7 +39,7 @@ void RankManager::GenerateGamePlayRank() {
         eng::Text* text = t ? t->gameObject().GetComponent<eng::Text>() : nullptr;
         if (!text) continue;
         if (isFirstText) {
-            text->SetText(Row(k + 1, eng::Prefs::GetString(SaveKeys::PlayerName)));
+            text->SetText(Row(k + 1, StoredPlayerName()));
             text->color = eng::Color(0, 1, 0, 1);
             isFirstText = false;
         } else {
@@ -90,7 +91,7 @@ std::vector<const MultiplayerEntity*> RankManager::Order() const {
 }
 
 void RankManager::Redraw() {
-    const std::string profile = eng::Prefs::GetString(SaveKeys::PlayerName);
+    const std::string profile = StoredPlayerName();
     const std::vector<const MultiplayerEntity*> order = Order();
     for (size_t i = 0; i < order.size(); ++i) {
         eng::GameObject* car = order[i]->playerObject.Get();

@@ -250,6 +250,19 @@ TEST(MenuProfile, NamesAndPicturesAsTheEditorSavesThem) {
     }
 }
 
+// A store holding a name of millions of characters (an old build, a hand edit) still opens the
+// menu: the card and the editor show the name cut to the editor's limit.
+TEST(MenuProfile, AHugeStoredNameIsShownCutToTheEditorsLimit) {
+    MainMenu menu([] {
+        MainMenu::Returning();
+        Prefs::SetString(SaveKeys::PlayerName, std::string(3'000'000, 'Q'));
+    });
+    EXPECT_EQ(menu.TextOf("avatarName_Text"), std::string(ProfileCreator::kNameLimit, 'Q'));
+    ASSERT_TRUE(menu.Click("OnAvatarBtnClicked"));
+    auto* field = menu.Find("playerNameInputField")->GetComponent<eng::InputField>();
+    EXPECT_EQ(field->placeholder->GetText(), std::string(ProfileCreator::kNameLimit, 'Q'));
+}
+
 TEST(MenuProfile, TheThirdPictureIsStoredAsTwoAndShowsOnTheCard) {
     MainMenu menu(MainMenu::Returning);
     ASSERT_TRUE(menu.Click("OnAvatarBtnClicked"));

@@ -20,6 +20,7 @@
 #include "game/state/SaveKeys.h"
 #include "game/state/SaveNotices.h"
 #include "tests/scenarios/GarageFixture.h"
+#include "tests/scenarios/MainMenuFixture.h"
 #include "tests/scenarios/StuntLevelFixture.h"
 #include "tests/support/FaultyStoreFiles.h"
 #include "tests/support/TempDir.h"
@@ -199,5 +200,28 @@ TEST(ProgressLandsWhole, AGarageVisitRepairsMissingFreeOptionsAndOtherwiseWrites
     Prefs::Close();
     Prefs::Open(dir.Path());
     EXPECT_EQ(FreeOptionKeys(), carSelection::kKinds * CarCount() * 2);
+    Prefs::Close();
+}
+
+// A store that cannot be written from the first launch (here its folder is a file): the game
+// plays on the first-run values in memory, and says once, not at every menu start, that
+// progress will not be saved.
+TEST(ProgressLandsWhole, AnUnwritableStorePlaysOnTheFirstRunValuesAndSaysSoOnce) {
+    testutil::TempDir base;
+    testutil::WriteBytes(base / "data", {'x'});
+    eng::LogCapture log;
+    MainMenu m([&] { Prefs::Open(base / "data"); });
+    ASSERT_FALSE(Prefs::Writable());
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::TotalCash), 100);
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::Level(0)), 1);
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::Mode(0)), 1);
+    EXPECT_TRUE(roster::Owned(0));
+    EXPECT_EQ(eng::Toast::Current(), save_notices::kStoreNotWritable);
+    // The run goes on in memory: a purchase goes through, without a second notice.
+    EXPECT_EQ(roster::Buy(1, kPrices, true), roster::Purchase::Bought);
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::TotalCash), 0);
+    m.Load();
+    EXPECT_TRUE(roster::Owned(1));
+    EXPECT_EQ(log.Count("toast: " + std::string(save_notices::kStoreNotWritable)), 1);
     Prefs::Close();
 }
