@@ -20,7 +20,7 @@ public:
 
     // The strip the panels give up now, canvas units from the top (0 without a banner).
     float Inset() const { return inset_; }
-    // The lower edge of the top banners on screen now, canvas units from the top.
+    // The lower edge of the top banners on screen or loading to show, canvas units from the top.
     static float TopBannerBottom();
 
     // Lays the panels out for a top banner ending `bannerBottom` canvas units from the top.
