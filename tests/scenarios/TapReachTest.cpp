@@ -11,8 +11,10 @@
 #include "engine/systems/ui/Button.h"
 #include "engine/systems/ui/RectTransform.h"
 #include "game/garage/carSelection.h"
+#include "tests/scenarios/FreeDriveFixture.h"
 #include "tests/scenarios/GarageFixture.h"
 #include "tests/scenarios/MainMenuFixture.h"
+#include "tests/scenarios/RaceFixture.h"
 #include "tests/scenarios/StuntLevelFixture.h"
 
 using namespace game;
@@ -192,6 +194,68 @@ TEST(TapReach, TheLevelsPanelsButtonsTakeTheirTaps) {
                 lv.gm->PanelActivity(p.gamePlay, p.complete, p.pause, p.fail, p.revive, false);
                 ads.RunFor(0.3);
                 EXPECT_GT(CheckEveryButton(lv.engine, where), 0) << where;
+            }
+        }
+    eng::Screen::SetSize(1280, 720);
+}
+
+TEST(TapReach, TheRacesAndFreeDrivesPanelsButtonsTakeTheirTaps) {
+    for (const Size& size : kSizes)
+        for (bool banner : {false, true}) {
+            eng::Screen::SetSize(size.w, size.h);
+            const std::string at = " at " + std::to_string(size.w) + "x" + std::to_string(size.h) +
+                                   (banner ? " under a banner" : "");
+            {
+                Race race(40);
+                eng::AdService ads(race.engine);
+                ads.SetNetworkCheck([] { return true; });
+                ads.Initialize([] {});
+                std::shared_ptr<eng::BannerView> view;
+                if (banner) view = ShowBanner(ads, [&](double s) { ads.RunFor(s); });
+                // The grid fills in row by row; START comes last.
+                ASSERT_TRUE(race.RunUntil([&] {
+                    eng::GameObject* start = race.engine.Scenes().Active()->Find("OnStartRaceBtn");
+                    return start && start->ActiveInHierarchy();
+                }, 10));
+                ads.RunFor(0.3);
+                EXPECT_GT(CheckEveryButton(race.engine, "the race's start panel" + at), 0);
+                race.StartRace();
+                ads.RunFor(0.3);
+                EXPECT_GT(CheckEveryButton(race.engine, "a race under way" + at), 2);
+            }
+            {
+                FreeDrive fd;
+                eng::AdService ads(fd.engine);
+                ads.SetNetworkCheck([] { return true; });
+                ads.Initialize([] {});
+                std::shared_ptr<eng::BannerView> view;
+                if (banner) view = ShowBanner(ads, [&](double s) { ads.RunFor(s); });
+                ads.RunFor(1);
+                EXPECT_GT(CheckEveryButton(fd.engine, "free drive" + at), 2);
+            }
+        }
+    eng::Screen::SetSize(1280, 720);
+}
+
+TEST(TapReach, TheCompletionCardsButtonsTakeTheirTaps) {
+    for (const Size& size : kSizes)
+        for (bool banner : {false, true}) {
+            eng::Screen::SetSize(size.w, size.h);
+            const std::string at = " at " + std::to_string(size.w) + "x" + std::to_string(size.h) +
+                                   (banner ? " under a banner" : "");
+            StuntLevel lv(0);
+            eng::AdService ads(lv.engine);
+            ads.SetNetworkCheck([] { return true; });
+            ads.Initialize([] {});
+            std::shared_ptr<eng::BannerView> view;
+            if (banner) view = ShowBanner(ads, [&](double s) { ads.RunFor(s); });
+            lv.gm->PanelActivity(false, true, false, false, false, false);
+            for (eng::GameObject* card : {lv.gm->success.Get(), lv.gm->Star.Get()}) {
+                ASSERT_NE(card, nullptr);
+                lv.gm->success->SetActive(card == lv.gm->success.Get());
+                lv.gm->Star->SetActive(card == lv.gm->Star.Get());
+                ads.RunFor(0.2);
+                EXPECT_GT(CheckEveryButton(lv.engine, card->Name() + at), 0) << card->Name();
             }
         }
     eng::Screen::SetSize(1280, 720);
