@@ -12,6 +12,7 @@
 #include "game/ghost/GhostLevel.h"
 #include "game/ghost/GhostPlayback.h"
 #include "game/ghost/GhostStore.h"
+#include "game/ghost/ReplayViewer.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/stunt/CheckPoint.h"
 #include "game/stunt/Finish.h"
@@ -179,4 +180,55 @@ TEST(GhostRace, TheGhostSettingHidesIt) {
     StuntLevel lv(0, nullptr, [] { eng::Prefs::SetInt(SaveKeys::Ghost, 0); });
     EXPECT_EQ(Ghosts().Ghost(), nullptr);
     EXPECT_EQ(eng::GameObject::Find("GhostCar"), nullptr);
+}
+
+TEST(GhostReplay, TheViewerDrivesTheRunWithPauseSpeedAndSeek) {
+    DataFolder data;
+    GhostRun run;
+    {
+        AutopilotLevel lv;
+        DriveToFinish(lv);
+        run = *Ghosts().Recorded();
+    }
+    StuntLevel lv(0, nullptr, [&] { ReplayViewer::watch = run; });
+    auto* viewer = lv.gm->gameObject().GetComponent<ReplayViewer>();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_FALSE(ReplayViewer::watch) << "taken by the level";
+    EXPECT_EQ(GhostLevel::Instance.Get(), nullptr) << "a replay records nothing";
+    EXPECT_FALSE(lv.Shown(lv.gm->GamePlay_Panel));
+    for (auto* c : lv.Car().GetComponentsInChildren<eng::Collider>(true)) EXPECT_FALSE(c->enabled());
+    EXPECT_EQ(viewer->HintText->GetText(), ReplayViewer::kHints);
+
+    GhostPlayback play(run);
+    lv.Run(1.0);
+    EXPECT_NEAR(viewer->Clock(), 1.0, 0.02);
+    EXPECT_LT(glm::distance(lv.CarPosition(), play.At(viewer->Clock()).position), 0.01f);
+    viewer->TogglePause();
+    const double held = viewer->Clock();
+    lv.Run(0.5);
+    EXPECT_EQ(viewer->Clock(), held);
+    EXPECT_NE(viewer->ClockLine().find("PAUSED"), std::string::npos);
+    viewer->TogglePause();
+    struct Step { void (ReplayViewer::*act)(); float speed; } steps[] = {
+        {&ReplayViewer::Faster, 2}, {&ReplayViewer::Faster, 4}, {&ReplayViewer::Faster, 4},
+        {&ReplayViewer::Slower, 2}, {&ReplayViewer::Slower, 1}, {&ReplayViewer::Slower, 0.5f},
+        {&ReplayViewer::Slower, 0.25f}, {&ReplayViewer::Slower, 0.25f}};
+    for (const Step& s : steps) {
+        (viewer->*s.act)();
+        EXPECT_EQ(viewer->Speed(), s.speed);
+    }
+    const double before = viewer->Clock();
+    lv.Run(1.0);
+    EXPECT_NEAR(viewer->Clock() - before, 0.25, 0.02) << "a quarter speed plays a quarter second a second";
+    viewer->Seek(-ReplayViewer::kSeekSeconds);
+    EXPECT_EQ(viewer->Clock(), 0) << "no seeking before the start";
+    viewer->Faster(), viewer->Faster(), viewer->Faster(), viewer->Faster();
+    viewer->Seek(ReplayViewer::kSeekSeconds);
+    EXPECT_NEAR(viewer->Clock(), 5.0, 1e-9);
+    lv.Run(run.FinishSeconds() / 4 + 1);
+    EXPECT_EQ(viewer->Clock(), run.FinishSeconds());
+    EXPECT_TRUE(viewer->Paused()) << "the picture holds at the finish";
+    EXPECT_LT(glm::distance(lv.CarPosition(), run.samples.back().position), 0.01f);
+    EXPECT_EQ(lv.gm->ChkPoint_Count, 0) << "the watched car sets nothing off";
+    EXPECT_FALSE(lv.gm->nearToComplete);
 }
