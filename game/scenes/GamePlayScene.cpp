@@ -23,6 +23,7 @@
 #include "game/stunt/RoadReset.h"
 #include "game/stunt/StuckWatch.h"
 #include "game/stunt/PauseKey.h"
+#include "game/scenes/GhostPanels.h"
 #include "engine/systems/ui/Button.h"
 #include "engine/systems/ui/Text.h"
 
@@ -86,6 +87,7 @@ void BuildGamePlayScene(eng::Scene& scene) {
         if (eng::GameObject* title = scene.Find("LevelTitle"))
             if (auto* t = title->GetComponent<eng::Text>()) t->SetText(lf.title);
     BuildPanels(scene, *gm);
+    BuildGhostUi(*gm);
     BuildAdInterface(scene, {&camera->gameObject()});
 
     auto* wiring = scene.CreateObject("LevelWiring")->AddComponent<LevelWiring>();
