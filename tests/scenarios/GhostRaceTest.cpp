@@ -160,6 +160,16 @@ TEST(GhostRace, TheGhostNeverTouchesATrigger) {
         if (glm::distance(ghost->transform().Position(), spots[0]) < 0.1f) visited = true;
     }
     EXPECT_TRUE(visited) << "the ghost drove through the checkpoint";
+    // Its wheels steer with the run and roll with its speed.
+    ASSERT_EQ(ghost->wheels.size(), 4u);
+    for (auto& w : ghost->wheels) ASSERT_TRUE(w);
+    GhostSample turning{spots[0], eng::Quat(1, 0, 0, 0), 1.0f, 36, false};
+    ghost->Show(turning, 0);
+    EXPECT_NEAR(ghost->wheels[0]->transform().LocalEulerAngles().y, GhostCar::kSteerLockDeg, 0.5f);
+    EXPECT_NEAR(ghost->wheels[2]->transform().LocalEulerAngles().y, 0, 0.5f) << "the rear wheels do not steer";
+    const eng::Quat before = ghost->wheels[3]->transform().LocalRotation();
+    ghost->Show(turning, 0.02f);
+    EXPECT_LT(std::abs(glm::dot(before, ghost->wheels[3]->transform().LocalRotation())), 0.9999f) << "rolling";
     EXPECT_EQ(lv.gm->ChkPoint_Count, 0);
     EXPECT_EQ(GameManager::CheckPoints, 0);
     EXPECT_FALSE(lv.gm->nearToComplete);
