@@ -41,16 +41,20 @@ GhostRun MinuteRun() {
     return rec.Run();
 }
 
-// A car-shaped object: a body, a cabin and four wheels under a "Wheels" node.
+// A car-shaped object: a body, a cabin and four shown wheels (Rims/Rim0/FL...).
 eng::GameObject* CarLike(eng::Scene& scene) {
     eng::GameObject* car = scene.CreateObject("Car");
     auto mesh = eng::MeshFactory::Box();
     auto mat = eng::Material::Lit(eng::Color{0.8f, 0.2f, 0.2f, 1});
     car->AddComponent<eng::MeshRenderer>(mesh, mat);
     scene.CreateObject("Cabin", &car->transform())->AddComponent<eng::MeshRenderer>(mesh, mat);
-    eng::GameObject* wheels = scene.CreateObject("Wheels", &car->transform());
-    for (const char* w : {"FL", "FR", "RR", "RL"})
-        scene.CreateObject(w, &wheels->transform())->AddComponent<eng::MeshRenderer>(mesh, mat);
+    eng::GameObject* rims = scene.CreateObject("Rims", &car->transform());
+    eng::GameObject* set = scene.CreateObject("Rim0", &rims->transform());
+    for (const char* w : {"FL", "FR", "RR", "RL"}) {
+        eng::GameObject* pose = scene.CreateObject(w, &set->transform());
+        scene.CreateObject("Tyre", &pose->transform())->AddComponent<eng::MeshRenderer>(mesh, mat);
+        scene.CreateObject("Rim", &pose->transform())->AddComponent<eng::MeshRenderer>(mesh, mat);
+    }
     return car;
 }
 
@@ -84,9 +88,10 @@ void BM_Ghost_Playback(benchmark::State& state) {
     const GhostRun run = MinuteRun();
     GhostCar* ghost = GhostCar::Build(scene, *CarLike(scene));
     GhostPlayback play(run);
+    if (ghost->wheels.size() != 4 || !ghost->wheels[0]) state.SkipWithError("the ghost found no wheels");
     int step = 0;
     for (auto _ : state) {
-        ghost->Show(play.At(step * GhostRun::kStepSeconds));
+        ghost->Show(play.At(step * GhostRun::kStepSeconds), float(GhostRun::kStepSeconds));
         benchmark::DoNotOptimize(ghost->transform().Position());
         step = (step + 1) % kStepsPerMinute;
     }
