@@ -1,15 +1,18 @@
 // Frames of the game's scenes drawn through the GL backend under the software renderer (llvmpipe
 // with two render threads, as on a small machine without a GPU) at 1280x720: the main menu, the
 // garage with its paint bar open, stunt levels 0, 10, 25 and 39, race 45 with its computer cars
-// and free drive after two minutes on the road. Each runs at 100 % render scale and with the
-// automatic scale (fed the measured frame times, as the window runner does); the automatic runs
-// settle first. Counters: the median and p95 milliseconds per frame, the scale drawn at, and the
+// and free drive after two minutes on the road; level 0 also at 1920x1080. Each runs at 100 %
+// render scale and with the automatic scale (fed the measured frame times, as the window runner
+// does); the automatic runs settle first. Counters: the median and p95 milliseconds per frame,
+// the scale drawn at, the processor time per frame of every thread of the process (the render
+// threads included: on a shared machine it varies less than the time on the clock), and the
 // fragments per window pixel of one frame (a repeatable measure of the fill the frame costs).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
+#include <sys/resource.h>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -40,11 +43,11 @@ using namespace game;
 
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kMeasuredFrames = 150;
 
 struct SceneCase {
     const char* name;
+    int width, height;
     // Loads the scene and runs it (headless, before the renderer exists) to the moment drawn.
     std::function<bool(eng::Engine&, std::string&)> load;
 };
@@ -65,13 +68,13 @@ bool LoadLevel(eng::Engine& engine, int level, std::string& error) {
 
 const std::vector<SceneCase>& Cases() {
     static const std::vector<SceneCase> cases = {
-        {"menu",
+        {"menu", 1280, 720,
          [](eng::Engine& e, std::string&) {
              e.Scenes().LoadNow("MainMenu");
              e.RunFor(3.0);  // past the loading panel, the menu shown
              return true;
          }},
-        {"garage_paint",
+        {"garage_paint", 1280, 720,
          [](eng::Engine& e, std::string& error) {
              eng::Prefs::SetString(game::SaveKeys::Vehicle(0), game::SaveKeys::Purchased);
              e.Scenes().LoadNow("garage");
@@ -84,20 +87,28 @@ const std::vector<SceneCase>& Cases() {
              e.RunFor(1.0);
              return true;
          }},
-        {"level0", [](eng::Engine& e, std::string& err) { return LoadLevel(e, 0, err); }},
-        {"level10", [](eng::Engine& e, std::string& err) { return LoadLevel(e, 10, err); }},
-        {"level25", [](eng::Engine& e, std::string& err) { return LoadLevel(e, 25, err); }},
-        {"level39", [](eng::Engine& e, std::string& err) { return LoadLevel(e, 39, err); }},
-        {"race45", [](eng::Engine& e, std::string& err) { return LoadLevel(e, 45, err); }},
-        {"freedrive",
+        {"level0", 1280, 720, [](eng::Engine& e, std::string& err) { return LoadLevel(e, 0, err); }},
+        {"level10", 1280, 720, [](eng::Engine& e, std::string& err) { return LoadLevel(e, 10, err); }},
+        {"level25", 1280, 720, [](eng::Engine& e, std::string& err) { return LoadLevel(e, 25, err); }},
+        {"level39", 1280, 720, [](eng::Engine& e, std::string& err) { return LoadLevel(e, 39, err); }},
+        {"race45", 1280, 720, [](eng::Engine& e, std::string& err) { return LoadLevel(e, 45, err); }},
+        {"freedrive", 1280, 720,
          [](eng::Engine& e, std::string& error) {
              if (!game::PrepareFreeDrive(-1, true, error)) return false;
              e.Scenes().LoadNow("GamePlay_FreeDrive");
              e.RunFor(120.0);
              return true;
          }},
+        {"level0_1080p", 1920, 1080, [](eng::Engine& e, std::string& err) { return LoadLevel(e, 0, err); }},
     };
     return cases;
+}
+
+double ProcessCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto s = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return s(u.ru_utime) + s(u.ru_stime);
 }
 
 double Percentile(std::vector<double> v, double p) {
@@ -119,12 +130,12 @@ void RenderScene(benchmark::State& state, const SceneCase& c, bool automatic) {
     setenv("LP_NUM_THREADS", "2", 0);
     eng::Log::SetConsoleLevel(eng::LogLevel::Error);
     std::string error;
-    auto ctx = eng::GlContext::CreateHidden(kWidth, kHeight, error);
+    auto ctx = eng::GlContext::CreateHidden(c.width, c.height, error);
     if (!ctx) {
         state.SkipWithError(error.c_str());
         return;
     }
-    eng::Screen::SetSize(kWidth, kHeight);
+    eng::Screen::SetSize(c.width, c.height);
     eng::Engine engine;
     eng::InputModule input;
     eng::AudioModule audio{eng::AudioBackendKind::Null};
@@ -165,16 +176,18 @@ void RenderScene(benchmark::State& state, const SceneCase& c, bool automatic) {
 
     std::vector<double> ms;
     ms.reserve(kMeasuredFrames);
+    const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         double s = TimedFrame(engine, *ctx);
         if (automatic) renderer.SetRenderScale(autoScale.AddFrame(s));
         state.SetIterationTime(s);
         ms.push_back(s * 1000.0);
     }
+    state.counters["cpu_ms"] = (ProcessCpuSeconds() - cpuStart) * 1000.0 / double(std::max<size_t>(1, ms.size()));
     state.counters["median_ms"] = Percentile(ms, 0.5);
     state.counters["p95_ms"] = Percentile(ms, 0.95);
     state.counters["scale"] = renderer.RenderScale();
-    state.counters["frags_per_px"] = double(samples) / double(kWidth * kHeight);
+    state.counters["frags_per_px"] = double(samples) / double(c.width * c.height);
 }
 
 }  // namespace

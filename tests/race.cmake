@@ -2,6 +2,14 @@
 # autopilot with every computer car crossing it too.
 add_test(NAME levelcheck_races COMMAND quillhaven-levelcheck 40 41 42 43 44 45 46 47 48 49)
 set_tests_properties(levelcheck_races PROPERTIES TIMEOUT 900)
+# The races are a contest for a clean run at the route's speeds (the winner of races 40-44 wins by
+# less than 2 s, the computer cars win at least 3 of races 45-49, the field finishes within 15 s).
+add_test(NAME levelcheck_race_contest COMMAND quillhaven-levelcheck 40-49 --contest)
+set_tests_properties(levelcheck_race_contest PROPERTIES TIMEOUT 900 PASS_REGULAR_EXPRESSION "contest: yes")
+# A bad pace is refused with one message.
+add_test(NAME levelcheck_bad_pace COMMAND quillhaven-levelcheck 40 --pace fast)
+set_tests_properties(levelcheck_bad_pace PROPERTIES
+  PASS_REGULAR_EXPRESSION "--pace fast: expected a factor of the route's speeds from 0.3 to 2")
 # A race row names the place, the race time and every computer car's time.
 add_test(NAME levelcheck_race_row COMMAND quillhaven-levelcheck 40)
 set_tests_properties(levelcheck_race_row PROPERTIES TIMEOUT 300

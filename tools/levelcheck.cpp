@@ -8,7 +8,10 @@
 // fails a level when the chase camera stands inside a collider in any frame; --intro plays the
 // level's intro flight before the drive; --pace P has the autopilot drive a race at P times the
 // route's speeds (1 by default), and each race row ends with the margin: the player's time less
-// the fastest computer car's (below 0 the player beat every one).
+// the fastest computer car's (below 0 the player beat every one); --contest also fails unless the
+// races played are a contest for that run (ContestTally).
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -31,6 +34,7 @@
 #include "game/race/MultiplayerModeController.h"
 #include "game/scenes/GamePlayLaunch.h"
 #include "game/scenes/RaceBuild.h"
+#include "RaceContest.h"
 #include "game/state/Careers.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/MountainBoundry.h"
@@ -96,6 +100,7 @@ bool strictStuck = false;  // --no-stuck: a drive that gets stuck (the reset but
 bool checkCamera = false;  // --camera-clear: a frame with the chase camera inside a collider fails
 int car = -1;  // --car K: drive that roster car (default: the stored current car)
 float pace = 1.0f;  // --pace P: in a race the autopilot aims at P times the route's speeds
+bool contest = false;  // --contest: the races played must be a contest (RaceContest.h)
 double verboseFrom = 1e9;  // a 4-s window traced finely
 
 // The chase camera's lens must never stand inside anything solid (a rail, a post, the road, the
@@ -306,6 +311,10 @@ int main(int argc, char** argv) {
             car = std::atoi(argv[++i]);
             continue;
         }
+        if (std::string(argv[i]) == "--contest") {
+            contest = true;
+            continue;
+        }
         if (std::string(argv[i]) == "--pace") {
             char* end = nullptr;
             const double p = i + 1 < argc ? std::strtod(argv[i + 1], &end) : 0;
@@ -353,6 +362,7 @@ int main(int argc, char** argv) {
     }
     bool all = true;
     bool stuntHeader = false, raceHeader = false;
+    ContestTally tally;
     for (int index : indices) {
         if (IsRace(index)) {
             if (!raceHeader)
@@ -362,12 +372,15 @@ int main(int argc, char** argv) {
             RaceRow r = PlayRace(index, 400);
             all = all && r.finished;
             std::printf("%-6d %-9s %-6d %-10.2f %-6d", r.index, r.finished ? "yes" : "no", r.place, r.playerTime, r.falls);
-            float best = -1;
+            float best = -1, worst = -1;
             for (size_t i = 0; i < r.aiTimes.size(); ++i) {
                 if (r.aiTimes[i] < 0) std::printf(" AICar%zu=stuck", i);
                 else std::printf(" AICar%zu=%.2f", i, r.aiTimes[i]);
                 if (r.aiTimes[i] >= 0 && (best < 0 || r.aiTimes[i] < best)) best = r.aiTimes[i];
+                worst = std::max(worst, r.aiTimes[i]);
             }
+            if (r.finished && best >= 0) tally.Add(index, r.playerTime - best, worst - std::min(best, r.playerTime));
+            else tally.NotFinished(index);
             // The player's time against the fastest computer car's: below 0 the player beat it.
             if (r.place > 0 && best >= 0) std::printf(" margin=%+.2f", r.playerTime - best);
             std::printf(" %s\n", r.note.c_str());
@@ -388,5 +401,10 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     if (gallery && !gallery->WriteIndex()) return 1;
+    if (contest) {
+        const std::string failures = tally.Failures();
+        std::printf("contest: %s\n", failures.empty() ? "yes" : failures.c_str());
+        all = all && failures.empty();
+    }
     return all ? 0 : 1;
 }

@@ -142,6 +142,7 @@ private:
     void GuideAlongWalls(float dt);
     void HoldWallLine(const eng::Vec3& fwd, float dt);
     void SwingOffWall(const eng::Vec3& fwd, const eng::Vec3& normal);
+    bool Swinging(float dt);
     float EngineTorqueAt(float rpm) const;
     void UpdateReadouts();
 
@@ -158,6 +159,9 @@ private:
     float wallLineFor_ = 0;  // seconds the car is still kept from spinning past that line
     float wallTurn_ = 0;     // the way the glance turned the car: +1 or -1
     float pinnedFor_ = 0;    // seconds standing nose against an obstacle with the gas held
+    float swingFor_ = 0;     // seconds left of a swing off it
+    float swingWay_ = 0;     // +1 right, -1 left
+    eng::Vec3 swingAway_{0}; // the way off the obstacle, on the ground plane
 };
 
 }  // namespace vk

@@ -229,7 +229,8 @@ constexpr float kWallLineGain = 6;       // 1/s: yaw rate per radian off the lin
 constexpr float kPinnedAfter = 0.6f;      // seconds standing against it with the gas held
 constexpr float kPinnedSpeed = 4;         // km/h: slower than this it stands
 constexpr float kPinnedTurnRate = 1.6f;   // rad/s of yaw while it swings round
-constexpr float kPinnedBackOff = 1.0f;    // m/s away from the obstacle meanwhile
+constexpr float kPinnedBackOff = 1.5f;    // m/s away from the obstacle meanwhile
+constexpr float kPinnedSwing = 0.7f;      // seconds a swing lasts, once begun (about 65 degrees)
 }  // namespace
 
 void CarController::HoldWallLine(const Vec3& fwd, float dt) {
@@ -254,25 +255,35 @@ void CarController::HoldWallLine(const Vec3& fwd, float dt) {
 }
 
 void CarController::SwingOffWall(const Vec3& fwd, const Vec3& n) {
-    auto* body = body_.Get();
-    float way = 0;  // +1 turns right (as a positive steer), -1 left
-    if (std::fabs(inputs.steer) > 0.1f) way = inputs.steer > 0 ? 1.0f : -1.0f;
+    // The way to turn: as the driver steers, else toward the nearer end of the obstacle's line.
+    if (std::fabs(inputs.steer) > 0.1f) swingWay_ = inputs.steer > 0 ? 1.0f : -1.0f;
     else {
         const Vec3 tangent = fwd - n * glm::dot(fwd, n);
-        way = glm::length(tangent) < 1e-3f ? 1.0f : (math::SignedAngle(fwd, tangent, math::kUp) >= 0 ? 1.0f : -1.0f);
+        swingWay_ = glm::length(tangent) < 1e-3f ? 1.0f : (math::SignedAngle(fwd, tangent, math::kUp) >= 0 ? 1.0f : -1.0f);
     }
+    swingAway_ = n;
+    swingFor_ = kPinnedSwing;
+    pinnedFor_ = 0;
+}
+
+bool CarController::Swinging(float dt) {
+    if (swingFor_ <= 0) return false;
+    swingFor_ -= dt;
+    auto* body = body_.Get();
     Vec3 w = body->AngularVelocity();
-    w.y = way * kPinnedTurnRate;
+    w.y = swingWay_ * kPinnedTurnRate;
     body->SetAngularVelocity(w);
     Vec3 v = body->Velocity();
-    v.x = n.x * kPinnedBackOff;
-    v.z = n.z * kPinnedBackOff;
+    v.x = swingAway_.x * kPinnedBackOff;
+    v.z = swingAway_.z * kPinnedBackOff;
     body->SetVelocity(v);
+    return true;
 }
 
 void CarController::GuideAlongWalls(float dt) {
     auto* body = body_.Get();
     if (!body || wallGuideRate <= 0 || wheels.size() < 4 || !wheels[0] || !wheels[1]) return;
+    if (Swinging(dt)) return;
     Vec3 fwd = transform().Forward();
     fwd.y = 0;
     if (glm::length(fwd) < 0.5f) return;

@@ -14,6 +14,7 @@
 #include "engine/systems/ui/Text.h"
 #include "game/menu/sound.h"
 #include "game/race/MultiplayerStartingCutscene.h"
+#include "game/race/RacePace.h"
 #include "game/race/RankManager.h"
 #include "game/race/RankingUI.h"
 #include "game/race/TrackPoint.h"
@@ -43,6 +44,15 @@ int MultiplayerModeController::AICarsFor(int raceLevel) {
     if (raceLevel >= 0 && raceLevel <= 2) return 2;
     if (raceLevel >= 3 && raceLevel <= 5) return 3;
     return 4;
+}
+
+float MultiplayerModeController::PaceOf(int raceLevel) {
+    // Set race by race against a clean run on the line at the route's speeds (the level checker's
+    // --pace 1): in the first five races the winner wins by less than 2 s, in the last five the
+    // computer cars beat such a run more often than not. The tracks and the cars each race fields
+    // differ, hence the uneven steps.
+    static constexpr float kPace[kRaceCount] = {1.0f, 0.92f, 0.92f, 0.94f, 0.94f, 0.95f, 0.95f, 1.0f, 0.97f, 0.95f};
+    return raceLevel >= 0 && raceLevel < kRaceCount ? kPace[raceLevel] : kPace[kRaceCount - 1];
 }
 
 std::string MultiplayerModeController::MissingSceneData(int rosterSize) const {
@@ -136,7 +146,11 @@ void MultiplayerModeController::GenerateAICar(int totalAICarsInScene) {
         car->SetActive(true);
         if (auto* driver = car->GetComponent<vk::AIDriver>()) {
             driver->SetRoute(route);
-            driver->speedFactor *= aiPace;
+            RacePace* pace = car->GetComponent<RacePace>();
+            if (!pace) pace = car->AddComponent<RacePace>();
+            pace->skill = driver->speedFactor;
+            pace->racePace = aiPace * PaceOf(currentLevel);
+            driver->speedFactor = pace->skill * pace->racePace;
         }
         aI_Cars.emplace_back(car);
         const std::string driverName = GetAIDriverName();

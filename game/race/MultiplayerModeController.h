@@ -32,9 +32,9 @@ public:
     // Fewest names the pool needs: every computer car gets one of its own.
     static constexpr int kMinDriverNames = 4;
 
-    // The computer drivers' pace in races: each car's own skill is scaled by this, so that a
-    // clean run on the racing line beats them and a run with a fall does not.
-    float aiPace = 0.9f;
+    // The computer drivers' pace: each car's own skill is scaled by this times the race's own pace
+    // (PaceOf), and by a light catch-up while the race runs (RacePace).
+    float aiPace = 1.0f;
 
     std::vector<eng::Ref<eng::GameObject>> aI_Cars;
     eng::Ref<eng::GameObject> skipCutscenePanel;
@@ -77,6 +77,8 @@ public:
     void CaptureTime();
     // The intro flight has ended (or was skipped): the countdown runs.
     void StartCountdown();
+    // The pace of a race's computer drivers, as a share of the route's speeds (times their skill).
+    static float PaceOf(int raceLevel);
     // Computer cars in a race level (2 for 0-2, 3 for 3-5, 4 otherwise).
     static int AICarsFor(int raceLevel);
     // What the scene data lacks for the races, in one message ("" when nothing): every per-level

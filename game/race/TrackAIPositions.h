@@ -14,8 +14,10 @@ public:
     static constexpr float kDropBelowPose = 6.0f;
     static constexpr float kHoldSeconds = 1.0f;
     // A computer car that is stuck (slower than kStuckKmh) or faces away from its route (more than
-    // kWrongWayDegrees off) this long is put back the same way, so no car is lost for the race.
-    static constexpr float kStuckSeconds = 5.0f;
+    // kWrongWayDegrees off) this long is put back the same way, so no car is lost for the race and
+    // the field stays together (a car tangled with another against a rail loses seconds, not the
+    // race).
+    static constexpr float kStuckSeconds = 3.0f;
     static constexpr float kStuckKmh = 3.0f;
     static constexpr float kWrongWayDegrees = 120.0f;
 

@@ -20,7 +20,7 @@ public:
 // The car rides on its wheel rays, so the plank watches for the player's car above it.
 class FallingPlank : public eng::Component {
 public:
-    float delay = 0.35f;
+    float delay = 0.6f;
     eng::Vec3 halfSize{5, 2.5f, 2};  // the space above the plank, in its own axes
     void OnPhysicsStep() override;
     void Drop();

@@ -23,10 +23,12 @@ constexpr float kLook = 4.0f;        // the road is looked for from this high ov
 constexpr float kReach = 9.0f;       // ...this far down
 constexpr float kFlat = 0.85f;       // a surface this level (normal's y) can be stood on
 constexpr float kAboveRoad = 0.6f;   // the car is let down onto its wheels from this high
+constexpr float kLevel = 0.97f;      // the spot itself is level road (not a ramp's slope)
+constexpr float kRunUp = 45.0f;      // metres of road ahead of the spot, for the speed a jump needs
 
 // The road under a spot of the line: a level, solid surface that is neither a mountain side
 // nor part of the car.
-bool RoadUnder(const Vec3& p, const eng::GameObject* ignore, Vec3& ground) {
+bool RoadUnder(const Vec3& p, const eng::GameObject* ignore, Vec3& ground, Vec3* normal = nullptr) {
     eng::RaycastHit hit;
     Vec3 from = p + Vec3(0, kLook, 0);
     float reach = kReach;
@@ -42,6 +44,53 @@ bool RoadUnder(const Vec3& p, const eng::GameObject* ignore, Vec3& ground) {
     const eng::GameObject& obj = hit.collider->gameObject();
     if (obj.GetComponentInParent<MountainBoundry>() || obj.GetComponentInParent<Boundary>()) return false;
     ground = hit.point;
+    if (normal) *normal = hit.normal;
+    return true;
+}
+
+// A place on the line: a leg and the metres along it.
+struct LinePos {
+    const std::vector<Vec3>& pts;
+    size_t leg;
+    float along;
+
+    Vec3 Point() const {
+        const float len = glm::length(pts[leg + 1] - pts[leg]);
+        return len < 1e-3f ? pts[leg] : pts[leg] + (pts[leg + 1] - pts[leg]) * (along / len);
+    }
+    // The leg's way on the ground plane (the last leg with one, for a leg that only climbs).
+    Vec3 Heading() const {
+        for (size_t i = leg + 1; i-- > 0;) {
+            Vec3 d = pts[i + 1] - pts[i];
+            d.y = 0;
+            if (glm::length(d) > 1e-3f) return glm::normalize(d);
+        }
+        return {0, 0, 1};
+    }
+    // Moves by `d` metres along the line (back when negative); false past either end.
+    bool Move(float d) {
+        along += d;
+        while (along < 0) {
+            if (leg == 0) return false;
+            --leg;
+            along += glm::length(pts[leg + 1] - pts[leg]);
+        }
+        while (along > glm::length(pts[leg + 1] - pts[leg])) {
+            if (leg + 2 >= pts.size()) return false;
+            along -= glm::length(pts[leg + 1] - pts[leg]);
+            ++leg;
+        }
+        return true;
+    }
+};
+
+// Road on all the way `kRunUp` ahead (or to the line's end): no gap the car would meet at a crawl.
+bool ClearAhead(LinePos at, const eng::GameObject* ignore) {
+    for (float d = 0; d < kRunUp; d += kStep) {
+        if (!at.Move(kStep)) return true;
+        Vec3 ground;
+        if (!RoadUnder(at.Point(), ignore, ground)) return false;
+    }
     return true;
 }
 
@@ -70,32 +119,20 @@ bool RoadReset::FindSpot(const Vec3& position, Vec3& spot, Vec3& heading, const 
             return true;
         }
     }
-    // From there back along the line until a spot has road under it.
-    float back = 0;
-    float along = legAt * glm::length(pts[leg + 1] - pts[leg]);  // metres from the leg's start
-    for (;;) {
-        const Vec3 a = pts[leg], b = pts[leg + 1];
-        const float len = glm::length(b - a);
-        if (len > 1e-3f) {
-            Vec3 dir = b - a;
-            dir.y = 0;
-            const Vec3 p = a + (b - a) * (along / len);
-            Vec3 ground;
-            if (glm::length(dir) > 1e-3f && RoadUnder(p, ignore, ground)) {
-                spot = ground;
-                heading = glm::normalize(dir);
-                return true;
-            }
+    // From there back along the line to the first spot that stands level on road and has road
+    // on ahead for a run-up: a car put down at rest on a kicker's lip, or just before a gap,
+    // could not drive on.
+    LinePos at{pts, leg, legAt * glm::length(pts[leg + 1] - pts[leg])};
+    for (float back = 0; back <= searchBack; back += kStep) {
+        Vec3 ground, normal;
+        if (RoadUnder(at.Point(), ignore, ground, &normal) && normal.y >= kLevel && ClearAhead(at, ignore)) {
+            spot = ground;
+            heading = at.Heading();
+            return true;
         }
-        back += kStep;
-        if (back > searchBack) return false;
-        along -= kStep;
-        while (along < 0) {
-            if (leg == 0) return false;
-            --leg;
-            along += glm::length(pts[leg + 1] - pts[leg]);
-        }
+        if (!at.Move(-kStep)) return false;
     }
+    return false;
 }
 
 bool RoadReset::Place(eng::GameObject& car) const {

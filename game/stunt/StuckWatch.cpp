@@ -9,7 +9,7 @@
 
 namespace game {
 
-void StuckWatch::OnUpdate() {
+void StuckWatch::OnPhysicsStep() {
     GameManager* gm = GameManager::Instance.Get();
     vk::CarController* car = gm ? gm->PlayerVehicle() : nullptr;
     const bool playing = gm && gm->_GameStatus == CurrentGameStatus::GamePlay;

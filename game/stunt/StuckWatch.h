@@ -34,7 +34,8 @@ public:
     // Times the watch put a stuck car back on the road by itself.
     int Recoveries() const { return recoveries_; }
 
-    void OnUpdate() override;
+    // On the physics step, so a drive's resets fall on the same steps at any frame rate.
+    void OnPhysicsStep() override;
     // Bound to the reset button.
     void OnResetPressed();
 

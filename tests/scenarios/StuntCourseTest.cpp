@@ -125,9 +125,9 @@ TEST(StuntLevel, BridgePlanksDropShortlyAfterTheCarDrivesOntoThem) {
     auto* rb = plank->gameObject().GetComponent<eng::Rigidbody>();
     const float y = plank->Position().y;
     lv.Teleport(plank->Position() + eng::Vec3(0, 0.3f, 0));
-    lv.Run(0.2);
-    EXPECT_TRUE(rb->IsKinematic()) << "held for a moment";
     lv.Run(0.4);
+    EXPECT_TRUE(rb->IsKinematic()) << "held for a moment, long enough for a car at a crawl to cross";
+    lv.Run(0.5);
     EXPECT_FALSE(rb->IsKinematic());
     lv.Run(1.0);
     EXPECT_LT(plank->Position().y, y - 1.0f);

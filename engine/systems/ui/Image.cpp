@@ -16,7 +16,7 @@ void Image::Populate(UiDrawList& list, const Rect& r, float unit, float alpha) c
     if (!s) {
         Rect w = atlas.WhiteUv();
         if (type == ImageType::Filled) Filled(list, r, w, col);
-        else list.AddRect(r, w, col);
+        else list.AddSolidRect(r, col);
         return;
     }
     if (s->border > 0 && type != ImageType::Filled) {
@@ -56,10 +56,15 @@ void Image::Sliced(UiDrawList& list, const Rect& r, const Rect& uv, float border
     float ys[4] = {r.y, r.y + corner, r.YMax() - corner, r.YMax()};
     float us[4] = {uv.x, uv.x + bu, uv.XMax() - bu, uv.XMax()};
     float vs[4] = {uv.y, uv.y + bv, uv.YMax() - bv, uv.YMax()};
+    // The middle lies wholly inside the shape (the atlas reads 1 there, above any threshold up to
+    // 0.5 and its soft edge): a solid rectangle, drawn first, as the nine pieces do not overlap.
+    const bool solidMiddle = threshold <= 0.5f && xs[2] > xs[1] && ys[2] > ys[1];
+    if (solidMiddle) list.AddSolidRect({xs[1], ys[1], xs[2] - xs[1], ys[2] - ys[1]}, col);
     // The threshold tracks how much the corner is scaled so edges keep one sharpness.
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            if (solidMiddle && i == 1 && j == 1) continue;
             Vec2 p[4] = {{xs[i], ys[j]}, {xs[i], ys[j + 1]}, {xs[i + 1], ys[j + 1]}, {xs[i + 1], ys[j]}};
             Vec2 t[4] = {{us[i], vs[j]}, {us[i], vs[j + 1]}, {us[i + 1], vs[j + 1]}, {us[i + 1], vs[j]}};
             list.AddQuad(p, t, col, threshold, softness);
@@ -69,6 +74,12 @@ void Image::Sliced(UiDrawList& list, const Rect& r, const Rect& uv, float border
 void Image::Filled(UiDrawList& list, const Rect& r, const Rect& uv, uint32_t col) const {
     float f = math::Clamp01(fillAmount);
     if (f <= 0) return;
+    const bool plain = sprite.empty();
+    if (plain && fillMethod != FillMethod::Radial360) {
+        bool h = fillMethod == FillMethod::Horizontal;
+        list.AddSolidRect({r.x, r.y, h ? r.w * f : r.w, h ? r.h : r.h * f}, col);
+        return;
+    }
     if (fillMethod == FillMethod::Horizontal) {
         list.AddRect({r.x, r.y, r.w * f, r.h}, {uv.x, uv.y, uv.w * f, uv.h}, col);
         return;

@@ -109,27 +109,26 @@ void Text::Populate(UiDrawList& list, const Rect& r, float unit, float alpha) co
     uint32_t fill = UiDrawList::Pack(c);
     Color oc{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * c.a};
     uint32_t outlineCol = UiDrawList::Pack(oc);
-    // Outline: the glyphs again with a lower threshold, drawn first.
+    // Outline: the same quad read at a lower threshold, under the glyph's fill.
     float outlineThreshold = 0.5f - std::min(0.45f, outlineWidth * unit / k * UiAtlas::kValuePerPixel);
-    for (int pass = outline ? 0 : 1; pass < 2; ++pass) {
-        float baseline = top - ascent;
-        for (auto& line : lines) {
-            float w = line.width * unit * (size / size);
-            float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - w) * 0.5f : r.XMax() - w;
-            uint32_t prev = 0;
-            for (uint32_t cp : line.codepoints) {
-                const Glyph& g = atlas.GetGlyph(cp, fontStyle);
-                if (prev) x += atlas.Kerning(prev, cp, fontStyle) * k;
-                if (g.w > 0 && cp != ' ') {
-                    Rect q{x + g.xoff * k, baseline - (g.yoff + g.h) * k, g.w * k, g.h * k};
-                    if (pass == 0) list.AddRect(q, g.uv, outlineCol, outlineThreshold);
-                    else list.AddRect(q, g.uv, fill, 0.5f);
-                }
-                x += g.advance * k;
-                prev = cp;
+    const bool outlined = outline && oc.a > 0.001f;
+    float baseline = top - ascent;
+    for (auto& line : lines) {
+        float w = line.width * unit * (size / size);
+        float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - w) * 0.5f : r.XMax() - w;
+        uint32_t prev = 0;
+        for (uint32_t cp : line.codepoints) {
+            const Glyph& g = atlas.GetGlyph(cp, fontStyle);
+            if (prev) x += atlas.Kerning(prev, cp, fontStyle) * k;
+            if (g.w > 0 && cp != ' ') {
+                Rect q{x + g.xoff * k, baseline - (g.yoff + g.h) * k, g.w * k, g.h * k};
+                if (outlined) list.AddOutlinedRect(q, g.uv, fill, 0.5f, outlineCol, outlineThreshold);
+                else list.AddRect(q, g.uv, fill, 0.5f);
             }
-            baseline -= lh;
+            x += g.advance * k;
+            prev = cp;
         }
+        baseline -= lh;
     }
 }
 

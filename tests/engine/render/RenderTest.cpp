@@ -130,8 +130,11 @@ TEST_F(RenderTest, TheSeaFollowsEachCamera) {
         EXPECT_EQ(v.water, sea->material) << i;
     }
     // Other meshes stay where their objects are.
-    for (const DrawItem& it : f.views[1].opaque)
-        if (!it.mesh->followsView) EXPECT_EQ(Vec3(it.model[3]), box->transform().Position());
+    for (const DrawItem& it : f.views[1].opaque) {
+        if (!it.mesh->followsView) {
+            EXPECT_EQ(Vec3(it.model[3]), box->transform().Position());
+        }
+    }
 }
 
 // Opaque items come front to back (the depth test then spares what lies behind), in runs of one

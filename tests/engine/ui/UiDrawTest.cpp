@@ -47,16 +47,21 @@ TEST_F(UiDrawTest, OnlyShownWidgetsDrawAndFadesMultiplyAlpha) {
     EXPECT_TRUE(Draw().Empty());
 }
 
-TEST_F(UiDrawTest, OutlinedTextDrawsEachGlyphTwiceUnderneathFirst) {
+TEST_F(UiDrawTest, OutlinedTextDrawsEachGlyphOnceWithItsOutline) {
     GameObject* t = UiFactory::Label(canvas->transform(), "T", "Go!", 40, {0.5f, 0.5f}, {0, 0}, {300, 80});
     auto* text = t->GetComponent<Text>();
     text->outline = false;
     size_t plain = Draw().vertices.size();
     EXPECT_EQ(plain, 3u * 4) << "one quad per visible glyph";
+    for (auto& v : Draw().vertices) EXPECT_EQ(v.outlineColor >> 24, 0u) << "no outline";
     text->outline = true;
+    text->outlineColor = {0, 0, 0, 1};
     UiDrawList l = Draw();
-    ASSERT_EQ(l.vertices.size(), 2 * plain);
-    EXPECT_LT(l.vertices[0].threshold, l.vertices[plain].threshold) << "the outline pass is wider and first";
+    ASSERT_EQ(l.vertices.size(), plain) << "one quad per glyph, outlined or not";
+    for (auto& v : l.vertices) {
+        EXPECT_EQ(v.outlineColor, UiDrawList::Pack({0, 0, 0, 1}));
+        EXPECT_LT(v.outlineThreshold, v.threshold) << "the outline reaches further out than the fill";
+    }
     // Alignment: left-aligned text starts at the rectangle's left edge.
     text->alignment = TextAnchor::MiddleLeft;
     text->outline = false;
@@ -153,3 +158,37 @@ TEST_F(UiDrawTest, NegativeScaleMirrorsAnIconInPlace) {
 }
 
 }  // namespace
+
+// Plain rectangles and the middle of a rounded panel are solid (the backend draws them with their
+// colour alone, no atlas); corners, edges and glyphs read the atlas.
+TEST_F(UiDrawTest, SolidPartsComeInCommandsOfTheirOwn) {
+    auto solidQuads = [](const UiDrawList& l, bool solid) {
+        size_t n = 0;
+        for (const UiCommand& c : l.commands)
+            if (c.solid == solid) n += c.indexCount / 6;
+        return n;
+    };
+    struct Case {
+        const char* sprite;
+        bool label;
+        size_t solid, atlas;
+    } cases[] = {
+        {"", false, 1, 0},                  // a plain panel
+        {"rounded", false, 2, 16},          // its shadow and itself: each a middle, corners, edges
+        {"rounded", true, 2, 16 + 2},       // and a two-letter label on it
+        {"star", false, 0, 1},              // an icon is all edge
+    };
+    for (auto& c : cases) {
+        GameObject* p = UiFactory::Panel(canvas->transform(), "P", {0.5f, 0.5f}, {0, 0}, {300, 200}, {1, 0, 0, 1}, c.sprite);
+        if (c.label) UiFactory::Label(p->transform(), "L", "Go", 40, {0.5f, 0.5f}, {0, 0}, {200, 80})->GetComponent<Text>()->outline = false;
+        UiDrawList l = Draw();
+        EXPECT_EQ(solidQuads(l, true), c.solid) << c.sprite << c.label;
+        EXPECT_EQ(solidQuads(l, false), c.atlas) << c.sprite << c.label;
+        // The panel's own middle is drawn in its colour.
+        bool red = false;
+        for (const UiCommand& cmd : l.commands)
+            if (cmd.solid) red = red || l.vertices[l.indices[cmd.firstIndex]].color == UiDrawList::Pack({1, 0, 0, 1});
+        EXPECT_EQ(red, c.solid > 0) << c.sprite;
+        DestroyImmediate(p);
+    }
+}

@@ -74,10 +74,11 @@ GlBackend::GlBackend(bool gles) : gles_(gles) {
     }
     sky_.id = Compile(glsl::kSkyVertex, glsl::kSkyFragment, "sky");
     skyBake_.id = Compile(glsl::kSkyBakeVertex, glsl::kSkyBakeFragment, "sky bake");
+    uiSolid_.id = Compile(glsl::kUiVertex, glsl::kUiSolidFragment, "ui solid");
     overlay_.id = Compile(glsl::kOverlayVertex, glsl::kOverlayFragment, "overlay");
     ui_.id = Compile(glsl::kUiVertex, glsl::kUiFragment, "ui");
     particle_.id = Compile(glsl::kParticleVertex, glsl::kParticleFragment, "particle");
-    for (GlProgram* p : {&sky_, &skyBake_, &ui_, &overlay_, &particle_}) p->LookUpUniforms();
+    for (GlProgram* p : {&sky_, &skyBake_, &ui_, &uiSolid_, &overlay_, &particle_}) p->LookUpUniforms();
     // The sky's cube maps filter across their faces' edges (always so on GLES).
     if (!gles_) glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
     glGenVertexArrays(1, &emptyVao_);
@@ -99,6 +100,10 @@ GlBackend::GlBackend(bool gles) : gles_(gles) {
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, us, (void*)offsetof(UiVertex, threshold));
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, us, (void*)offsetof(UiVertex, softness));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 4, GL_UNSIGNED_BYTE, GL_TRUE, us, (void*)offsetof(UiVertex, outlineColor));
+    glEnableVertexAttribArray(6);
+    glVertexAttribPointer(6, 1, GL_FLOAT, GL_FALSE, us, (void*)offsetof(UiVertex, outlineThreshold));
 
     glGenVertexArrays(1, &pVao_);
     glGenBuffers(1, &pVbo_);
@@ -134,7 +139,7 @@ GlBackend::~GlBackend() {
     for (auto& [id, t] : textures_) glDeleteTextures(1, &t.tex);
     glDeleteTextures(1, &white_);
     for (const GlProgram& p : lit_) glDeleteProgram(p.id);
-    for (const GlProgram* p : {&sky_, &skyBake_, &ui_, &overlay_, &particle_}) glDeleteProgram(p->id);
+    for (const GlProgram* p : {&sky_, &skyBake_, &ui_, &uiSolid_, &overlay_, &particle_}) glDeleteProgram(p->id);
     for (unsigned v : {emptyVao_, uiVao_, pVao_}) glDeleteVertexArrays(1, &v);
     for (unsigned b : {uiVbo_, uiEbo_, pVbo_, pEbo_, instanceVbo_}) glDeleteBuffers(1, &b);
     ReleaseSceneTarget();
@@ -246,9 +251,10 @@ void GlBackend::Render(const FrameData& f) {
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    // A first view over the whole screen that paints every pixel (sky or solid colour) clears
-    // its own depth: a clear of the frame before it would only be written over.
-    const bool painted = !f.views.empty() && PaintsWholeScreen(f, f.views.front());
+    // A view over the whole screen that paints every pixel (sky or solid colour) hides every
+    // view before it, and a clear of the frame would only be written over: drawing starts there.
+    const size_t first = FirstShownView(f);
+    const bool painted = !f.views.empty() && PaintsWholeScreen(f, f.views[first]);
     // Below full scale the 3D views draw into a smaller target that is then stretched over the
     // whole screen (so the screen needs no clear of its own); the interface is drawn afterwards
     // at the screen's own resolution.
@@ -262,7 +268,7 @@ void GlBackend::Render(const FrameData& f) {
         }
     }
     if (!painted) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (auto& v : f.views) DrawView(f, v, target);
+    for (size_t i = first; i < f.views.size(); ++i) DrawView(f, f.views[i], target);
     if (target.scale < 1.0f) {
         glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
@@ -279,6 +285,13 @@ bool GlBackend::PaintsWholeScreen(const FrameData& f, const CameraView& v) {
     const Rect& r = v.visibleRect;
     bool whole = r.x <= 0 && r.y <= 0 && r.XMax() >= float(f.width) && r.YMax() >= float(f.height);
     return whole && (v.clear == CameraClear::Skybox || v.clear == CameraClear::SolidColor);
+}
+
+size_t GlBackend::FirstShownView(const FrameData& f) {
+    size_t first = 0;
+    for (size_t i = 0; i < f.views.size(); ++i)
+        if (PaintsWholeScreen(f, f.views[i])) first = i;
+    return first;
 }
 
 void GlBackend::DrawView(const FrameData& f, const CameraView& v, const Target& t) {

@@ -33,6 +33,9 @@ public:
     // where every shaded pixel costs the frame.
     bool SoftwareRasteriser() const { return software_; }
     static bool IsSoftwareRendererName(const std::string& glRenderer);
+    // The first view the frame draws: a later view over the whole screen that paints every pixel
+    // (sky or solid colour) hides all before it.
+    static size_t FirstShownView(const FrameData& f);
 
 private:
     struct GpuMesh {
@@ -84,7 +87,7 @@ private:
     // otherwise run for every pixel of every kind.
     static constexpr int kSurfaceKinds = 5;
     GlProgram lit_[kSurfaceKinds];
-    GlProgram sky_, skyBake_, ui_, overlay_, particle_;
+    GlProgram sky_, skyBake_, ui_, uiSolid_, overlay_, particle_;
     unsigned emptyVao_ = 0, uiVao_ = 0, uiVbo_ = 0, uiEbo_ = 0, pVao_ = 0, pVbo_ = 0, pEbo_ = 0;
     unsigned white_ = 0;
     unsigned instanceVbo_ = 0;  // the model matrices of one pass, in drawing order

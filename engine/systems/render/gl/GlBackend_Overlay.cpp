@@ -42,9 +42,12 @@ void GlBackend::DrawParticles(const CameraView& v) {
 void GlBackend::DrawUi(const FrameData& f, const UiDrawList& list, const Mat4& transform, const Rect* viewport,
                        bool depthTest, const std::vector<Rect>* regions) {
     if (list.Empty()) return;
+    glUseProgram(uiSolid_.id);
+    glUniformMatrix4fv(uiSolid_[GlUniform::Transform], 1, GL_FALSE, glm::value_ptr(transform));
     glUseProgram(ui_.id);
     glUniformMatrix4fv(ui_[GlUniform::Transform], 1, GL_FALSE, glm::value_ptr(transform));
     glUniform1i(ui_[GlUniform::Atlas], 0);
+    const GlProgram* current = &ui_;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureFor(f.uiAtlas));
     glEnable(GL_BLEND);
@@ -66,6 +69,12 @@ void GlBackend::DrawUi(const FrameData& f, const UiDrawList& list, const Mat4& t
             Rect clip = c.clip.w >= 0 && !list.worldSpace ? c.clip : viewport ? *viewport : everything;
             clip = clip.Intersect(region);
             if (clip.w <= 0 || clip.h <= 0) continue;
+            // Solid rectangles skip the atlas and its edge.
+            const GlProgram* prog = c.solid ? &uiSolid_ : &ui_;
+            if (prog != current) {
+                current = prog;
+                glUseProgram(prog->id);
+            }
             if (clip.x <= -1e8f && clip.w >= 1e9f) {
                 glDisable(GL_SCISSOR_TEST);
             } else {

@@ -248,16 +248,22 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aThreshold;
 layout(location = 4) in float aSoftness;
+layout(location = 5) in vec4 aOutline;
+layout(location = 6) in float aOutlineThreshold;
 uniform mat4 uTransform;
 out vec2 vUv;
 out vec4 vColor;
 out float vThreshold;
 out float vSoftness;
+out vec4 vOutline;
+out float vOutlineThreshold;
 void main() {
     vUv = aUv;
     vColor = aColor;
     vThreshold = aThreshold;
     vSoftness = aSoftness;
+    vOutline = aOutline;
+    vOutlineThreshold = aOutlineThreshold;
     gl_Position = uTransform * vec4(aPos, 0.0, 1.0);
 }
 )";
@@ -267,13 +273,31 @@ in vec2 vUv;
 in vec4 vColor;
 in float vThreshold;
 in float vSoftness;
+in vec4 vOutline;
+in float vOutlineThreshold;
 uniform sampler2D uAtlas;
 out vec4 fragColor;
 void main() {
     float d = texture(uAtlas, vUv).r;
     float w = clamp(fwidth(d) * 0.7, 0.004, 0.25) + vSoftness;
-    float a = smoothstep(vThreshold - w, vThreshold + w, d);
-    fragColor = vec4(vColor.rgb, vColor.a * a);
+    float a = vColor.a * smoothstep(vThreshold - w, vThreshold + w, d);
+    if (vOutline.a > 0.0) {
+        // The fill over its outline, as if the outline were drawn first and the fill on top.
+        float o = vOutline.a * smoothstep(vOutlineThreshold - w, vOutlineThreshold + w, d) * (1.0 - a);
+        float alpha = a + o;
+        fragColor = vec4((vColor.rgb * a + vOutline.rgb * o) / max(alpha, 0.0001), alpha);
+    } else {
+        fragColor = vec4(vColor.rgb, a);
+    }
+}
+)";
+
+// Solid rectangles of the interface: the vertex colour alone (same vertex stage as widgets).
+const char* kUiSolidFragment = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
 }
 )";
 

@@ -12,6 +12,7 @@ extern const char* kSkyBakeVertex;
 extern const char* kSkyBakeFragment;
 extern const char* kUiVertex;
 extern const char* kUiFragment;
+extern const char* kUiSolidFragment;
 extern const char* kOverlayVertex;
 extern const char* kOverlayFragment;
 extern const char* kParticleVertex;
