@@ -137,6 +137,8 @@ const std::vector<OptionSpec>& Specs() {
          ParseRenderScale},
         {"--frame-stats", "FILE", "write frame times (mean, median, p95, p99, worst, fps) as JSON at exit",
          Text("--frame-stats", &Options::frameStats)},
+        {"--replay", "FILE", "watch a kept run (headless: print its finish time and exit)",
+         Text("--replay", &Options::replay)},
         {"--fps", "N", "frames per second of the fixed clock of headless, scripted and screenshot runs (10-1000, default 60); the game plays the same at any",
          Int("--fps", &Options::fps, 10, 1000)},
     };

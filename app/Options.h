@@ -28,6 +28,7 @@ struct Options {
     int width = 1280, height = 720;
     int renderScale = -1;       // --render-scale P|auto: 50-100 %, 0 automatic, -1 the stored setting
     std::string frameStats;     // --frame-stats FILE: frame-time summary as JSON at exit
+    std::string replay;         // --replay FILE: play a kept run back
     int fps = 60;               // --fps N: frames per second of the fixed clock (headless, scripts, screenshots)
 };
 

@@ -5,6 +5,7 @@
 #include "app/BuildCommit.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/ReplayCommand.h"
 #include "app/Services.h"
 #include "app/WindowRunner.h"
 #include "engine/systems/platform/Platform.h"
@@ -29,6 +30,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quillhaven: %s\n", error.c_str());
         return 2;
     }
+
+    // A kept run named on the command line: headless, its finish time is all there is to show.
+    if (!opt.replay.empty() && opt.headless && opt.screenshot.empty()) return app::PrintReplay(opt.replay);
 
     if (!app::StartServices(opt, error)) {
         std::fprintf(stderr, "quillhaven: %s\n", error.c_str());

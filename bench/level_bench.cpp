@@ -58,6 +58,21 @@ int PickLevel(bool acting) {
     return best;
 }
 
+// Times building the level of `gen` (every object under a fresh root, then one physics step,
+// which makes the bodies of the new colliders); the level is taken down again untimed.
+void TimeBuilds(benchmark::State& state, Session& s, GenerateLevel& gen) {
+    eng::Scene& scene = *s.engine.Scenes().Active();
+    for (auto _ : state) {
+        eng::GameObject* root = gen.GenerateObjectsandTransform();
+        scene.System<eng::PhysicsWorld>().Step(eng::Time::FixedDeltaTime());
+        benchmark::DoNotOptimize(root);
+        state.PauseTiming();
+        eng::DestroyImmediate(root);
+        s.engine.Frame(1.0f / 60.0f);
+        state.ResumeTiming();
+    }
+}
+
 }  // namespace
 
 // Levels 3 and 4, and the largest level of the careers (argument -1): every object copied from its
@@ -67,16 +82,7 @@ static void BM_Level_Build(benchmark::State& state) {
     Session s(level, false);
     GameManager* gm = GameManager::Instance.Get();
     auto* gen = gm->currentLevel->GetComponent<GenerateLevel>();
-    eng::Scene& scene = *s.engine.Scenes().Active();
-    for (auto _ : state) {
-        eng::GameObject* root = gen->GenerateObjectsandTransform();
-        scene.System<eng::PhysicsWorld>().Step(eng::Time::FixedDeltaTime());
-        benchmark::DoNotOptimize(root);
-        state.PauseTiming();
-        eng::DestroyImmediate(root);
-        s.engine.Frame(1.0f / 60.0f);
-        state.ResumeTiming();
-    }
+    TimeBuilds(state, s, *gen);
     state.counters["objects"] = double(gen->spawningObjects.size());
     state.counters["level"] = level;
 }
@@ -99,16 +105,7 @@ static void BM_Level_Build_Scaling(benchmark::State& state) {
         t.objectPosition = {float(i % 100) * 12.0f, 30, float(i / 100) * 45.0f};
         gen->spawningObjectsTransform.push_back(t);
     }
-    eng::Scene& scene = *s.engine.Scenes().Active();
-    for (auto _ : state) {
-        eng::GameObject* root = gen->GenerateObjectsandTransform();
-        scene.System<eng::PhysicsWorld>().Step(eng::Time::FixedDeltaTime());
-        benchmark::DoNotOptimize(root);
-        state.PauseTiming();
-        eng::DestroyImmediate(root);
-        s.engine.Frame(1.0f / 60.0f);
-        state.ResumeTiming();
-    }
+    TimeBuilds(state, s, *gen);
     state.counters["pieces"] = pieces;
 }
 BENCHMARK(BM_Level_Build_Scaling)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -4,13 +4,15 @@
 // and free drive after two minutes on the road; level 0 also at 1920x1080. Each runs at 100 %
 // render scale and with the automatic scale (fed the measured frame times, as the window runner
 // does); the automatic runs settle first. Counters: the median and p95 milliseconds per frame,
-// the scale drawn at, and the fragments per window pixel of one frame (a repeatable measure of
-// the fill the frame costs).
+// the scale drawn at, the processor time per frame of every thread of the process (the render
+// threads included: on a shared machine it varies less than the time on the clock), and the
+// fragments per window pixel of one frame (a repeatable measure of the fill the frame costs).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
+#include <sys/resource.h>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -102,6 +104,13 @@ const std::vector<SceneCase>& Cases() {
     return cases;
 }
 
+double ProcessCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto s = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return s(u.ru_utime) + s(u.ru_stime);
+}
+
 double Percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
     size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
@@ -167,12 +176,14 @@ void RenderScene(benchmark::State& state, const SceneCase& c, bool automatic) {
 
     std::vector<double> ms;
     ms.reserve(kMeasuredFrames);
+    const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         double s = TimedFrame(engine, *ctx);
         if (automatic) renderer.SetRenderScale(autoScale.AddFrame(s));
         state.SetIterationTime(s);
         ms.push_back(s * 1000.0);
     }
+    state.counters["cpu_ms"] = (ProcessCpuSeconds() - cpuStart) * 1000.0 / double(std::max<size_t>(1, ms.size()));
     state.counters["median_ms"] = Percentile(ms, 0.5);
     state.counters["p95_ms"] = Percentile(ms, 0.95);
     state.counters["scale"] = renderer.RenderScale();

@@ -3,6 +3,8 @@
 #   cmake -DRSVG=rsvg-convert -DSVG=icon.svg -DSIZE=64 -DOUT=file.cpp -P EmbedIcon.cmake
 cmake_minimum_required(VERSION 3.22)
 get_filename_component(dir ${OUT} DIRECTORY)
+# The folder may not exist yet: a build of a few targets only (make fuzz) makes nothing else first.
+file(MAKE_DIRECTORY ${dir})
 set(png ${dir}/window-icon-${SIZE}.png)
 execute_process(COMMAND ${RSVG} -w ${SIZE} -h ${SIZE} -o ${png} ${SVG} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

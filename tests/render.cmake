@@ -1,11 +1,12 @@
 # Render scale and frame statistics on the real binary: level 0 in a window at full scale and at
-# 70 % (the interface pixel-sharp in both), and a --frame-stats file with every field.
+# 70 % (the interface pixel-sharp in both; no banner, so the HUD stands where the check lays it
+# out), and a --frame-stats file with every field.
 set(QH_RENDER_DATA ${CMAKE_BINARY_DIR}/testdata/render)
 if(QH_VIRTUAL_DISPLAY)
   foreach(scale 100 70)
     add_test(NAME render.level0-scale${scale}-screenshot
       COMMAND ${QH_VIRTUAL_DISPLAY} $<TARGET_FILE:quillhaven> --scene GamePlay --level 0
-              --skip-intro --data-dir ${QH_RENDER_DATA}/scale${scale} --render-scale ${scale}
+              --skip-intro --ads none --data-dir ${QH_RENDER_DATA}/scale${scale} --render-scale ${scale}
               --screenshot ${CMAKE_BINARY_DIR}/render_level0_${scale}.png --after 2
               --frame-stats ${CMAKE_BINARY_DIR}/render_level0_${scale}_stats.json)
     set_tests_properties(render.level0-scale${scale}-screenshot PROPERTIES

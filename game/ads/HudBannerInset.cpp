@@ -13,7 +13,8 @@ float HudBannerInset::TopBannerBottom() {
     eng::AdService* ads = eng::AdService::Current();
     if (!ads) return 0;
     float bottom = 0;
-    for (eng::BannerView* b : ads->BannersOnScreen()) {
+    // A banner still loading counts: the plates take their places once, not a second in.
+    for (eng::BannerView* b : ads->BannersExpected()) {
         const eng::AdPosition p = b->Position();
         if (p != eng::AdPosition::Top && p != eng::AdPosition::TopLeft && p != eng::AdPosition::TopRight) continue;
         const eng::AdRect r = eng::AdService::BannerRect(p, b->Size());

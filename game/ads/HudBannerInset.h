@@ -20,12 +20,14 @@ public:
 
     // The strip the panels give up now, canvas units from the top (0 without a banner).
     float Inset() const { return inset_; }
-    // The lower edge of the top banners on screen now, canvas units from the top.
+    // The lower edge of the top banners on screen or loading to show, canvas units from the top.
     static float TopBannerBottom();
 
     // Lays the panels out for a top banner ending `bannerBottom` canvas units from the top.
     void Apply(float bannerBottom);
 
+    // Laid out from the first frame on, not only after the first late update.
+    void OnStart() override { Apply(TopBannerBottom()); }
     void OnLateUpdate() override;
 
     static void Describe(eng::ClassInfo<HudBannerInset>& c);

@@ -2,6 +2,8 @@
 
 #include "engine/systems/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/systems/ui/RectTransform.h"
+#include "game/ads/HudBannerInset.h"
 
 namespace game {
 
@@ -20,6 +22,7 @@ void FPSParent::OnDestroy() {
 
 void FPSParent::OnUpdate() {
     if (eng::Input::GetKeyDown(eng::Key::F3)) Toggle();
+    if (displayRect) displayRect->anchoredPosition.y = -(HudBannerInset::TopBannerBottom() + gap);
 }
 
 void FPSParent::Toggle() {

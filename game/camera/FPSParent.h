@@ -4,6 +4,10 @@
 // shows and hides its content (the display starts hidden).
 #include "engine/scene/Component.h"
 
+namespace eng {
+class RectTransform;
+}
+
 namespace game {
 
 class FPSParent : public eng::Component {
@@ -11,6 +15,8 @@ public:
     static inline eng::Ref<FPSParent> _Instance;
 
     eng::Ref<eng::GameObject> display;  // the content shown and hidden by F3
+    eng::Ref<eng::RectTransform> displayRect;  // kept just below a top banner, when one shows
+    float gap = 2;                             // canvas units under the banner (or the top edge)
 
     void OnCreate() override;
     void OnDestroy() override;

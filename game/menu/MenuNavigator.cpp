@@ -22,10 +22,11 @@ namespace {
 constexpr float kStickThreshold = 0.6f;  // stick deflection that counts as a direction
 constexpr float kStickRepeat = 0.28f;    // seconds between steps while the stick is held
 
-eng::Rect ScreenRectOf(const eng::Component& c) {
-    auto* rt = c.gameObject().GetComponent<eng::RectTransform>();
+eng::Rect ScreenRectOf(const eng::GameObject& o) {
+    auto* rt = o.GetComponent<eng::RectTransform>();
     return rt ? rt->ScreenRect() : eng::Rect{};
 }
+eng::Rect ScreenRectOf(const eng::Component& c) { return ScreenRectOf(c.gameObject()); }
 
 eng::ScrollRect* ScrollParent(const eng::GameObject& obj) {
     for (const eng::Transform* t = obj.transform().Parent(); t; t = t->Parent())
@@ -63,6 +64,37 @@ std::vector<eng::Button*> MenuNavigator::Candidates() const {
     return out;
 }
 
+eng::GameObject* MenuNavigator::CardOf(eng::Button& b) {
+    for (eng::Transform* t = b.transform().Parent(); t; t = t->Parent())
+        if (t->gameObject().GetComponent<eng::Button>()) return &t->gameObject();
+    return &b.gameObject();
+}
+
+eng::GameObject* MenuNavigator::FocusedCard() const {
+    eng::Button* b = focused_.Get();
+    return b ? CardOf(*b) : nullptr;
+}
+
+bool MenuNavigator::IsBack(const eng::Button& b) const {
+    return std::find(backButtonNames.begin(), backButtonNames.end(), b.gameObject().Name()) != backButtonNames.end();
+}
+
+eng::Button* MenuNavigator::Primary(const std::vector<eng::Button*>& all) const {
+    // The largest button that is not a back button (the first of equals): PLAY on the main
+    // menu, the first level card of a list, ACCEPT on the notice.
+    eng::Button* best = nullptr;
+    float bestArea = -1;
+    for (eng::Button* b : all) {
+        if (IsBack(*b)) continue;
+        const eng::Rect r = ScreenRectOf(*b);
+        if (r.w * r.h > bestArea + 0.5f) {
+            bestArea = r.w * r.h;
+            best = b;
+        }
+    }
+    return best ? best : all.front();
+}
+
 void MenuNavigator::Focus(eng::Button* b) {
     focused_ = b;
     if (!b) return;
@@ -85,16 +117,17 @@ bool MenuNavigator::Move(const eng::Vec2& direction) {
     if (all.empty()) return false;
     eng::Button* current = focused_.Get();
     if (!current || std::find(all.begin(), all.end(), current) == all.end()) {
-        Focus(all.front());
+        Focus(Primary(all));
         return true;
     }
-    const eng::Vec2 from = ScreenRectOf(*current).Center();
+    eng::GameObject* card = CardOf(*current);
+    const eng::Vec2 from = ScreenRectOf(*card).Center();
     const eng::Vec2 dir = glm::normalize(direction);
     eng::Button* best = nullptr;
     float bestCost = std::numeric_limits<float>::max();
     for (eng::Button* b : all) {
-        if (b == current) continue;
-        const eng::Vec2 d = ScreenRectOf(*b).Center() - from;
+        if (b == current || CardOf(*b) == card) continue;
+        const eng::Vec2 d = ScreenRectOf(*CardOf(*b)).Center() - from;
         const float along = glm::dot(d, dir);
         if (along <= 1) continue;
         const float across = std::fabs(d.x * dir.y - d.y * dir.x);
@@ -111,8 +144,7 @@ bool MenuNavigator::Move(const eng::Vec2& direction) {
 
 bool MenuNavigator::PressBack() {
     for (eng::Button* b : Candidates())
-        for (const std::string& name : backButtonNames)
-            if (b->gameObject().Name() == name) return b->Click();
+        if (IsBack(*b)) return b->Click();
     return false;
 }
 
@@ -166,7 +198,7 @@ void MenuNavigator::OnLateUpdate() {
     const bool show = b && b->IsInteractable();
     focusFrame->gameObject().SetActive(show);
     if (!show) return;
-    auto* rt = b->gameObject().GetComponent<eng::RectTransform>();
+    auto* rt = CardOf(*b)->GetComponent<eng::RectTransform>();
     if (!rt) return;
     const eng::Rect r = rt->CanvasRect();
     constexpr float kMargin = 8;  // canvas units around the button

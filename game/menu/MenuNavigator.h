@@ -29,6 +29,11 @@ public:
     // The buttons the focus can move to now: shown, interactable, and not under another panel.
     std::vector<eng::Button*> Candidates() const;
     eng::Button* Focused() const { return focused_.Get(); }
+    // What the focus frame surrounds: the focused button, or the card it sits on (a locked
+    // level's card, whose FREE badge is the one thing to press on it). The arrows move between
+    // these, so Right from one level card goes to the next card, not into a badge.
+    eng::GameObject* FocusedCard() const;
+    static eng::GameObject* CardOf(eng::Button& b);
     // Moves the focus one step in a screen direction (x right, y up); true when it moved.
     bool Move(const eng::Vec2& direction);
     // Presses the back button of the panel in front; false when there is none.
@@ -36,6 +41,9 @@ public:
 
 private:
     void Focus(eng::Button* b);
+    bool IsBack(const eng::Button& b) const;
+    // Where the focus starts on a panel: its main button.
+    eng::Button* Primary(const std::vector<eng::Button*>& all) const;
     bool PadEdge(int button);
     eng::Ref<eng::Button> focused_;
     bool padHeld_[16] = {};

@@ -81,6 +81,7 @@ public:
 
     // --- Scene data: settings and rating ---
     eng::Ref<eng::Image> SoundOn, MusicOn, ButtonCtrl, SteeringCtrl;
+    eng::Ref<eng::Image> GhostOn;  // the ghost switch's mark: the best run drives beside the player
     std::vector<eng::Ref<eng::GameObject>> RateUSBTn, RateUSBTn2;
     int star = 5;  // the rating picked; 5 whenever a star row is shown afresh
     eng::Ref<eng::GameObject> ThankYou;
@@ -129,6 +130,7 @@ public:
     // --- Settings, rating, links and coin offers (menu_manager_Settings.cpp) ---
     void OnSoundBtn_menu();
     void OnMusicBtn_menu();
+    void OnGhostBtn_menu();
     void SoundMusic_Swipesprites();
     void onChangeControlBtn_Button();
     void onChangeControlBtn_Steering();

@@ -65,6 +65,7 @@ void menu_manager::Describe(eng::ClassInfo<menu_manager>& c) {
         .Method("DeactivatGarrage", &menu_manager::DeactivatGarrage)
         .Method("OnSoundBtn_menu", &menu_manager::OnSoundBtn_menu)
         .Method("OnMusicBtn_menu", &menu_manager::OnMusicBtn_menu)
+        .Method("OnGhostBtn_menu", &menu_manager::OnGhostBtn_menu)
         .Method("SoundMusic_Swipesprites", &menu_manager::SoundMusic_Swipesprites)
         .Method("onChangeControlBtn_Button", &menu_manager::onChangeControlBtn_Button)
         .Method("onChangeControlBtn_Steering", &menu_manager::onChangeControlBtn_Steering)

@@ -42,9 +42,17 @@ void menu_manager::OnMusicBtn_menu() {
     SoundMusic_Swipesprites();
 }
 
+// Ghosts are on until the player turns them off: an absent key reads as on.
+void menu_manager::OnGhostBtn_menu() {
+    sound::PlayNext();
+    eng::Prefs::SetInt(SaveKeys::Ghost, eng::Prefs::GetInt(SaveKeys::Ghost, 1) != 0 ? 0 : 1);
+    SoundMusic_Swipesprites();
+}
+
 void menu_manager::SoundMusic_Swipesprites() {
     SetMark(SoundOn, eng::Prefs::GetInt(SaveKeys::Sound) == 1);
     SetMark(MusicOn, eng::Prefs::GetInt(SaveKeys::Music) == 1);
+    SetMark(GhostOn, eng::Prefs::GetInt(SaveKeys::Ghost, 1) != 0);
 }
 
 void menu_manager::onChangeControlBtn_Button() {

@@ -1,6 +1,7 @@
 #include "game/scenes/DrivingControls.h"
 
 #include "game/vehicle/ControlsLayout.h"
+#include "game/vehicle/TouchControlsAutoHide.h"
 
 #include <string>
 
@@ -55,6 +56,7 @@ vk::MobileControls* CreateDrivingHud(eng::Scene& s, eng::Transform* parent) {
     }
     GameObject* root = Panel(s, "mobileButtons", parent);
     auto* controls = root->AddComponent<vk::MobileControls>();
+    root->AddComponent<TouchControlsAutoHide>();  // out of the way while keys or a pad drive
 
     GameObject* buttons = Panel(s, "ButtonsLayout", &root->transform());
     const Color steerColor{0.15f, 0.2f, 0.3f, 0.7f};

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "game/ads/HudBannerInset.h"
 #include "game/stunt/HudGauges.h"
+#include "game/stunt/LevelTitleCard.h"
 #include "game/stunt/NitroRush.h"
 #include "game/vehicle/ControlsLayout.h"
 #include "engine/systems/ui/RectMask.h"
@@ -25,6 +26,7 @@ namespace {
 const Color kPanel{0.05f, 0.08f, 0.16f, 0.72f};
 const Color kOrange{0.98f, 0.62f, 0.12f, 1};
 const Color kBlue{0.16f, 0.5f, 0.95f, 1};
+const Color kGold{1, 0.82f, 0.15f, 1};
 
 eng::Text* Outlined(eng::GameObject* label) {
     auto* t = label->GetComponent<eng::Text>();
@@ -76,6 +78,12 @@ void BuildHud(eng::Scene& scene, GameManager& gm) {
     eng::GameObject* pause = UiFactory::Button(h, "pauseBtn", "", {1, 1}, {-20, -20}, {88, 88}, kOrange, "pause");
     pause->GetComponent<eng::Button>()->Bind(&gm, "OnBtn_Pause");
     gm.pauseBtn = pause->GetComponent<eng::Button>();
+
+    // Top centre: the course's title as the level starts (the scene gives the text).
+    auto* title = Outlined(UiFactory::Label(h, "LevelTitle", "", 46, {0.5f, 1}, {0, -36}, {640, 64}, kGold));
+    title->fontStyle = eng::FontStyle::Bold;
+    title->raycastTarget = false;
+    title->gameObject().AddComponent<LevelTitleCard>()->text = title;
 
     // Left side: respawn and control scheme.
     eng::GameObject* spawn = UiFactory::Button(h, "SpwanBtn", "", {0, 1}, {20, -196}, {88, 88}, kBlue, "retry");
@@ -138,7 +146,8 @@ void BuildHud(eng::Scene& scene, GameManager& gm) {
 
     // The reset button, revealed by reset zones (back to the last checkpoint) and by the stuck
     // watch, which the scenes bind it to (a stuck car goes back on the road where it stands).
-    eng::GameObject* reset = UiFactory::Button(h, "ResetButton", "RESET", {0.5f, 0}, {0, 150}, {200, 80}, kOrange, "retry");
+    // Under the pause button at the right edge, so it never covers the car or the road ahead.
+    eng::GameObject* reset = UiFactory::Button(h, "ResetButton", "RESET", {1, 1}, {-20, -124}, {200, 80}, kOrange, "retry");
     reset->GetComponent<eng::Button>()->Bind(&gm, "UpdatePlayerPosition");
     reset->SetActive(false);
 

@@ -92,7 +92,10 @@ void BuildComplete(eng::Transform& c, GameManager& gm) {
     gm.timeTxt = ScoreLine(s, "timeTxt", "Time bonus", 60);
     gm.checkPointTxt = ScoreLine(s, "checkPointTxt", "Checkpoints", 14);
     gm.NoCrashTxt = ScoreLine(s, "NoCrashTxt", "No crash", -32);
-    gm.totalTxt = ScoreLine(s, "totalTxt", "Total", -84);
+    // The sum is paid into the purse: said in words and with the coin beside it.
+    gm.totalTxt = ScoreLine(s, "totalTxt", "Coins earned", -84);
+    eng::GameObject* coin = UiFactory::Widget(s, "totalCoin", {0.5f, 0.5f}, {286, -84}, {40, 40});
+    coin->AddComponent<eng::Image>(kGold, "coin")->raycastTarget = false;
     Btn(s, gm, "OnBtn_Home", "", {-210, -210}, kBlue, "home", {110, 90});
     Btn(s, gm, "OnBtn_Restart", "", {-80, -210}, kBlue, "retry", {110, 90});
     Btn(s, gm, "OnBtn_Next", "NEXT", {130, -210}, kGreen, "play", {260, 90});

@@ -23,7 +23,9 @@
 #include "game/stunt/RoadReset.h"
 #include "game/stunt/StuckWatch.h"
 #include "game/stunt/PauseKey.h"
+#include "game/scenes/GhostPanels.h"
 #include "engine/systems/ui/Button.h"
+#include "engine/systems/ui/Text.h"
 
 namespace game {
 
@@ -37,7 +39,8 @@ void BuildGamePlayScene(eng::Scene& scene) {
         // A broken level file: one message, and back to the mode's level list (as Home goes)
         // rather than a level without a course.
         eng::Log::Error(error);
-        eng::Platform::ShowToast("This level could not be loaded");
+        eng::Platform::ShowToast(careers::IsRaceLevel(level) ? "This race could not be loaded"
+                                                             : "This level could not be loaded");
         GameManager::isMovingBack = true;
         eng::SceneManager::LoadScene("MainMenu");
         return;
@@ -80,7 +83,11 @@ void BuildGamePlayScene(eng::Scene& scene) {
     gm->audioSources.push_back(crowd);
 
     BuildHud(scene, *gm);
+    if (haveLevel)
+        if (eng::GameObject* title = scene.Find("LevelTitle"))
+            if (auto* t = title->GetComponent<eng::Text>()) t->SetText(lf.title);
     BuildPanels(scene, *gm);
+    BuildGhostUi(*gm);
     BuildAdInterface(scene, {&camera->gameObject()});
 
     auto* wiring = scene.CreateObject("LevelWiring")->AddComponent<LevelWiring>();

@@ -38,7 +38,7 @@ constexpr float kBarY = 150;      // option bars' centre above the bottom edge
 constexpr float kSlide = 260;     // how far the interface slides out of view
 // The top strip a top banner may take (the standard banner and a margin): at its sides only the
 // Back button and the coins, the tabs start below it.
-constexpr float kTabsTop = 118;
+constexpr float kTabsTop = 132;  // F3's frame-rate line fits between the banner and the tabs
 
 void Outline(eng::GameObject* label) {
     if (auto* t = label->GetComponent<eng::Text>()) {

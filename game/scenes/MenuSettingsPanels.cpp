@@ -112,7 +112,11 @@ void BuildSettings(eng::Transform& c, menu_manager& mm) {
     MenuButton(card, mm, "OpenKeys", "KEYS", {0.5f, 0.5f}, {190, -75}, {220, 72}, kBlue, "car");
     label("RenderScaleLabel", "3D QUALITY", -155);
     mm.RenderScaleText = LevelControls(card, mm, "RenderScaleText", "RenderScaleDown_menu", "RenderScaleUp_menu", -155);
-    MenuButton(card, mm, "PrivacyPolicyBtn_Stng", "PRIVACY POLICY", {0.5f, 0.5f}, {0, -235}, {400, 68}, kGrey);
+    // The ghost switch shares the bottom row with the privacy policy.
+    label("GhostLabel", "GHOST", -235);
+    eng::GameObject* g = MenuButton(card, mm, "OnGhostBtn_menu", "ON / OFF", {0.5f, 0.5f}, {-60, -235}, {220, 68}, kBlue);
+    mm.GhostOn = Mark(g->transform(), "GhostOn");
+    MenuButton(card, mm, "PrivacyPolicyBtn_Stng", "PRIVACY POLICY", {0.5f, 0.5f}, {225, -235}, {300, 68}, kGrey);
     BackButton(panel->transform(), mm);
     BuildKeys(panel->transform(), mm);
 }

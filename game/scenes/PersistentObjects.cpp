@@ -45,17 +45,19 @@ void AddMusic(eng::Scene& scene) {
     m->GamePlay_music = eng::AudioLibrary::Get("music_game");
 }
 
-// The frame-rate display: a canvas over everything with one line at the top left, hidden until F3.
+// The frame-rate display: a canvas over everything with one line at the top centre (below a top
+// banner, clear of the level's plates at the corners), hidden until F3.
 void AddFPSParent(eng::Scene& scene) {
     eng::GameObject* canvas = eng::UiFactory::Canvas(scene, "FPSParent", 100);
     auto* parent = canvas->AddComponent<FPSParent>();
-    eng::GameObject* label = eng::UiFactory::Label(canvas->transform(), "FPSDisplay", "-- FPS", 24, {0, 1}, {12, -150},
-                                                   {260, 34}, {0.6f, 1, 0.6f, 1}, eng::TextAnchor::MiddleLeft);
+    eng::GameObject* label = eng::UiFactory::Label(canvas->transform(), "FPSDisplay", "-- FPS", 22, {0.5f, 1}, {0, -2},
+                                                   {260, 26}, {0.6f, 1, 0.6f, 1}, eng::TextAnchor::MiddleCenter);
     auto* text = label->GetComponent<eng::Text>();
     text->outline = true;
     label->AddComponent<FPSDisplay>()->label = text;
     label->SetActive(false);
     parent->display = label;
+    parent->displayRect = label->GetComponent<eng::RectTransform>();
 }
 
 }  // namespace

@@ -12,6 +12,9 @@ class Transform;
 
 namespace game {
 
+// The level panels' words for a race: a race is won or failed, not a level landed.
+void RaceWording(eng::Scene& scene);
+
 class GameManager;
 class MultiplayerModeController;
 class RankManager;

@@ -7,6 +7,7 @@
 #include "engine/systems/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/systems/ui/CanvasGroup.h"
+#include "engine/systems/ui/Text.h"
 #include "engine/systems/ui/UiFactory.h"
 #include "game/race/DecisionRankData.h"
 #include "game/race/DriverData.h"
@@ -216,6 +217,16 @@ void BuildCountdown(eng::Scene& scene, MultiplayerModeController& race, const Ra
         *fields[i] = cam;
     }
     race.multiplayerStartingCutscene = countdown;
+}
+
+void RaceWording(eng::Scene& scene) {
+    const std::pair<const char*, const char*> words[] = {
+        {"WinText", "RACE WON!"},          {"WinSub", "First over the line!"},
+        {"SuccessSub", "The race is yours."}, {"FailTitle", "RACE FAILED"},
+    };
+    for (const auto& [name, text] : words)
+        if (eng::GameObject* o = scene.Find(name))
+            if (auto* t = o->GetComponent<eng::Text>()) t->SetText(text);
 }
 
 }  // namespace game

@@ -175,6 +175,7 @@ void BuildGamePlayMultiplayerScene(eng::Scene& scene) {
     GameManager* gm = nullptr;
     if (eng::GameObject* g = scene.Find("GameManager")) gm = g->GetComponent<GameManager>();
     if (!gm) return;
+    RaceWording(scene);
 
     LevelFile lf;
     std::string error;

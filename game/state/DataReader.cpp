@@ -1,6 +1,8 @@
 #include "game/state/DataReader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/base/BoundedJson.h"
 #include "engine/base/SafeFile.h"
@@ -80,30 +82,26 @@ bool DataReader::Name(const json& j, const std::string& field, std::string& out,
     return true;
 }
 
-bool DataReader::Vec3(const json& j, const std::string& field, eng::Vec3& out, double lo, double hi) {
-    if (!j.is_array() || j.size() != 3) return Fail(field, "an array of 3 numbers");
-    eng::Vec3 v;
-    for (int i = 0; i < 3; ++i) {
-        if (!j[i].is_number()) return Fail(field, "an array of 3 numbers");
+bool DataReader::Numbers(const json& j, const std::string& field, float* out, size_t n, double lo, double hi) {
+    const std::string count = "an array of " + std::to_string(n) + " numbers";
+    if (!j.is_array() || j.size() != n) return Fail(field, count);
+    std::vector<float> v(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (!j[i].is_number()) return Fail(field, count);
         double d;
-        if (!InRange(j[i], lo, hi, d)) return Fail(field, "an array of 3 numbers from " + Num(lo) + " to " + Num(hi));
+        if (!InRange(j[i], lo, hi, d)) return Fail(field, count + " from " + Num(lo) + " to " + Num(hi));
         v[i] = float(d);
     }
-    out = v;
+    std::copy(v.begin(), v.end(), out);
     return true;
 }
 
+bool DataReader::Vec3(const json& j, const std::string& field, eng::Vec3& out, double lo, double hi) {
+    return Numbers(j, field, &out[0], 3, lo, hi);
+}
+
 bool DataReader::Vec2(const json& j, const std::string& field, eng::Vec2& out, double lo, double hi) {
-    if (!j.is_array() || j.size() != 2) return Fail(field, "an array of 2 numbers");
-    eng::Vec2 v;
-    for (int i = 0; i < 2; ++i) {
-        if (!j[i].is_number()) return Fail(field, "an array of 2 numbers");
-        double d;
-        if (!InRange(j[i], lo, hi, d)) return Fail(field, "an array of 2 numbers from " + Num(lo) + " to " + Num(hi));
-        v[i] = float(d);
-    }
-    out = v;
-    return true;
+    return Numbers(j, field, &out[0], 2, lo, hi);
 }
 
 bool DataReader::Scale(const json& j, const std::string& field, eng::Vec3& out) {

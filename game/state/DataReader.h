@@ -61,6 +61,9 @@ public:
     }
 
 private:
+    // An array of exactly n finite numbers from lo to hi, into out[0..n) (left alone on a fault).
+    bool Numbers(const nlohmann::json& j, const std::string& field, float* out, size_t n, double lo, double hi);
+
     const std::string& path_;
     std::string& error_;
 };

@@ -27,6 +27,8 @@ struct SaveKeys {
     static inline const std::string CurrentVehicle = "CurrentVehicle";
     static inline const std::string Sound = "Sound";
     static inline const std::string Music = "Music";
+    // 1 (the default when absent) = the level's best run drives beside the player as a ghost.
+    static inline const std::string Ghost = "Ghost";
     static inline const std::string GameComplete = "GameComplete";
     static inline const std::string PrivacyPolicyAccepted = "PrivacyPolicyAccepted";
     static inline const std::string ShowAvatar = "showAvatar";

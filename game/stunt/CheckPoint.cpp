@@ -2,6 +2,7 @@
 
 #include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
+#include "game/ghost/GhostLevel.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/sound.h"
 #include "game/menu/start_Ani.h"
@@ -24,6 +25,7 @@ void CheckPoint::OnTriggerEnter(eng::Collider& other) {
         gm->TempPlayerPosition = transform().Position();
         gm->TempPlayerRotation = transform().EulerAngles();
         gm->isCheckPointCrossed = true;
+        if (GhostLevel* ghost = GhostLevel::Instance.Get()) ghost->OnCheckpoint();
         GameManager::CheckPoints = eng::math::SaturatingAdd(GameManager::CheckPoints, 1);
         if (_sprite) _sprite->SetActive(false);
         if (SavePoint_prtcl) {

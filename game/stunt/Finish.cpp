@@ -5,6 +5,7 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/render/Camera.h"
+#include "game/ghost/GhostLevel.h"
 #include "game/stunt/FinishStage.h"
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/CarController.h"
@@ -21,6 +22,7 @@ void Finish::OnTriggerEnter(eng::Collider& other) {
     gm->PanelActivity(false, false, false, false, false, false);
     gm->SetPlayerAutoControl(true);
     _isTrigger = true;
+    if (GhostLevel* ghost = GhostLevel::Instance.Get()) ghost->OnFinish();
     if (gm->FinishSound) gm->FinishSound->SetActive(true);
     gm->nearToComplete = true;
     StartSequence(Effects());

@@ -40,7 +40,7 @@ struct LevelFile {
 
     std::string path;       // where it was read from
     int index = -1;         // the level index
-    std::string title;      // a designer's name for the course (not shown: the HUD shows "Level : N")
+    std::string title;      // the course's name, shown large as the level starts (the HUD shows "Level : N")
     float waterHeight = -40;
     // The designer's difficulty (0-10, rising through each career); -1 when the file gives none.
     float difficulty = -1;

@@ -54,6 +54,28 @@ TEST(MenuSettings, SoundAndMusicToggleAndTheirMarksFollow) {
     }
 }
 
+TEST(MenuSettings, TheGhostSwitchIsOnUntilTurnedOff) {
+    struct Case {
+        const char* what;
+        int stored;  // -1: no key
+        bool shownOn;
+        int after;
+    } cases[] = {{"never set", -1, true, 0}, {"on", 1, true, 0}, {"off", 0, false, 1}, {"a foreign 5", 5, true, 0}};
+    for (const Case& c : cases) {
+        MenuRunValues::Reset();
+        MainMenu menu([&] {
+            MainMenu::Returning();
+            Prefs::SetInt(SaveKeys::Mode(0), 1);
+            if (c.stored >= 0) Prefs::SetInt(SaveKeys::Ghost, c.stored);
+        });
+        EXPECT_EQ(MarkOn(menu, "GhostOn"), c.shownOn) << c.what;
+        ASSERT_TRUE(menu.Click("SettingBtn_menu"));
+        ASSERT_TRUE(menu.Click("OnGhostBtn_menu"));
+        EXPECT_EQ(Prefs::GetInt(SaveKeys::Ghost, -1), c.after) << c.what;
+        EXPECT_EQ(MarkOn(menu, "GhostOn"), c.after == 1) << c.what;
+    }
+}
+
 TEST(MenuSettings, MusicFollowsTheToggleOnItsNextStep) {
     MainMenu menu(MainMenu::Returning);
     ASSERT_TRUE(menu.Click("SettingBtn_menu"));

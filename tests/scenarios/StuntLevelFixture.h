@@ -35,7 +35,7 @@ struct StuntLevel {
 
     // Levels start without their intro unless `intro` asks for it.
     explicit StuntLevel(int level = 0, const char* contentDir = nullptr, std::function<void()> beforeLoad = {},
-                        bool intro = false) {
+                        bool intro = false, bool autopilot = false) {
         if (contentDir) setenv("QH_CONTENT_DIR", contentDir, 1);
         else unsetenv("QH_CONTENT_DIR");
         eng::Prefs::OpenInMemory();
@@ -43,7 +43,7 @@ struct StuntLevel {
         eng::Random::Seed(42);
         game::InstallBuildList(engine.Scenes());
         std::string error;
-        EXPECT_TRUE(game::PrepareGamePlay(level, -1, false, error)) << error;
+        EXPECT_TRUE(game::PrepareGamePlay(level, -1, autopilot, error)) << error;
         game::GamePlayOptions::skipIntro = !intro;
         engine.Scenes().LoadNow("GamePlay");
         gm = game::GameManager::Instance.Get();

@@ -65,6 +65,7 @@ void AdService::Answer(AdUnit& unit) {
     } else if (fill == AdFill::Fail) {
         error = {0, "Internal error"};
     }
+    if (unit.format_ == AdFormat::Banner) bannersFilling_ = fill == AdFill::Fill;
     if (fill == AdFill::Fill) {
         unit.state_ = AdState::Loaded;
         Post(unit, [](AdUnit& u) { u.onAdLoaded.Emit(); });
@@ -203,6 +204,17 @@ std::vector<BannerView*> AdService::BannersOnScreen() const {
     for (auto* u : units_)
         if (u->format_ == AdFormat::Banner)
             if (auto* b = static_cast<BannerView*>(u); b->OnScreen()) out.push_back(b);
+    return out;
+}
+
+std::vector<BannerView*> AdService::BannersExpected() const {
+    // A full-screen ad hides the banners for a while only: the strips stay kept under it.
+    std::vector<BannerView*> out;
+    for (auto* u : units_)
+        if (u->format_ == AdFormat::Banner)
+            if (auto* b = static_cast<BannerView*>(u);
+                b->IsShown() && (b->State() == AdState::Loaded || (b->State() == AdState::Loading && bannersFilling_)))
+                out.push_back(b);
     return out;
 }
 

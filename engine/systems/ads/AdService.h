@@ -96,6 +96,12 @@ public:
     bool CloseFullScreen(bool early = false);
     // The banners drawn now, oldest first.
     std::vector<BannerView*> BannersOnScreen() const;
+    // The banners on screen, and those asked to show that are still loading while banners have
+    // been filling (the last banner load of the run was filled): the strips an interface keeps
+    // free, so it takes its place once instead of moving when the ad arrives. Offline, or while
+    // no banner fills, a loading banner keeps no strip (it would be given back a moment later).
+    // Under a full-screen ad the banners still count: they are back when it closes.
+    std::vector<BannerView*> BannersExpected() const;
     static AdRect BannerRect(AdPosition position, AdSize size);
     static AdRect CloseButtonRect();
     static AdRect SkipButtonRect();
@@ -127,6 +133,7 @@ private:
     SceneContext& engine_;
     AdService* previous_ = nullptr;
     bool initialized_ = false;
+    bool bannersFilling_ = false;  // the last banner load was filled
     AdFill defaultFill_ = AdFill::Fill;
     std::deque<AdFill> scripted_[3];
     double loadDelay_ = kDefaultLoadDelay;

@@ -49,6 +49,8 @@ void AudioCache::SetFolder(const std::string& folder, const std::string& base) {
 
 const std::string& AudioCache::Folder() { return PlaceRef().folder; }
 
+uint64_t AudioCache::BuildStamp() { return Stamp(); }
+
 bool AudioCache::Check(const std::string& bytes, AudioClip& out) {
     Header h{};
     if (bytes.size() < sizeof h) return false;

@@ -32,6 +32,8 @@ public:
     static bool Store(const AudioClip& clip);
     // The checks of Load on a file's bytes: true with the rate and samples in `out`.
     static bool Check(const std::string& bytes, AudioClip& out);
+    // The synthesiser's build stamp that a current file carries.
+    static uint64_t BuildStamp();
 };
 
 }  // namespace eng

@@ -181,6 +181,7 @@ bool EventSystem::DrawnRect(GameObject& obj, Rect& out) {
     bool own = false, any = false;
     Rect u;
     for (const UiHit& h : hits) {
+        if (!h.blocks) continue;  // under a fade group that lets pointers through: not touchable
         const bool self = h.object == &obj;
         if (!self && !h.object->transform().IsChildOf(obj.transform())) continue;
         if (self && !own) {  // the object's own target wins over its children's

@@ -43,3 +43,36 @@ TEST(GlBackendNames, SoftwareRasterisersAreToldApartFromGpus) {
     };
     for (auto& c : cases) EXPECT_EQ(GlBackend::IsSoftwareRendererName(c.renderer), c.software) << c.renderer;
 }
+
+// A camera over the whole screen that paints every pixel hides the cameras drawn before it (a
+// cutscene camera over the chase camera): the frame starts with it.
+TEST(GlBackendViews, ACameraThatPaintsTheWholeScreenHidesTheOnesBefore) {
+    auto view = [](CameraClear clear, Rect visible) {
+        CameraView v;
+        v.clear = clear;
+        v.visibleRect = visible;
+        v.pixelRect = visible;
+        return v;
+    };
+    const Rect full{0, 0, 1280, 720}, corner{900, 500, 380, 220}, underBanner{0, 0, 1280, 620};
+    struct Case {
+        const char* what;
+        std::vector<CameraView> views;
+        size_t first;
+    } cases[] = {
+        {"one camera", {view(CameraClear::Skybox, full)}, 0},
+        {"a cutscene camera over the chase camera", {view(CameraClear::Skybox, full), view(CameraClear::Skybox, full)}, 1},
+        {"a solid-colour camera over it", {view(CameraClear::Skybox, full), view(CameraClear::SolidColor, full)}, 1},
+        {"a camera in a corner", {view(CameraClear::Skybox, full), view(CameraClear::Skybox, corner)}, 0},
+        {"a camera that clears depth only", {view(CameraClear::Skybox, full), view(CameraClear::DepthOnly, full)}, 0},
+        {"a camera under a banner", {view(CameraClear::Skybox, full), view(CameraClear::Skybox, underBanner)}, 0},
+        {"no camera", {}, 0},
+    };
+    for (auto& c : cases) {
+        FrameData f;
+        f.width = 1280;
+        f.height = 720;
+        f.views = c.views;
+        EXPECT_EQ(GlBackend::FirstShownView(f), c.first) << c.what;
+    }
+}

@@ -251,9 +251,10 @@ void GlBackend::Render(const FrameData& f) {
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    // A first view over the whole screen that paints every pixel (sky or solid colour) clears
-    // its own depth: a clear of the frame before it would only be written over.
-    const bool painted = !f.views.empty() && PaintsWholeScreen(f, f.views.front());
+    // A view over the whole screen that paints every pixel (sky or solid colour) hides every
+    // view before it, and a clear of the frame would only be written over: drawing starts there.
+    const size_t first = FirstShownView(f);
+    const bool painted = !f.views.empty() && PaintsWholeScreen(f, f.views[first]);
     // Below full scale the 3D views draw into a smaller target that is then stretched over the
     // whole screen (so the screen needs no clear of its own); the interface is drawn afterwards
     // at the screen's own resolution.
@@ -267,7 +268,7 @@ void GlBackend::Render(const FrameData& f) {
         }
     }
     if (!painted) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (auto& v : f.views) DrawView(f, v, target);
+    for (size_t i = first; i < f.views.size(); ++i) DrawView(f, f.views[i], target);
     if (target.scale < 1.0f) {
         glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
@@ -284,6 +285,13 @@ bool GlBackend::PaintsWholeScreen(const FrameData& f, const CameraView& v) {
     const Rect& r = v.visibleRect;
     bool whole = r.x <= 0 && r.y <= 0 && r.XMax() >= float(f.width) && r.YMax() >= float(f.height);
     return whole && (v.clear == CameraClear::Skybox || v.clear == CameraClear::SolidColor);
+}
+
+size_t GlBackend::FirstShownView(const FrameData& f) {
+    size_t first = 0;
+    for (size_t i = 0; i < f.views.size(); ++i)
+        if (PaintsWholeScreen(f, f.views[i])) first = i;
+    return first;
 }
 
 void GlBackend::DrawView(const FrameData& f, const CameraView& v, const Target& t) {

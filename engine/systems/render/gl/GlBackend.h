@@ -33,6 +33,9 @@ public:
     // where every shaded pixel costs the frame.
     bool SoftwareRasteriser() const { return software_; }
     static bool IsSoftwareRendererName(const std::string& glRenderer);
+    // The first view the frame draws: a later view over the whole screen that paints every pixel
+    // (sky or solid colour) hides all before it.
+    static size_t FirstShownView(const FrameData& f);
 
 private:
     struct GpuMesh {
