@@ -5,7 +5,9 @@
 
 #include "engine/runtime/Engine.h"
 #include "game/garage/GaragePalettes.h"
+#include "game/ghost/GhostStore.h"
 #include "game/scenes/BuildList.h"
+#include "game/scenes/ReplayLaunch.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/GamePlayLaunch.h"
 #include "game/scenes/RaceBuild.h"
@@ -21,6 +23,16 @@ bool StartScene(eng::Engine& engine, const Options& options) {
     game::InstallBuildList(scenes);
     game::GamePlayOptions::skipIntro = options.skipIntro;
     game::GamePlayOptions::intro = options.intro;
+    if (!options.replay.empty()) {
+        // Watching a kept run: its level starts and shows the run.
+        std::string error, scene;
+        std::optional<game::GhostRun> run = game::GhostStore::LoadFile(options.replay, error);
+        if (!run || !game::PrepareReplay(*run, scene, error)) {
+            std::fprintf(stderr, "quillhaven: --replay %s cannot be replayed: %s\n", options.replay.c_str(), error.c_str());
+            return false;
+        }
+        return scenes.LoadNow(scene);
+    }
     // --level N starts straight in that stunt level, as the menu and the garage would.
     // (--level 40-49 starts that race.)
     const bool race = options.scene == "GamePlay_Multiplayer" || (options.scene.empty() && careers::IsRaceLevel(options.level));

@@ -26,6 +26,8 @@ public:
     // Lays the panels out for a top banner ending `bannerBottom` canvas units from the top.
     void Apply(float bannerBottom);
 
+    // Laid out from the first frame on, not only after the first late update.
+    void OnStart() override { Apply(TopBannerBottom()); }
     void OnLateUpdate() override;
 
     static void Describe(eng::ClassInfo<HudBannerInset>& c);

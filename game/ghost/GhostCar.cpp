@@ -1,5 +1,7 @@
 #include "game/ghost/GhostCar.h"
 
+#include <cmath>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/systems/render/MeshRenderer.h"
@@ -8,8 +10,20 @@ namespace game {
 
 namespace {
 
+const char* const kWheelNames[4] = {"FL", "FR", "RR", "RL"};
+
+// The wheel index of a shown wheel's pose object (Rims/<set>/FL...), or -1.
+int WheelIndex(const eng::GameObject& o) {
+    const eng::Transform* set = o.transform().Parent();
+    const eng::Transform* rims = set ? set->Parent() : nullptr;
+    if (!rims || rims->gameObject().Name() != "Rims") return -1;
+    for (int i = 0; i < 4; ++i)
+        if (o.Name() == kWheelNames[i]) return i;
+    return -1;
+}
+
 // Copies the look of `from` onto `to`, then the same for every active child.
-void MirrorLook(const eng::GameObject& from, eng::GameObject& to, eng::Scene& scene) {
+void MirrorLook(const eng::GameObject& from, eng::GameObject& to, eng::Scene& scene, GhostCar* ghost) {
     if (auto* mr = from.GetComponent<eng::MeshRenderer>(); mr && mr->enabled() && mr->mesh) {
         auto* copy = to.AddComponent<eng::MeshRenderer>();
         copy->mesh = mr->mesh;
@@ -32,7 +46,11 @@ void MirrorLook(const eng::GameObject& from, eng::GameObject& to, eng::Scene& sc
         mirror->transform().SetLocalPosition(child->LocalPosition());
         mirror->transform().SetLocalRotation(child->LocalRotation());
         mirror->transform().SetLocalScale(child->LocalScale());
-        MirrorLook(c, *mirror, scene);
+        if (const int w = WheelIndex(c); w >= 0) {
+            ghost->wheels[size_t(w)] = mirror;
+            ghost->wheelRest[size_t(w)] = child->LocalRotation();
+        }
+        MirrorLook(c, *mirror, scene, ghost);
     }
 }
 
@@ -41,11 +59,24 @@ void MirrorLook(const eng::GameObject& from, eng::GameObject& to, eng::Scene& sc
 GhostCar* GhostCar::Build(eng::Scene& scene, const eng::GameObject& car) {
     eng::GameObject* root = scene.CreateObject("GhostCar");
     root->transform().SetLocalScale(car.transform().LocalScale());
-    MirrorLook(car, *root, scene);
-    return root->AddComponent<GhostCar>();
+    auto* ghost = root->AddComponent<GhostCar>();
+    ghost->wheels.assign(4, {});
+    ghost->wheelRest.assign(4, eng::Quat(1, 0, 0, 0));
+    MirrorLook(car, *root, scene, ghost);
+    return ghost;
 }
 
-void GhostCar::Show(const GhostSample& pose) { transform().SetPositionAndRotation(pose.position, pose.rotation); }
+void GhostCar::Show(const GhostSample& pose, float seconds) {
+    transform().SetPositionAndRotation(pose.position, pose.rotation);
+    const float metres = pose.speedKmh / 3.6f * seconds;
+    spinDeg_ = std::fmod(spinDeg_ + glm::degrees(metres / kWheelRadius), 360.0f);
+    for (size_t i = 0; i < wheels.size(); ++i) {
+        eng::GameObject* w = wheels[i].Get();
+        if (!w) continue;
+        const float steer = i < 2 ? pose.steer * kSteerLockDeg : 0;
+        w->transform().SetLocalRotation(eng::math::Euler(spinDeg_, steer, 0) * wheelRest[i]);
+    }
+}
 
 
 }  // namespace game

@@ -71,7 +71,7 @@ GhostSample GhostLevel::PlayerPose() const {
 void GhostLevel::OnPhysicsStep() {
     if (!Running()) return;
     recorder_->Step(PlayerPose());
-    if (ghost_ && against_) ghost_->Show(GhostPlayback(*against_).At(ClockSeconds()));
+    if (ghost_ && against_) ghost_->Show(GhostPlayback(*against_).At(ClockSeconds()), eng::Time::FixedDeltaTime());
 }
 
 void GhostLevel::OnUpdate() {

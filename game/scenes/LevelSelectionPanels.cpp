@@ -11,6 +11,8 @@
 #include "engine/systems/ui/ScrollRect.h"
 #include "engine/systems/ui/Scrollbar.h"
 #include "engine/systems/ui/Text.h"
+#include "game/ghost/GhostStore.h"
+#include "game/scenes/ReplayLaunch.h"
 #include "game/menu/ModeSelectionAnimtion.h"
 #include "game/menu/menu_manager.h"
 #include "game/scenes/MenuBuild.h"
@@ -150,6 +152,12 @@ eng::GameObject* LevelCard(eng::Transform& content, menu_manager& mm, int level,
     eng::GameObject* badge = UiFactory::Button(t, "TryForFree_" + std::to_string(level), "FREE", {0.5f, 0}, {0, 14},
                                                {170, 56}, kOrange, "video");
     badge->GetComponent<eng::Button>()->Bind(&mm, "TryForFree", eng::MethodArg::Int(level));
+
+    // Child 5: watching the level's best run, shown when it has one.
+    eng::GameObject* watch = UiFactory::Button(t, "WatchBest_" + std::to_string(level), "WATCH BEST", {0.5f, 1},
+                                               {0, -62}, {176, 40}, kNight);
+    watch->GetComponent<eng::Button>()->Bind(watch->AddComponent<WatchBest>(), "Watch", eng::MethodArg::Int(level));
+    watch->SetActive(GhostStore::Load(level).has_value());
     return b;
 }
 

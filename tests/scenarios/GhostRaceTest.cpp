@@ -12,6 +12,7 @@
 #include "game/ghost/GhostLevel.h"
 #include "game/ghost/GhostPlayback.h"
 #include "game/ghost/GhostStore.h"
+#include "game/ghost/ReplayViewer.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/stunt/CheckPoint.h"
 #include "game/stunt/Finish.h"
@@ -159,6 +160,16 @@ TEST(GhostRace, TheGhostNeverTouchesATrigger) {
         if (glm::distance(ghost->transform().Position(), spots[0]) < 0.1f) visited = true;
     }
     EXPECT_TRUE(visited) << "the ghost drove through the checkpoint";
+    // Its wheels steer with the run and roll with its speed.
+    ASSERT_EQ(ghost->wheels.size(), 4u);
+    for (auto& w : ghost->wheels) ASSERT_TRUE(w);
+    GhostSample turning{spots[0], eng::Quat(1, 0, 0, 0), 1.0f, 36, false};
+    ghost->Show(turning, 0);
+    EXPECT_NEAR(ghost->wheels[0]->transform().LocalEulerAngles().y, GhostCar::kSteerLockDeg, 0.5f);
+    EXPECT_NEAR(ghost->wheels[2]->transform().LocalEulerAngles().y, 0, 0.5f) << "the rear wheels do not steer";
+    const eng::Quat before = ghost->wheels[3]->transform().LocalRotation();
+    ghost->Show(turning, 0.02f);
+    EXPECT_LT(std::abs(glm::dot(before, ghost->wheels[3]->transform().LocalRotation())), 0.9999f) << "rolling";
     EXPECT_EQ(lv.gm->ChkPoint_Count, 0);
     EXPECT_EQ(GameManager::CheckPoints, 0);
     EXPECT_FALSE(lv.gm->nearToComplete);
@@ -179,4 +190,55 @@ TEST(GhostRace, TheGhostSettingHidesIt) {
     StuntLevel lv(0, nullptr, [] { eng::Prefs::SetInt(SaveKeys::Ghost, 0); });
     EXPECT_EQ(Ghosts().Ghost(), nullptr);
     EXPECT_EQ(eng::GameObject::Find("GhostCar"), nullptr);
+}
+
+TEST(GhostReplay, TheViewerDrivesTheRunWithPauseSpeedAndSeek) {
+    DataFolder data;
+    GhostRun run;
+    {
+        AutopilotLevel lv;
+        DriveToFinish(lv);
+        run = *Ghosts().Recorded();
+    }
+    StuntLevel lv(0, nullptr, [&] { ReplayViewer::watch = run; });
+    auto* viewer = lv.gm->gameObject().GetComponent<ReplayViewer>();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_FALSE(ReplayViewer::watch) << "taken by the level";
+    EXPECT_EQ(GhostLevel::Instance.Get(), nullptr) << "a replay records nothing";
+    EXPECT_FALSE(lv.Shown(lv.gm->GamePlay_Panel));
+    for (auto* c : lv.Car().GetComponentsInChildren<eng::Collider>(true)) EXPECT_FALSE(c->enabled());
+    EXPECT_EQ(viewer->HintText->GetText(), ReplayViewer::kHints);
+
+    GhostPlayback play(run);
+    lv.Run(1.0);
+    EXPECT_NEAR(viewer->Clock(), 1.0, 0.02);
+    EXPECT_LT(glm::distance(lv.CarPosition(), play.At(viewer->Clock()).position), 0.01f);
+    viewer->TogglePause();
+    const double held = viewer->Clock();
+    lv.Run(0.5);
+    EXPECT_EQ(viewer->Clock(), held);
+    EXPECT_NE(viewer->ClockLine().find("PAUSED"), std::string::npos);
+    viewer->TogglePause();
+    struct Step { void (ReplayViewer::*act)(); float speed; } steps[] = {
+        {&ReplayViewer::Faster, 2}, {&ReplayViewer::Faster, 4}, {&ReplayViewer::Faster, 4},
+        {&ReplayViewer::Slower, 2}, {&ReplayViewer::Slower, 1}, {&ReplayViewer::Slower, 0.5f},
+        {&ReplayViewer::Slower, 0.25f}, {&ReplayViewer::Slower, 0.25f}};
+    for (const Step& s : steps) {
+        (viewer->*s.act)();
+        EXPECT_EQ(viewer->Speed(), s.speed);
+    }
+    const double before = viewer->Clock();
+    lv.Run(1.0);
+    EXPECT_NEAR(viewer->Clock() - before, 0.25, 0.02) << "a quarter speed plays a quarter second a second";
+    viewer->Seek(-ReplayViewer::kSeekSeconds);
+    EXPECT_EQ(viewer->Clock(), 0) << "no seeking before the start";
+    viewer->Faster(), viewer->Faster(), viewer->Faster(), viewer->Faster();
+    viewer->Seek(ReplayViewer::kSeekSeconds);
+    EXPECT_NEAR(viewer->Clock(), 5.0, 1e-9);
+    lv.Run(run.FinishSeconds() / 4 + 1);
+    EXPECT_EQ(viewer->Clock(), run.FinishSeconds());
+    EXPECT_TRUE(viewer->Paused()) << "the picture holds at the finish";
+    EXPECT_LT(glm::distance(lv.CarPosition(), run.samples.back().position), 0.01f);
+    EXPECT_EQ(lv.gm->ChkPoint_Count, 0) << "the watched car sets nothing off";
+    EXPECT_FALSE(lv.gm->nearToComplete);
 }

@@ -208,8 +208,8 @@ std::vector<BannerView*> AdService::BannersOnScreen() const {
 }
 
 std::vector<BannerView*> AdService::BannersExpected() const {
+    // A full-screen ad hides the banners for a while only: the strips stay kept under it.
     std::vector<BannerView*> out;
-    if (Shown()) return out;
     for (auto* u : units_)
         if (u->format_ == AdFormat::Banner)
             if (auto* b = static_cast<BannerView*>(u);

@@ -100,6 +100,7 @@ public:
     // been filling (the last banner load of the run was filled): the strips an interface keeps
     // free, so it takes its place once instead of moving when the ad arrives. Offline, or while
     // no banner fills, a loading banner keeps no strip (it would be given back a moment later).
+    // Under a full-screen ad the banners still count: they are back when it closes.
     std::vector<BannerView*> BannersExpected() const;
     static AdRect BannerRect(AdPosition position, AdSize size);
     static AdRect CloseButtonRect();

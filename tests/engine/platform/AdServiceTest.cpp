@@ -205,6 +205,33 @@ TEST_F(AdServiceTest, BannersOnScreenAreLoadedAndShown) {
     EXPECT_TRUE(ads.BannersOnScreen().empty());
 }
 
+TEST_F(AdServiceTest, BannersExpectedKeepALoadingBannerWhileBannersFillAndUnderAFullScreenAd) {
+    ads.SetDefaultFill(AdFill::None);
+    auto first = BannerView::Create("banner", AdSize::Banner(), AdPosition::Top);
+    first->LoadAd();
+    EXPECT_TRUE(ads.BannersExpected().empty()) << "no banner has filled yet: a loading one keeps no strip";
+    engine.RunFor(1.0);
+    EXPECT_TRUE(ads.BannersExpected().empty()) << "it failed";
+    ads.SetDefaultFill(AdFill::Fill);
+    auto second = BannerView::Create("banner", AdSize::Banner(), AdPosition::Top);
+    second->LoadAd();
+    engine.RunFor(1.0);
+    ASSERT_EQ(ads.BannersExpected().size(), 1u);
+    auto third = BannerView::Create("banner", AdSize::Banner(), AdPosition::Top);
+    second->Destroy();
+    third->LoadAd();
+    EXPECT_EQ(ads.BannersExpected().size(), 1u) << "banners fill: the loading one keeps its strip";
+    engine.RunFor(1.0);
+    auto ad = InterstitialAd::Create("unit");
+    ad->LoadAd();
+    engine.RunFor(1.0);
+    ASSERT_TRUE(ad->Show());
+    ASSERT_TRUE(ads.FullScreenShown());
+    EXPECT_TRUE(ads.BannersOnScreen().empty()) << "the full-screen ad covers the banner";
+    EXPECT_EQ(ads.BannersExpected().size(), 1u) << "but its strip stays kept";
+    ads.CloseFullScreen(true);
+}
+
 TEST_F(AdServiceTest, BannerClickOpensAndReturns) {
     auto banner = BannerView::Create("banner", AdSize::Banner(), AdPosition::Bottom);
     Recorder rec;

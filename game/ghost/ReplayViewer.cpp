@@ -1,0 +1,92 @@
+#include "game/ghost/ReplayViewer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/runtime/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/systems/input/Input.h"
+#include "engine/systems/physics/Collider.h"
+#include "engine/systems/physics/Rigidbody.h"
+#include "engine/systems/ui/Text.h"
+#include "game/ghost/GhostPlayback.h"
+#include "game/stunt/GameManager.h"
+
+namespace game {
+
+void ReplayViewer::OnStart() {
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm || !gm->Player) return;
+    // Only the picture: no panel, no clock, nothing the car could set off.
+    gm->PanelActivity(false, false, false, false, false, false);
+    gm->SetPlayerSounds(false);
+    gm->SetPlayerAutoControl(true);
+    for (eng::Collider* c : gm->Player->GetComponentsInChildren<eng::Collider>(true)) c->SetEnabled(false);
+    if (eng::Rigidbody* body = gm->PlayerBody()) {
+        body->SetKinematic(true);
+        body->SetVelocity(eng::Vec3(0));
+        body->SetAngularVelocity(eng::Vec3(0));
+    }
+    if (HintText) HintText->SetText(kHints);
+    PoseCar();
+}
+
+void ReplayViewer::Seek(double seconds) { clock_ = std::clamp(clock_ + seconds, 0.0, run.FinishSeconds()); }
+
+void ReplayViewer::Faster() { speed_ = std::min(kMaxSpeed, speed_ * 2); }
+
+void ReplayViewer::Slower() { speed_ = std::max(kMinSpeed, speed_ / 2); }
+
+std::string ReplayViewer::ClockLine() const {
+    char speed[16];
+    std::snprintf(speed, sizeof speed, speed_ < 1 ? "%.2gx" : "%.0fx", double(speed_));
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%.2f / %.2f   %s%s", clock_, run.FinishSeconds(), speed, paused_ ? "   PAUSED" : "");
+    return buf;
+}
+
+void ReplayViewer::ReadControls() {
+    using eng::GamepadButton;
+    using eng::Input;
+    using eng::Key;
+    // Pad buttons act on the press, as keys do.
+    const GamepadButton pads[5] = {GamepadButton::A, GamepadButton::LeftShoulder, GamepadButton::RightShoulder,
+                                   GamepadButton::DpadUp, GamepadButton::DpadDown};
+    bool pressed[5];
+    for (int i = 0; i < 5; ++i) {
+        const bool held = Input::GamepadButtonHeld(pads[i]);
+        pressed[i] = held && !padWas_[i];
+        padWas_[i] = held;
+    }
+    if (Input::GetKeyDown(Key::Space) || pressed[0]) TogglePause();
+    if (Input::GetKeyDown(Key::Left) || pressed[1]) Seek(-kSeekSeconds);
+    if (Input::GetKeyDown(Key::Right) || pressed[2]) Seek(kSeekSeconds);
+    if (Input::GetKeyDown(Key::Up) || pressed[3]) Faster();
+    if (Input::GetKeyDown(Key::Down) || pressed[4]) Slower();
+    if (Input::GetKeyDown(Key::Escape) || Input::GamepadButtonHeld(GamepadButton::B))
+        if (GameManager* gm = GameManager::Instance.Get(); gm && gm->_GameStatus == CurrentGameStatus::GamePlay) {
+            gm->_GameStatus = CurrentGameStatus::Complete;  // leaving: one press is enough
+            gm->OnBtn_Home();
+        }
+}
+
+void ReplayViewer::PoseCar() {
+    GameManager* gm = GameManager::Instance.Get();
+    if (!gm || !gm->Player) return;
+    const GhostSample s = GhostPlayback(run).At(clock_);
+    gm->Player->transform().SetPositionAndRotation(s.position, s.rotation);
+    if (eng::Rigidbody* body = gm->PlayerBody()) body->SetVelocity(eng::Vec3(0));
+}
+
+void ReplayViewer::OnUpdate() {
+    ReadControls();
+    if (!paused_) {
+        clock_ = std::min(run.FinishSeconds(), clock_ + double(eng::Time::UnscaledDeltaTime()) * speed_);
+        // At the finish the picture holds; a seek back plays on.
+        if (clock_ >= run.FinishSeconds()) paused_ = true;
+    }
+    PoseCar();
+    if (ClockText) ClockText->SetText(ClockLine());
+}
+
+}  // namespace game
