@@ -9,7 +9,8 @@
 // level's intro flight before the drive; --pace P has the autopilot drive a race at P times the
 // route's speeds (1 by default), and each race row ends with the margin: the player's time less
 // the fastest computer car's (below 0 the player beat every one); --contest also fails unless the
-// races played are a contest for that run (ContestTally).
+// races played are a contest for that run (ContestTally). An argument that names a file (a
+// player's course from the editor, NAME.json) plays that course; its row is headed by the path.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -32,6 +33,7 @@
 #include "game/scenes/GamePlayBuild.h"
 #include "game/race/Finish_Multiplayer.h"
 #include "game/race/MultiplayerModeController.h"
+#include "game/scenes/CourseLaunch.h"
 #include "game/scenes/GamePlayLaunch.h"
 #include "game/scenes/RaceBuild.h"
 #include "RaceContest.h"
@@ -39,6 +41,7 @@
 #include "game/stunt/GameManager.h"
 #include "game/stunt/MountainBoundry.h"
 #include "game/stunt/LevelFile.h"
+#include "game/editor/CourseStore.h"
 #include "vehiclekit/AIDriver.h"
 #include "game/stunt/coin_collection.h"
 #include "tools/LevelGallery.h"
@@ -129,14 +132,16 @@ struct HeadlessRun {
     }
 };
 
-Row Play(int index, double limitSeconds, LevelGallery* gallery) {
+// Plays level `index`, or the course file at `course` when one is given.
+Row Play(int index, double limitSeconds, LevelGallery* gallery, const std::string& course = "") {
     Row row{index, false, 0, 0, 0, ""};
-    if (LevelFile lf; LevelFile::Exists(index) && LevelFile::Load(LevelFile::PathFor(index), lf, row.note))
+    if (LevelFile lf; course.empty() && LevelFile::Exists(index) && LevelFile::Load(LevelFile::PathFor(index), lf, row.note))
         row.difficulty = lf.difficulty;
     HeadlessRun run(index);
     eng::Engine& engine = run.engine;
     std::string error;
-    if (!game::PrepareGamePlay(index, car, true, error)) {
+    if (LevelFile lf; !course.empty() && CourseStore::ReadLevel(course, lf, error)) row.difficulty = lf.difficulty;
+    if (course.empty() ? !game::PrepareGamePlay(index, car, true, error) : !game::PrepareCourse(course, car, true, error)) {
         row.note = error;
         return row;
     }
@@ -289,6 +294,7 @@ bool IsRace(int index) { return careers::IsRaceLevel(index); }
 
 int main(int argc, char** argv) {
     std::vector<int> indices;
+    std::vector<std::string> courses;
     std::string galleryDir;
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "-v") {
@@ -335,6 +341,11 @@ int main(int argc, char** argv) {
             verboseFrom = std::atof(argv[i] + 2);
             continue;
         }
+        // A course file.
+        if (const std::string a = argv[i]; a.find('/') != std::string::npos || a.find(".json") != std::string::npos) {
+            courses.push_back(a);
+            continue;
+        }
         // An index, or a range FIRST-LAST.
         char* end = nullptr;
         long v = std::strtol(argv[i], &end, 10);
@@ -350,7 +361,7 @@ int main(int argc, char** argv) {
         }
         for (long k = v; k <= last; ++k) indices.push_back(int(k));
     }
-    if (indices.empty()) indices = LevelFile::AvailableIndices();
+    if (indices.empty() && courses.empty()) indices = LevelFile::AvailableIndices();
     std::unique_ptr<LevelGallery> gallery;
     if (!galleryDir.empty()) {
         std::string error;
@@ -398,6 +409,20 @@ int main(int argc, char** argv) {
         if (r.difficulty >= 0) std::snprintf(difficulty, sizeof difficulty, "%.1f", r.difficulty);
         std::printf("%-6d %-9s %-12s %-12d %-5d %-18s %-10s %s\n", r.index, r.finished ? "yes" : "no",
                     GameManager::ClockText(r.time).c_str(), r.checkpoints, r.lives, coins, difficulty, r.note.c_str());
+        std::fflush(stdout);
+    }
+    // The courses after the levels, each row headed by its path.
+    for (const std::string& path : courses) {
+        if (!stuntHeader)
+            std::printf("%-6s %-9s %-12s %-12s %-5s %-18s %-10s %s\n", "level", "finished", "finish time", "checkpoints",
+                        "lives", "coins got/reach/all", "difficulty", "note");
+        stuntHeader = true;
+        Row r = Play(EditorCourse::kCourseIndex, 300, nullptr, path);
+        all = all && r.finished && (!strictStuck || r.stuckReveals == 0) && r.cameraInside == 0;
+        char coins[32];
+        std::snprintf(coins, sizeof coins, "%d/%d/%d", r.coinsPicked, r.coinsReachable, r.coinsTotal);
+        std::printf("%s\n%-6s %-9s %-12s %-12d %-5d %-18s %-10s %s\n", path.c_str(), "", r.finished ? "yes" : "no",
+                    GameManager::ClockText(r.time).c_str(), r.checkpoints, r.lives, coins, "-", r.note.c_str());
         std::fflush(stdout);
     }
     if (gallery && !gallery->WriteIndex()) return 1;

@@ -67,7 +67,7 @@ bool CarAudio::NitroPlaying() const { return nitro && nitro->IsPlaying(); }
 
 void CarAudio::PlayNitro() {
     if (nitro && nitro->IsActiveAndEnabled()) {
-        nitro->volume = volume;
+        nitro->volume = volume * kNitroLevel;
         nitro->Play();
     }
 }

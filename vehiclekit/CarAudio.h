@@ -21,6 +21,9 @@ public:
     std::vector<eng::Ref<eng::AudioSource>> blowOffs;
     float minPitch = 0.55f, maxPitch = 1.75f;
     float volume = 0.8f;
+    // The nitro's hiss is dense noise: at the engine's level it would fill the mix's headroom on
+    // its own, leaving none for the landings, crashes and chimes on top.
+    static constexpr float kNitroLevel = 0.5f;
     bool soundsOn = true;
 
     // Creates the sources as children of this object (for car builders).

@@ -26,6 +26,7 @@
 #include "game/vehicle/CameraShake.h"
 #include "game/vehicle/CarBodyMesh.h"
 #include "game/vehicle/CarLooks.h"
+#include "game/vehicle/DrivingSounds.h"
 #include "game/vehicle/GarageLook.h"
 #include "game/vehicle/SpoilerActi.h"
 #include "game/vehicle/StuntCarController.h"
@@ -272,6 +273,7 @@ eng::GameObject* BuildCar(eng::Scene& s, const CarModel& m, bool computer) {
     // Sounds.
     GameObject* audioObj = Part(s, "All Audio Sources", root, {0, 0.5f, 0});
     audioObj->AddComponent<vk::CarAudio>()->CreateSources();
+    if (!computer) root->AddComponent<DrivingSounds>()->CreateSources(*audioObj);
 
     AddRaceLabel(s, root, m);
     AddRaceParts(s, root, m, computer);

@@ -25,6 +25,7 @@
 #include "game/stunt/Boundary.h"
 #include "game/stunt/CheckPoint.h"
 #include "game/stunt/CheckPointCounter.h"
+#include "game/stunt/CoinChime.h"
 #include "game/stunt/Finish.h"
 #include "game/stunt/GateBoom.h"
 #include "game/stunt/GasInput.h"
@@ -323,7 +324,8 @@ GameObject* MakeCoin() {
     auto* c = o->AddComponent<coin_collection>();
     c->Coin = coin;
     auto* chime = o->AddComponent<eng::AudioSource>();
-    chime->clip = eng::AudioLibrary::Get("click");
+    chime->clip = eng::AudioLibrary::Get("coin");
+    chime->volume = CoinChime::kVolume;
     chime->SetEnabled(false);  // enabling it plays the pickup sound
     c->audio = chime;
     c->DiamondTemplate = CoinIconTemplate();

@@ -1,6 +1,8 @@
 // The finish line: a glowing arch with the finish trigger, and beyond it the stage of the finish
 // cutscene (a podium with one display car per roster car, a spot for the cheering character and
 // the cutscene camera), plus the cheering characters and the water splash.
+#include "engine/systems/audio/AudioClip.h"
+#include "engine/systems/audio/AudioSource.h"
 #include "engine/systems/render/Camera.h"
 #include "engine/systems/render/Material.h"
 #include "engine/base/MeshFactory.h"
@@ -9,6 +11,7 @@
 #include "engine/systems/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/props/SoundCue.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/StuntProps.h"
@@ -141,6 +144,11 @@ GameObject* WaterSplashTemplate() {
     ring->startSize = 0.9f;
     ring->endSize = 3.0f;
     ring->startLifetime = 1.6f;
+    // The splash is heard where it is seen, the bubbles after it as the car goes under.
+    o->AddComponent<eng::AudioSource>()->playOnAwake = false;
+    auto* cue = o->AddComponent<SoundCue>();
+    cue->clips = {eng::AudioLibrary::Get("splash"), eng::AudioLibrary::Get("bubbles")};
+    cue->volume = SoundCue::kSplashVolume;
     o->AddComponent<SelfDestruct>()->after = 2.0f;
     return o;
 }

@@ -28,6 +28,8 @@ struct GamePlayOptions {
     static inline bool skipIntro = false;
     // Only this intro of the level (0-5), for previews and screenshots; -1 for all of them.
     static inline int intro = -1;
+    // A player's course file to play instead of the shipped level of that index ("" for none).
+    static inline std::string courseFile;
 };
 
 // The level's world mapping: what the level root does to the file's coordinates.

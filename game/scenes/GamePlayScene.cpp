@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/scenes/AdInterface.h"
 #include "game/scenes/CarTemplates.h"
+#include "game/editor/CourseStore.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/LevelIntro.h"
 #include "vehiclekit/ChaseCamera.h"
@@ -33,8 +34,10 @@ void BuildGamePlayScene(eng::Scene& scene) {
     const int level = LevelToPlay();
     LevelFile lf;
     std::string error;
-    const bool haveLevel = LevelFile::Exists(level) && LevelFile::Load(LevelFile::PathFor(level), lf, error) &&
-                           ValidateLevel(lf, error);
+    const bool haveLevel = GamePlayOptions::courseFile.empty()
+                               ? LevelFile::Exists(level) && LevelFile::Load(LevelFile::PathFor(level), lf, error) &&
+                                     ValidateLevel(lf, error)
+                               : CourseStore::ReadLevel(GamePlayOptions::courseFile, lf, error);
     if (!error.empty()) {
         // A broken level file: one message, and back to the mode's level list (as Home goes)
         // rather than a level without a course.

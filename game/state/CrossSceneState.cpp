@@ -37,6 +37,7 @@ void CrossSceneState::Reset() {
     GamePlayOptions::autopilot = false;
     GamePlayOptions::skipIntro = false;
     GamePlayOptions::intro = -1;
+    GamePlayOptions::courseFile.clear();
     LaunchChoice::car = -1;
     RaceOptions::autopilot = false;
     RaceOptions::autopilotPace = 1.0f;

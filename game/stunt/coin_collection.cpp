@@ -1,11 +1,15 @@
 #include "game/stunt/coin_collection.h"
 
 #include "engine/scene/FieldCodec.h"
+#include "engine/runtime/Time.h"
 #include "engine/systems/audio/AudioSource.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/render/Camera.h"
 #include "engine/systems/ui/Canvas.h"
 #include "engine/systems/ui/RectTransform.h"
+#include "engine/systems/storage/Prefs.h"
+#include "game/state/SaveKeys.h"
+#include "game/stunt/CoinChime.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/MoveDiamond.h"
 
@@ -15,7 +19,11 @@ void coin_collection::OnTriggerEnter(eng::Collider& other) {
     if (isTrigger) return;
     if (!other.transform().Root()->gameObject().CompareTag("Player")) return;
     isTrigger = true;
-    if (audio) audio->SetEnabled(true);
+    // Enabling the source plays the chime; quick pickups climb in pitch.
+    if (audio && eng::Prefs::GetInt(SaveKeys::Sound) == 1) {
+        audio->pitch = CoinChime::Shared().Pickup(eng::Time::Now());
+        audio->SetEnabled(true);
+    }
     if (Coin) Coin->SetActive(false);
     if (Effect) Effect->SetActive(false);
     GameManager* gm = GameManager::Instance.Get();

@@ -196,10 +196,10 @@ TEST(StuntLevel, GiftCarsByLevelOnlyWhenNotOwned) {
 }
 
 TEST(StuntLevel, ACoinCountsOnce) {
-    StuntLevel lv(0);
+    StuntLevel lv(0, nullptr, [] { Prefs::SetInt(SaveKeys::Sound, 1); });
     eng::GameObject* coin = lv.LevelObject("Coin(Clone)");
     ASSERT_NE(coin, nullptr);
-    const int chimes = eng::AudioBackend::PlayCount("click");
+    const int chimes = eng::AudioBackend::PlayCount("coin");
     for (int i = 0; i < 3; ++i) {
         lv.Teleport(coin->transform().Position() - eng::Vec3(0, 1.0f, 0));
         lv.Run(0.2);
@@ -210,7 +210,7 @@ TEST(StuntLevel, ACoinCountsOnce) {
     lv.Run(3);
     EXPECT_EQ(lv.gm->coinsCount, 1);
     EXPECT_EQ(lv.gm->_coinsCount->GetText(), "1");
-    EXPECT_EQ(eng::AudioBackend::PlayCount("click"), chimes + 1);
+    EXPECT_EQ(eng::AudioBackend::PlayCount("coin"), chimes + 1) << "its own chime, not the button click";
 }
 
 TEST(StuntLevel, AskingForAReviveVideoCapsTheLevelAtOneStar) {

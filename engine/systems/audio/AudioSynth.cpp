@@ -178,6 +178,68 @@ const std::vector<Recipe>& Recipes() {
                  4.0f, [](float t) { return 0.05f + 0.08f * (0.5f + 0.5f * Sine(0.5f * t)); },
                  [](float t) { return 0.25f + 0.25f * (0.5f - 0.5f * std::cos(kTau * 0.5f * t)); });
          }},
+        // Driving sounds: a low thump for a landing, a gritty scrape (a loop) along a rail, a
+        // crunch for a hard hit, a splash and the bubbles after it, a tyre squeal (a loop) and a
+        // bright two-note coin chime.
+        {"land",
+         [] {
+             Noise n;
+             return Render(0.35f, [&](float t, int) {
+                 float f = 90.0f * std::exp(-t * 6);
+                 return (0.7f * Sine(f * t) + 0.25f * n.Next() * std::exp(-t * 40)) * std::exp(-t * 11);
+             });
+         }},
+        {"scrape",
+         [] {
+             Noise n;
+             float y = 0;
+             return Render(1.0f, [&](float t, int) {
+                 y += 0.55f * (n.Next() - y);
+                 float grit = 0.7f + 0.3f * Sine(23 * t) * Sine(37 * t);
+                 return 0.5f * y * grit + 0.08f * Saw(310 * t);
+             });
+         }},
+        {"crash",
+         [] {
+             Noise n;
+             float y = 0;
+             return Render(0.7f, [&](float t, int) {
+                 y += (0.2f + 0.6f * std::exp(-t * 8)) * (n.Next() - y);
+                 float body = 0.5f * Sine(55 * t) * std::exp(-t * 9);
+                 return (0.6f * y + body) * std::exp(-t * 5);
+             });
+         }},
+        {"splash",
+         [] {
+             return FilteredNoise(
+                 0.9f, [](float t) { return 0.7f * std::exp(-t * 3); },
+                 [](float t) { return std::min(1.0f, t * 40) * std::exp(-t * 3.5f) * 0.45f; });
+         }},
+        {"bubbles",
+         [] {
+             return Render(1.2f, [](float t, int) {
+                 // A bubble every 0.09 s, each a short rising blip; they thin out as it sinks.
+                 float slot = std::floor(t / 0.09f);
+                 float in = t - slot * 0.09f;
+                 float f = 420.0f + 140.0f * std::fmod(slot * 7.0f, 5.0f) + 2600.0f * in;
+                 return 0.35f * Sine(f * in) * std::exp(-in * 45) * std::exp(-t * 1.5f);
+             });
+         }},
+        {"squeal",
+         [] {
+             return Render(1.0f, [](float t, int) {
+                 float wobble = 0.8f + 0.2f * Sine(9 * t);
+                 return wobble * (0.3f * Sine(1150 * t + 0.3f * Sine(13 * t)) + 0.12f * Tri(2300 * t));
+             });
+         }},
+        {"coin",
+         [] {
+             return Render(0.35f, [](float t, int) {
+                 float f = t < 0.07f ? 1568.0f : 2093.0f;
+                 float in = t < 0.07f ? t : t - 0.07f;
+                 return 0.45f * (Sine(f * t) + 0.3f * Sine(2 * f * t)) * std::exp(-in * 14);
+             });
+         }},
         {"cheer",
          [] {
              Noise n;

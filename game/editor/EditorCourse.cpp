@@ -1,0 +1,222 @@
+#include "game/editor/EditorCourse.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/editor/CourseCursor.h"
+
+namespace game {
+
+using nlohmann::json;
+
+namespace {
+
+// Lays one road piece at the cursor, as the career recipes lay the same section.
+void LayRoad(CourseCursor& c, const EditorPiece& p) {
+    switch (p.kind) {
+        case PieceKind::Straight: c.Road(p.length, 75); break;
+        case PieceKind::Curve: c.Curve(p.turn, p.length, 60, p.height); break;
+        case PieceKind::Ramp:
+            c.Ramp(p.length, p.height, 90);
+            if (p.gap > 0) c.Gap(p.gap, p.drop);
+            break;
+        case PieceKind::Landing: c.Landing(p.length, p.height, 70); break;
+        case PieceKind::Loop: {
+            // A helix: quarter bends, each climbing its share, so the road passes over itself.
+            const int quarters = std::max(2, int(std::lround(std::fabs(p.turn) / 90.0f)));
+            for (int i = 0; i < quarters; ++i) c.Curve(p.turn / quarters, p.length / quarters, 58, p.height / quarters);
+            break;
+        }
+        case PieceKind::Checkpoint:
+            c.Road(p.length, 60);
+            c.Checkpoint(-p.length / 2);
+            break;
+        case PieceKind::Coins:
+            c.Road(p.length, 70);
+            c.Coins(4, (p.length - 6) / 4, 0, -p.length + 3);
+            break;
+        case PieceKind::Finish: c.Finish(); break;
+        default: break;
+    }
+}
+
+// Lays `pieces` into `out`; `starts` (when given) gets each piece's snapping point.
+void LayOut(const std::vector<EditorPiece>& pieces, LevelFile& out, std::vector<eng::Vec3>* starts,
+            eng::Vec3* end = nullptr, float* endYaw = nullptr) {
+    CourseCursor c(out);
+    for (const EditorPiece& p : pieces) {
+        if (starts) starts->push_back(IsRoadPiece(p.kind) ? c.Position() : p.position);
+        if (IsRoadPiece(p.kind)) LayRoad(c, p);
+        else c.Add(PropTemplate(p.kind), p.position, p.yaw);
+    }
+    if (end) *end = c.Position();
+    if (endYaw) *endYaw = c.Yaw();
+}
+
+}  // namespace
+
+void EditorCourse::Edit() { history_.Record(pieces_); }
+
+bool EditorCourse::Add(PieceKind kind) {
+    EditorPiece p = EditorPiece::Default(kind);
+    if (!IsRoadPiece(kind)) {
+        // On the road just laid, facing along it.
+        LevelFile scratch;
+        eng::Vec3 end;
+        float yaw = 0;
+        LayOut(pieces_, scratch, nullptr, &end, &yaw);
+        const float r = yaw * 3.14159265f / 180.0f;
+        p.position = end - eng::Vec3(std::sin(r), 0, std::cos(r)) * 10.0f;
+        p.yaw = yaw;
+    }
+    return Add(p);
+}
+
+bool EditorCourse::Add(const EditorPiece& piece) {
+    if (pieces_.size() >= kMaxPieces) return false;
+    Edit();
+    pieces_.push_back(piece);
+    selected_ = int(pieces_.size()) - 1;
+    return true;
+}
+
+void EditorCourse::Select(int index) { selected_ = index >= 0 && index < int(pieces_.size()) ? index : -1; }
+
+bool EditorCourse::DeleteSelected() {
+    if (selected_ < 0) return false;
+    Edit();
+    pieces_.erase(pieces_.begin() + selected_);
+    selected_ = std::min(selected_, int(pieces_.size()) - 1);
+    return true;
+}
+
+bool EditorCourse::MoveSelected(const eng::Vec3& delta) {
+    if (selected_ < 0 || IsRoadPiece(pieces_[selected_].kind)) return false;
+    Edit();
+    pieces_[selected_].position += delta;
+    return true;
+}
+
+bool EditorCourse::RotateSelected(float degrees) {
+    if (selected_ < 0 || IsRoadPiece(pieces_[selected_].kind)) return false;
+    Edit();
+    pieces_[selected_].yaw = std::fmod(pieces_[selected_].yaw + degrees, 360.0f);
+    return true;
+}
+
+bool EditorCourse::ResizeSelected(const EditorPiece& sizes) {
+    if (selected_ < 0) return false;
+    Edit();
+    EditorPiece& p = pieces_[selected_];
+    const PieceKind kind = p.kind;
+    const eng::Vec3 at = p.position;
+    const float yaw = p.yaw;
+    p = sizes;
+    p.kind = kind;
+    if (IsRoadPiece(kind)) p.position = at, p.yaw = yaw;
+    return true;
+}
+
+bool EditorCourse::Undo() {
+    if (!history_.Undo(pieces_)) return false;
+    Select(std::min(selected_, int(pieces_.size()) - 1));
+    return true;
+}
+
+bool EditorCourse::Redo() {
+    if (!history_.Redo(pieces_)) return false;
+    Select(std::min(selected_, int(pieces_.size()) - 1));
+    return true;
+}
+
+eng::Vec3 EditorCourse::OpenEnd() const {
+    LevelFile scratch;
+    eng::Vec3 end;
+    LayOut(pieces_, scratch, nullptr, &end);
+    return end;
+}
+
+float EditorCourse::OpenEndYaw() const {
+    LevelFile scratch;
+    eng::Vec3 end;
+    float yaw = 0;
+    LayOut(pieces_, scratch, nullptr, &end, &yaw);
+    return yaw;
+}
+
+eng::Vec3 EditorCourse::StartOf(int index) const {
+    LevelFile scratch;
+    std::vector<eng::Vec3> starts;
+    LayOut(pieces_, scratch, &starts);
+    return index >= 0 && index < int(starts.size()) ? starts[index] : eng::Vec3(0);
+}
+
+LevelFile EditorCourse::Export() const {
+    LevelFile lf;
+    lf.index = kCourseIndex;
+    lf.title = title;
+    lf.look = "noon";
+    LayOut(pieces_, lf, nullptr);
+    return lf;
+}
+
+namespace {
+json V3(const eng::Vec3& v) { return json::array({v.x, v.y, v.z}); }
+}  // namespace
+
+std::string EditorCourse::ToText() const {
+    const LevelFile lf = Export();
+    json doc = json::object();
+    doc["index"] = lf.index;
+    doc["title"] = lf.title;
+    doc["look"] = lf.look;
+    doc["water"] = lf.waterHeight;
+    doc["start"] = {{"position", V3(lf.startPosition)}, {"rotation", V3(lf.startRotation)}};
+    json objects = json::array();
+    for (const LevelPlacement& p : lf.objects) {
+        json o = {{"template", p.templateName}, {"position", V3(p.position)}, {"rotation", V3(p.rotation)}};
+        if (p.scale != eng::Vec3(1)) o["scale"] = V3(p.scale);
+        if (!p.fields.empty()) o["fields"] = p.fields;
+        objects.push_back(std::move(o));
+    }
+    doc["objects"] = std::move(objects);
+    json route = json::array();
+    for (const RoutePoint& r : lf.route) route.push_back({{"position", V3(r.position)}, {"speed", r.speed}});
+    doc["route"] = std::move(route);
+    json pieces = json::array();
+    for (const EditorPiece& p : pieces_) pieces.push_back(p.ToJson());
+    doc["editor"] = {{"version", 1}, {"pieces", std::move(pieces)}};
+    return doc.dump(1) + "\n";
+}
+
+bool EditorCourse::FromDocument(const json& doc, const std::string& path, std::string& error) {
+    auto ed = doc.find("editor");
+    if (ed == doc.end() || !ed->is_object() || !ed->contains("pieces") || !(*ed)["pieces"].is_array()) {
+        error = path + ": editor: expected the editor's list of pieces (the course was not made in the editor)";
+        return false;
+    }
+    const json& list = (*ed)["pieces"];
+    if (list.size() > kMaxPieces) {
+        error = path + ": editor.pieces: expected at most " + std::to_string(kMaxPieces) + " pieces";
+        return false;
+    }
+    std::vector<EditorPiece> pieces;
+    for (size_t i = 0; i < list.size(); ++i) {
+        EditorPiece p;
+        if (!EditorPiece::FromJson(list[i], path + ": editor.pieces[" + std::to_string(i) + "]", p, error)) return false;
+        pieces.push_back(p);
+    }
+    pieces_ = std::move(pieces);
+    if (auto t = doc.find("title"); t != doc.end() && t->is_string()) title = t->get<std::string>();
+    selected_ = -1;
+    history_.Clear();
+    return true;
+}
+
+void EditorCourse::Clear() {
+    pieces_.clear();
+    selected_ = -1;
+    history_.Clear();
+}
+
+}  // namespace game

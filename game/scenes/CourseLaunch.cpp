@@ -1,0 +1,31 @@
+#include "game/scenes/CourseLaunch.h"
+
+#include "game/editor/CourseStore.h"
+#include "game/menu/menu_manager.h"
+#include "game/scenes/CarTemplates.h"
+#include "game/scenes/GamePlayBuild.h"
+#include "game/scenes/GamePlayLaunch.h"
+#include "game/state/Careers.h"
+
+namespace game {
+
+bool PrepareCourse(const std::string& path, int car, bool autopilot, std::string& error) {
+    LevelFile lf;
+    if (!CourseStore::ReadLevel(path, lf, error)) return false;
+    if (!careers::IsStuntLevel(lf.index)) {
+        error = path + ": index: expected a stunt level index from 0 to " + std::to_string(careers::kStuntLevelCount - 1);
+        return false;
+    }
+    if (car >= CarCount()) {
+        error = "--car " + std::to_string(car) + ": expected a car index from 0 to " + std::to_string(CarCount() - 1);
+        return false;
+    }
+    const int mode = careers::ModeOf(lf.index);
+    SetMenuStateFor(lf.index, mode, careers::FirstLevelOf(mode), careers::LastLevelOf(mode),
+                    mode == 0 ? menu_manager::currentLevelMode1 : menu_manager::currentlevelMode2, car);
+    GamePlayOptions::autopilot = autopilot;
+    GamePlayOptions::courseFile = path;
+    return true;
+}
+
+}  // namespace game

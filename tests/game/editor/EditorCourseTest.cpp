@@ -1,0 +1,173 @@
+// The course editor's model: road pieces snap to the open end of the course, props stand where
+// they are put, the edit history undoes and redoes to the very same file, and what it exports is
+// a level the game's own reader takes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/runtime/Engine.h"
+#include "game/editor/EditorCourse.h"
+#include "game/scenes/GamePlayBuild.h"
+#include "game/stunt/LevelFile.h"
+
+using namespace game;
+
+namespace {
+
+void ExpectNear(const eng::Vec3& a, const eng::Vec3& b, const char* what) {
+    EXPECT_NEAR(a.x, b.x, 0.01f) << what;
+    EXPECT_NEAR(a.y, b.y, 0.01f) << what;
+    EXPECT_NEAR(a.z, b.z, 0.01f) << what;
+}
+
+bool Reads(const EditorCourse& c, LevelFile& lf, std::string& error) {
+    return LevelFile::Parse(c.ToText(), "course.json", lf, error) && ValidateLevel(lf, error);
+}
+
+}  // namespace
+
+TEST(EditorCourse, EachRoadPieceSnapsToTheOpenEndOfTheOneBefore) {
+    const float bend = 30.0f / (3.14159265f / 4);  // the default 45-degree bend's radius
+    struct Case {
+        PieceKind kind;
+        eng::Vec3 end;  // where the course ends after a 40-long straight and the piece
+        float yaw;
+    } cases[] = {
+        {PieceKind::Straight, {0, 30, 80}, 0},
+        {PieceKind::Curve, {bend * (1 - std::cos(0.7853982f)), 30, 40 + bend * std::sin(0.7853982f)}, 45},
+        {PieceKind::Ramp, {0, 34, 82}, 0},  // 30 of kicker 5 high, then a 12 gap dropping 1
+        {PieceKind::Landing, {0, 27, 60}, 0},
+        {PieceKind::Loop, {0, 46, 40}, 0},  // a full turn, 16 higher, over the same spot
+        {PieceKind::Checkpoint, {0, 30, 60}, 0},
+        {PieceKind::Coins, {0, 30, 70}, 0},
+        {PieceKind::Finish, {0, 30, 110}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(PieceKindName(c.kind));
+        EditorCourse course;
+        ASSERT_TRUE(course.Add(PieceKind::Straight));
+        ASSERT_TRUE(course.Add(c.kind));
+        ExpectNear(course.OpenEnd(), c.end, "open end");
+        EXPECT_NEAR(course.OpenEndYaw(), c.yaw, 0.01f);
+        // The next piece starts there: a straight's road slab is centred 20 further along.
+        ASSERT_TRUE(course.Add(PieceKind::Straight));
+        ExpectNear(course.StartOf(2), c.end, "next piece's start");
+        const LevelFile lf = course.Export();
+        const LevelPlacement& last = lf.objects.back();
+        EXPECT_EQ(last.templateName, "Road");
+        const float r = c.yaw * 3.14159265f / 180;
+        ExpectNear(last.position, c.end + eng::Vec3(std::sin(r), 0, std::cos(r)) * 20.0f, "next road slab");
+        EXPECT_NEAR(last.rotation.y, c.yaw, 0.01f);
+        // The route ends on the centre line at the open end.
+        ExpectNear(lf.route.back().position, course.OpenEnd(), "route end");
+    }
+}
+
+TEST(EditorCourse, PropsStandWhereTheyArePutAndDeletingARoadPiecePullsTheRestBack) {
+    EditorCourse course;
+    course.Add(PieceKind::Straight);
+    const eng::Vec3 end = course.OpenEnd();
+    ASSERT_TRUE(course.Add(PieceKind::Pendulum));
+    ExpectNear(course.OpenEnd(), end, "a prop leaves the open end alone");
+    ExpectNear(course.Pieces()[1].position, {0, 30, 30}, "a new prop stands on the road just laid");
+    EXPECT_TRUE(course.MoveSelected({3, 0, 5}));
+    EXPECT_TRUE(course.RotateSelected(90));
+    ExpectNear(course.Pieces()[1].position, {3, 30, 35}, "moved prop");
+    EXPECT_FLOAT_EQ(course.Pieces()[1].yaw, 90);
+    course.Add(PieceKind::Curve);
+    course.Add(PieceKind::Straight);
+    // Road pieces cannot be dragged off the course: they follow the road before them.
+    course.Select(2);
+    EXPECT_FALSE(course.MoveSelected({5, 0, 0}));
+    course.Select(0);
+    ASSERT_TRUE(course.DeleteSelected());
+    ExpectNear(course.StartOf(1), {0, 30, 0}, "the bend now starts at the start pad");
+    ExpectNear(course.Pieces()[0].position, {3, 30, 35}, "the prop stays put");
+    const LevelFile lf = course.Export();
+    bool found = false;
+    for (const LevelPlacement& p : lf.objects)
+        if (p.templateName == "Pendulum") {
+            found = true;
+            ExpectNear(p.position, {3, 30, 35}, "exported prop");
+            EXPECT_FLOAT_EQ(p.rotation.y, 90);
+        }
+    EXPECT_TRUE(found);
+    course.Select(-1);
+    EXPECT_FALSE(course.DeleteSelected());
+}
+
+TEST(EditorCourse, UndoAndRedoOfMoreThanAHundredStepsGiveBackTheSameFile) {
+    EditorCourse course;
+    std::vector<std::string> texts{course.ToText()};
+    const PieceKind cycle[] = {PieceKind::Straight, PieceKind::Curve, PieceKind::Coins, PieceKind::Cannon, PieceKind::Ramp,
+                               PieceKind::Landing, PieceKind::Checkpoint, PieceKind::Rotator};
+    for (int i = 0; i < 120; ++i) {
+        if (i % 7 == 6) {
+            course.Select(i % int(course.Pieces().size()));
+            ASSERT_TRUE(course.DeleteSelected());
+        } else if (i % 11 == 10 && !IsRoadPiece(course.Pieces().back().kind)) {
+            course.Select(int(course.Pieces().size()) - 1);
+            ASSERT_TRUE(course.RotateSelected(30));
+        } else {
+            ASSERT_TRUE(course.Add(cycle[i % 8]));
+        }
+        texts.push_back(course.ToText());
+    }
+    ASSERT_GE(course.History().UndoSteps(), 100u);
+    for (int i = 119; i >= 0; --i) {
+        ASSERT_TRUE(course.Undo()) << "step " << i;
+        ASSERT_EQ(course.ToText(), texts[i]) << "after undoing step " << i;
+    }
+    EXPECT_FALSE(course.Undo());
+    for (int i = 1; i <= 120; ++i) {
+        ASSERT_TRUE(course.Redo());
+        ASSERT_EQ(course.ToText(), texts[i]) << "after redoing step " << i;
+    }
+    EXPECT_FALSE(course.Redo());
+    // A new edit after an undo drops what was undone.
+    course.Undo();
+    course.Add(PieceKind::Straight);
+    EXPECT_FALSE(course.Redo());
+}
+
+TEST(EditorCourse, ExportIsALevelTheGamesReaderTakesWithTheRouteOnTheRoad) {
+    eng::Engine engine;  // the course templates the reader checks against
+    EditorCourse course;
+    for (PieceKind k : AllPieceKinds()) course.Add(k);
+    LevelFile lf;
+    std::string error;
+    ASSERT_TRUE(Reads(course, lf, error)) << error;
+    EXPECT_EQ(lf.index, EditorCourse::kCourseIndex);
+    EXPECT_EQ(lf.title, "My course");
+    for (const char* t : {"Road", "CurvedRoad", "Ramp", "LandingRamp", "CheckPoint", "FinishLine", "Coin", "Cannon",
+                          "Pendulum", "SlidingPlatform", "Turntable", "StartLight"}) {
+        bool found = false;
+        for (const LevelPlacement& p : lf.objects) found = found || p.templateName == t;
+        EXPECT_TRUE(found) << t;
+    }
+    // Every straight road slab's centre lies on the route's centre line (but the start pad, which
+    // lies behind the route's first point).
+    for (size_t k = 1; k < lf.objects.size(); ++k) {
+        const LevelPlacement& p = lf.objects[k];
+        if (p.templateName != "Road") continue;
+        float best = 1e9f;
+        for (size_t i = 1; i < lf.route.size(); ++i) {
+            const eng::Vec3 a = lf.route[i - 1].position, b = lf.route[i].position;
+            const eng::Vec3 ab = b - a;
+            const float len2 = glm::dot(ab, ab);
+            const float t = len2 > 0 ? std::clamp(glm::dot(p.position - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+            best = std::min(best, glm::length(a + ab * t - p.position));
+        }
+        EXPECT_LT(best, 0.05f) << "road slab at z " << p.position.z;
+    }
+}
+
+TEST(EditorCourse, ALongSpiralKeepsEveryAngleWithinTheReadersLimit) {
+    eng::Engine engine;
+    EditorCourse course;
+    for (int i = 0; i < 6; ++i) course.Add(PieceKind::Loop);
+    LevelFile lf;
+    std::string error;
+    EXPECT_TRUE(Reads(course, lf, error)) << error;
+}
