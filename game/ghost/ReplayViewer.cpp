@@ -10,6 +10,8 @@
 #include "engine/systems/physics/Rigidbody.h"
 #include "engine/systems/ui/Text.h"
 #include "game/ghost/GhostPlayback.h"
+#include "game/race/MultiplayerModeController.h"
+#include "game/race/RankingUI.h"
 #include "game/stunt/GameManager.h"
 
 namespace game {
@@ -28,7 +30,22 @@ void ReplayViewer::OnStart() {
         body->SetAngularVelocity(eng::Vec3(0));
     }
     if (HintText) HintText->SetText(kHints);
+    HideRace();
     PoseCar();
+}
+
+// A race's run is watched alone: no grid panel, no intro flight, no computer cars.
+void ReplayViewer::HideRace() {
+    MultiplayerModeController* race = MultiplayerModeController::Instance.Get();
+    if (!race) return;
+    for (eng::Ref<eng::GameObject>* o : {&race->selectPlayersPanel, &race->skipCutscenePanel, &race->animationCamera,
+                                         &race->decisionPanel})
+        if (o->Get()) (*o)->SetActive(false);
+    if (race->chaseCamera) race->chaseCamera->SetActive(true);
+    for (auto& car : race->aI_Cars)
+        if (car) car->SetActive(false);
+    if (GameManager* gm = GameManager::Instance.Get(); gm && gm->Player)
+        if (auto* ui = gm->Player->GetComponent<RankingUI>()) ui->DisableCanvas();
 }
 
 void ReplayViewer::Seek(double seconds) { clock_ = std::clamp(clock_ + seconds, 0.0, run.FinishSeconds()); }

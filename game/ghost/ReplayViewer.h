@@ -47,6 +47,7 @@ private:
     bool paused_ = false;
     bool padWas_[5] = {};
     void ReadControls();
+    void HideRace();
     void PoseCar();
 };
 

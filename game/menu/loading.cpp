@@ -9,6 +9,7 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/ui/Image.h"
+#include "game/menu/SkipPress.h"
 
 namespace game {
 
@@ -38,6 +39,14 @@ void loading::Load_Scene() {
 }
 
 void loading::OnUpdate() {
+    if (!skipped && skip_press::Pressed()) {
+        skipped = true;
+        // Still waiting to start: start now instead of after the wait.
+        if (!isProgress && isStart && IsInvoking("_LoadScene")) {
+            CancelInvoke("_LoadScene");
+            _LoadScene();
+        }
+    }
     if (isProgress && op) Progress = op->progress;
     const float target = Progress;
     if (target > kStartFill && loadingBar) {
@@ -54,6 +63,8 @@ void loading::OnUpdate() {
         ManualLoad = true;
         StartSequence(Load_Level());
     }
+    // Loaded and the player is in a hurry: no creep.
+    if (skipped && ManualLoad) Load = true;
 }
 
 eng::Sequence loading::Load_Level() {
@@ -68,6 +79,7 @@ void loading::Describe(eng::ClassInfo<loading>& c) {
         .Field("isStart", &loading::isStart)
         .Field("ManualLoad", &loading::ManualLoad)
         .Field("Load", &loading::Load)
+        .Field("skipped", &loading::skipped)
         .Method("_LoadScene", &loading::_LoadScene);
 }
 

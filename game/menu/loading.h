@@ -2,7 +2,9 @@
 // loading: loads the scene named `Level` in the background behind a progress bar and lets it
 // replace this scene only after a minimum showing. The bar sits at 5% for 5 s, then follows the
 // real load progress up to 90%, then creeps toward 100% (each frame closing frame time / 5 of
-// the gap) and the scene is released once the bar's target reaches 95%.
+// the gap) and the scene is released once the bar's target reaches 95%. A key press, a click or
+// a tap cuts the waiting short: the load starts at once and the scene is released as soon as it
+// is loaded.
 #include <memory>
 #include <string>
 
@@ -31,6 +33,7 @@ public:
     bool isStart = true;
     bool ManualLoad = false;
     bool Load = false;
+    bool skipped = false;  // the player asked to get on
     eng::Ref<eng::Image> loadingBar;
 
     void OnStart() override;

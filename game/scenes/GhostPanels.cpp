@@ -38,7 +38,8 @@ void BuildReplay(GameManager& gm) {
 }  // namespace
 
 void BuildGhostUi(GameManager& gm) {
-    if (ReplayViewer::watch && ReplayViewer::watch->level == GameManager::Current_Level) {
+    // Set by the replay launch just before this scene loads, and taken here.
+    if (ReplayViewer::watch) {
         BuildReplay(gm);
         return;
     }

@@ -1,6 +1,11 @@
 // The splash and the loading screen: the splash waits 5 s, then loading shows its bar at 5% for
-// 5 s, follows the real load to 90%, creeps on and releases the scene at 95%.
+// 5 s, follows the real load to 90%, creeps on and releases the scene at 95%; a key, a click or
+// a tap cuts both waits short.
+#include <functional>
+
 #include "engine/scene/SceneManager.h"
+#include "engine/systems/input/Input.h"
+#include "engine/systems/input/InputModule.h"
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/ui/Image.h"
 #include "game/menu/loading.h"
@@ -99,4 +104,87 @@ TEST(Loading, ANameOutsideTheBuildKeepsTheScreenAndSaysSo) {
     b.engine.RunFor(12);
     EXPECT_EQ(b.Scene(), "loading");
     EXPECT_FLOAT_EQ(b.Fill(), loading::kStartFill);
+}
+
+namespace {
+// A player in a hurry: each way of saying "get on", pressed for one frame.
+struct Press {
+    const char* what;
+    std::function<void()> down, up;
+};
+const Press kPresses[] = {
+    {"a key", [] { eng::Input::SetKey(eng::Key::Space, true); }, [] { eng::Input::SetKey(eng::Key::Space, false); }},
+    {"a click", [] { eng::Input::SetMouseButton(0, true); }, [] { eng::Input::SetMouseButton(0, false); }},
+    {"a tap", [] { eng::Input::SetTouch(1, eng::TouchAction::Down, {300, 200}); },
+     [] { eng::Input::SetTouch(1, eng::TouchAction::Up, {300, 200}); }},
+};
+struct HurriedBoot : Boot {
+    eng::InputModule input;
+    ~HurriedBoot() { eng::Input::ReleaseAll(); }
+    void Tap(const Press& p) {
+        p.down();
+        Frame();
+        p.up();
+        Frame();
+    }
+    // Frames until the active scene is `name`, at most `seconds`; the seconds it took.
+    double Until(const std::string& name, double seconds) {
+        double t = 0;
+        while (Scene() != name && t < seconds) {
+            Frame();
+            t += 1 / 60.0;
+        }
+        return t;
+    }
+};
+}  // namespace
+
+TEST(Splash, APressMovesOnAtOnce) {
+    for (const Press& p : kPresses) {
+        HurriedBoot b;
+        b.engine.Scenes().LoadNow("splash");
+        b.engine.RunFor(1);
+        EXPECT_EQ(b.Scene(), "splash") << p.what;
+        b.Tap(p);
+        EXPECT_LT(b.Until("loading", 1), 0.2) << p.what << " skips the splash";
+    }
+}
+
+TEST(Splash, MovingTheMouseDoesNotSkip) {
+    HurriedBoot b;
+    b.engine.Scenes().LoadNow("splash");
+    b.engine.RunFor(1);
+    eng::Input::SetMousePosition({100, 100});
+    b.Frame();
+    eng::Input::SetMousePosition({300, 250});
+    b.engine.RunFor(3);
+    EXPECT_EQ(b.Scene(), "splash");
+}
+
+TEST(Loading, APressDuringTheWaitLoadsAndReleasesAsSoonAsLoaded) {
+    for (const Press& p : kPresses) {
+        HurriedBoot b;
+        b.engine.Scenes().LoadNow("loading");
+        b.engine.RunFor(1);
+        EXPECT_FALSE(b.Loader()->isProgress) << p.what;
+        b.Tap(p);
+        EXPECT_LT(b.Until("MainMenu", 5), 0.5) << p.what << ": no 5 s wait and no creep";
+    }
+}
+
+TEST(Loading, APressDuringTheCreepReleasesAtOnce) {
+    for (const Press& p : kPresses) {
+        HurriedBoot b;
+        b.engine.Scenes().LoadNow("loading");
+        double t = 0;
+        while (!b.Loader()->ManualLoad && t < 7) {
+            b.Frame();
+            t += 1 / 60.0;
+        }
+        ASSERT_TRUE(b.Loader()->ManualLoad) << p.what;
+        b.engine.RunFor(0.5);
+        ASSERT_EQ(b.Scene(), "loading") << p.what << ": still creeping";
+        b.Tap(p);
+        EXPECT_LT(b.Until("MainMenu", 5), 0.2) << p.what;
+    }
 }
