@@ -19,3 +19,7 @@ set_tests_properties(levelcheck_editor_buttons_course PROPERTIES TIMEOUT 900)
 add_test(NAME levelcheck_course_damaged
   COMMAND quillhaven-levelcheck ${CMAKE_SOURCE_DIR}/tests/fixtures/courses/damaged.json)
 set_tests_properties(levelcheck_course_damaged PROPERTIES PASS_REGULAR_EXPRESSION "damaged.json\n +no .*damaged.json: ")
+# The main menu's CREATE button opens the editor; its BACK button returns to the menu.
+add_test(NAME script_editor_from_menu COMMAND ${CMAKE_COMMAND} -DBIN=$<TARGET_FILE:quillhaven> -DSCENE=MainMenu
+         -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/scripts/editor_from_menu.txt -DEXIT=0 -DMATCH=passed
+         -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/RunScript.cmake)
