@@ -1,11 +1,25 @@
 # The course editor: a course of twenty pieces laid through the editor's model is saved as a
-# player's course, and the level checker drives the saved file from start to finish.
+# player's course, and the level checker drives the saved file from start to finish, never stuck.
 add_test(NAME levelcheck_editor_sample_course
   COMMAND ${CMAKE_COMMAND} -DSAVE=$<TARGET_FILE:game_tests>%%--gtest_filter=EditorSampleCourse.*
-          -DCHECKER=$<TARGET_FILE:quillhaven-levelcheck> -DDATA=${CMAKE_BINARY_DIR}/testdata/editor_sample -DCOURSE=sample
+          -DENV=QH_SAMPLE_COURSE_DATA -DCHECKER=$<TARGET_FILE:quillhaven-levelcheck>
+          -DDATA=${CMAKE_BINARY_DIR}/testdata/editor_sample -DCOURSE=levels/sample.json
           -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/SaveAndCheckCourse.cmake)
 set_tests_properties(levelcheck_editor_sample_course PROPERTIES TIMEOUT 900)
+# The same through the "Editor" scene's buttons: a script lays twenty pieces (undoing, redoing and
+# deleting on the way), saves, and the level checker drives what was saved.
+add_test(NAME levelcheck_editor_buttons_course
+  COMMAND ${CMAKE_COMMAND}
+          -DSAVE=$<TARGET_FILE:quillhaven>%%--headless%%--scene%%Editor%%--script%%${CMAKE_CURRENT_SOURCE_DIR}/scripts/editor_build_course.txt
+          -DENV=XDG_DATA_HOME -DCHECKER=$<TARGET_FILE:quillhaven-levelcheck>
+          -DDATA=${CMAKE_BINARY_DIR}/testdata/editor_buttons "-DCOURSE=quillhaven/levels/my course.json"
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/SaveAndCheckCourse.cmake)
+set_tests_properties(levelcheck_editor_buttons_course PROPERTIES TIMEOUT 900)
 # A damaged course file is a row that names the file and what is wrong in it, and the check fails.
 add_test(NAME levelcheck_course_damaged
   COMMAND quillhaven-levelcheck ${CMAKE_SOURCE_DIR}/tests/fixtures/courses/damaged.json)
 set_tests_properties(levelcheck_course_damaged PROPERTIES PASS_REGULAR_EXPRESSION "damaged.json\n +no .*damaged.json: ")
+# The main menu's CREATE button opens the editor; its BACK button returns to the menu.
+add_test(NAME script_editor_from_menu COMMAND ${CMAKE_COMMAND} -DBIN=$<TARGET_FILE:quillhaven> -DSCENE=MainMenu
+         -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/scripts/editor_from_menu.txt -DEXIT=0 -DMATCH=passed
+         -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/RunScript.cmake)

@@ -1,6 +1,7 @@
 #include "game/scenes/BuildList.h"
 
 #include "engine/scene/Scene.h"
+#include "game/editor/EditorScene.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/FreeDriveBuild.h"
 #include "game/scenes/MenuBuild.h"
@@ -30,6 +31,7 @@ void InstallBuildList(eng::SceneLoader& loader) {
         {"Demo", BuildDemoScene},
         {"TestTrack", TestTrack::Build},
         {"PropsShowcase", PropsShowcase::Build},
+        {"Editor", BuildEditorScene},
     };
     for (auto& e : scenes) {
         // Stand-ins are marked, so the menu can tell a scene that is not made yet.

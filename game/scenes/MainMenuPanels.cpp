@@ -5,6 +5,7 @@
 #include "engine/systems/ui/Image.h"
 #include "engine/systems/ui/RectTransform.h"
 #include "engine/systems/ui/Text.h"
+#include "game/editor/EditorLink.h"
 #include "game/menu/menu_manager.h"
 #include "game/scenes/MenuBuild.h"
 #include "game/scenes/MenuWidgets.h"
@@ -32,6 +33,7 @@ void BuildMainPanel(eng::Transform& c, menu_manager& mm) {
     eng::Transform& p = panel->transform();
     TitleTreatment(p, {0.5f, 1}, {0, -104}, 0.9f);  // below the top banner
     MenuButton(p, mm, "PlayBtn_Menu", "PLAY", {0.5f, 0}, {0, 150}, {380, 116}, kGreen, "play");
+    EditorLink::AddCreateButton(p);  // the course editor, under PLAY
     // The round buttons along the bottom left.
     MenuButton(p, mm, "SettingBtn_menu", "", {0, 0}, {36, 36}, {100, 100}, kBlue, "gear");
     MenuButton(p, mm, "RateUsBtn_menu", "", {0, 0}, {156, 36}, {100, 100}, kBlue, "star");

@@ -1,0 +1,215 @@
+#include "game/editor/EditorController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/scene/ClassInfo.h"
+#include "engine/scene/FieldCodec.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/systems/input/Input.h"
+#include "engine/systems/ui/Text.h"
+#include "game/editor/CourseStore.h"
+#include "game/scenes/GamePlayBuild.h"
+#include "game/stunt/GameManager.h"
+#include "game/stunt/GenerateLevel.h"
+
+namespace game {
+
+EditorCourse& EditorController::Session() {
+    static EditorCourse course;
+    return course;
+}
+
+std::string& EditorController::SessionName() {
+    static std::string name = "my course";
+    return name;
+}
+
+void EditorController::OnStart() { Changed(Session().Pieces().empty() ? "Pick a piece to start the course" : "Back at the course"); }
+
+void EditorController::OnDestroy() {
+    if (built_) eng::Destroy(built_.Get());
+    if (descriptor_) eng::Destroy(descriptor_.Get());
+}
+
+void EditorController::OnUpdate() {
+    // Keys beside the buttons: Ctrl+Z / Ctrl+Y, Delete, Tab through the pieces, the arrows to
+    // step the selected prop (in its own frame).
+    using eng::Input;
+    using eng::Key;
+    const bool ctrl = Input::GetKey(Key::LeftControl) || Input::GetKey(Key::RightControl);
+    if (ctrl && Input::GetKeyDown(Key::Z)) Undo();
+    if (ctrl && Input::GetKeyDown(Key::Y)) Redo();
+    if (Input::GetKeyDown(Key::Delete) || Input::GetKeyDown(Key::Backspace)) DeleteSelected();
+    if (Input::GetKeyDown(Key::Tab)) SelectNext();
+    if (Input::GetKeyDown(Key::Up)) MoveSelected({0, 0, 2});
+    if (Input::GetKeyDown(Key::Down)) MoveSelected({0, 0, -2});
+    if (Input::GetKeyDown(Key::Left)) MoveSelected({-2, 0, 0});
+    if (Input::GetKeyDown(Key::Right)) MoveSelected({2, 0, 0});
+}
+
+void EditorController::AddPiece(const std::string& kind) {
+    PieceKind k;
+    if (!PieceKindFromName(kind, k)) {
+        Say("No such piece: " + kind);
+        return;
+    }
+    if (!Session().Add(k)) {
+        Say("The course is full (" + std::to_string(EditorCourse::kMaxPieces) + " pieces)");
+        return;
+    }
+    Changed(std::string(PieceKindName(k)) + " added");
+}
+
+void EditorController::Undo() {
+    if (Session().Undo()) Changed("Undone");
+    else Say("Nothing to undo");
+}
+
+void EditorController::Redo() {
+    if (Session().Redo()) Changed("Redone");
+    else Say("Nothing to redo");
+}
+
+void EditorController::DeleteSelected() {
+    if (Session().DeleteSelected()) Changed("Piece deleted");
+    else Say("Select a piece first");
+}
+
+void EditorController::SelectPrevious() {
+    EditorCourse& c = Session();
+    if (c.Pieces().empty()) return;
+    const int n = int(c.Pieces().size());
+    c.Select(c.Selected() <= 0 ? n - 1 : c.Selected() - 1);
+    Changed("");
+}
+
+void EditorController::SelectNext() {
+    EditorCourse& c = Session();
+    if (c.Pieces().empty()) return;
+    c.Select((c.Selected() + 1) % int(c.Pieces().size()));
+    Changed("");
+}
+
+void EditorController::RotateLeft() {
+    if (Session().RotateSelected(-15)) Changed("Turned");
+    else Say("Only props turn: road pieces follow the road");
+}
+
+void EditorController::RotateRight() {
+    if (Session().RotateSelected(15)) Changed("Turned");
+    else Say("Only props turn: road pieces follow the road");
+}
+
+void EditorController::MoveSelected(const eng::Vec3& delta) {
+    // In the prop's own frame: left and right step it across the way it faces, up and down along
+    // it, so a prop laid on the road steps off its side whichever way the road runs.
+    EditorCourse& c = Session();
+    if (c.Selected() < 0) return;
+    const float r = c.Pieces()[c.Selected()].yaw * eng::math::kDeg2Rad;
+    const eng::Vec3 world{std::cos(r) * delta.x + std::sin(r) * delta.z, delta.y, -std::sin(r) * delta.x + std::cos(r) * delta.z};
+    if (c.MoveSelected(world)) Changed("");
+}
+
+void EditorController::Save() {
+    std::string error;
+    if (CourseStore::Save(SessionName(), Session(), error)) Say("Saved as levels/" + SessionName() + ".json");
+    else Say(error);
+}
+
+void EditorController::SaveReplacing() {
+    std::string error;
+    if (CourseStore::Save(SessionName(), Session(), error, true)) Say("Saved as levels/" + SessionName() + ".json");
+    else Say(error);
+}
+
+void EditorController::Verify() {
+    // The checks a course needs before it can be driven: what the level reader takes, a finish.
+    const LevelFile lf = Session().Export();
+    std::string error;
+    LevelFile check;
+    if (lf.route.size() < 2) return Say("Lay a road piece first");
+    if (!LevelFile::Parse(Session().ToText(), "course", check, error) || !ValidateLevel(check, error)) return Say(error);
+    const bool finish = std::any_of(lf.objects.begin(), lf.objects.end(),
+                                    [](const LevelPlacement& p) { return p.templateName == "FinishLine"; });
+    if (!finish) return Say("The course has no finish yet");
+    Say("The course reads as a level: " + std::to_string(Session().Pieces().size()) + " pieces, a route of " +
+        std::to_string(lf.route.size()) + " points");
+}
+
+void EditorController::TestDrive() {
+    Say("Test drive is not ready yet: save the course and drive it with the level checker");
+}
+
+void EditorController::Back() { eng::SceneManager::LoadSceneAsync("MainMenu"); }
+
+void EditorController::Say(const std::string& text) {
+    message = text;
+    if (!text.empty()) eng::Log::Info("Editor: ", text);
+    if (status) status->SetText(text);
+}
+
+void EditorController::Changed(const std::string& what) {
+    Rebuild();
+    const EditorCourse& c = Session();
+    pieces = int(c.Pieces().size());
+    selected = c.Selected();
+    if (counter)
+        counter->SetText("Pieces: " + std::to_string(pieces) +
+                         (selected >= 0 ? "   Selected: " + std::to_string(selected + 1) + " " + PieceKindName(c.Pieces()[selected].kind) : ""));
+    if (!what.empty()) Say(what);
+}
+
+void EditorController::Rebuild() {
+    // The course drawn as the level scene builds it: the same descriptor, the same copies.
+    if (built_) eng::Destroy(built_.Get());
+    if (descriptor_) eng::Destroy(descriptor_.Get());
+    built_ = nullptr;
+    descriptor_ = nullptr;
+    const EditorCourse& c = Session();
+    LevelFile lf = c.Export();
+    lf.path = "course";
+    std::string error;
+    eng::GameObject* desc = BuildLevelDescriptor(eng::SceneManager::GetActiveScene(), lf, error);
+    if (!desc) {
+        Say(error);
+        return;
+    }
+    descriptor_ = desc;
+    GameManager::Current_Level = lf.index;
+    built_ = desc->GetComponent<GenerateLevel>()->GenerateObjectsandTransform();
+    ++builds;
+    if (marker) {
+        const int s = c.Selected();
+        marker->SetActive(s >= 0);
+        if (s >= 0) marker->transform().SetPosition(LevelToWorld(lf.index, c.StartOf(s)) + eng::Vec3(0, 3, 0));
+    }
+}
+
+void EditorController::Describe(eng::ClassInfo<EditorController>& c) {
+    c.Field("pieces", &EditorController::pieces)
+        .Field("selected", &EditorController::selected)
+        .Field("message", &EditorController::message)
+        .Field("builds", &EditorController::builds)
+        .Field("status", &EditorController::status)
+        .Field("counter", &EditorController::counter)
+        .Field("marker", &EditorController::marker)
+        .Method("AddPiece", &EditorController::AddPiece)
+        .Method("Undo", &EditorController::Undo)
+        .Method("Redo", &EditorController::Redo)
+        .Method("DeleteSelected", &EditorController::DeleteSelected)
+        .Method("SelectPrevious", &EditorController::SelectPrevious)
+        .Method("SelectNext", &EditorController::SelectNext)
+        .Method("RotateLeft", &EditorController::RotateLeft)
+        .Method("RotateRight", &EditorController::RotateRight)
+        .Method("Save", &EditorController::Save)
+        .Method("SaveReplacing", &EditorController::SaveReplacing)
+        .Method("Verify", &EditorController::Verify)
+        .Method("TestDrive", &EditorController::TestDrive)
+        .Method("Back", &EditorController::Back);
+}
+
+}  // namespace game

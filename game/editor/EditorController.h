@@ -1,0 +1,68 @@
+#pragma once
+// The "Editor" scene's controller: the palette and toolbar buttons call its methods by name, it
+// edits the course (EditorCourse) and keeps the course drawn over the sea as it stands: every
+// piece built from the same templates, at the same poses, as the level scene builds it.
+//
+// The course being edited lives for the whole run (Session()), so leaving the editor for a test
+// drive or the menu and coming back finds it as it was.
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "game/editor/EditorCourse.h"
+
+namespace eng {
+class Text;
+}
+
+namespace game {
+
+class EditorController : public eng::Component {
+public:
+    // The course on the editor's desk.
+    static EditorCourse& Session();
+    // The name the course is saved under (DATA/levels/NAME.json).
+    static std::string& SessionName();
+
+    eng::Ref<eng::Text> status;   // one line: what the last action did, or what went wrong
+    eng::Ref<eng::Text> counter;  // "Pieces: N"
+    eng::Ref<eng::GameObject> marker;  // stands on the selected piece
+
+    // Script-visible state.
+    int pieces = 0;
+    int selected = -1;
+    std::string message;
+    int builds = 0;  // times the drawn course was rebuilt
+
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+    // The palette: lays a piece of the named kind ("Straight", "Cannon", ...).
+    void AddPiece(const std::string& kind);
+    void Undo();
+    void Redo();
+    void DeleteSelected();
+    void SelectPrevious();
+    void SelectNext();
+    void RotateLeft();
+    void RotateRight();
+    void Save();
+    // Saves over a damaged file of the same name (after the player was told about it).
+    void SaveReplacing();
+    void Verify();
+    void TestDrive();
+    void Back();
+
+    static void Describe(eng::ClassInfo<EditorController>& c);
+
+private:
+    void Changed(const std::string& what);
+    void Say(const std::string& text);
+    void Rebuild();
+    void MoveSelected(const eng::Vec3& delta);
+
+    eng::Ref<eng::GameObject> built_, descriptor_;
+};
+
+}  // namespace game
