@@ -170,6 +170,12 @@ TEST(GhostRace, TheGhostNeverTouchesATrigger) {
     const eng::Quat before = ghost->wheels[3]->transform().LocalRotation();
     ghost->Show(turning, 0.02f);
     EXPECT_LT(std::abs(glm::dot(before, ghost->wheels[3]->transform().LocalRotation())), 0.9999f) << "rolling";
+    // The exhaust glows while the run used nitro.
+    ASSERT_TRUE(ghost->nitro);
+    EXPECT_FALSE(ghost->nitro->ActiveSelf());
+    turning.nitro = true;
+    ghost->Show(turning, 0.02f);
+    EXPECT_TRUE(ghost->nitro->ActiveSelf());
     EXPECT_EQ(lv.gm->ChkPoint_Count, 0);
     EXPECT_EQ(GameManager::CheckPoints, 0);
     EXPECT_FALSE(lv.gm->nearToComplete);
