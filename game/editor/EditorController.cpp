@@ -70,6 +70,10 @@ void EditorController::AddPiece(const std::string& kind) {
         return;
     }
     Changed(std::string(PieceKindName(k)) + " added");
+    // The camera follows the course as it grows.
+    if (camera)
+        camera->focus = LevelToWorld(EditorCourse::kCourseIndex,
+                                     IsRoadPiece(k) ? Session().OpenEnd() : Session().Pieces().back().position);
 }
 
 void EditorController::Undo() {
@@ -225,6 +229,7 @@ void EditorController::Describe(eng::ClassInfo<EditorController>& c) {
         .Field("status", &EditorController::status)
         .Field("counter", &EditorController::counter)
         .Field("marker", &EditorController::marker)
+        .Field("camera", &EditorController::camera)
         .Method("AddPiece", &EditorController::AddPiece)
         .Method("Undo", &EditorController::Undo)
         .Method("Redo", &EditorController::Redo)

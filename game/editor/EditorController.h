@@ -9,6 +9,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/editor/EditorCamera.h"
 #include "game/editor/EditorCourse.h"
 
 namespace eng {
@@ -27,6 +28,7 @@ public:
     eng::Ref<eng::Text> status;   // one line: what the last action did, or what went wrong
     eng::Ref<eng::Text> counter;  // "Pieces: N"
     eng::Ref<eng::GameObject> marker;  // stands on the selected piece
+    eng::Ref<EditorCamera> camera;     // turned to each new piece
 
     // Script-visible state.
     int pieces = 0;
