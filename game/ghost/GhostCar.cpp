@@ -63,11 +63,37 @@ GhostCar* GhostCar::Build(eng::Scene& scene, const eng::GameObject& car) {
     ghost->wheels.assign(4, {});
     ghost->wheelRest.assign(4, eng::Quat(1, 0, 0, 0));
     MirrorLook(car, *root, scene, ghost);
+    // The boost effect is hidden on the car while it is copied; its nozzle glow is copied on its
+    // own and lit by the run.
+    const eng::Transform* boost = car.transform().Find("BoostEffect");
+    const eng::Transform* flame = boost ? boost->Find("Flame") : nullptr;
+    if (flame) {
+        eng::GameObject* glow = scene.CreateObject("Nitro", &root->transform());
+        glow->transform().SetLocalPosition(boost->LocalPosition() + boost->LocalRotation() * flame->LocalPosition());
+        glow->transform().SetLocalRotation(boost->LocalRotation() * flame->LocalRotation());
+        glow->transform().SetLocalScale(flame->LocalScale());
+        if (auto* mr = flame->gameObject().GetComponent<eng::MeshRenderer>(); mr && mr->mesh) {
+            auto* copy = glow->AddComponent<eng::MeshRenderer>();
+            copy->mesh = mr->mesh;
+            copy->castShadows = false;
+            std::vector<std::shared_ptr<eng::Material>> mats;
+            for (const auto& m : mr->Materials())
+                if (m) {
+                    auto see = m->Clone();
+                    see->color.a *= kOpacity;
+                    mats.push_back(std::move(see));
+                }
+            copy->SetMaterials(std::move(mats));
+        }
+        glow->SetActive(false);
+        ghost->nitro = glow;
+    }
     return ghost;
 }
 
 void GhostCar::Show(const GhostSample& pose, float seconds) {
     transform().SetPositionAndRotation(pose.position, pose.rotation);
+    if (nitro && nitro->ActiveSelf() != pose.nitro) nitro->SetActive(pose.nitro);
     const float metres = pose.speedKmh / 3.6f * seconds;
     spinDeg_ = std::fmod(spinDeg_ + glm::degrees(metres / kWheelRadius), 360.0f);
     for (size_t i = 0; i < wheels.size(); ++i) {

@@ -30,6 +30,8 @@ public:
     // had them; their rest rotations.
     std::vector<eng::Ref<eng::GameObject>> wheels;
     std::vector<eng::Quat> wheelRest;
+    // The exhaust's glow, shown while the run used nitro (when the car has one).
+    eng::Ref<eng::GameObject> nitro;
 
 private:
     float spinDeg_ = 0;

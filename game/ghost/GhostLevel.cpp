@@ -37,10 +37,14 @@ void GhostLevel::OnStart() {
     if (!gm) return;
     const int level = GameManager::Current_Level;
     recorder_ = std::make_unique<GhostRecorder>(level, gm->Current_Car);
-    if (raceAgainst && raceAgainst->level == level) against_ = std::move(raceAgainst);
+    // A run picked with the race-your-ghost button shows even with ghosts switched off: the
+    // player just asked for it.
+    const bool asked = raceAgainst && raceAgainst->level == level;
+    if (asked) against_ = std::move(raceAgainst);
     raceAgainst.reset();
-    if (!against_ && eng::Prefs::GetInt(SaveKeys::Ghost, 1) != 0) against_ = GhostStore::Load(level);
-    if (against_ && gm->Player && eng::Prefs::GetInt(SaveKeys::Ghost, 1) != 0) {
+    const bool ghostsOn = eng::Prefs::GetInt(SaveKeys::Ghost, 1) != 0;
+    if (!against_ && ghostsOn) against_ = GhostStore::Load(level);
+    if (against_ && gm->Player && (asked || ghostsOn)) {
         ghost_ = GhostCar::Build(*gameObject().GetScene(), *gm->Player);
         ghost_->Show(GhostPlayback(*against_).At(0));
     }

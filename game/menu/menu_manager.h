@@ -26,6 +26,9 @@ class Text;
 
 namespace game {
 
+class PurchaseConfirm;
+class PurchaseMoment;
+
 class menu_manager : public eng::Component {
 public:
     // --- Cross-scene values ---
@@ -72,6 +75,8 @@ public:
     eng::Ref<eng::GameObject> StoreBuyBtn, StoreNextBtn;
     eng::Ref<eng::Text> VehiclePriceText;
     eng::Ref<eng::Text> VehicleNameText;  // the displayed car's name
+    eng::Ref<PurchaseConfirm> purchaseConfirm;  // asks before coins are spent (none: buys at once)
+    eng::Ref<PurchaseMoment> purchaseMoment;    // a bought car's spin, light sweep and chime
     std::vector<eng::Ref<eng::GameObject>> garrageObjects, OneGBGarrageObjectDeactivator, Vehicles;
     std::vector<int> VehiclePrice;
     std::vector<std::string> VehicleNames;
@@ -190,6 +195,8 @@ public:
     void Next_vehicle();
     void Previous_vehicle();
     void BuyVehicle_onCash();
+    // The purchase itself, once asked and confirmed.
+    void CompletePurchase();
     void UpdatePriceText();
     void onNext_vehicleSel();
     void LoadScene();

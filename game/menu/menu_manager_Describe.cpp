@@ -58,6 +58,7 @@ void menu_manager::Describe(eng::ClassInfo<menu_manager>& c) {
         .Method("Next_vehicle", &menu_manager::Next_vehicle)
         .Method("Previous_vehicle", &menu_manager::Previous_vehicle)
         .Method("BuyVehicle_onCash", &menu_manager::BuyVehicle_onCash)
+        .Method("CompletePurchase", &menu_manager::CompletePurchase)
         .Method("UpdatePriceText", &menu_manager::UpdatePriceText)
         .Method("onNext_vehicleSel", &menu_manager::onNext_vehicleSel)
         .Method("LoadScene", &menu_manager::LoadScene)

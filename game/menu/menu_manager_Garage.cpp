@@ -12,8 +12,13 @@
 #include "game/ads/adsManager.h"
 #include "game/garage/GarageExit.h"
 #include "game/garage/GaragePalettes.h"
+#include "game/garage/PurchaseConfirm.h"
+#include "game/garage/PurchaseMoment.h"
 #include "game/garage/carSelection.h"
 #include "game/menu/menu_manager.h"
+
+#include "game/garage/PurchaseConfirm.h"
+#include "game/garage/PurchaseMoment.h"
 #include "game/menu/sound.h"
 #include "game/state/Careers.h"
 #include "game/state/CoinText.h"
@@ -95,10 +100,25 @@ void menu_manager::Previous_vehicle() {
 void menu_manager::BuyVehicle_onCash() {
     sound::PlayNext();
     if (CurrentVehicle < 0 || CurrentVehicle >= int(VehiclePrice.size())) return;
+    const int price = VehiclePrice[size_t(CurrentVehicle)];
+    // An affordable car is asked about once; too few coins goes straight to the coin offer.
+    if (purchaseConfirm && price <= eng::Prefs::GetInt(SaveKeys::TotalCash)) {
+        const std::string name =
+            CurrentVehicle < int(VehicleNames.size()) ? VehicleNames[size_t(CurrentVehicle)] : "this car";
+        purchaseConfirm->Ask(name, price, [this] { CompletePurchase(); });
+        return;
+    }
+    CompletePurchase();
+}
+
+void menu_manager::CompletePurchase() {
+    if (CurrentVehicle < 0 || CurrentVehicle >= int(VehiclePrice.size())) return;
     const roster::Purchase bought = roster::Buy(CurrentVehicle, VehiclePrice, true);
     if (bought == roster::Purchase::Bought) {
         UpdatePriceText();
         check_Available_Vehicle();
+        if (purchaseMoment && CurrentVehicle < int(Vehicles.size()))
+            purchaseMoment->Play(Vehicles[size_t(CurrentVehicle)].Get());
     } else if (bought == roster::Purchase::TooFewCoins && NotEnoughCoins_panel) {
         // The balance stays as it is; the player is offered coins for a video.
         NotEnoughCoins_panel->SetActive(true);

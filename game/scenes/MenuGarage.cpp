@@ -15,6 +15,7 @@
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/MenuBuild.h"
 #include "game/scenes/MenuWidgets.h"
+#include "game/scenes/PurchaseDialog.h"
 
 namespace game {
 
@@ -161,6 +162,7 @@ void BuildMenuGarage(eng::Scene& scene, eng::Transform& canvas, menu_manager& mm
     BuildSet(scene, mm, platter);
     BuildCars(scene, mm, *platter);
     BuildPanel(canvas, mm);
+    BuildPurchaseDialog(canvas, mm);
 }
 
 }  // namespace game

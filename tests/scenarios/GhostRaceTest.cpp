@@ -170,6 +170,12 @@ TEST(GhostRace, TheGhostNeverTouchesATrigger) {
     const eng::Quat before = ghost->wheels[3]->transform().LocalRotation();
     ghost->Show(turning, 0.02f);
     EXPECT_LT(std::abs(glm::dot(before, ghost->wheels[3]->transform().LocalRotation())), 0.9999f) << "rolling";
+    // The exhaust glows while the run used nitro.
+    ASSERT_TRUE(ghost->nitro);
+    EXPECT_FALSE(ghost->nitro->ActiveSelf());
+    turning.nitro = true;
+    ghost->Show(turning, 0.02f);
+    EXPECT_TRUE(ghost->nitro->ActiveSelf());
     EXPECT_EQ(lv.gm->ChkPoint_Count, 0);
     EXPECT_EQ(GameManager::CheckPoints, 0);
     EXPECT_FALSE(lv.gm->nearToComplete);
@@ -241,4 +247,29 @@ TEST(GhostReplay, TheViewerDrivesTheRunWithPauseSpeedAndSeek) {
     EXPECT_LT(glm::distance(lv.CarPosition(), run.samples.back().position), 0.01f);
     EXPECT_EQ(lv.gm->ChkPoint_Count, 0) << "the watched car sets nothing off";
     EXPECT_FALSE(lv.gm->nearToComplete);
+}
+
+TEST(GhostRace, RaceYourGhostRestartsAgainstTheRunJustMade) {
+    DataFolder data;
+    // A faster kept run than the autopilot's, so the run just made is not the kept one.
+    GhostRun made;
+    {
+        AutopilotLevel lv;
+        DriveToFinish(lv);
+        made = *Ghosts().Recorded();
+        GhostRun faster = made;
+        faster.finishSteps -= 50;
+        ASSERT_TRUE(GhostStore::Write(faster));
+        ASSERT_TRUE(lv.RunUntil([&] { return lv.Shown(lv.gm->success); }, 30)) << "the completion card is up";
+        Ghosts().OnBtn_Ghost();
+        ASSERT_TRUE(GhostLevel::raceAgainst);
+        EXPECT_EQ(GhostLevel::raceAgainst->finishSteps, made.finishSteps);
+        EXPECT_TRUE(lv.Shown(lv.gm->Loading_Panel)) << "the level restarts";
+    }
+    // With ghosts switched off the asked-for run still drives; the restart after it races the kept one.
+    StuntLevel lv(0, nullptr, [] { eng::Prefs::SetInt(SaveKeys::Ghost, 0); });
+    ASSERT_NE(Ghosts().Against(), nullptr);
+    EXPECT_EQ(Ghosts().Against()->finishSteps, made.finishSteps);
+    EXPECT_NE(Ghosts().Ghost(), nullptr);
+    EXPECT_FALSE(GhostLevel::raceAgainst) << "taken once";
 }

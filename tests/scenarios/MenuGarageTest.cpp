@@ -1,6 +1,10 @@
-// The menu garage: browsing with wrap-around, buying with coins, the stored car, Back and
-// Continue by mode.
+// The menu garage: browsing with wrap-around, buying with coins (asked once, then the bought
+// car's moment), the stored car, Back and Continue by mode.
 #include "engine/scene/SceneManager.h"
+#include "engine/systems/audio/AudioBackend.h"
+#include "engine/systems/ui/RectTransform.h"
+#include "game/garage/PurchaseConfirm.h"
+#include "game/garage/PurchaseMoment.h"
 #include "engine/systems/storage/Prefs.h"
 #include "game/menu/sound.h"
 #include "game/scenes/CarTemplates.h"
@@ -90,6 +94,11 @@ TEST(MenuGarage, BuyingTakesThePriceOnlyWhenTheBalanceCoversIt) {
         ASSERT_TRUE(g.Click("Next_vehicle"));
         EXPECT_EQ(g.TextOf("VehiclePriceText"), "1,500") << c.what;
         ASSERT_TRUE(g.Click("BuyVehicle_onCash")) << c.what;
+        // An affordable car is asked about first; a short balance is not asked.
+        EXPECT_EQ(g.Shown("PurchaseConfirm_panel"), c.bought) << c.what;
+        EXPECT_EQ(Prefs::GetInt(SaveKeys::TotalCash), c.balance) << c.what << ": nothing spent before the answer";
+        if (c.bought) ASSERT_TRUE(g.Click("ConfirmPurchase")) << c.what;
+        EXPECT_FALSE(g.Shown("PurchaseConfirm_panel")) << c.what;
         EXPECT_EQ(Prefs::GetInt(SaveKeys::TotalCash), c.left) << c.what;
         EXPECT_EQ(Prefs::GetString(SaveKeys::Vehicle(1)) == SaveKeys::Purchased, c.bought) << c.what;
         EXPECT_EQ(g.Shown("StoreNextBtn"), c.bought) << c.what;
@@ -181,4 +190,79 @@ TEST(MenuGarage, ContinueInAModeWhoseSceneIsNotBuiltStaysWithAToast) {
     engine.RunFor(4);
     EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu");
     EXPECT_TRUE(mm->carSelectionPanel->ActiveInHierarchy()) << "the player stays in the garage";
+}
+
+TEST(MenuGarage, BuyAsksOnceWithTheCarsNameAndPrice) {
+    struct Case {
+        int car;
+        int balance;
+        const char* question;
+    } cases[] = {
+        {1, 1500, "Buy Marlin for 1,500 coins?"},
+        {6, 20000, nullptr},  // the last car: its own name, "18,000"
+    };
+    for (const Case& c : cases) {
+        MenuRunValues::Reset();
+        Garage g;
+        Prefs::SetInt(SaveKeys::TotalCash, c.balance);
+        for (int i = 0; i < c.car; ++i) ASSERT_TRUE(g.Click("Next_vehicle"));
+        ASSERT_TRUE(g.Click("BuyVehicle_onCash"));
+        const std::string expected =
+            c.question ? c.question : "Buy " + game::CarRoster()[size_t(c.car)].displayName + " for 18,000 coins?";
+        EXPECT_EQ(g.TextOf("PurchaseQuestion"), expected);
+        EXPECT_EQ(expected, PurchaseConfirm::Question(game::CarRoster()[size_t(c.car)].displayName,
+                                                      g.mm->VehiclePrice[size_t(c.car)]));
+    }
+}
+
+TEST(MenuGarage, CancelSpendsNothingAndAnotherBuyAsksAgain) {
+    Garage g;
+    Prefs::SetInt(SaveKeys::TotalCash, 2000);
+    ASSERT_TRUE(g.Click("Next_vehicle"));
+    ASSERT_TRUE(g.Click("BuyVehicle_onCash"));
+    ASSERT_TRUE(g.Click("CancelPurchase"));
+    EXPECT_FALSE(g.Shown("PurchaseConfirm_panel"));
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::TotalCash), 2000);
+    EXPECT_NE(Prefs::GetString(SaveKeys::Vehicle(1)), SaveKeys::Purchased);
+    EXPECT_TRUE(g.Shown("StoreBuyBtn"));
+    // A stale confirm (the panel reopened and answered twice) buys once at most.
+    ASSERT_TRUE(g.Click("BuyVehicle_onCash"));
+    EXPECT_TRUE(g.Shown("PurchaseConfirm_panel"));
+    g.mm->purchaseConfirm->ConfirmPurchase();
+    g.mm->purchaseConfirm->ConfirmPurchase();
+    EXPECT_EQ(Prefs::GetInt(SaveKeys::TotalCash), 500) << "one purchase";
+}
+
+TEST(MenuGarage, ABoughtCarSpinsOnceUnderASweepOfLightWithAChime) {
+    Garage g([] {
+        MainMenu::Returning();
+        Prefs::SetInt(SaveKeys::Sound, 1);
+    });
+    Prefs::SetInt(SaveKeys::TotalCash, 1500);
+    ASSERT_TRUE(g.Click("Next_vehicle"));
+    eng::Transform& car = g.mm->Vehicles[1]->transform();
+    const float yaw = car.LocalEulerAngles().y;
+    const int chimes = eng::AudioBackend::PlayCount("purchase");
+    ASSERT_TRUE(g.Click("BuyVehicle_onCash"));
+    EXPECT_EQ(eng::AudioBackend::PlayCount("purchase"), chimes) << "no moment before the answer";
+    ASSERT_TRUE(g.Click("ConfirmPurchase"));
+    EXPECT_EQ(eng::AudioBackend::PlayCount("purchase"), chimes + 1);
+    PurchaseMoment& moment = *g.mm->purchaseMoment;
+    EXPECT_TRUE(moment.Playing());
+    EXPECT_TRUE(g.Shown("PurchaseSweep"));
+    // Halfway through, the car has turned part of the way round and the band is crossing.
+    float lastX = g.Find("PurchaseSweep")->GetComponent<eng::RectTransform>()->anchoredPosition.x;
+    while (moment.Progress() < 0.5f) {
+        g.engine.Frame(1 / 60.f);
+        const float x = g.Find("PurchaseSweep")->GetComponent<eng::RectTransform>()->anchoredPosition.x;
+        EXPECT_GT(x, lastX) << "the light sweeps one way";
+        lastX = x;
+    }
+    const float turned = std::fmod(car.LocalEulerAngles().y - yaw + 720.0f, 360.0f);
+    EXPECT_GT(turned, 30.0f);
+    EXPECT_LT(turned, 330.0f);
+    g.Run(2);
+    EXPECT_FALSE(moment.Playing());
+    EXPECT_FALSE(g.Shown("PurchaseSweep")) << "the light is gone after the moment";
+    EXPECT_NEAR(std::fmod(car.LocalEulerAngles().y - yaw + 720.0f, 360.0f), 0.0f, 0.5f) << "one whole turn";
 }

@@ -240,6 +240,18 @@ const std::vector<Recipe>& Recipes() {
                  return 0.45f * (Sine(f * t) + 0.3f * Sine(2 * f * t)) * std::exp(-in * 14);
              });
          }},
+        // A bought car: a bright arpeggio up to the octave, the last note left to ring.
+        {"purchase",
+         [] {
+             return Render(1.0f, [](float t, int) {
+                 const float notes[] = {1046.5f, 1318.5f, 1568.0f, 2093.0f};
+                 int k = std::min(3, int(t / 0.11f));
+                 float in = t - float(k) * 0.11f;
+                 float f = notes[k];
+                 float decay = k == 3 ? std::exp(-in * 3.5f) : std::exp(-in * 12);
+                 return 0.4f * (Sine(f * t) + 0.3f * Sine(2 * f * t) + 0.15f * Sine(3 * f * t)) * decay;
+             });
+         }},
         {"cheer",
          [] {
              Noise n;
