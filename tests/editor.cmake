@@ -23,3 +23,9 @@ set_tests_properties(levelcheck_course_damaged PROPERTIES PASS_REGULAR_EXPRESSIO
 add_test(NAME script_editor_from_menu COMMAND ${CMAKE_COMMAND} -DBIN=$<TARGET_FILE:quillhaven> -DSCENE=MainMenu
          -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/scripts/editor_from_menu.txt -DEXIT=0 -DMATCH=passed
          -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/RunScript.cmake)
+# A changed course is autosaved to a file of its own, 30 s after the change.
+set(QH_EDITOR_AUTOSAVE_DATA ${CMAKE_BINARY_DIR}/testdata/editor_autosave)
+qh_run_expect(script_editor_autosave
+  -DCMD=$<TARGET_FILE:quillhaven>%%--headless%%--data-dir%%${QH_EDITOR_AUTOSAVE_DATA}%%--scene%%Editor%%--script%%${CMAKE_CURRENT_SOURCE_DIR}/scripts/editor_autosave.txt
+  -DCODE=0 -DSTDOUT=passed -DCLEAN=${QH_EDITOR_AUTOSAVE_DATA} -DFILE=${QH_EDITOR_AUTOSAVE_DATA}/editor/autosave.json
+  -DNO_FILE=${QH_EDITOR_AUTOSAVE_DATA}/levels)

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/base/SafeFile.h"
+#include "engine/runtime/Time.h"
+#include "engine/systems/storage/DataPaths.h"
 #include "engine/scene/ClassInfo.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
@@ -28,7 +31,10 @@ std::string& EditorController::SessionName() {
     return name;
 }
 
-void EditorController::OnStart() { Changed(Session().Pieces().empty() ? "Pick a piece to start the course" : "Back at the course"); }
+void EditorController::OnStart() {
+    Changed(Session().Pieces().empty() ? "Pick a piece to start the course" : "Back at the course");
+    dirty_ = false;  // nothing changed yet
+}
 
 void EditorController::OnDestroy() {
     if (built_) eng::Destroy(built_.Get());
@@ -36,6 +42,8 @@ void EditorController::OnDestroy() {
 }
 
 void EditorController::OnUpdate() {
+    sinceAutosave_ += eng::Time::UnscaledDeltaTime();
+    if (dirty_ && sinceAutosave_ >= autosaveSeconds) Autosave();
     // Keys beside the buttons: Ctrl+Z / Ctrl+Y, Delete, Tab through the pieces, the arrows to
     // step the selected prop (in its own frame).
     using eng::Input;
@@ -62,6 +70,10 @@ void EditorController::AddPiece(const std::string& kind) {
         return;
     }
     Changed(std::string(PieceKindName(k)) + " added");
+    // The camera follows the course as it grows.
+    if (camera)
+        camera->focus = LevelToWorld(EditorCourse::kCourseIndex,
+                                     IsRoadPiece(k) ? Session().OpenEnd() : Session().Pieces().back().position);
 }
 
 void EditorController::Undo() {
@@ -152,7 +164,25 @@ void EditorController::Say(const std::string& text) {
     if (status) status->SetText(text);
 }
 
+std::string EditorController::AutosavePath() { return eng::DataPaths::Root() + "/editor/autosave.json"; }
+
+void EditorController::Autosave() {
+    sinceAutosave_ = 0;
+    dirty_ = false;
+    const std::string text = Session().ToText();
+    std::string error;
+    if (!eng::SafeFile::MakeFolders(eng::DataPaths::Root(), "editor", error) ||
+        !eng::SafeFile::Replace(AutosavePath(), text.data(), text.size(), error)) {
+        eng::Log::Warning("Editor: autosave failed: ", error);
+        return;
+    }
+    ++autosaves;
+}
+
 void EditorController::Changed(const std::string& what) {
+    // The first change since the last autosave starts the count.
+    if (!dirty_) sinceAutosave_ = 0;
+    dirty_ = true;
     Rebuild();
     const EditorCourse& c = Session();
     pieces = int(c.Pieces().size());
@@ -194,9 +224,12 @@ void EditorController::Describe(eng::ClassInfo<EditorController>& c) {
         .Field("selected", &EditorController::selected)
         .Field("message", &EditorController::message)
         .Field("builds", &EditorController::builds)
+        .Field("autosaves", &EditorController::autosaves)
+        .Field("autosaveSeconds", &EditorController::autosaveSeconds)
         .Field("status", &EditorController::status)
         .Field("counter", &EditorController::counter)
         .Field("marker", &EditorController::marker)
+        .Field("camera", &EditorController::camera)
         .Method("AddPiece", &EditorController::AddPiece)
         .Method("Undo", &EditorController::Undo)
         .Method("Redo", &EditorController::Redo)

@@ -9,6 +9,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/editor/EditorCamera.h"
 #include "game/editor/EditorCourse.h"
 
 namespace eng {
@@ -27,12 +28,20 @@ public:
     eng::Ref<eng::Text> status;   // one line: what the last action did, or what went wrong
     eng::Ref<eng::Text> counter;  // "Pieces: N"
     eng::Ref<eng::GameObject> marker;  // stands on the selected piece
+    eng::Ref<EditorCamera> camera;     // turned to each new piece
 
     // Script-visible state.
     int pieces = 0;
     int selected = -1;
     std::string message;
     int builds = 0;  // times the drawn course was rebuilt
+    int autosaves = 0;  // times the course was autosaved
+    // A changed course is autosaved this many seconds after its first unsaved change (to
+    // DATA/editor/autosave.json, never over a course the player saved).
+    float autosaveSeconds = 30;
+
+    // Where the autosave goes.
+    static std::string AutosavePath();
 
     void OnStart() override;
     void OnUpdate() override;
@@ -62,7 +71,11 @@ private:
     void Rebuild();
     void MoveSelected(const eng::Vec3& delta);
 
+    void Autosave();
+
     eng::Ref<eng::GameObject> built_, descriptor_;
+    bool dirty_ = false;      // changed since the last autosave
+    float sinceAutosave_ = 0;  // unscaled seconds
 };
 
 }  // namespace game

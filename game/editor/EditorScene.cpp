@@ -13,6 +13,7 @@
 #include "engine/systems/ui/UiFactory.h"
 #include "game/editor/EditorCamera.h"
 #include "game/editor/EditorController.h"
+#include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/MenuWidgets.h"
 
 namespace game {
@@ -56,7 +57,8 @@ void BuildEditorScene(eng::Scene& s) {
     GameObject* camObj = s.CreateObject("EditorCamera");
     auto* cam = camObj->AddComponent<eng::Camera>();
     cam->farClipPlane = 3000;
-    camObj->AddComponent<EditorCamera>()->Apply();
+    auto* freeCam = camObj->AddComponent<EditorCamera>();
+    freeCam->Apply();
 
     GameObject* marker = s.CreateObject("SelectionMarker");
     marker->AddComponent<eng::MeshRenderer>(eng::MeshFactory::Box({3, 3, 3}), eng::Material::Glow({1, 0.82f, 0.15f, 1}));
@@ -65,6 +67,10 @@ void BuildEditorScene(eng::Scene& s) {
     GameObject* edObj = s.CreateObject("EditorController");
     auto* ed = edObj->AddComponent<EditorController>();
     ed->marker = marker;
+    ed->camera = freeCam;
+    // On coming back to a course, the camera looks at its open end.
+    freeCam->focus = LevelToWorld(EditorCourse::kCourseIndex, EditorController::Session().OpenEnd());
+    freeCam->Apply();
 
     GameObject* canvas = UiFactory::Canvas(s, "EditorCanvas", 5);
     eng::Transform& c = canvas->transform();
