@@ -13,6 +13,8 @@
 #include "engine/systems/ui/Text.h"
 #include "game/ads/ShowToast.h"
 #include "game/ads/adsManager.h"
+#include "game/garage/PurchaseConfirm.h"
+#include "game/garage/PurchaseMoment.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/sound.h"
 #include "game/state/ActionTimer.h"
@@ -120,10 +122,25 @@ void carSelection::Previous_vehicle() { Browse(-1, "left"); }
 
 void carSelection::BuyVehicle_onCash() {
     sound::PlayNext();
+    if (CurrentVehicle < 0 || CurrentVehicle >= int(VehiclePrice.size())) return;
+    const int price = VehiclePrice[size_t(CurrentVehicle)];
+    // An affordable car is asked about once; with too few coins nothing happens, as before.
+    if (purchaseConfirm && price <= eng::Prefs::GetInt(SaveKeys::TotalCash)) {
+        const std::string name =
+            CurrentVehicle < int(_PlayerCars.size()) ? _PlayerCars[size_t(CurrentVehicle)].Name : "this car";
+        purchaseConfirm->Ask(name, price, [this] { CompletePurchase(); });
+        return;
+    }
+    CompletePurchase();
+}
+
+void carSelection::CompletePurchase() {
     // Too few coins, or a purchase that could not be saved: nothing changes.
     if (roster::Buy(CurrentVehicle, VehiclePrice, false) != roster::Purchase::Bought) return;
     check_Available_Vehicle();
     UpdateCashText();
+    if (purchaseMoment && CurrentVehicle < int(_PlayerCars.size()))
+        purchaseMoment->Play(_PlayerCars[size_t(CurrentVehicle)].car.Get());
 }
 
 void carSelection::UpdateCashText() {
@@ -211,6 +228,7 @@ void carSelection::Describe(eng::ClassInfo<carSelection>& c) {
     c.Method("Next_vehicle", &carSelection::Next_vehicle)
         .Method("Previous_vehicle", &carSelection::Previous_vehicle)
         .Method("BuyVehicle_onCash", &carSelection::BuyVehicle_onCash)
+        .Method("CompletePurchase", &carSelection::CompletePurchase)
         .Method("UpdateCashText", &carSelection::UpdateCashText)
         .Method("onNext_vehicleSel", &carSelection::onNext_vehicleSel)
         .Method("Back", &carSelection::Back)

@@ -26,6 +26,9 @@ class Text;
 
 namespace game {
 
+class PurchaseConfirm;
+class PurchaseMoment;
+
 class carSelection : public eng::Component {
 public:
     // The seven kinds, in the order of the unlock-key suffixes below.
@@ -53,6 +56,8 @@ public:
     eng::Ref<eng::GameObject> StoreBuyBtn, StoreNextBtn, watchVideoCusBtn, carselection_Panel, Loading_Panel;
     eng::Ref<eng::Text> VehiclePriceText, VehicleNameText;
     std::vector<eng::Ref<eng::Text>> totalCash;
+    eng::Ref<PurchaseConfirm> purchaseConfirm;  // asks before coins are spent (none: buys at once)
+    eng::Ref<PurchaseMoment> purchaseMoment;    // a bought car's spin, light sweep and chime
 
     // --- Scene data: the restyling ---
     Textures _textures;
@@ -83,6 +88,8 @@ public:
     void Next_vehicle();
     void Previous_vehicle();
     void BuyVehicle_onCash();
+    // The purchase itself, once asked and confirmed.
+    void CompletePurchase();
     void UpdateCashText();
     void onNext_vehicleSel();
     void Back();

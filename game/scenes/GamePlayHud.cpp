@@ -13,6 +13,7 @@
 #include "engine/systems/ui/UiFactory.h"
 #include "game/scenes/DrivingControls.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/scenes/LandingFlashHud.h"
 #include "vehiclekit/MobileControls.h"
 #include "game/stunt/GameManager.h"
 
@@ -169,6 +170,8 @@ void BuildHud(eng::Scene& scene, GameManager& gm) {
     if (eng::Transform* w = controls->transform().FindDeep("SteeringWheel")) gm.SteeringWheel = &w->gameObject();
     if (eng::Transform* n = controls->transform().FindDeep("steeringNOS")) gm.steeringNOS = &n->gameObject();
 
+    // A perfect landing flashes under the plates, like the nitro's glow.
+    BuildLandingFlash(boostCanvas->transform());
 }
 
 }  // namespace game

@@ -11,9 +11,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/systems/ui/UiFactory.h"
 #include "game/garage/GarageExit.h"
+#include "game/garage/PurchaseConfirm.h"
+#include "game/garage/PurchaseMoment.h"
 #include "game/garage/carSelection.h"
 #include "game/garage/garage_drag.h"
 #include "game/scenes/GarageBuild.h"
+#include "game/scenes/PurchaseDialog.h"
 
 namespace game {
 
@@ -254,6 +257,10 @@ void BuildGaragePanels(eng::Scene& scene, carSelection& cs) {
     Outline(UiFactory::Label(loading->transform(), "LoadingText", "LOADING...", 60, {0.5f, 0.5f}, {0, 0}, {700, 90}));
     loading->SetActive(false);
     cs.Loading_Panel = loading;
+
+    const PurchaseDialog dialog = BuildPurchaseDialog(c);
+    cs.purchaseConfirm = dialog.confirm;
+    cs.purchaseMoment = dialog.moment;
 }
 
 }  // namespace game

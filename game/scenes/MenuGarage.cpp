@@ -10,6 +10,8 @@
 #include "engine/systems/ui/Image.h"
 #include "engine/systems/ui/RectTransform.h"
 #include "engine/systems/ui/Text.h"
+#include "game/garage/PurchaseConfirm.h"
+#include "game/garage/PurchaseMoment.h"
 #include "game/menu/Turntable.h"
 #include "game/menu/menu_manager.h"
 #include "game/scenes/CarTemplates.h"
@@ -162,7 +164,9 @@ void BuildMenuGarage(eng::Scene& scene, eng::Transform& canvas, menu_manager& mm
     BuildSet(scene, mm, platter);
     BuildCars(scene, mm, *platter);
     BuildPanel(canvas, mm);
-    BuildPurchaseDialog(canvas, mm);
+    const PurchaseDialog dialog = BuildPurchaseDialog(canvas);
+    mm.purchaseConfirm = dialog.confirm;
+    mm.purchaseMoment = dialog.moment;
 }
 
 }  // namespace game

@@ -11,7 +11,6 @@
 #include "engine/systems/ui/UiFactory.h"
 #include "game/garage/PurchaseConfirm.h"
 #include "game/garage/PurchaseMoment.h"
-#include "game/menu/menu_manager.h"
 #include "game/scenes/MenuWidgets.h"
 
 namespace game {
@@ -34,7 +33,7 @@ eng::GameObject* DialogButton(eng::Transform& parent, PurchaseConfirm& confirm, 
 }
 }  // namespace
 
-void BuildPurchaseDialog(eng::Transform& canvas, menu_manager& mm) {
+PurchaseDialog BuildPurchaseDialog(eng::Transform& canvas) {
     // The question: a card over a dimmed garage, on a holder that stays active so it can be asked.
     eng::GameObject* holder = UiFactory::Widget(canvas, "PurchaseDialog", {0.5f, 0.5f}, {0, 0},
                                                 {eng::ReferenceCanvas::kWidth, eng::ReferenceCanvas::kHeight});
@@ -45,7 +44,6 @@ void BuildPurchaseDialog(eng::Transform& canvas, menu_manager& mm) {
     DialogButton(card, *confirm, "ConfirmPurchase", "BUY", 170, kGreen);
     DialogButton(card, *confirm, "CancelPurchase", "CANCEL", -170, kBlue);
     confirm->panel = panel;
-    mm.purchaseConfirm = confirm;
 
     // The moment: a band of light that crosses the screen once, and the chime's source.
     eng::GameObject* band = UiFactory::Widget(canvas, "PurchaseSweep", {0.5f, 0.5f}, {0, 0},
@@ -59,7 +57,7 @@ void BuildPurchaseDialog(eng::Transform& canvas, menu_manager& mm) {
     auto* chime = holder->AddComponent<eng::AudioSource>();
     chime->playOnAwake = false;
     moment->chime = chime;
-    mm.purchaseMoment = moment;
+    return {confirm, moment};
 }
 
 }  // namespace game

@@ -1,14 +1,19 @@
 #pragma once
-// The menu garage's purchase question and a bought car's moment, built over the car-selection
-// panel and wired to the menu.
+// The garages' purchase question and a bought car's moment, built over a garage's canvas.
 namespace eng {
 class Transform;
 }
 
 namespace game {
 
-class menu_manager;
+class PurchaseConfirm;
+class PurchaseMoment;
 
-void BuildPurchaseDialog(eng::Transform& canvas, menu_manager& mm);
+struct PurchaseDialog {
+    PurchaseConfirm* confirm = nullptr;
+    PurchaseMoment* moment = nullptr;
+};
+
+PurchaseDialog BuildPurchaseDialog(eng::Transform& canvas);
 
 }  // namespace game

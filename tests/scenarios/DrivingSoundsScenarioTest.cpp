@@ -1,12 +1,13 @@
 // The car's driving sounds on the test track, counted as the mixer starts them: a drop lands with
 // a thump, a handbrake turn squeals, a rail scrapes, the end wall crashes, a splash is heard where
-// it is made; with "Sound" off none of them plays.
+// it is made; with "Sound" off none of them plays. And a flat landing is judged perfect.
 #include "TestTrackFixture.h"
 
 #include "engine/systems/audio/AudioBackend.h"
 #include "engine/scene/SceneManager.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/state/SaveKeys.h"
+#include "game/vehicle/LandingFlash.h"
 
 using namespace game;
 
@@ -90,4 +91,24 @@ TEST_F(DrivingSoundsFixture, WithSoundOffNothingPlays) {
     Frames(40);
     for (const char* clip : {"land", "crash", "scrape", "squeal", "splash", "bubbles"})
         EXPECT_EQ(AudioBackend::PlayCount(clip), 0) << clip;
+}
+
+TEST_F(DrivingSoundsFixture, AFlatDropIsAPerfectLandingAndANoseFirstOneIsNot) {
+    auto* flash = engine.Scenes().Active()->CreateObject("LandingFlash")->AddComponent<LandingFlash>();
+    struct Case {
+        const char* what;
+        float pitch;
+        int perfects;
+    } cases[] = {{"flat from 10 m", 0, 1}, {"nose first from 10 m", 35, 0}, {"tail first from 10 m", -40, 0}};
+    int before = 0;
+    for (const auto& c : cases) {
+        Place(TestTrack::kStripStart, 0, 1.0);
+        car->transform().SetPositionAndRotation(TestTrack::kStripStart + eng::Vec3(0, 10, 0),
+                                                eng::math::Euler(c.pitch, 0, 0));
+        body->SetVelocity(eng::Vec3(0));
+        body->SetAngularVelocity(eng::Vec3(0));
+        engine.RunFor(3);
+        EXPECT_EQ(flash->Count() - before, c.perfects) << c.what;
+        before = flash->Count();
+    }
 }

@@ -67,6 +67,13 @@ TEST(GarageRoster, BuyingTakesThePriceOnlyWhenTheBalanceCoversIt) {
         Garage g([&] { Prefs::SetInt(SaveKeys::TotalCash, c.balance); });
         ASSERT_TRUE(g.Click("Next_vehicle"));
         ASSERT_TRUE(g.Click("BuyVehicle_onCash")) << c.what;
+        // Asked first when affordable, with the car's name and price; nothing spent yet.
+        EXPECT_EQ(g.Shown("PurchaseConfirm_panel"), c.bought) << c.what;
+        EXPECT_EQ(Prefs::GetInt(SaveKeys::TotalCash), c.balance) << c.what;
+        if (c.bought) {
+            EXPECT_EQ(g.TextOf("PurchaseQuestion"), "Buy Marlin for 1,500 coins?");
+            ASSERT_TRUE(g.Click("ConfirmPurchase")) << c.what;
+        }
         EXPECT_EQ(Prefs::GetString(SaveKeys::Vehicle(1)) == SaveKeys::Purchased, c.bought) << c.what;
         EXPECT_EQ(g.TextOf("totalCash"), c.left) << c.what;
         EXPECT_EQ(g.Shown("StoreNextBtn"), c.bought) << c.what;
