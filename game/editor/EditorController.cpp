@@ -36,9 +36,14 @@ void EditorController::OnStart() {
     dirty_ = false;  // nothing changed yet
 }
 
-void EditorController::OnDestroy() {
-    if (built_) eng::Destroy(built_.Get());
-    if (descriptor_) eng::Destroy(descriptor_.Get());
+void EditorController::OnDestroy() { ClearDrawn(); }
+
+void EditorController::ClearDrawn() {
+    for (auto& o : drawn_)
+        if (o) eng::Destroy(o.Get());
+    drawn_.clear();
+    drawnPieces_.clear();
+    drawnObjects_ = 0;
 }
 
 void EditorController::OnUpdate() {
@@ -195,23 +200,32 @@ void EditorController::Changed(const std::string& what) {
 
 void EditorController::Rebuild() {
     // The course drawn as the level scene builds it: the same descriptor, the same copies.
-    if (built_) eng::Destroy(built_.Get());
-    if (descriptor_) eng::Destroy(descriptor_.Get());
-    built_ = nullptr;
-    descriptor_ = nullptr;
     const EditorCourse& c = Session();
     LevelFile lf = c.Export();
     lf.path = "course";
-    std::string error;
-    eng::GameObject* desc = BuildLevelDescriptor(eng::SceneManager::GetActiveScene(), lf, error);
-    if (!desc) {
-        Say(error);
-        return;
+    const std::vector<EditorPiece>& now = c.Pieces();
+    // Pieces laid at the end leave every object before them as it was: only the new ones are
+    // copied in.
+    const bool appended = now.size() >= drawnPieces_.size() && lf.objects.size() >= drawnObjects_ &&
+                          std::equal(drawnPieces_.begin(), drawnPieces_.end(), now.begin());
+    if (!appended) ClearDrawn();
+    const size_t from = drawnObjects_;
+    drawnPieces_ = now;
+    drawnObjects_ = lf.objects.size();
+    if (from < lf.objects.size() || drawn_.empty()) {
+        lf.objects.erase(lf.objects.begin(), lf.objects.begin() + long(from));
+        std::string error;
+        eng::GameObject* desc = BuildLevelDescriptor(eng::SceneManager::GetActiveScene(), lf, error);
+        if (!desc) {
+            ClearDrawn();
+            Say(error);
+            return;
+        }
+        GameManager::Current_Level = lf.index;
+        drawn_.push_back(desc);
+        drawn_.push_back(desc->GetComponent<GenerateLevel>()->GenerateObjectsandTransform());
+        ++builds;
     }
-    descriptor_ = desc;
-    GameManager::Current_Level = lf.index;
-    built_ = desc->GetComponent<GenerateLevel>()->GenerateObjectsandTransform();
-    ++builds;
     if (marker) {
         const int s = c.Selected();
         marker->SetActive(s >= 0);

@@ -6,6 +6,7 @@
 // The course being edited lives for the whole run (Session()), so leaving the editor for a test
 // drive or the menu and coming back finds it as it was.
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -73,7 +74,13 @@ private:
 
     void Autosave();
 
-    eng::Ref<eng::GameObject> built_, descriptor_;
+    void ClearDrawn();
+
+    // The drawn course: level roots and their descriptors. A piece laid at the end only adds the
+    // copies of its own objects; any other edit draws the course afresh.
+    std::vector<eng::Ref<eng::GameObject>> drawn_;
+    std::vector<EditorPiece> drawnPieces_;
+    size_t drawnObjects_ = 0;
     bool dirty_ = false;      // changed since the last autosave
     float sinceAutosave_ = 0;  // unscaled seconds
 };
