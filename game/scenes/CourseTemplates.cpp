@@ -19,6 +19,7 @@
 #include "engine/systems/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/scenes/CoinLook.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/PropTemplates.h"
 #include "game/scenes/StuntProps.h"
@@ -319,7 +320,8 @@ GameObject* MakeCoin() {
     GameObject* o = NewTemplate("Coin");
     GameObject* coin = Holder().CreateObject("CoinModel", &o->transform());
     coin->transform().SetLocalEulerAngles({90, 0, 0});
-    coin->AddComponent<eng::MeshRenderer>(MeshFactory::Cylinder(0.8f, 0.2f, 20), P().gold);
+    coin->AddComponent<eng::MeshRenderer>(MeshFactory::Cylinder(0.8f, 0.2f, 20), CoinGold());
+    DressCoin(Holder(), *coin);
     coin->AddComponent<Spinner>();
     auto* c = o->AddComponent<coin_collection>();
     c->Coin = coin;

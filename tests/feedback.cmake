@@ -1,0 +1,26 @@
+# The drive's sounds on the real binary: level 0 on autopilot with the sound on, the script
+# counting which clips started (tests/scripts/level0_sounds.txt).
+add_test(NAME feedback.level0-sounds
+  COMMAND $<TARGET_FILE:quillhaven> --headless --scene GamePlay --level 0 --autopilot
+          --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/level0_sounds.txt)
+set_tests_properties(feedback.level0-sounds PROPERTIES TIMEOUT 300 PASS_REGULAR_EXPRESSION "passed")
+
+# The customizing garage's purchase in a window: the question and the bought car's moment
+# (tests/scripts/purchase_screenshots.txt), checked for the dimmed garage and the sweep of light.
+add_executable(purchase_shot_check ${CMAKE_CURRENT_SOURCE_DIR}/window/PurchaseShotCheck.cpp)
+target_link_libraries(purchase_shot_check PRIVATE engine qh_stb)
+if(QH_VIRTUAL_DISPLAY)
+  set(QH_PURCHASE_SHOTS ${CMAKE_BINARY_DIR}/purchase-shots)
+  file(MAKE_DIRECTORY ${QH_PURCHASE_SHOTS})
+  add_test(NAME feedback.window-purchase-shots
+    COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy
+            ${QH_VIRTUAL_DISPLAY} $<TARGET_FILE:quillhaven> --scene garage
+            --width 1280 --height 720 --data-dir ${CMAKE_BINARY_DIR}/testdata/purchase-shots
+            --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/purchase_screenshots.txt
+    WORKING_DIRECTORY ${QH_PURCHASE_SHOTS})
+  set_tests_properties(feedback.window-purchase-shots PROPERTIES FIXTURES_SETUP purchase_shots TIMEOUT 600
+    PASS_REGULAR_EXPRESSION "passed")
+  add_test(NAME feedback.window-purchase-check COMMAND purchase_shot_check ${QH_PURCHASE_SHOTS})
+  set_tests_properties(feedback.window-purchase-check PROPERTIES FIXTURES_REQUIRED purchase_shots)
+  set_tests_properties(feedback.window-purchase-shots feedback.window-purchase-check PROPERTIES LABELS window)
+endif()
