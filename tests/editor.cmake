@@ -29,3 +29,8 @@ qh_run_expect(script_editor_autosave
   -DCMD=$<TARGET_FILE:quillhaven>%%--headless%%--data-dir%%${QH_EDITOR_AUTOSAVE_DATA}%%--scene%%Editor%%--script%%${CMAKE_CURRENT_SOURCE_DIR}/scripts/editor_autosave.txt
   -DCODE=0 -DSTDOUT=passed -DCLEAN=${QH_EDITOR_AUTOSAVE_DATA} -DFILE=${QH_EDITOR_AUTOSAVE_DATA}/editor/autosave.json
   -DNO_FILE=${QH_EDITOR_AUTOSAVE_DATA}/levels)
+# A damaged file in the way of a save is kept until the player presses REPLACE.
+set(QH_EDITOR_DAMAGED_DATA ${CMAKE_BINARY_DIR}/testdata/editor_damaged)
+qh_run_expect(script_editor_damaged_save
+  -DCMD=$<TARGET_FILE:quillhaven>%%--headless%%--data-dir%%${QH_EDITOR_DAMAGED_DATA}%%--scene%%Editor%%--script%%${CMAKE_CURRENT_SOURCE_DIR}/scripts/editor_damaged_save.txt
+  -DCODE=0 -DSTDOUT=passed -DCLEAN=${QH_EDITOR_DAMAGED_DATA} "-DGARBAGE=${QH_EDITOR_DAMAGED_DATA}/levels/my course.json")

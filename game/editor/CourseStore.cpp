@@ -39,7 +39,9 @@ bool CourseStore::ReadLevel(const std::string& path, LevelFile& out, std::string
     return CheckText(text, path, out, error);
 }
 
-bool CourseStore::Save(const std::string& name, const EditorCourse& course, std::string& error, bool replaceDamaged) {
+bool CourseStore::Save(const std::string& name, const EditorCourse& course, std::string& error, bool replaceDamaged,
+                       bool* damaged) {
+    if (damaged) *damaged = false;
     if (!ValidName(name, error)) return false;
     if (course.Export().route.size() < 2) {
         error = "the course needs at least one road piece";
@@ -55,6 +57,7 @@ bool CourseStore::Save(const std::string& name, const EditorCourse& course, std:
         std::string why;
         if (!ReadLevel(path, old, why)) {
             error = why + " (the damaged file was kept; save under another name to keep both)";
+            if (damaged) *damaged = true;
             return false;
         }
     }

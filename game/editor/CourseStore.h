@@ -26,7 +26,9 @@ public:
     // Writes the course under `name`. false with one message: a bad name, a course the level
     // reader would refuse, a damaged file in the way (kept unless `replaceDamaged`), or the write
     // failing (the old file is then untouched).
-    static bool Save(const std::string& name, const EditorCourse& course, std::string& error, bool replaceDamaged = false);
+    // `damaged` (when given) is set when it was a damaged file that stopped the save.
+    static bool Save(const std::string& name, const EditorCourse& course, std::string& error, bool replaceDamaged = false,
+                     bool* damaged = nullptr);
     // Reads a course file anywhere (the level checker takes any path) as a level; false with one
     // message. Links are refused inside the data folder.
     static bool ReadLevel(const std::string& path, LevelFile& out, std::string& error);

@@ -133,14 +133,29 @@ void EditorController::MoveSelected(const eng::Vec3& delta) {
 
 void EditorController::Save() {
     std::string error;
-    if (CourseStore::Save(SessionName(), Session(), error)) Say("Saved as levels/" + SessionName() + ".json");
-    else Say(error);
+    bool damaged = false;
+    const bool saved = CourseStore::Save(SessionName(), Session(), error, false, &damaged);
+    Say(saved ? "Saved as levels/" + SessionName() + ".json" : error);
+    // A damaged file is only replaced when the player asks, with the button shown now.
+    if (replaceButton) replaceButton->SetActive(damaged);
 }
 
 void EditorController::SaveReplacing() {
     std::string error;
     if (CourseStore::Save(SessionName(), Session(), error, true)) Say("Saved as levels/" + SessionName() + ".json");
     else Say(error);
+    if (replaceButton) replaceButton->SetActive(false);
+}
+
+void EditorController::Mirror() {
+    EditorCourse& c = Session();
+    const int s = c.Selected();
+    if (s < 0 || (c.Pieces()[s].kind != PieceKind::Curve && c.Pieces()[s].kind != PieceKind::Loop))
+        return Say("Select a bend or a loop to turn it the other way");
+    EditorPiece p = c.Pieces()[s];
+    p.turn = -p.turn;
+    c.ResizeSelected(p);
+    Changed(p.turn < 0 ? "Now turns left" : "Now turns right");
 }
 
 void EditorController::Verify() {
@@ -244,6 +259,8 @@ void EditorController::Describe(eng::ClassInfo<EditorController>& c) {
         .Field("counter", &EditorController::counter)
         .Field("marker", &EditorController::marker)
         .Field("camera", &EditorController::camera)
+        .Field("replaceButton", &EditorController::replaceButton)
+        .Method("Mirror", &EditorController::Mirror)
         .Method("AddPiece", &EditorController::AddPiece)
         .Method("Undo", &EditorController::Undo)
         .Method("Redo", &EditorController::Redo)

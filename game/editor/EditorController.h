@@ -30,6 +30,7 @@ public:
     eng::Ref<eng::Text> counter;  // "Pieces: N"
     eng::Ref<eng::GameObject> marker;  // stands on the selected piece
     eng::Ref<EditorCamera> camera;     // turned to each new piece
+    eng::Ref<eng::GameObject> replaceButton;  // shown when a damaged file stands in the way of a save
 
     // Script-visible state.
     int pieces = 0;
@@ -57,6 +58,8 @@ public:
     void SelectNext();
     void RotateLeft();
     void RotateRight();
+    // Turns the selected bend or loop the other way.
+    void Mirror();
     void Save();
     // Saves over a damaged file of the same name (after the player was told about it).
     void SaveReplacing();

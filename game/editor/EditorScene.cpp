@@ -98,17 +98,23 @@ void BuildEditorScene(eng::Scene& s) {
         {"OnBtn_SelectNext", "SelectNext", ">", menuui::kGrey},
         {"OnBtn_TurnLeft", "RotateLeft", "TURN L", menuui::kGrey},
         {"OnBtn_TurnRight", "RotateRight", "TURN R", menuui::kGrey},
+        {"OnBtn_Mirror", "Mirror", "MIRROR", menuui::kGrey},
         {"OnBtn_Save", "Save", "SAVE", menuui::kGreen},
         {"OnBtn_TestDrive", "TestDrive", "TEST DRIVE", menuui::kGreen},
         {"OnBtn_Verify", "Verify", "VERIFY", menuui::kGreen},
     };
-    float x = 212;
+    float x = 210;
     for (const Tool& t : tools) {
-        const float w = std::string(t.label).size() > 6 ? 122.0f : 84.0f;
+        const float w = std::string(t.label).size() > 6 ? 112.0f : 78.0f;
         ToolButton(c, *ed, t.name, t.method, t.label, {0, 0}, {x, 14}, {w, 60}, t.color);
         x += w + 6;
     }
     ToolButton(c, *ed, "OnBtn_EditorBack", "Back", "BACK", {1, 1}, {-80, -45}, {130, 64}, menuui::kRed);
+    // Asked for only when a damaged file of the same name stands in the way of a save.
+    GameObject* replace = ToolButton(c, *ed, "OnBtn_SaveReplace", "SaveReplacing", "REPLACE DAMAGED FILE", {0.5f, 1},
+                                     {100, -130}, {360, 56}, menuui::kRed);
+    replace->SetActive(false);
+    ed->replaceButton = replace;
     // What happened last, and the course's size.
     ed->status = UiFactory::Label(c, "EditorStatus", "", 26, {0.5f, 1}, {100, -40}, {820, 40})->GetComponent<eng::Text>();
     ed->counter = UiFactory::Label(c, "EditorCounter", "", 22, {0.5f, 1}, {100, -80}, {820, 34})->GetComponent<eng::Text>();
