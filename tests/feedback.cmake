@@ -24,3 +24,23 @@ if(QH_VIRTUAL_DISPLAY)
   set_tests_properties(feedback.window-purchase-check PROPERTIES FIXTURES_REQUIRED purchase_shots)
   set_tests_properties(feedback.window-purchase-shots feedback.window-purchase-check PROPERTIES LABELS window)
 endif()
+
+# A coin of level 0 in a window, seen from the autopilot's car (tests/scripts/coin_screenshot.txt),
+# checked for its lit gold and its stamped face.
+add_executable(coin_shot_check ${CMAKE_CURRENT_SOURCE_DIR}/window/CoinShotCheck.cpp)
+target_link_libraries(coin_shot_check PRIVATE engine qh_stb)
+if(QH_VIRTUAL_DISPLAY)
+  set(QH_COIN_SHOTS ${CMAKE_BINARY_DIR}/coin-shots)
+  file(MAKE_DIRECTORY ${QH_COIN_SHOTS})
+  add_test(NAME feedback.window-coin-shot
+    COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy
+            ${QH_VIRTUAL_DISPLAY} $<TARGET_FILE:quillhaven> --scene GamePlay --level 0 --skip-intro --autopilot
+            --width 1280 --height 720 --data-dir ${CMAKE_BINARY_DIR}/testdata/coin-shots
+            --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/coin_screenshot.txt
+    WORKING_DIRECTORY ${QH_COIN_SHOTS})
+  set_tests_properties(feedback.window-coin-shot PROPERTIES FIXTURES_SETUP coin_shots TIMEOUT 600
+    PASS_REGULAR_EXPRESSION "passed")
+  add_test(NAME feedback.window-coin-check COMMAND coin_shot_check ${QH_COIN_SHOTS}/coin.png)
+  set_tests_properties(feedback.window-coin-check PROPERTIES FIXTURES_REQUIRED coin_shots)
+  set_tests_properties(feedback.window-coin-shot feedback.window-coin-check PROPERTIES LABELS window)
+endif()
