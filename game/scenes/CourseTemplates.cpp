@@ -331,6 +331,18 @@ GameObject* MakeCoin() {
     chime->SetEnabled(false);  // enabling it plays the pickup sound
     c->audio = chime;
     c->DiamondTemplate = CoinIconTemplate();
+    // A pickup bursts into small gold sparks, quick and low so they never fill the chase view.
+    GameObject* burst = Holder().CreateObject("CoinBurst", &o->transform());
+    AddBurst(*burst, {1.0f, 0.85f, 0.25f, 1}, 5, 0.9f, 24);
+    if (auto* ps = burst->GetComponent<eng::ParticleSystem>()) {
+        ps->startSize = 0.18f;
+        ps->startLifetime = 0.55f;
+        ps->duration = 0.15f;
+        ps->rateOverTime = 24 / 0.15f;
+        ps->coneAngle = 75;
+    }
+    burst->SetActive(false);
+    c->Burst = burst;
     AddTriggerBox(*o, {0, 0, 0}, {2, 2, 2});
     return o;
 }

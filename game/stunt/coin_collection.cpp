@@ -26,6 +26,7 @@ void coin_collection::OnTriggerEnter(eng::Collider& other) {
     }
     if (Coin) Coin->SetActive(false);
     if (Effect) Effect->SetActive(false);
+    if (Burst) Burst->SetActive(true);
     GameManager* gm = GameManager::Instance.Get();
     if (!gm || !gm->PlayerCam || !gm->CoinEndPoint || !DiamondTemplate) return;
     const eng::Vec3 screen = gm->PlayerCam->WorldToScreenPoint(transform().Position());

@@ -10,6 +10,7 @@ class coin_collection : public eng::Component {
 public:
     eng::Ref<eng::GameObject> Coin;
     eng::Ref<eng::GameObject> Effect;
+    eng::Ref<eng::GameObject> Burst;  // sparks shown at the pickup
     eng::Ref<eng::AudioSource> audio;
     eng::Ref<eng::GameObject> DiamondTemplate;
     eng::Ref<eng::GameObject> temp;

@@ -12,6 +12,7 @@
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/physics/Physics.h"
 #include "engine/systems/physics/WheelCollider.h"
+#include "engine/systems/render/ParticleSystem.h"
 #include "engine/systems/storage/Prefs.h"
 #include "game/state/SaveKeys.h"
 #include "vehiclekit/CarController.h"
@@ -39,9 +40,20 @@ void DrivingSounds::CreateSources(eng::GameObject& parent) {
     shots = MakeSource(parent, "Impacts", "land", false);
     scrape = MakeSource(parent, "Scrape", "scrape", true);
     squeal = MakeSource(parent, "Squeal", "squeal", true);
+    auto* ps = gameObject().GetScene()->CreateObject("ScrapeSparks", &transform())->AddComponent<eng::ParticleSystem>();
+    ps->startColor = {1.0f, 0.75f, 0.25f, 1};
+    ps->startSpeed = 4;
+    ps->gravityModifier = 1;
+    ps->startSize = 0.12f;
+    ps->startLifetime = 0.35f;
+    ps->rateOverTime = 70;
+    ps->coneAngle = 50;
+    ps->playOnAwake = false;
+    ps->SetEmission(false);
+    sparks = ps;
 }
 
-bool DrivingSounds::TouchingWall() const {
+bool DrivingSounds::TouchingWall(eng::Vec3& at) const {
     auto* car = GetComponent<vk::CarController>();
     if (!car || car->wheels.size() < 2 || !car->wheels[1]) return false;
     eng::Vec3 right = transform().Right();
@@ -59,6 +71,7 @@ bool DrivingSounds::TouchingWall() const {
             if (std::fabs(hit.normal.y) > 0.5f) continue;  // a slope, not a wall
             if (hit.collider && &hit.collider->RootObject() == &gameObject()) continue;
             if (hit.collider && hit.collider->IsTrigger()) continue;
+            at = hit.point;
             return true;
         }
     return false;
@@ -96,7 +109,7 @@ void DrivingSounds::OnPhysicsStep() {
     s.grounded = car->AnyWheelGrounded();
     s.verticalSpeed = v.y;
     s.horizontalSpeed = ground;
-    s.touchingWall = ground > DrivingSoundCues::kMinMovingSpeed && TouchingWall();
+    s.touchingWall = ground > DrivingSoundCues::kMinMovingSpeed && TouchingWall(wallAt_);
     s.slip = s.grounded ? LargestSlip() : 0.0f;
     const DrivingCues c = cues_.Step(s);
     // One-shots play at once; the loops keep the step's level until the next frame sets them.
@@ -107,7 +120,15 @@ void DrivingSounds::OnPhysicsStep() {
     last_.squeal = c.squeal;
 }
 
-void DrivingSounds::OnUpdate() { Apply(last_); }
+void DrivingSounds::OnUpdate() {
+    Apply(last_);
+    if (eng::ParticleSystem* ps = sparks.Get()) {
+        const bool on = last_.scrape > 0 && eng::Time::TimeScale() > 0;
+        if (on) ps->transform().SetPosition(wallAt_);
+        if (on && !ps->IsPlaying()) ps->Play();
+        ps->SetEmission(on);
+    }
+}
 
 void DrivingSounds::Loop(eng::AudioSource* s, float level, float volume) {
     if (!s || !s->IsActiveAndEnabled()) return;
@@ -130,6 +151,7 @@ void DrivingSounds::Apply(const DrivingCues& c) {
 }
 
 void DrivingSounds::OnDisable() {
+    if (sparks) sparks->SetEmission(false);
     if (scrape) scrape->Stop();
     if (squeal) squeal->Stop();
     last_ = {};

@@ -4,6 +4,7 @@
 #include "TestTrackFixture.h"
 
 #include "engine/systems/audio/AudioBackend.h"
+#include "engine/systems/render/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/state/SaveKeys.h"
@@ -28,6 +29,20 @@ struct DrivingSoundsFixture : TestTrackFixture {
     }
 };
 }  // namespace
+
+TEST_F(DrivingSoundsFixture, CruisingThrowsNoSparks) {
+    Place(TestTrack::kSpeedwayStart, 0, 0.5);
+    Hold(eng::DriveControl::Gas, true);
+    auto* sparks = car->transform().Find("ScrapeSparks")->gameObject().GetComponent<eng::ParticleSystem>();
+    int most = 0;
+    for (int i = 0; i < 60 * 4; ++i) {
+        KeepInLane(TestTrack::kSpeedwayStart.x);
+        Frames(1);
+        most = std::max(most, sparks->ParticleCount());
+    }
+    EXPECT_EQ(most, 0);
+    EXPECT_EQ(AudioBackend::PlayCount("scrape"), 0);
+}
 
 TEST_F(DrivingSoundsFixture, ADropLandsWithAThumpAndRestingMakesNone) {
     Place(TestTrack::kStripStart);
@@ -67,8 +82,15 @@ TEST_F(DrivingSoundsFixture, DrivingAlongTheEndWallScrapes) {
     // Heading east with the wall just off the car's left side.
     Place({-5, 0.2f, TestTrack::kStripEndZ - 1.1f}, 90, 0.5);
     Hold(eng::DriveControl::Gas, true);
-    Frames(90);
+    auto* sparks = car->transform().Find("ScrapeSparks")->gameObject().GetComponent<eng::ParticleSystem>();
+    ASSERT_NE(sparks, nullptr);
+    int most = 0;
+    for (int i = 0; i < 90; ++i) {
+        Frames(1);
+        most = std::max(most, sparks->ParticleCount());
+    }
     EXPECT_GE(AudioBackend::PlayCount("scrape"), 1);
+    EXPECT_GT(most, 0) << "sparks fly where the side rubs";
 }
 
 TEST_F(DrivingSoundsFixture, ASplashIsHeardWithItsBubbles) {

@@ -207,6 +207,9 @@ TEST(StuntLevel, ACoinCountsOnce) {
         lv.Run(0.2);
     }
     EXPECT_TRUE(coin->GetComponent<coin_collection>()->isTrigger);
+    eng::Transform* burst = coin->transform().Find("CoinBurst");
+    ASSERT_NE(burst, nullptr);
+    EXPECT_TRUE(burst->gameObject().ActiveSelf()) << "the pickup bursts into sparks";
     lv.Run(3);
     EXPECT_EQ(lv.gm->coinsCount, 1);
     EXPECT_EQ(lv.gm->_coinsCount->GetText(), "1");
