@@ -34,3 +34,7 @@ set(QH_EDITOR_DAMAGED_DATA ${CMAKE_BINARY_DIR}/testdata/editor_damaged)
 qh_run_expect(script_editor_damaged_save
   -DCMD=$<TARGET_FILE:quillhaven>%%--headless%%--data-dir%%${QH_EDITOR_DAMAGED_DATA}%%--scene%%Editor%%--script%%${CMAKE_CURRENT_SOURCE_DIR}/scripts/editor_damaged_save.txt
   -DCODE=0 -DSTDOUT=passed -DCLEAN=${QH_EDITOR_DAMAGED_DATA} "-DGARBAGE=${QH_EDITOR_DAMAGED_DATA}/levels/my course.json")
+# LOAD reads the saved course back onto the desk.
+add_test(NAME script_editor_save_and_load COMMAND ${CMAKE_COMMAND} -DBIN=$<TARGET_FILE:quillhaven> -DSCENE=Editor
+         -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/scripts/editor_save_and_load.txt -DEXIT=0 -DMATCH=passed
+         -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/RunScript.cmake)

@@ -26,6 +26,16 @@ CourseCursor::CourseCursor(LevelFile& out) : out_(out) {
     Point(40);
 }
 
+CourseCursor::CourseCursor(LevelFile& out, const LevelFile& base) : out_(out) {
+    out_ = base;
+    const eng::Vec3 end = base.route.empty() ? eng::Vec3(0, kStartHeight, 0) : base.route.back().position;
+    x_ = end.x, y_ = end.y, z_ = end.z;
+    if (base.route.size() >= 2) {
+        const eng::Vec3 d = end - base.route[base.route.size() - 2].position;
+        if (d.x != 0 || d.z != 0) yaw_ = std::atan2(d.x, d.z) * 180.0f / kPi;
+    }
+}
+
 eng::Vec3 CourseCursor::At(float d, float side, float up) const {
     const float r = Rad(yaw_);
     return {R3(x_ + std::sin(r) * d + std::cos(r) * side), R3(y_ + up), R3(z_ + std::cos(r) * d - std::sin(r) * side)};

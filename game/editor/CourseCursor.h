@@ -15,6 +15,9 @@ public:
 
     // Starts `out` as a fresh course: the start pad behind the origin and the car on it.
     explicit CourseCursor(LevelFile& out);
+    // Starts `out` as a copy of `base` (a level made elsewhere), the cursor at the end of its
+    // route, heading the way its last stretch runs.
+    CourseCursor(LevelFile& out, const LevelFile& base);
 
     eng::Vec3 Position() const { return {x_, y_, z_}; }
     float Yaw() const { return yaw_; }

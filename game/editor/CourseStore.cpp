@@ -75,7 +75,7 @@ bool CourseStore::Load(const std::string& name, EditorCourse& course, std::strin
     // Already read within the level reader's limits; now for the editor's own list.
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     EditorCourse loaded;
-    if (doc.is_discarded() || !loaded.FromDocument(doc, path, error)) {
+    if (doc.is_discarded() || !loaded.FromDocument(doc, lf, path, error)) {
         if (doc.is_discarded()) error = path + ": expected a JSON document";
         return false;
     }

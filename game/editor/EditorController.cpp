@@ -140,6 +140,14 @@ void EditorController::Save() {
     if (replaceButton) replaceButton->SetActive(damaged);
 }
 
+void EditorController::Load() {
+    std::string error;
+    EditorCourse loaded;
+    if (!CourseStore::Load(SessionName(), loaded, error)) return Say(error);
+    Session() = std::move(loaded);
+    Changed("Loaded levels/" + SessionName() + ".json");
+}
+
 void EditorController::SaveReplacing() {
     std::string error;
     if (CourseStore::Save(SessionName(), Session(), error, true)) Say("Saved as levels/" + SessionName() + ".json");
@@ -270,6 +278,7 @@ void EditorController::Describe(eng::ClassInfo<EditorController>& c) {
         .Method("RotateLeft", &EditorController::RotateLeft)
         .Method("RotateRight", &EditorController::RotateRight)
         .Method("Save", &EditorController::Save)
+        .Method("Load", &EditorController::Load)
         .Method("SaveReplacing", &EditorController::SaveReplacing)
         .Method("Verify", &EditorController::Verify)
         .Method("TestDrive", &EditorController::TestDrive)

@@ -61,6 +61,8 @@ public:
     // Turns the selected bend or loop the other way.
     void Mirror();
     void Save();
+    // Reads the saved course of the session's name back onto the desk (an undo-free start).
+    void Load();
     // Saves over a damaged file of the same name (after the player was told about it).
     void SaveReplacing();
     void Verify();

@@ -41,9 +41,9 @@ void LayRoad(CourseCursor& c, const EditorPiece& p) {
 }
 
 // Lays `pieces` into `out`; `starts` (when given) gets each piece's snapping point.
-void LayOut(const std::vector<EditorPiece>& pieces, LevelFile& out, std::vector<eng::Vec3>* starts,
+void LayOut(const LevelFile* base, const std::vector<EditorPiece>& pieces, LevelFile& out, std::vector<eng::Vec3>* starts,
             eng::Vec3* end = nullptr, float* endYaw = nullptr) {
-    CourseCursor c(out);
+    CourseCursor c = base ? CourseCursor(out, *base) : CourseCursor(out);
     for (const EditorPiece& p : pieces) {
         if (starts) starts->push_back(IsRoadPiece(p.kind) ? c.Position() : p.position);
         if (IsRoadPiece(p.kind)) LayRoad(c, p);
@@ -57,6 +57,15 @@ void LayOut(const std::vector<EditorPiece>& pieces, LevelFile& out, std::vector<
 
 void EditorCourse::Edit() { history_.Record(pieces_); }
 
+const LevelFile* EditorCourse::Base() const { return hasBase_ ? &base_ : nullptr; }
+
+void EditorCourse::Import(const LevelFile& level) {
+    Clear();
+    hasBase_ = true;
+    base_ = level;
+    title = level.title.empty() ? title : level.title;
+}
+
 bool EditorCourse::Add(PieceKind kind) {
     EditorPiece p = EditorPiece::Default(kind);
     if (!IsRoadPiece(kind)) {
@@ -64,7 +73,7 @@ bool EditorCourse::Add(PieceKind kind) {
         LevelFile scratch;
         eng::Vec3 end;
         float yaw = 0;
-        LayOut(pieces_, scratch, nullptr, &end, &yaw);
+        LayOut(Base(), pieces_, scratch, nullptr, &end, &yaw);
         const float r = yaw * 3.14159265f / 180.0f;
         p.position = end - eng::Vec3(std::sin(r), 0, std::cos(r)) * 10.0f;
         p.yaw = yaw;
@@ -132,7 +141,7 @@ bool EditorCourse::Redo() {
 eng::Vec3 EditorCourse::OpenEnd() const {
     LevelFile scratch;
     eng::Vec3 end;
-    LayOut(pieces_, scratch, nullptr, &end);
+    LayOut(Base(), pieces_, scratch, nullptr, &end);
     return end;
 }
 
@@ -140,23 +149,25 @@ float EditorCourse::OpenEndYaw() const {
     LevelFile scratch;
     eng::Vec3 end;
     float yaw = 0;
-    LayOut(pieces_, scratch, nullptr, &end, &yaw);
+    LayOut(Base(), pieces_, scratch, nullptr, &end, &yaw);
     return yaw;
 }
 
 eng::Vec3 EditorCourse::StartOf(int index) const {
     LevelFile scratch;
     std::vector<eng::Vec3> starts;
-    LayOut(pieces_, scratch, &starts);
+    LayOut(Base(), pieces_, scratch, &starts);
     return index >= 0 && index < int(starts.size()) ? starts[index] : eng::Vec3(0);
 }
 
 LevelFile EditorCourse::Export() const {
     LevelFile lf;
-    lf.index = kCourseIndex;
+    LayOut(Base(), pieces_, lf, nullptr);
+    if (!hasBase_) {
+        lf.index = kCourseIndex;
+        lf.look = "noon";
+    }
     lf.title = title;
-    lf.look = "noon";
-    LayOut(pieces_, lf, nullptr);
     return lf;
 }
 
@@ -170,6 +181,8 @@ std::string EditorCourse::ToText() const {
     doc["index"] = lf.index;
     doc["title"] = lf.title;
     doc["look"] = lf.look;
+    if (lf.difficulty >= 0) doc["difficulty"] = lf.difficulty;
+    if (!lf.signature.empty()) doc["signature"] = {{"name", lf.signature}, {"route", lf.signatureRoute}};
     doc["water"] = lf.waterHeight;
     doc["start"] = {{"position", V3(lf.startPosition)}, {"rotation", V3(lf.startRotation)}};
     json objects = json::array();
@@ -186,14 +199,40 @@ std::string EditorCourse::ToText() const {
     json pieces = json::array();
     for (const EditorPiece& p : pieces_) pieces.push_back(p.ToJson());
     doc["editor"] = {{"version", 1}, {"pieces", std::move(pieces)}};
+    // The objects and route points of the level the course was started from come first.
+    if (hasBase_) doc["editor"]["base"] = {{"objects", base_.objects.size()}, {"route", base_.route.size()}};
     return doc.dump(1) + "\n";
 }
 
-bool EditorCourse::FromDocument(const json& doc, const std::string& path, std::string& error) {
+bool EditorCourse::FromDocument(const json& doc, const LevelFile& level, const std::string& path, std::string& error) {
     auto ed = doc.find("editor");
-    if (ed == doc.end() || !ed->is_object() || !ed->contains("pieces") || !(*ed)["pieces"].is_array()) {
-        error = path + ": editor: expected the editor's list of pieces (the course was not made in the editor)";
+    if (ed == doc.end()) {
+        // A level made elsewhere: kept whole, new pieces go on at the end of its route.
+        Import(level);
+        return true;
+    }
+    if (!ed->is_object() || !ed->contains("pieces") || !(*ed)["pieces"].is_array()) {
+        error = path + ": editor: expected an object with the editor's list of pieces";
         return false;
+    }
+    LevelFile base;
+    bool hasBase = false;
+    if (auto b = ed->find("base"); b != ed->end()) {
+        auto count = [&](const char* key, size_t most, size_t& n) {
+            auto it = b->is_object() ? b->find(key) : b->end();
+            if (it == b->end() || !it->is_number_unsigned() || it->get<uint64_t>() > most) return false;
+            n = size_t(it->get<uint64_t>());
+            return true;
+        };
+        size_t objects = 0, route = 0;
+        if (!count("objects", level.objects.size(), objects) || !count("route", level.route.size(), route)) {
+            error = path + ": editor.base: expected the counts of the level's own objects and route points";
+            return false;
+        }
+        base = level;
+        base.objects.resize(objects);
+        base.route.resize(route);
+        hasBase = true;
     }
     const json& list = (*ed)["pieces"];
     if (list.size() > kMaxPieces) {
@@ -206,14 +245,16 @@ bool EditorCourse::FromDocument(const json& doc, const std::string& path, std::s
         if (!EditorPiece::FromJson(list[i], path + ": editor.pieces[" + std::to_string(i) + "]", p, error)) return false;
         pieces.push_back(p);
     }
+    Clear();
+    if (hasBase) Import(base);
     pieces_ = std::move(pieces);
-    if (auto t = doc.find("title"); t != doc.end() && t->is_string()) title = t->get<std::string>();
-    selected_ = -1;
-    history_.Clear();
+    title = level.title;
     return true;
 }
 
 void EditorCourse::Clear() {
+    hasBase_ = false;
+    base_ = LevelFile{};
     pieces_.clear();
     selected_ = -1;
     history_.Clear();

@@ -52,13 +52,21 @@ public:
     // The file's text: the level plus the editor's own list of pieces (key "editor"), which the
     // game's level reader passes over.
     std::string ToText() const;
-    // Reads the editor's list back from a level document; false with a message.
-    bool FromDocument(const nlohmann::json& doc, const std::string& path, std::string& error);
+    // Reads the course back from a level document and the level read from it: the editor's list
+    // of pieces, or (a level made elsewhere) the whole level as the base. false with a message.
+    bool FromDocument(const nlohmann::json& doc, const LevelFile& level, const std::string& path, std::string& error);
     // Starts over with an empty course (no history).
     void Clear();
+    // Starts from a level made elsewhere (a shipped level): its objects, route, start and look are
+    // kept as they are, and new road pieces snap to the end of its route. No history.
+    void Import(const LevelFile& level);
+    bool HasBase() const { return hasBase_; }
 
 private:
     void Edit();  // records the state before an edit
+    const LevelFile* Base() const;
+    bool hasBase_ = false;
+    LevelFile base_;  // the level the course was started from, when it was
     std::vector<EditorPiece> pieces_;
     int selected_ = -1;
     EditHistory history_;

@@ -100,6 +100,7 @@ void BuildEditorScene(eng::Scene& s) {
         {"OnBtn_TurnRight", "RotateRight", "TURN R", menuui::kGrey},
         {"OnBtn_Mirror", "Mirror", "MIRROR", menuui::kGrey},
         {"OnBtn_Save", "Save", "SAVE", menuui::kGreen},
+        {"OnBtn_Load", "Load", "LOAD", menuui::kGreen},
         {"OnBtn_TestDrive", "TestDrive", "TEST DRIVE", menuui::kGreen},
         {"OnBtn_Verify", "Verify", "VERIFY", menuui::kGreen},
     };

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "engine/runtime/Engine.h"
 #include "game/editor/EditorCourse.h"
@@ -19,6 +21,13 @@ void ExpectNear(const eng::Vec3& a, const eng::Vec3& b, const char* what) {
     EXPECT_NEAR(a.x, b.x, 0.01f) << what;
     EXPECT_NEAR(a.y, b.y, 0.01f) << what;
     EXPECT_NEAR(a.z, b.z, 0.01f) << what;
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 bool Reads(const EditorCourse& c, LevelFile& lf, std::string& error) {
@@ -170,4 +179,71 @@ TEST(EditorCourse, ALongSpiralKeepsEveryAngleWithinTheReadersLimit) {
     LevelFile lf;
     std::string error;
     EXPECT_TRUE(Reads(course, lf, error)) << error;
+}
+
+namespace {
+void ExpectSameLevel(const LevelFile& a, const LevelFile& b) {
+    EXPECT_EQ(a.index, b.index);
+    EXPECT_EQ(a.title, b.title);
+    EXPECT_EQ(a.look, b.look);
+    EXPECT_EQ(a.difficulty, b.difficulty);
+    EXPECT_EQ(a.signature, b.signature);
+    EXPECT_EQ(a.signatureRoute, b.signatureRoute);
+    EXPECT_EQ(a.waterHeight, b.waterHeight);
+    EXPECT_EQ(a.startPosition, b.startPosition);
+    EXPECT_EQ(a.startRotation, b.startRotation);
+    ASSERT_EQ(a.objects.size(), b.objects.size());
+    for (size_t i = 0; i < a.objects.size(); ++i) {
+        EXPECT_EQ(a.objects[i].templateName, b.objects[i].templateName) << i;
+        EXPECT_EQ(a.objects[i].position, b.objects[i].position) << i;
+        EXPECT_EQ(a.objects[i].rotation, b.objects[i].rotation) << i;
+        EXPECT_EQ(a.objects[i].scale, b.objects[i].scale) << i;
+        EXPECT_EQ(a.objects[i].fields, b.objects[i].fields) << i;
+    }
+    ASSERT_EQ(a.route.size(), b.route.size());
+    for (size_t i = 0; i < a.route.size(); ++i) {
+        EXPECT_EQ(a.route[i].position, b.route[i].position) << i;
+        EXPECT_EQ(a.route[i].speed, b.route[i].speed) << i;
+    }
+}
+}  // namespace
+
+TEST(EditorCourse, EveryShippedStuntLevelLoadsIntoTheEditorAndSavesBackTheSame) {
+    eng::Engine engine;
+    for (int index = 0; index < 40; ++index) {
+        SCOPED_TRACE("level " + std::to_string(index));
+        LevelFile shipped;
+        std::string error;
+        ASSERT_TRUE(LevelFile::Load(LevelFile::PathFor(index), shipped, error)) << error;
+        EditorCourse course;
+        const nlohmann::json doc = nlohmann::json::parse(FileText(LevelFile::PathFor(index)));
+        ASSERT_TRUE(course.FromDocument(doc, shipped, shipped.path, error)) << error;
+        ASSERT_TRUE(course.HasBase());
+        LevelFile back;
+        ASSERT_TRUE(LevelFile::Parse(course.ToText(), "back.json", back, error) && ValidateLevel(back, error)) << error;
+        ExpectSameLevel(back, shipped);
+        if (HasFailure()) return;
+    }
+}
+
+TEST(EditorCourse, PiecesLaidOnAShippedLevelGoOnFromTheEndOfItsRouteAndReadBack) {
+    eng::Engine engine;
+    LevelFile shipped;
+    std::string error;
+    ASSERT_TRUE(LevelFile::Load(LevelFile::PathFor(3), shipped, error)) << error;
+    EditorCourse course;
+    course.Import(shipped);
+    course.Add(PieceKind::Straight);
+    const LevelFile lf = course.Export();
+    ExpectNear(course.StartOf(0), shipped.route.back().position, "the first new piece starts at the route's end");
+    EXPECT_EQ(lf.objects.size(), shipped.objects.size() + 1);
+    EXPECT_EQ(lf.route.size(), shipped.route.size() + 1);
+    // Read back: the level's own part and the new pieces come apart again.
+    const std::string text = course.ToText();
+    LevelFile read;
+    ASSERT_TRUE(LevelFile::Parse(text, "course.json", read, error)) << error;
+    EditorCourse back;
+    ASSERT_TRUE(back.FromDocument(nlohmann::json::parse(text), read, "course.json", error)) << error;
+    EXPECT_EQ(back.Pieces(), course.Pieces());
+    EXPECT_EQ(back.ToText(), text);
 }
