@@ -39,11 +39,11 @@ eng::Text* Title(eng::Transform& parent, const std::string& name, const std::str
     return t;
 }
 
-eng::GameObject* MenuButton(eng::Transform& parent, menu_manager& mm, const std::string& method,
-                            const std::string& label, const Vec2& anchor, const Vec2& pos, const Vec2& size,
-                            const Color& color, const std::string& icon) {
+eng::GameObject* StyledButton(eng::Transform& parent, eng::Component& target, const std::string& method,
+                              const std::string& label, const Vec2& anchor, const Vec2& pos, const Vec2& size,
+                              const Color& color, const std::string& icon) {
     eng::GameObject* b = UiFactory::Button(parent, method, label, anchor, pos, size, color, icon);
-    b->GetComponent<eng::Button>()->Bind(&mm, method);
+    b->GetComponent<eng::Button>()->Bind(&target, method);
     if (auto* img = b->GetComponent<eng::Image>()) img->shadow = true;
     if (eng::Transform* t = b->transform().Find("Text"))
         if (auto* text = t->gameObject().GetComponent<eng::Text>()) {
@@ -51,6 +51,12 @@ eng::GameObject* MenuButton(eng::Transform& parent, menu_manager& mm, const std:
             text->fontStyle = eng::FontStyle::Bold;
         }
     return b;
+}
+
+eng::GameObject* MenuButton(eng::Transform& parent, menu_manager& mm, const std::string& method,
+                            const std::string& label, const Vec2& anchor, const Vec2& pos, const Vec2& size,
+                            const Color& color, const std::string& icon) {
+    return StyledButton(parent, mm, method, label, anchor, pos, size, color, icon);
 }
 
 eng::GameObject* MenuButton(eng::Transform& parent, menu_manager& mm, const std::string& method, int arg,

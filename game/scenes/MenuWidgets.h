@@ -30,6 +30,11 @@ eng::Transform& Card(eng::GameObject* panel, const eng::Vec2& size, const eng::C
 // An outlined text.
 eng::Text* Title(eng::Transform& parent, const std::string& name, const std::string& text, const eng::Vec2& pos,
                  float size = 54, const eng::Color& color = eng::Color::White(), const eng::Vec2& box = {900, 80});
+// A menu-styled button (shadowed, outlined bold label) named after the operation it calls on
+// `target`, any component with that operation registered.
+eng::GameObject* StyledButton(eng::Transform& parent, eng::Component& target, const std::string& method,
+                              const std::string& label, const eng::Vec2& anchor, const eng::Vec2& pos,
+                              const eng::Vec2& size, const eng::Color& color, const std::string& icon = "");
 // A button named after the operation (and argument) it calls on the menu.
 eng::GameObject* MenuButton(eng::Transform& parent, menu_manager& mm, const std::string& method,
                             const std::string& label, const eng::Vec2& anchor, const eng::Vec2& pos,

@@ -21,15 +21,7 @@ using namespace menuui;
 namespace {
 eng::GameObject* DialogButton(eng::Transform& parent, PurchaseConfirm& confirm, const std::string& method,
                               const std::string& label, float x, const eng::Color& color) {
-    eng::GameObject* b = UiFactory::Button(parent, method, label, {0.5f, 0.5f}, {x, -90}, {280, 96}, color);
-    b->GetComponent<eng::Button>()->Bind(&confirm, method);
-    if (auto* img = b->GetComponent<eng::Image>()) img->shadow = true;
-    if (eng::Transform* t = b->transform().Find("Text"))
-        if (auto* text = t->gameObject().GetComponent<eng::Text>()) {
-            text->outline = true;
-            text->fontStyle = eng::FontStyle::Bold;
-        }
-    return b;
+    return StyledButton(parent, confirm, method, label, {0.5f, 0.5f}, {x, -90}, {280, 96}, color);
 }
 }  // namespace
 
