@@ -61,6 +61,9 @@ bool StartScene(eng::Engine& engine, const Options& options) {
             std::fprintf(stderr, "quillhaven: %s\n", error.c_str());
             return false;
         }
+    } else if (scene == "Editor" && options.autopilot && options.level < 0 && options.car < 0) {
+        // The editor's test drives are driven by the computer (tests and demos of a course).
+        game::GamePlayOptions::autopilot = true;
     } else if (options.level >= 0 || options.autopilot || options.car >= 0) {
         if (scene != "GamePlay") {
             std::fprintf(stderr, "quillhaven: --level, --car and --autopilot start a level: use them with --scene GamePlay or GamePlay_Multiplayer\n");

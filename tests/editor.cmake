@@ -38,3 +38,13 @@ qh_run_expect(script_editor_damaged_save
 add_test(NAME script_editor_save_and_load COMMAND ${CMAKE_COMMAND} -DBIN=$<TARGET_FILE:quillhaven> -DSCENE=Editor
          -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/scripts/editor_save_and_load.txt -DEXIT=0 -DMATCH=passed
          -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/RunScript.cmake)
+# TEST DRIVE plays the course on the desk, keeps nothing, and comes back to the editor: after a
+# finish (autopilot) by Escape, and from the pause panel's Home.
+set(QH_EDITOR_DRIVE_DATA ${CMAKE_BINARY_DIR}/testdata/editor_test_drive)
+qh_run_expect(script_editor_test_drive_finish
+  -DCMD=$<TARGET_FILE:quillhaven>%%--headless%%--autopilot%%--data-dir%%${QH_EDITOR_DRIVE_DATA}%%--scene%%Editor%%--script%%${CMAKE_CURRENT_SOURCE_DIR}/scripts/editor_test_drive_finish.txt
+  -DCODE=0 -DSTDOUT=passed -DCLEAN=${QH_EDITOR_DRIVE_DATA})
+set(QH_EDITOR_HOME_DATA ${CMAKE_BINARY_DIR}/testdata/editor_test_drive_home)
+qh_run_expect(script_editor_test_drive_home
+  -DCMD=$<TARGET_FILE:quillhaven>%%--headless%%--data-dir%%${QH_EDITOR_HOME_DATA}%%--scene%%Editor%%--script%%${CMAKE_CURRENT_SOURCE_DIR}/scripts/editor_test_drive_home.txt
+  -DCODE=0 -DSTDOUT=passed -DCLEAN=${QH_EDITOR_HOME_DATA})

@@ -15,6 +15,7 @@
 #include "engine/systems/input/Input.h"
 #include "engine/systems/ui/Text.h"
 #include "game/editor/CourseStore.h"
+#include "game/scenes/CourseLaunch.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/GenerateLevel.h"
@@ -32,7 +33,14 @@ std::string& EditorController::SessionName() {
 }
 
 void EditorController::OnStart() {
-    Changed(Session().Pieces().empty() ? "Pick a piece to start the course" : "Back at the course");
+    // Back from a test drive (or in from anywhere): the next "GamePlay" plays the careers again.
+    const bool fromTestDrive = GamePlayOptions::testDrive;
+    GamePlayOptions::testDrive = false;
+    GamePlayOptions::skipIntro = false;
+    GamePlayOptions::courseFile.clear();
+    Changed(fromTestDrive                    ? "Back from the test drive"
+            : Session().Pieces().empty() ? "Pick a piece to start the course"
+                                         : "Back at the course");
     dirty_ = false;  // nothing changed yet
 }
 
@@ -166,22 +174,45 @@ void EditorController::Mirror() {
     Changed(p.turn < 0 ? "Now turns left" : "Now turns right");
 }
 
-void EditorController::Verify() {
+bool EditorController::Drivable(std::string& error) {
     // The checks a course needs before it can be driven: what the level reader takes, a finish.
     const LevelFile lf = Session().Export();
-    std::string error;
     LevelFile check;
-    if (lf.route.size() < 2) return Say("Lay a road piece first");
-    if (!LevelFile::Parse(Session().ToText(), "course", check, error) || !ValidateLevel(check, error)) return Say(error);
+    if (lf.route.size() < 2) {
+        error = "Lay a road piece first";
+        return false;
+    }
+    if (!LevelFile::Parse(Session().ToText(), "course", check, error) || !ValidateLevel(check, error)) return false;
     const bool finish = std::any_of(lf.objects.begin(), lf.objects.end(),
                                     [](const LevelPlacement& p) { return p.templateName == "FinishLine"; });
-    if (!finish) return Say("The course has no finish yet");
+    if (!finish) error = "The course has no finish yet";
+    return finish;
+}
+
+void EditorController::Verify() {
+    const LevelFile lf = Session().Export();
+    std::string error;
+    if (!Drivable(error)) return Say(error);
     Say("The course reads as a level: " + std::to_string(Session().Pieces().size()) + " pieces, a route of " +
         std::to_string(lf.route.size()) + " points");
 }
 
+std::string EditorController::TestDrivePath() { return eng::DataPaths::Root() + "/editor/testdrive.json"; }
+
 void EditorController::TestDrive() {
-    Say("Test drive is not ready yet: save the course and drive it with the level checker");
+    std::string error;
+    if (!Drivable(error)) return Say(error);
+    // The course as it stands goes to a file of its own (never over a saved course), which the
+    // level scene reads as it reads a saved one. The desk keeps the course for the way back.
+    const std::string text = Session().ToText();
+    if (!eng::SafeFile::MakeFolders(eng::DataPaths::Root(), "editor", error) ||
+        !eng::SafeFile::Replace(TestDrivePath(), text.data(), text.size(), error))
+        return Say("Test drive: " + error);
+    if (!PrepareCourse(TestDrivePath(), -1, GamePlayOptions::autopilot, error)) return Say(error);
+    GamePlayOptions::skipIntro = true;
+    GamePlayOptions::testDrive = true;
+    Say("Test drive");
+    eng::SceneManager::LoadSceneAsync("GamePlay");
 }
 
 void EditorController::Back() { eng::SceneManager::LoadSceneAsync("MainMenu"); }

@@ -66,12 +66,16 @@ public:
     // Saves over a damaged file of the same name (after the player was told about it).
     void SaveReplacing();
     void Verify();
+    // Plays the course as it stands in the level scene; the run keeps nothing.
     void TestDrive();
+    // Where a test drive's course is written (in the data folder's editor/).
+    static std::string TestDrivePath();
     void Back();
 
     static void Describe(eng::ClassInfo<EditorController>& c);
 
 private:
+    bool Drivable(std::string& error);
     void Changed(const std::string& what);
     void Say(const std::string& text);
     void Rebuild();

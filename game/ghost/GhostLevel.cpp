@@ -12,6 +12,7 @@
 #include "game/ghost/GhostPlayback.h"
 #include "game/ghost/GhostRecorder.h"
 #include "game/ghost/GhostStore.h"
+#include "game/scenes/GamePlayBuild.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/CarController.h"
@@ -42,7 +43,8 @@ void GhostLevel::OnStart() {
     const bool asked = raceAgainst && raceAgainst->level == level;
     if (asked) against_ = std::move(raceAgainst);
     raceAgainst.reset();
-    const bool ghostsOn = eng::Prefs::GetInt(SaveKeys::Ghost, 1) != 0;
+    // A test drive's course is not the shipped level of its index: no ghost of that level.
+    const bool ghostsOn = eng::Prefs::GetInt(SaveKeys::Ghost, 1) != 0 && !GamePlayOptions::testDrive;
     if (!against_ && ghostsOn) against_ = GhostStore::Load(level);
     if (against_ && gm->Player && (asked || ghostsOn)) {
         ghost_ = GhostCar::Build(*gameObject().GetScene(), *gm->Player);
@@ -119,7 +121,7 @@ void GhostLevel::OnFinish() {
     recorder_->Finish(PlayerPose());
     const GhostRun& run = recorder_->Run();
     lastRun_ = run;
-    kept_ = GhostStore::KeepIfBetter(run);
+    kept_ = !GamePlayOptions::testDrive && GhostStore::KeepIfBetter(run);
     // The kept run to compare with is the one on file before this run, or the one raced.
     std::string line;
     if (against_) line = SplitLabel(run.FinishSeconds() - against_->FinishSeconds());

@@ -1,5 +1,6 @@
 #include "game/scenes/CourseLaunch.h"
 
+#include "engine/scene/SceneManager.h"
 #include "game/editor/CourseStore.h"
 #include "game/menu/menu_manager.h"
 #include "game/scenes/CarTemplates.h"
@@ -25,6 +26,12 @@ bool PrepareCourse(const std::string& path, int car, bool autopilot, std::string
                     mode == 0 ? menu_manager::currentLevelMode1 : menu_manager::currentlevelMode2, car);
     GamePlayOptions::autopilot = autopilot;
     GamePlayOptions::courseFile = path;
+    return true;
+}
+
+bool LeaveTestDrive() {
+    if (!GamePlayOptions::testDrive) return false;
+    eng::SceneManager::LoadSceneAsync("Editor");
     return true;
 }
 

@@ -30,7 +30,13 @@ struct GamePlayOptions {
     static inline int intro = -1;
     // A player's course file to play instead of the shipped level of that index ("" for none).
     static inline std::string courseFile;
+    // A try-out of the course on the editor's desk: the run keeps nothing (no unlock, coins,
+    // stars, gift car or ghost), and Home, Next or Escape go back to the editor.
+    static inline bool testDrive = false;
 };
+
+// During a test drive, goes back to the editor and returns true; otherwise does nothing.
+bool LeaveTestDrive();
 
 // The level's world mapping: what the level root does to the file's coordinates.
 eng::Vec3 LevelToWorld(int level, const eng::Vec3& p);

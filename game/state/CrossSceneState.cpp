@@ -38,6 +38,7 @@ void CrossSceneState::Reset() {
     GamePlayOptions::skipIntro = false;
     GamePlayOptions::intro = -1;
     GamePlayOptions::courseFile.clear();
+    GamePlayOptions::testDrive = false;
     LaunchChoice::car = -1;
     RaceOptions::autopilot = false;
     RaceOptions::autopilotPace = 1.0f;

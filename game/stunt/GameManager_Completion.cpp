@@ -5,6 +5,7 @@
 #include "engine/systems/ui/Text.h"
 #include "game/ads/adsManager.h"
 #include "game/menu/menu_manager.h"
+#include "game/scenes/GamePlayBuild.h"
 #include "game/state/Careers.h"
 #include "game/state/LaunchChoice.h"
 #include "game/state/SaveKeys.h"
@@ -42,7 +43,8 @@ void GameManager::GameComplete() {
     const int stars = StarsFor(_chances, watchvideoCounter);
     const std::string key = SaveKeys::StarLevel(Current_Level);
     if (won.GetInt(key) <= stars - 1) won.SetInt(key, stars);
-    save_notices::Commit(won, save_notices::kProgressNotSaved);
+    // A test drive of a course on the editor's desk pays nothing and opens nothing.
+    if (!GamePlayOptions::testDrive) save_notices::Commit(won, save_notices::kProgressNotSaved);
     for (int i = 0; i < int(starObjs.size()); ++i)
         if (starObjs[i] && i < stars) starObjs[i]->SetActive(true);
     if (starsText)
@@ -67,7 +69,7 @@ void GameManager::OnBtn_ContinueCmplt() {
 
 void GameManager::CheckForGiftCar() {
     const int car = GiftCarFor(menu_manager::CurrentLevel);
-    if (car == 0) return;
+    if (car == 0 || GamePlayOptions::testDrive) return;
     if (eng::Prefs::GetString(SaveKeys::Vehicle(car)) == SaveKeys::Purchased) return;
     eng::PrefsBatch gift;
     gift.SetString(SaveKeys::Vehicle(car), SaveKeys::Purchased).SetInt(SaveKeys::CurrentVehicle, car);

@@ -1,6 +1,7 @@
 #include "game/stunt/PauseKey.h"
 
 #include "engine/systems/input/Input.h"
+#include "game/scenes/GamePlayBuild.h"
 #include "game/stunt/GameManager.h"
 
 namespace game {
@@ -9,6 +10,8 @@ void PauseKey::OnUpdate() {
     if (!eng::Input::GetKeyDown(eng::Key::Escape)) return;
     GameManager* gm = GameManager::Instance.Get();
     if (!gm) return;
+    // A test drive ends on Escape from any panel: the editor is where the player came from.
+    if (GamePlayOptions::testDrive) return gm->OnBtn_Home();
     // Only from play to the pause panel and back: other panels (failure, revive, completion) keep
     // their own buttons.
     if (gm->_GameStatus == CurrentGameStatus::GamePlay && gm->GamePlay_Panel && gm->GamePlay_Panel->ActiveInHierarchy())
