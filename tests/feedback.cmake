@@ -44,3 +44,23 @@ if(QH_VIRTUAL_DISPLAY)
   set_tests_properties(feedback.window-coin-check PROPERTIES FIXTURES_REQUIRED coin_shots)
   set_tests_properties(feedback.window-coin-shot feedback.window-coin-check PROPERTIES LABELS window)
 endif()
+
+# The landing dust of level 0 in a window: the chase view before any landing and a moment after
+# the first hard one (tests/scripts/landing_dust_screenshots.txt), checked for the puff of dust.
+add_executable(landing_dust_shot_check ${CMAKE_CURRENT_SOURCE_DIR}/window/LandingDustShotCheck.cpp)
+target_link_libraries(landing_dust_shot_check PRIVATE engine qh_stb)
+if(QH_VIRTUAL_DISPLAY)
+  set(QH_DUST_SHOTS ${CMAKE_BINARY_DIR}/dust-shots)
+  file(MAKE_DIRECTORY ${QH_DUST_SHOTS})
+  add_test(NAME feedback.window-dust-shots
+    COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy
+            ${QH_VIRTUAL_DISPLAY} $<TARGET_FILE:quillhaven> --scene GamePlay --level 0 --skip-intro --autopilot
+            --width 1280 --height 720 --data-dir ${CMAKE_BINARY_DIR}/testdata/dust-shots
+            --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/landing_dust_screenshots.txt
+    WORKING_DIRECTORY ${QH_DUST_SHOTS})
+  set_tests_properties(feedback.window-dust-shots PROPERTIES FIXTURES_SETUP dust_shots TIMEOUT 600
+    PASS_REGULAR_EXPRESSION "passed")
+  add_test(NAME feedback.window-dust-check COMMAND landing_dust_shot_check ${QH_DUST_SHOTS})
+  set_tests_properties(feedback.window-dust-check PROPERTIES FIXTURES_REQUIRED dust_shots)
+  set_tests_properties(feedback.window-dust-shots feedback.window-dust-check PROPERTIES LABELS window)
+endif()

@@ -4,6 +4,7 @@
 #include "engine/systems/ui/Text.h"
 #include "engine/systems/ui/UiFactory.h"
 #include "game/freedrive/FreeDriveGoals.h"
+#include "game/freedrive/LandmarkCallout.h"
 
 namespace game {
 
@@ -31,6 +32,14 @@ FreeDriveGoals* BuildFreeDriveGoals(eng::Transform& hud) {
     goals->newBestText->gameObject().SetActive(false);
     goals->newBestWhat->gameObject().SetActive(false);
     return goals;
+}
+
+LandmarkCallout* BuildLandmarkCallout(eng::Transform& hud) {
+    eng::GameObject* holder = UiFactory::Widget(hud, "LandmarkCallout", {0.5f, 0.5f}, {0, 0}, {10, 10});
+    auto* callout = holder->AddComponent<LandmarkCallout>();
+    callout->text = Line(hud, "LandmarkText", 64, {0.5f, 0.5f}, {0, 30}, {800, 80}, eng::Color{1, 0.55f, 0.1f, 1});
+    callout->text->gameObject().SetActive(false);
+    return callout;
 }
 
 }  // namespace game

@@ -34,6 +34,8 @@
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/FreeDriveBuild.h"
 #include "game/scenes/FreeDriveGoalsHud.h"
+#include "game/freedrive/LandmarkCallout.h"
+#include "game/freedrive/MapLandmarks.h"
 #include "game/scenes/FreeDrivePieces.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/state/LaunchChoice.h"
@@ -235,7 +237,12 @@ void BuildFreeDriveScene(eng::Scene& scene) {
     BuildPanels(scene, *gm);
     BuildAdInterface(scene, {&camera->gameObject()});
     AdaptInterface(scene, *gm, *fd);
-    if (gm->GamePlay_Panel) BuildFreeDriveGoals(gm->GamePlay_Panel->transform());
+    if (gm->GamePlay_Panel) {
+        BuildFreeDriveGoals(gm->GamePlay_Panel->transform());
+        LandmarkCallout* callout = BuildLandmarkCallout(gm->GamePlay_Panel->transform());
+        callout->landmarks = MapLandmarks(MapLandmarks::FromMap(map));
+        callout->mapRoot = mapRoot;
+    }
 
     // Stuck (pinned against a ramp's side, on its roof): the reset button comes up, and the car
     // goes back on the road where it is, the map's drive to the on-ramp or the endless road; with

@@ -10,6 +10,8 @@
 #include "engine/systems/storage/Prefs.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/CoinChime.h"
+#include "game/stunt/CoinSparkTrail.h"
+#include "engine/systems/ui/UiFactory.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/MoveDiamond.h"
 
@@ -35,13 +37,17 @@ void coin_collection::OnTriggerEnter(eng::Collider& other) {
     temp = icon;
     icon->transform().SetParent(&gm->CoinEndPoint->transform(), true);
     // Keep its place on screen: the same screen point, relative to the counter's centre.
+    const eng::Rect r = gm->CoinEndPoint->ScreenRect();
+    const eng::Canvas* canvas = gm->CoinEndPoint->GetCanvas();
+    const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+    const eng::Vec2 fromCounter = (eng::Vec2(screen.x, screen.y) - eng::Vec2(r.x + r.w / 2, r.y + r.h / 2)) / scale;
     if (auto* rt = icon->GetComponent<eng::RectTransform>()) {
-        const eng::Rect r = gm->CoinEndPoint->ScreenRect();
-        const eng::Canvas* canvas = gm->CoinEndPoint->GetCanvas();
-        const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
         rt->anchorMin = rt->anchorMax = eng::Vec2(0.5f);
-        rt->anchoredPosition = (eng::Vec2(screen.x, screen.y) - eng::Vec2(r.x + r.w / 2, r.y + r.h / 2)) / scale;
+        rt->anchoredPosition = fromCounter;
     }
+    // A few sparks sweep from the pickup into the counter around the icon.
+    eng::GameObject* trail = eng::UiFactory::Widget(gm->CoinEndPoint->transform(), "CoinSparkTrail", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    trail->AddComponent<CoinSparkTrail>()->start = fromCounter;
     if (auto* md = icon->GetComponent<MoveDiamond>()) {
         md->EndPosition = gm->CoinEndPoint->anchoredPosition;
         md->canMove = true;
