@@ -57,6 +57,7 @@ void EditorController::ClearDrawn() {
 void EditorController::OnUpdate() {
     sinceAutosave_ += eng::Time::UnscaledDeltaTime();
     if (dirty_ && sinceAutosave_ >= autosaveSeconds) Autosave();
+    if (std::string result; check_ && check_->Poll(result)) Say(result);
     // Keys beside the buttons: Ctrl+Z / Ctrl+Y, Delete, Tab through the pieces, the arrows to
     // step the selected prop (in its own frame).
     using eng::Input;
@@ -190,11 +191,19 @@ bool EditorController::Drivable(std::string& error) {
 }
 
 void EditorController::Verify() {
-    const LevelFile lf = Session().Export();
+    // The level checker's autopilot drives the course in a process of its own, so the editor
+    // goes on while it does; the answer comes up in the status line when it is done.
+    if (check_ && check_->Running()) return Say(kVerifying);
     std::string error;
     if (!Drivable(error)) return Say(error);
-    Say("The course reads as a level: " + std::to_string(Session().Pieces().size()) + " pieces, a route of " +
-        std::to_string(lf.route.size()) + " points");
+    const std::string path = eng::DataPaths::Root() + "/editor/verify.json";
+    const std::string text = Session().ToText();
+    if (!eng::SafeFile::MakeFolders(eng::DataPaths::Root(), "editor", error) ||
+        !eng::SafeFile::Replace(path, text.data(), text.size(), error))
+        return Say("Verify: " + error);
+    check_ = std::make_unique<CourseCheckRun>();
+    if (!check_->Start(CourseCheckRun::CheckerPath(), path, error)) return Say(error);
+    Say(kVerifying);
 }
 
 std::string EditorController::TestDrivePath() { return eng::DataPaths::Root() + "/editor/testdrive.json"; }

@@ -5,11 +5,13 @@
 //
 // The course being edited lives for the whole run (Session()), so leaving the editor for a test
 // drive or the menu and coming back finds it as it was.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/editor/CourseCheckRun.h"
 #include "game/editor/EditorCamera.h"
 #include "game/editor/EditorCourse.h"
 
@@ -68,6 +70,7 @@ public:
     void Verify();
     // Plays the course as it stands in the level scene; the run keeps nothing.
     void TestDrive();
+    static constexpr const char* kVerifying = "Verifying: the autopilot is driving the course";
     // Where a test drive's course is written (in the data folder's editor/).
     static std::string TestDrivePath();
     void Back();
@@ -76,6 +79,8 @@ public:
 
 private:
     bool Drivable(std::string& error);
+    // The checker's autopilot on the course, while it runs (see Verify).
+    std::unique_ptr<CourseCheckRun> check_;
     void Changed(const std::string& what);
     void Say(const std::string& text);
     void Rebuild();
