@@ -25,42 +25,33 @@ if(QH_VIRTUAL_DISPLAY)
   set_tests_properties(feedback.window-purchase-shots feedback.window-purchase-check PROPERTIES LABELS window)
 endif()
 
-# A coin of level 0 in a window, seen from the autopilot's car (tests/scripts/coin_screenshot.txt),
-# checked for its lit gold and its stamped face.
-add_executable(coin_shot_check ${CMAKE_CURRENT_SOURCE_DIR}/window/CoinShotCheck.cpp)
-target_link_libraries(coin_shot_check PRIVATE engine qh_stb)
-if(QH_VIRTUAL_DISPLAY)
-  set(QH_COIN_SHOTS ${CMAKE_BINARY_DIR}/coin-shots)
-  file(MAKE_DIRECTORY ${QH_COIN_SHOTS})
-  add_test(NAME feedback.window-coin-shot
+# Level 0 on autopilot in a window, a script taking its pictures into build/NAME, then a small
+# program checking them:  qh_level0_shots(NAME SCRIPT CHECKER CHECK_ARG)  (CHECK_ARG is the
+# picture or folder the checker reads, relative to the shots folder; "." for the folder).
+function(qh_level0_shots name script checker check_arg)
+  set(shots ${CMAKE_BINARY_DIR}/${name})
+  file(MAKE_DIRECTORY ${shots})
+  add_test(NAME feedback.window-${name}
     COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy
             ${QH_VIRTUAL_DISPLAY} $<TARGET_FILE:quillhaven> --scene GamePlay --level 0 --skip-intro --autopilot
-            --width 1280 --height 720 --data-dir ${CMAKE_BINARY_DIR}/testdata/coin-shots
-            --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/coin_screenshot.txt
-    WORKING_DIRECTORY ${QH_COIN_SHOTS})
-  set_tests_properties(feedback.window-coin-shot PROPERTIES FIXTURES_SETUP coin_shots TIMEOUT 600
+            --width 1280 --height 720 --data-dir ${CMAKE_BINARY_DIR}/testdata/${name}
+            --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/${script}
+    WORKING_DIRECTORY ${shots})
+  set_tests_properties(feedback.window-${name} PROPERTIES FIXTURES_SETUP ${name} TIMEOUT 600
     PASS_REGULAR_EXPRESSION "passed")
-  add_test(NAME feedback.window-coin-check COMMAND coin_shot_check ${QH_COIN_SHOTS}/coin.png)
-  set_tests_properties(feedback.window-coin-check PROPERTIES FIXTURES_REQUIRED coin_shots)
-  set_tests_properties(feedback.window-coin-shot feedback.window-coin-check PROPERTIES LABELS window)
-endif()
+  add_test(NAME feedback.window-${name}-check COMMAND ${checker} ${shots}/${check_arg})
+  set_tests_properties(feedback.window-${name}-check PROPERTIES FIXTURES_REQUIRED ${name})
+  set_tests_properties(feedback.window-${name} feedback.window-${name}-check PROPERTIES LABELS window)
+endfunction()
 
-# The landing dust of level 0 in a window: the chase view before any landing and a moment after
-# the first hard one (tests/scripts/landing_dust_screenshots.txt), checked for the puff of dust.
+# A coin of level 0, seen from the autopilot's car, checked for its lit gold and stamped face.
+add_executable(coin_shot_check ${CMAKE_CURRENT_SOURCE_DIR}/window/CoinShotCheck.cpp)
+target_link_libraries(coin_shot_check PRIVATE engine qh_stb)
+# The landing dust of level 0: the chase view before any landing and a moment after the first
+# hard one, checked for the puff of dust.
 add_executable(landing_dust_shot_check ${CMAKE_CURRENT_SOURCE_DIR}/window/LandingDustShotCheck.cpp)
 target_link_libraries(landing_dust_shot_check PRIVATE engine qh_stb)
 if(QH_VIRTUAL_DISPLAY)
-  set(QH_DUST_SHOTS ${CMAKE_BINARY_DIR}/dust-shots)
-  file(MAKE_DIRECTORY ${QH_DUST_SHOTS})
-  add_test(NAME feedback.window-dust-shots
-    COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy
-            ${QH_VIRTUAL_DISPLAY} $<TARGET_FILE:quillhaven> --scene GamePlay --level 0 --skip-intro --autopilot
-            --width 1280 --height 720 --data-dir ${CMAKE_BINARY_DIR}/testdata/dust-shots
-            --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/landing_dust_screenshots.txt
-    WORKING_DIRECTORY ${QH_DUST_SHOTS})
-  set_tests_properties(feedback.window-dust-shots PROPERTIES FIXTURES_SETUP dust_shots TIMEOUT 600
-    PASS_REGULAR_EXPRESSION "passed")
-  add_test(NAME feedback.window-dust-check COMMAND landing_dust_shot_check ${QH_DUST_SHOTS})
-  set_tests_properties(feedback.window-dust-check PROPERTIES FIXTURES_REQUIRED dust_shots)
-  set_tests_properties(feedback.window-dust-shots feedback.window-dust-check PROPERTIES LABELS window)
+  qh_level0_shots(coin-shots coin_screenshot.txt coin_shot_check coin.png)
+  qh_level0_shots(dust-shots landing_dust_screenshots.txt landing_dust_shot_check .)
 endif()
