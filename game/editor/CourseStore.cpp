@@ -83,6 +83,17 @@ bool CourseStore::Load(const std::string& name, EditorCourse& course, std::strin
     return true;
 }
 
+bool CourseStore::Remove(const std::string& name, std::string& error) {
+    if (!ValidName(name, error)) return false;
+    const std::string path = PathFor(name);
+    std::error_code ec;
+    if (!std::filesystem::remove(path, ec)) {
+        error = "levels/" + name + ".json: " + (ec ? ec.message() : std::string("no such course"));
+        return false;
+    }
+    return true;
+}
+
 std::vector<std::string> CourseStore::List() {
     std::vector<std::string> out;
     std::error_code ec;

@@ -29,9 +29,24 @@ bool PrepareCourse(const std::string& path, int car, bool autopilot, std::string
     return true;
 }
 
-bool LeaveTestDrive() {
-    if (!GamePlayOptions::testDrive) return false;
-    eng::SceneManager::LoadSceneAsync("Editor");
+bool LeaveCourseRun() {
+    if (GamePlayOptions::testDrive) {
+        eng::SceneManager::LoadSceneAsync("Editor");
+        return true;
+    }
+    if (GamePlayOptions::courseName.empty()) return false;
+    eng::SceneManager::LoadSceneAsync("MainMenu");
+    return true;
+}
+
+bool CareerRun() { return !GamePlayOptions::testDrive && GamePlayOptions::courseName.empty(); }
+
+bool PlaySavedCourse(const std::string& name, std::string& error) {
+    if (!CourseStore::ValidName(name, error)) return false;
+    if (!PrepareCourse(CourseStore::PathFor(name), -1, GamePlayOptions::autopilot, error)) return false;
+    GamePlayOptions::testDrive = false;
+    GamePlayOptions::courseName = name;
+    eng::SceneManager::LoadSceneAsync("GamePlay");
     return true;
 }
 

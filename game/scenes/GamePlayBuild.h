@@ -33,10 +33,18 @@ struct GamePlayOptions {
     // A try-out of the course on the editor's desk: the run keeps nothing (no unlock, coins,
     // stars, gift car or ghost), and Home, Next or Escape go back to the editor.
     static inline bool testDrive = false;
+    // The player's saved course being played from "My levels" ("" for none): the run keeps the
+    // course's own best time, stars and ghost, and nothing of the careers (no unlock, coins,
+    // career stars or gift car); Home, Next and Skip go back to the "My levels" page. Left set
+    // when the run ends, so the menu knows to open that page; the menu then clears it.
+    static inline std::string courseName;
 };
 
-// During a test drive, goes back to the editor and returns true; otherwise does nothing.
-bool LeaveTestDrive();
+// A test drive goes back to the editor, a run of a saved course back to the "My levels" page:
+// true when it was one of those (the scene load is under way), false for a career level.
+bool LeaveCourseRun();
+// Whether this run counts for the careers (neither a test drive nor a player's course).
+bool CareerRun();
 
 // The level's world mapping: what the level root does to the file's coordinates.
 eng::Vec3 LevelToWorld(int level, const eng::Vec3& p);

@@ -39,6 +39,7 @@ void CrossSceneState::Reset() {
     GamePlayOptions::intro = -1;
     GamePlayOptions::courseFile.clear();
     GamePlayOptions::testDrive = false;
+    GamePlayOptions::courseName.clear();
     LaunchChoice::car = -1;
     RaceOptions::autopilot = false;
     RaceOptions::autopilotPace = 1.0f;
