@@ -6,7 +6,12 @@ add_test(NAME engine_floors
 # The check itself, on small trees: it accepts downward includes and flags the wrong ones.
 add_test(NAME engine_floors_check_cases
   COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/floors/check_floors_test.py)
-set_tests_properties(engine_floors engine_floors_check_cases PROPERTIES LABELS unit)
+# The game's floors, from the same doc's game table: prints the upward folder arrows and the
+# two-way folder pairs with their figures. Report only while the folders are being sorted out.
+add_test(NAME game_floors
+  COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/floors/check_floors.py ${CMAKE_SOURCE_DIR}
+          --layer game --report)
+set_tests_properties(engine_floors engine_floors_check_cases game_floors PROPERTIES LABELS unit)
 
 # The layers' include roots: a header is reachable from a target's compile exactly when its layer
 # (or engine floor) is the target's own or one below (cmake/IncludeRoots.cmake). Each row: the
