@@ -35,7 +35,7 @@ using namespace menuui;
 
 namespace {
 constexpr float kRowW = 1060, kRowH = 84, kRowStep = 94;  // canvas units
-constexpr float kViewW = 1100, kViewH = 400;
+constexpr float kViewW = 1100, kViewH = 370;
 const Color kDimStar{0, 0, 0, 0.35f};
 
 eng::Text* Label(eng::Transform& parent, const std::string& name, const std::string& text, float size, const Vec2& pos,
@@ -47,12 +47,7 @@ eng::Text* Label(eng::Transform& parent, const std::string& name, const std::str
 
 eng::GameObject* RowButton(eng::Transform& row, MyLevelsPage& page, const std::string& method, int index,
                            const std::string& label, float x, const Color& color) {
-    eng::GameObject* b = StyledButton(row, page, method, label, {0, 0.5f}, {x, 0}, {112, 64}, color);
-    b->SetName(method + "_" + std::to_string(index));
-    auto* button = b->GetComponent<eng::Button>();
-    button->ClearBindings();
-    button->Bind(&page, method, eng::MethodArg::Int(index));
-    return b;
+    return MenuButton(row, page, method, index, label, {0, 0.5f}, {x, 0}, {112, 64}, color);
 }
 }  // namespace
 
@@ -214,9 +209,9 @@ MyLevelsPage* MyLevelsPage::Build(eng::Scene& scene, eng::Transform& canvas, men
     eng::GameObject* panel = FullPanel(canvas, "MyLevels_panel");
     page->MyLevels_panel = panel;
     eng::Transform& p = panel->transform();
-    Title(p, "MyLevelsTitle", "MY LEVELS", {0, 250}, 58, kGold);
-    StyledButton(p, *page, "BackBtn", "", {0, 1}, {28, -24}, {92, 92}, kBlue, "back");
-    eng::GameObject* view = UiFactory::Widget(p, "MyLevelsView", {0.5f, 0.5f}, {0, -10}, {kViewW, kViewH});
+    Title(p, "MyLevelsTitle", "MY LEVELS", {0, 205}, 58, kGold);
+    BackButton(p, *page);
+    eng::GameObject* view = UiFactory::Widget(p, "MyLevelsView", {0.5f, 0.5f}, {0, -40}, {kViewW, kViewH});
     view->AddComponent<eng::RectMask>();
     auto* catcher = view->AddComponent<eng::Image>(Color{1, 1, 1, 0.04f}, "rounded");
     catcher->cornerRadius = 24;
@@ -226,7 +221,7 @@ MyLevelsPage* MyLevelsPage::Build(eng::Scene& scene, eng::Transform& canvas, men
     scroll->vertical = true;
     scroll->content = list->GetComponent<eng::RectTransform>();
     page->content = list;
-    page->status = Title(p, "MyLevelsStatus", "", {0, -250}, 28, Color{0.85f, 0.9f, 1, 1}, {1100, 50});
+    page->status = Title(p, "MyLevelsStatus", "", {0, -280}, 28, Color{0.85f, 0.9f, 1, 1}, {1100, 50});
 
     // The question before a delete.
     eng::GameObject* ask = FullPanel(canvas, "MyLevelsDelete_panel");
@@ -235,17 +230,17 @@ MyLevelsPage* MyLevelsPage::Build(eng::Scene& scene, eng::Transform& canvas, men
     Title(card, "DeleteTitle", "DELETE THIS COURSE?", {0, 120}, 48, kGold);
     page->deleteText = Title(card, "DeleteText", "", {0, 20}, 28, Color::White(), {680, 110});
     page->deleteText->wrap = true;
-    StyledButton(card, *page, "ConfirmDelete", "DELETE", {0.5f, 0.5f}, {-150, -120}, {250, 90}, kRed, "check");
-    StyledButton(card, *page, "CancelDelete", "KEEP IT", {0.5f, 0.5f}, {150, -120}, {250, 90}, kGreen, "close");
+    MenuButton(card, *page, "ConfirmDelete", "DELETE", {0.5f, 0.5f}, {-150, -120}, {250, 90}, kRed, "check");
+    MenuButton(card, *page, "CancelDelete", "KEEP IT", {0.5f, 0.5f}, {150, -120}, {250, 90}, kGreen, "close");
     return page;
 }
 
 void MyLevelsPage::AddModeCard(eng::Transform& modeList, MyLevelsPage& page, const Vec2& pos, const Vec2& size) {
-    eng::GameObject* b = StyledButton(modeList, page, "OpenMyLevels", "", {0.5f, 0.5f}, pos, size,
+    eng::GameObject* b = MenuButton(modeList, page, "OpenMyLevels", "", {0.5f, 0.5f}, pos, size,
                                       Color{0.95f, 0.55f, 0.15f, 1});
     eng::Transform& t = b->transform();
     UiFactory::Widget(t, "ModeIcon", {0.5f, 0.5f}, {0, 60}, {140, 140})
-        ->AddComponent<eng::Image>(Color{1, 1, 1, 0.95f}, "flag")
+        ->AddComponent<eng::Image>(Color{1, 1, 1, 0.95f}, "user")
         ->raycastTarget = false;
     for (auto [name, text, y, fs] : {std::tuple{"ModeName", "MY LEVELS", -60.0f, 34.0f},
                                      std::tuple{"ModeSub", "Your own courses", -110.0f, 22.0f}}) {
