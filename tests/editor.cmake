@@ -62,3 +62,9 @@ qh_run_expect(script_my_levels_delete
   -DCMD=$<TARGET_FILE:quillhaven>%%--headless%%--data-dir%%${QH_MY_LEVELS_DELETE_DATA}%%--scene%%Editor%%--script%%${CMAKE_CURRENT_SOURCE_DIR}/scripts/my_levels_delete.txt
   -DCODE=0 -DSTDOUT=passed -DCLEAN=${QH_MY_LEVELS_DELETE_DATA} -DGARBAGE=${QH_MY_LEVELS_DELETE_DATA}/levels/other.json
   -DFILE=${QH_MY_LEVELS_DELETE_DATA}/levels/other.json "-DNO_FILE=${QH_MY_LEVELS_DELETE_DATA}/levels/my course.json")
+# A course with a road slab missing: the checker's line for programs says the car fell at the
+# fourth piece, the one with the hole.
+add_test(NAME levelcheck_course_fell_at_piece
+  COMMAND quillhaven-levelcheck --no-stuck ${CMAKE_SOURCE_DIR}/tests/fixtures/courses/hole.json)
+set_tests_properties(levelcheck_course_fell_at_piece PROPERTIES
+  PASS_REGULAR_EXPRESSION "\nresult finished=no [^\n]* failure=fell piece=4\n" TIMEOUT 300)

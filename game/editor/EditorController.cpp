@@ -57,7 +57,15 @@ void EditorController::ClearDrawn() {
 void EditorController::OnUpdate() {
     sinceAutosave_ += eng::Time::UnscaledDeltaTime();
     if (dirty_ && sinceAutosave_ >= autosaveSeconds) Autosave();
-    if (std::string result; check_ && check_->Poll(result)) Say(result);
+    if (std::string result; check_ && check_->Poll(result)) {
+        // A drive that went wrong selects the piece where it did, so the marker stands on it.
+        const int piece = check_->FailedPieceOfLastCheck() - 1;
+        if (piece >= 0 && piece < int(Session().Pieces().size())) {
+            Session().Select(piece);
+            Changed("");
+        }
+        Say(result);
+    }
     // Keys beside the buttons: Ctrl+Z / Ctrl+Y, Delete, Tab through the pieces, the arrows to
     // step the selected prop (in its own frame).
     using eng::Input;
