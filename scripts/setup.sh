@@ -11,7 +11,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0
   clang libclang-rt-14-dev
-  python3 gettext
+  python3
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
   gettext
 )
