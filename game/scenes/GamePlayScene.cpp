@@ -89,7 +89,7 @@ void BuildGamePlayScene(eng::Scene& scene) {
     BuildHud(scene, *gm);
     if (haveLevel)
         if (eng::GameObject* title = scene.Find("LevelTitle"))
-            if (auto* t = title->GetComponent<eng::Text>()) t->SetText(lf.title);
+            if (auto* t = title->GetComponent<eng::Text>()) t->SetTextId(lf.title);
     BuildPanels(scene, *gm);
     BuildGhostUi(*gm);
     BuildAdInterface(scene, {&camera->gameObject()});
