@@ -15,6 +15,7 @@
 #include "engine/systems/ui/ScrollRect.h"
 #include "engine/systems/ui/Text.h"
 #include "engine/systems/ui/UiFactory.h"
+#include "engine/systems/platform/Translator.h"
 #include "game/editor/CourseStore.h"
 #include "game/editor/EditorController.h"
 #include "game/ghost/GhostStore.h"
@@ -22,6 +23,7 @@
 #include "game/menu/sound.h"
 #include "game/scenes/CourseLaunch.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/state/RunState.h"
 #include "game/scenes/MenuWidgets.h"
 #include "game/state/CourseRecords.h"
 #include "game/stunt/LevelFile.h"
@@ -60,9 +62,9 @@ void MyLevelsPage::OnDestroy() {
 void MyLevelsPage::OnStart() {
     // Back from a course played from this page: the page again. Either way the next level scene
     // plays the careers unless a course is picked again.
-    const bool fromCourse = !GamePlayOptions::courseName.empty();
-    GamePlayOptions::courseName.clear();
-    GamePlayOptions::courseFile.clear();
+    const bool fromCourse = !CurrentRun().launch.gamePlay.courseName.empty();
+    CurrentRun().launch.gamePlay.courseName.clear();
+    CurrentRun().launch.gamePlay.courseFile.clear();
     if (fromCourse) StartSequence(OpenAfterRun());
 }
 
@@ -121,7 +123,7 @@ void MyLevelsPage::Refresh() {
     courses = int(names_.size());
     if (eng::RectTransform* rt = content ? content->GetComponent<eng::RectTransform>() : nullptr)
         rt->sizeDelta = {kRowW, std::max(kViewH, 10 + kRowStep * float(names_.size()))};
-    Say(names_.empty() ? "No courses yet: build one with CREATE on the main menu" : "");
+    Say(names_.empty() ? eng::Tr("No courses yet: build one with CREATE on the main menu") : "");
 }
 
 void MyLevelsPage::BuildRow(int i, const std::string& name) {
@@ -131,9 +133,12 @@ void MyLevelsPage::BuildRow(int i, const std::string& name) {
     rows_.push_back(row);
     eng::Transform& t = row->transform();
     const bool bad = damaged_[size_t(i)];
-    Label(t, "CourseName_" + std::to_string(i), name, 30, {24, 0}, {360, 60}, eng::TextAnchor::MiddleLeft);
-    Label(t, "CourseBest_" + std::to_string(i), bad ? "DAMAGED" : CourseRecords::BestText(name), 30, {390, 0}, {150, 60},
-          eng::TextAnchor::MiddleCenter, bad ? kRed : kGold);
+    // The name and the time are shown as they are (a course named like a word of the game's is
+    // not translated).
+    Label(t, "CourseName_" + std::to_string(i), "", 30, {24, 0}, {360, 60}, eng::TextAnchor::MiddleLeft)->SetText(name);
+    eng::Text* best = Label(t, "CourseBest_" + std::to_string(i), "DAMAGED", 30, {390, 0}, {150, 60},
+                            eng::TextAnchor::MiddleCenter, bad ? kRed : kGold);
+    if (!bad) best->SetText(CourseRecords::BestText(name));
     // Three dim slots, and over them the stars earned.
     eng::GameObject* stars = UiFactory::Widget(t, "CourseStars_" + std::to_string(i), {0, 0.5f}, {550, 0}, {150, 50});
     const int earned = bad ? 0 : CourseRecords::Stars(name);
@@ -176,7 +181,8 @@ void MyLevelsPage::DeleteCourse(int row) {
     if (!RowName(row, name)) return;
     sound::PlayNext();
     pendingDelete = name;
-    if (deleteText) deleteText->SetText("\"" + name + "\" and its best time and stars will be gone for good.");
+    if (deleteText)
+        deleteText->SetText("\"" + name + "\" " + eng::Tr("and its best time and stars will be gone for good."));
     if (deletePanel) deletePanel->SetActive(true);
 }
 
@@ -200,7 +206,7 @@ void MyLevelsPage::ConfirmDelete() {
     const bool records = CourseRecords::Forget(name);
     const bool ghost = GhostStore::ForgetCourse(name);
     Refresh();
-    Say(records && ghost ? "Deleted \"" + name + "\"" : "Deleted \"" + name + "\"; its results could not all be removed");
+    Say(eng::Tr("Deleted") + " \"" + name + "\"" + (records && ghost ? "" : "; " + eng::Tr("its results could not all be removed")));
 }
 
 MyLevelsPage* MyLevelsPage::Build(eng::Scene& scene, eng::Transform& canvas, menu_manager& mm) {

@@ -9,7 +9,7 @@ namespace game {
 // asked. false with one message when the file or the car is wrong.
 bool PrepareCourse(const std::string& path, int car, bool autopilot, std::string& error);
 // Plays the player's saved course `name` in "GamePlay" with the stored car, its results kept
-// for the course (GamePlayOptions::courseName). false with one message when it cannot be read.
+// for the course (CurrentRun().launch.gamePlay.courseName). false with one message when it cannot be read.
 bool PlaySavedCourse(const std::string& name, std::string& error);
 
 }  // namespace game
