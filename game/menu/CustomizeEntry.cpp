@@ -5,11 +5,10 @@
 #include "engine/base/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/platform/Platform.h"
-#include "game/garage/GarageExit.h"
 #include "game/garage/GaragePalettes.h"
-#include "game/garage/carSelection.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/sound.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
@@ -26,24 +25,24 @@ void CustomizeEntry::Customize_Btn() {
         eng::Platform::ShowToast("The garage could not be opened");
         return;
     }
-    carSelection::CurrentVehicle = menu_manager::CurrentVehicle;
+    CurrentRun().customizingGarage.CurrentVehicle = CurrentRun().menu.CurrentVehicle;
     mm->DeactivatGarrage();
     mm->ShowAlone(menu_manager::Panel::Loading);
     eng::SceneManager::LoadSceneAsync("garage");
 }
 
-bool CustomizeEntry::Returning() { return GarageExit::toMenuGarage; }
+bool CustomizeEntry::Returning() { return CurrentRun().customizingGarage.toMenuGarage; }
 
 void CustomizeEntry::ReturnFromCustomizeGarage(menu_manager& mm) {
-    GarageExit::toMenuGarage = false;
-    menu_manager::isCarBack = false;  // the menu garage opens again instead of the level list
+    CurrentRun().customizingGarage.toMenuGarage = false;
+    CurrentRun().menu.isCarBack = false;  // the menu garage opens again instead of the level list
     mm.ShowAlone(menu_manager::Panel::CarSelection);
     mm.ActivateGarrage();
     mm.GarrageStarter();
     // Back on the car that the customizing garage showed.
-    const int shown = carSelection::CurrentVehicle;
+    const int shown = CurrentRun().customizingGarage.CurrentVehicle;
     if (shown >= 0 && shown < int(mm.Vehicles.size())) {
-        menu_manager::CurrentVehicle = shown;
+        CurrentRun().menu.CurrentVehicle = shown;
         mm.ShowVehicle(shown);
         mm.check_Available_Vehicle();
     }

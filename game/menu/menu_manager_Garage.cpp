@@ -18,6 +18,7 @@
 #include "game/menu/sound.h"
 #include "game/state/Careers.h"
 #include "game/state/CoinText.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 
 namespace game {
@@ -28,12 +29,6 @@ void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
 }
 bool Owned(int vehicle) { return eng::Prefs::GetString(SaveKeys::Vehicle(vehicle)) == SaveKeys::Purchased; }
 }  // namespace
-
-std::string menu_manager::GamePlaySceneFor(int mode) {
-    if (mode == careers::kRaceMode) return "GamePlay_Multiplayer";
-    if (mode == careers::kFreeDriveMode) return "GamePlay_FreeDrive";
-    return "GamePlay";
-}
 
 eng::Sequence menu_manager::ActivateGarrageObjects() {
     ShowAlone(Panel::CarSelection);
@@ -49,9 +44,9 @@ void menu_manager::ActivateGarrage() {
 }
 
 void menu_manager::GarrageStarter() {
-    CurrentVehicle = roster::StartingVehicle(int(Vehicles.size()));
+    CurrentRun().menu.CurrentVehicle = roster::StartingVehicle(int(Vehicles.size()));
     check_Available_Vehicle();
-    ShowVehicle(CurrentVehicle);
+    ShowVehicle(CurrentRun().menu.CurrentVehicle);
     ShowAlone(Panel::CarSelection);
     if (adsManager* a = adsManager::Instance.Get()) a->LogEvent("scene_car_selection");
 }
@@ -63,15 +58,17 @@ void menu_manager::ShowVehicle(int index) {
 }
 
 void menu_manager::check_Available_Vehicle() {
-    if (!Owned(CurrentVehicle)) {
+    if (!Owned(CurrentRun().menu.CurrentVehicle)) {
         SetShown(StoreBuyBtn, true);
         SetShown(StoreNextBtn, false);
-        const int price = CurrentVehicle < int(VehiclePrice.size()) ? VehiclePrice[size_t(CurrentVehicle)] : 0;
+        const int price = CurrentRun().menu.CurrentVehicle < int(VehiclePrice.size())
+                              ? VehiclePrice[size_t(CurrentRun().menu.CurrentVehicle)]
+                              : 0;
         if (VehiclePriceText) VehiclePriceText->SetText(CoinText(price));
     } else {
         SetShown(StoreBuyBtn, false);
         SetShown(StoreNextBtn, true);
-        roster::Drive(CurrentVehicle);
+        roster::Drive(CurrentRun().menu.CurrentVehicle);
     }
 }
 
@@ -79,8 +76,9 @@ void menu_manager::Next_vehicle() {
     sound::PlayCarSwitching();
     const int count = int(Vehicles.size());
     if (count == 0) return;
-    CurrentVehicle = CurrentVehicle + 1 > count - 1 ? 0 : CurrentVehicle + 1;
-    ShowVehicle(CurrentVehicle);
+    CurrentRun().menu.CurrentVehicle =
+        CurrentRun().menu.CurrentVehicle + 1 > count - 1 ? 0 : CurrentRun().menu.CurrentVehicle + 1;
+    ShowVehicle(CurrentRun().menu.CurrentVehicle);
     check_Available_Vehicle();
 }
 
@@ -88,19 +86,21 @@ void menu_manager::Previous_vehicle() {
     sound::PlayCarSwitching();
     const int count = int(Vehicles.size());
     if (count == 0) return;
-    CurrentVehicle = CurrentVehicle - 1 < 0 ? count - 1 : CurrentVehicle - 1;
-    ShowVehicle(CurrentVehicle);
+    CurrentRun().menu.CurrentVehicle =
+        CurrentRun().menu.CurrentVehicle - 1 < 0 ? count - 1 : CurrentRun().menu.CurrentVehicle - 1;
+    ShowVehicle(CurrentRun().menu.CurrentVehicle);
     check_Available_Vehicle();
 }
 
 void menu_manager::BuyVehicle_onCash() {
     sound::PlayNext();
-    if (CurrentVehicle < 0 || CurrentVehicle >= int(VehiclePrice.size())) return;
-    const int price = VehiclePrice[size_t(CurrentVehicle)];
+    if (CurrentRun().menu.CurrentVehicle < 0 || CurrentRun().menu.CurrentVehicle >= int(VehiclePrice.size())) return;
+    const int price = VehiclePrice[size_t(CurrentRun().menu.CurrentVehicle)];
     // An affordable car is asked about once; too few coins goes straight to the coin offer.
     if (purchaseConfirm && price <= eng::Prefs::GetInt(SaveKeys::TotalCash)) {
-        const std::string name =
-            CurrentVehicle < int(VehicleNames.size()) ? VehicleNames[size_t(CurrentVehicle)] : "this car";
+        const std::string name = CurrentRun().menu.CurrentVehicle < int(VehicleNames.size())
+                                     ? VehicleNames[size_t(CurrentRun().menu.CurrentVehicle)]
+                                     : "this car";
         purchaseConfirm->Ask(name, price, [this] { CompletePurchase(); });
         return;
     }
@@ -108,13 +108,13 @@ void menu_manager::BuyVehicle_onCash() {
 }
 
 void menu_manager::CompletePurchase() {
-    if (CurrentVehicle < 0 || CurrentVehicle >= int(VehiclePrice.size())) return;
-    const roster::Purchase bought = roster::Buy(CurrentVehicle, VehiclePrice, true);
+    if (CurrentRun().menu.CurrentVehicle < 0 || CurrentRun().menu.CurrentVehicle >= int(VehiclePrice.size())) return;
+    const roster::Purchase bought = roster::Buy(CurrentRun().menu.CurrentVehicle, VehiclePrice, true);
     if (bought == roster::Purchase::Bought) {
         UpdatePriceText();
         check_Available_Vehicle();
-        if (purchaseMoment && CurrentVehicle < int(Vehicles.size()))
-            purchaseMoment->Play(Vehicles[size_t(CurrentVehicle)].Get());
+        if (purchaseMoment && CurrentRun().menu.CurrentVehicle < int(Vehicles.size()))
+            purchaseMoment->Play(Vehicles[size_t(CurrentRun().menu.CurrentVehicle)].Get());
     } else if (bought == roster::Purchase::TooFewCoins && NotEnoughCoins_panel) {
         // The balance stays as it is; the player is offered coins for a video.
         NotEnoughCoins_panel->SetActive(true);
@@ -125,16 +125,17 @@ void menu_manager::UpdatePriceText() { UpdateCashText(); }
 
 void menu_manager::onNext_vehicleSel() {
     // Modes whose gameplay scene is still a stand-in in this build stay in the garage.
-    if (!eng::SceneManager::IsSceneBuilt(GamePlaySceneFor(CurrentMode))) {
+    if (!eng::SceneManager::IsSceneBuilt(careers::GamePlaySceneOf(CurrentRun().menu.CurrentMode))) {
         sound::PlayNext();
-        ShowToast::showToastMessage(CurrentMode == careers::kRaceMode ? kRacesComingToast : kFreeDriveComingToast);
+        ShowToast::showToastMessage(CurrentRun().menu.CurrentMode == careers::kRaceMode ? kRacesComingToast
+                                                                                        : kFreeDriveComingToast);
         return;
     }
     StartSequence(onNextBtn());
 }
 
 eng::Sequence menu_manager::onNextBtn() {
-    eng::Prefs::SetInt(SaveKeys::CurrentVehicle, CurrentVehicle);
+    eng::Prefs::SetInt(SaveKeys::CurrentVehicle, CurrentRun().menu.CurrentVehicle);
     sound::PlayNext();
     DeactivatGarrage();
     ShowAlone(Panel::Loading);
@@ -144,14 +145,16 @@ eng::Sequence menu_manager::onNextBtn() {
     Invoke("LoadScene", 0.5f);
 }
 
-void menu_manager::LoadScene() { eng::SceneManager::LoadSceneAsync(GamePlaySceneFor(CurrentMode)); }
+void menu_manager::LoadScene() {
+    eng::SceneManager::LoadSceneAsync(careers::GamePlaySceneOf(CurrentRun().menu.CurrentMode));
+}
 
 void menu_manager::OnBackBtn() {
     sound::PlayNext();
     if (carSelectionPanel && carSelectionPanel->ActiveInHierarchy()) {
-        isCarBack = true;
+        CurrentRun().menu.isCarBack = true;
         DeactivatGarrage();
-        if (CurrentMode == careers::kFreeDriveMode) {
+        if (CurrentRun().menu.CurrentMode == careers::kFreeDriveMode) {
             _CurrentPanel = CurrentStatus::ModeSelection;
             ShowAlone(Panel::Mode);
         } else {
