@@ -90,13 +90,6 @@ public:
     std::vector<eng::Ref<eng::GameObject>> RateUSBTn, RateUSBTn2;
     int star = 5;  // the rating picked; 5 whenever a star row is shown afresh
     eng::Ref<eng::GameObject> ThankYou;
-    // The desktop settings' full-screen mark and level texts.
-    eng::Ref<eng::Image> FullscreenOn;
-    eng::Ref<eng::Text> SoundLevelText, MusicLevelText, RenderScaleText;
-    // The driving keys' panel: one text per driving input (KeyBindings order) and a hint.
-    eng::Ref<eng::GameObject> KeysPanel;
-    std::vector<eng::Ref<eng::Text>> KeyTexts;
-    eng::Ref<eng::Text> KeysHint;
 
     // Small devices (this much system memory or less) keep part of the garage scenery hidden.
     static constexpr int kSmallDeviceMemoryMb = 1100;
@@ -154,23 +147,6 @@ public:
     void GiveReward();
     // The thank-you dialog with its own star row (from the "more" panel).
     void ShowThankYou();
-    // Desktop settings: full screen, and the sound and music levels in steps of 10 %.
-    void OnFullscreenBtn_menu();
-    void RenderScaleUp_menu();
-    void RenderScaleDown_menu();
-    void SoundLevelUp_menu();
-    void SoundLevelDown_menu();
-    void MusicLevelUp_menu();
-    void MusicLevelDown_menu();
-    void Desktop_Swipesprites();
-    // Driving keys: open and close their panel; RebindKey("Gas") takes the next key pressed.
-    void OpenKeys();
-    void CloseKeys();
-    void RebindKey(const std::string& action);
-    void ResetKeys();
-    void Keys_Swipesprites();
-    // A rebind is waiting for its key: the menu's own key handling stands aside.
-    static bool CapturingKey();
 
     // --- Mode and level selection (menu_manager_Levels.cpp) ---
     bool Check_n_Unlock_modes();
@@ -228,9 +204,6 @@ private:
     void WriteStartKeys();
     // Opens `level` by try-for-free (the unlock and its mark saved together); whether it landed.
     bool OpenForFree(int level);
-    void TakeRebindKey();
-    int rebinding_ = -1;            // the driving input waiting for its key, or -1
-    long long rebindFrame_ = -1;    // the frame the wait began (its own key press is not taken)
 };
 
 }  // namespace game

@@ -83,19 +83,7 @@ void menu_manager::Describe(eng::ClassInfo<menu_manager>& c) {
         .Method("Get1000Coins", &menu_manager::Get1000Coins)
         .Method("CrossNotEnough_coins", &menu_manager::CrossNotEnough_coins)
         .Method("GiveReward", &menu_manager::GiveReward)
-        .Method("ShowThankYou", &menu_manager::ShowThankYou)
-        .Method("OnFullscreenBtn_menu", &menu_manager::OnFullscreenBtn_menu)
-        .Method("RenderScaleUp_menu", &menu_manager::RenderScaleUp_menu)
-        .Method("RenderScaleDown_menu", &menu_manager::RenderScaleDown_menu)
-        .Method("SoundLevelUp_menu", &menu_manager::SoundLevelUp_menu)
-        .Method("SoundLevelDown_menu", &menu_manager::SoundLevelDown_menu)
-        .Method("MusicLevelUp_menu", &menu_manager::MusicLevelUp_menu)
-        .Method("MusicLevelDown_menu", &menu_manager::MusicLevelDown_menu)
-        .Method("Desktop_Swipesprites", &menu_manager::Desktop_Swipesprites)
-        .Method("OpenKeys", &menu_manager::OpenKeys)
-        .Method("CloseKeys", &menu_manager::CloseKeys)
-        .Method("RebindKey", &menu_manager::RebindKey)
-        .Method("ResetKeys", &menu_manager::ResetKeys);
+        .Method("ShowThankYou", &menu_manager::ShowThankYou);
     c.Field("star", &menu_manager::star);
 }
 

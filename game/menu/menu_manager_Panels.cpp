@@ -91,7 +91,6 @@ void menu_manager::OnStart() {
     save_notices::ShowOnceWhenUnwritable();
     SoundMusic_Swipesprites();
     Control_Swipesprites();
-    Desktop_Swipesprites();
     isScroll = false;
     UpdateCashText();
     if (adsManager* a = Ads(); a && !a->isRewardedVideoAdLoaded) a->RequestRewardedVideoAd();
@@ -128,7 +127,6 @@ void menu_manager::WriteStartKeys() {
 }
 
 void menu_manager::OnUpdate() {
-    TakeRebindKey();
     if (isScroll) {
         if (mScroll1) mScroll1->SetValue(j);
         if (mScroll2) mScroll2->SetValue(k);

@@ -9,6 +9,7 @@
 #include "engine/systems/platform/Screen.h"
 #include "engine/systems/input/InputModule.h"
 #include "game/menu/KeyBindings.h"
+#include "game/menu/KeyBindingsPanel.h"
 #include "game/menu/MenuPanelProfile.h"
 #include "game/scenes/PersistentObjects.h"
 #include "game/menu/ProfileCreator.h"
@@ -420,9 +421,9 @@ TEST(DrivingKeys, ARebindTakesTheNextKeyAndADuplicateIsRefused) {
     ASSERT_TRUE(menu.Click("OpenKeys"));
     EXPECT_EQ(menu.TextOf("RebindKey_Gas/Text"), "Up / W");
     ASSERT_TRUE(menu.Click("RebindKey_Gas"));
-    EXPECT_TRUE(menu_manager::CapturingKey());
+    EXPECT_TRUE(KeyBindingsPanel::CapturingKey());
     Tap(menu, eng::Key::G);
-    EXPECT_FALSE(menu_manager::CapturingKey());
+    EXPECT_FALSE(KeyBindingsPanel::CapturingKey());
     EXPECT_EQ(Prefs::GetString("key_gas"), "G");
     EXPECT_EQ(menu.TextOf("RebindKey_Gas/Text"), "Up / G") << "the arrow key stays";
     // G for the brake too: refused, with a message, and nothing changes.
