@@ -1,6 +1,7 @@
 #include "engine/systems/ui/Text.h"
 
 #include "engine/scene/FieldCodec.h"
+#include "engine/systems/platform/Translator.h"
 
 #include <cmath>
 
@@ -70,8 +71,22 @@ std::vector<Text::Line> Text::Layout(const std::string& text, float size, FontSt
     return lines;
 }
 
+const std::string& Text::GetText() const {
+    if (!translate_) return text_;
+    if (shownGeneration_ != Translator::Generation()) {
+        shown_ = Translator::Translate(text_);
+        shownGeneration_ = Translator::Generation();
+    }
+    return shown_;
+}
+
+const std::string& Text::TextId() const {
+    static const std::string none;
+    return translate_ ? text_ : none;
+}
+
 Vec2 Text::PreferredSize() const {
-    auto lines = Layout(text_, fontSize, fontStyle, 0);
+    auto lines = Layout(GetText(), fontSize, fontStyle, 0);
     float w = 0;
     for (auto& l : lines) w = std::max(w, l.width);
     auto& a = UiAtlas::Get();
@@ -86,7 +101,7 @@ Text::Fitted Text::FitIn(const Vec2& box) const {
     Fitted f;
     f.size = fontSize;
     auto layOut = [&] {
-        f.lines = Layout(text_, f.size, fontStyle, maxW);
+        f.lines = Layout(GetText(), f.size, fontStyle, maxW);
         float widest = 0;
         for (auto& l : f.lines) widest = std::max(widest, l.width);
         f.extent = {widest, lineH * f.size * lineSpacing * f.lines.size()};
@@ -104,7 +119,8 @@ Text::Fitted Text::FitIn(const Vec2& box) const {
 
 void Text::Populate(UiDrawList& list, const Rect& r, float unit, float alpha) const {
     Color c = EffectiveColor(alpha);
-    if (c.a <= 0.001f || text_.empty()) return;
+    const std::string& text = GetText();
+    if (c.a <= 0.001f || text.empty()) return;
     auto& atlas = UiAtlas::Get();
     Fitted fit = FitIn({r.w / unit, r.h / unit});
     const float size = fit.size;
