@@ -139,8 +139,8 @@ TEST_P(TextFit, StuntLevelPanels) {
     // the gift car of level 1.
     StuntLevel lv(0);
     lv.Run(0.5);
-    menu_manager::CurrentLevel = 1;
-    GameManager::CheckPoints = 9;
+    CurrentRun().menu.CurrentLevel = 1;
+    CurrentRun().level.CheckPoints = 9;
     lv.gm->GameComplete();
     for (int i = 0; i < 4; ++i) {
         lv.Run(1.5);
