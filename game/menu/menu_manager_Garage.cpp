@@ -8,7 +8,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/ui/Text.h"
-#include "game/ads/ShowToast.h"
 #include "game/ads/adsManager.h"
 #include "game/garage/GarageExit.h"
 #include "game/garage/GaragePalettes.h"
@@ -16,9 +15,6 @@
 #include "game/garage/PurchaseMoment.h"
 #include "game/garage/carSelection.h"
 #include "game/menu/menu_manager.h"
-
-#include "game/garage/PurchaseConfirm.h"
-#include "game/garage/PurchaseMoment.h"
 #include "game/menu/sound.h"
 #include "game/state/Careers.h"
 #include "game/state/CoinText.h"
@@ -30,7 +26,6 @@ namespace {
 void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
-bool Owned(int vehicle) { return eng::Prefs::GetString(SaveKeys::Vehicle(vehicle)) == SaveKeys::Purchased; }
 }  // namespace
 
 std::string menu_manager::GamePlaySceneFor(int mode) {
@@ -67,10 +62,10 @@ void menu_manager::ShowVehicle(int index) {
 }
 
 void menu_manager::check_Available_Vehicle() {
-    if (!Owned(CurrentVehicle)) {
+    if (!roster::Owned(CurrentVehicle)) {
         SetShown(StoreBuyBtn, true);
         SetShown(StoreNextBtn, false);
-        const int price = CurrentVehicle < int(VehiclePrice.size()) ? VehiclePrice[size_t(CurrentVehicle)] : 0;
+        const int price = roster::PriceOf(CurrentVehicle, VehiclePrice);
         if (VehiclePriceText) VehiclePriceText->SetText(CoinText(price));
     } else {
         SetShown(StoreBuyBtn, false);
@@ -83,7 +78,7 @@ void menu_manager::Next_vehicle() {
     sound::PlayCarSwitching();
     const int count = int(Vehicles.size());
     if (count == 0) return;
-    CurrentVehicle = CurrentVehicle + 1 > count - 1 ? 0 : CurrentVehicle + 1;
+    CurrentVehicle = roster::Wrapped(CurrentVehicle, 1, count);
     ShowVehicle(CurrentVehicle);
     check_Available_Vehicle();
 }
@@ -92,7 +87,7 @@ void menu_manager::Previous_vehicle() {
     sound::PlayCarSwitching();
     const int count = int(Vehicles.size());
     if (count == 0) return;
-    CurrentVehicle = CurrentVehicle - 1 < 0 ? count - 1 : CurrentVehicle - 1;
+    CurrentVehicle = roster::Wrapped(CurrentVehicle, -1, count);
     ShowVehicle(CurrentVehicle);
     check_Available_Vehicle();
 }
@@ -127,15 +122,7 @@ void menu_manager::CompletePurchase() {
 
 void menu_manager::UpdatePriceText() { UpdateCashText(); }
 
-void menu_manager::onNext_vehicleSel() {
-    // Modes whose gameplay scene is still a stand-in in this build stay in the garage.
-    if (!eng::SceneManager::IsSceneBuilt(GamePlaySceneFor(CurrentMode))) {
-        sound::PlayNext();
-        ShowToast::showToastMessage(CurrentMode == careers::kRaceMode ? kRacesComingToast : kFreeDriveComingToast);
-        return;
-    }
-    StartSequence(onNextBtn());
-}
+void menu_manager::onNext_vehicleSel() { StartSequence(onNextBtn()); }
 
 eng::Sequence menu_manager::onNextBtn() {
     eng::Prefs::SetInt(SaveKeys::CurrentVehicle, CurrentVehicle);

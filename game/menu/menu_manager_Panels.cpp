@@ -20,10 +20,9 @@
 #include "game/state/LaunchChoice.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/SaveNotices.h"
-#include "game/stunt/GameManager.h"
-#if __has_include("game/freedrive/FreeDriveModeController.h")
+#include "engine/scene/Published.h"
 #include "game/freedrive/FreeDriveModeController.h"
-#endif
+#include "game/stunt/GameManager.h"
 
 namespace game {
 
@@ -37,17 +36,8 @@ void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
 }
 }  // namespace
 
-// Free drive's Home raises FreeDriveModeController::isMovingBack. Builds without the free-drive
-// controller keep a flag of their own here that nothing raises, so the arrival rule compiles
-// and behaves the same either way.
-#if __has_include("game/freedrive/FreeDriveModeController.h")
+// Free drive's Home raises FreeDriveModeController::isMovingBack.
 bool& menu_manager::FreeDriveMovingBack() { return FreeDriveModeController::isMovingBack; }
-#else
-bool& menu_manager::FreeDriveMovingBack() {
-    static bool flag = false;
-    return flag;
-}
-#endif
 
 void menu_manager::OnCreate() {
     SetShown(privacyPolicy_panel, false);
@@ -138,10 +128,7 @@ void menu_manager::OnUpdate() {
 }
 
 void menu_manager::OnDestroy() {
-    if (instance.Get() == this) {
-        instance.Reset();
-        adsManager::MenuRewardHandler = nullptr;
-    }
+    if (eng::Unpublish(instance, this)) adsManager::MenuRewardHandler = nullptr;
 }
 
 void menu_manager::PanelActivity(bool isMenu, bool isMode, bool isLevelSelection, bool isSetting, bool isQuite,
