@@ -1,7 +1,6 @@
 # The installed game (tests/install): each test installs this build folder into a fresh prefix
 # of its own and runs what it installed.
 qh_test_suite(install_tests install LABEL scenario)
-target_include_directories(install_tests PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_definitions(install_tests PRIVATE QH_PACKAGE_ID="${QH_PACKAGE_ID}"
   QH_VERSION_TEXT="${PROJECT_VERSION}" QH_CMAKE_COMMAND="${CMAKE_COMMAND}" QH_CPACK_COMMAND="${CMAKE_CPACK_COMMAND}")
 # What it installs must be built first.

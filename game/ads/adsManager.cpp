@@ -10,6 +10,7 @@
 #include "engine/systems/ads/InterstitialAd.h"
 #include "engine/systems/ads/RewardedAd.h"
 #include "engine/scene/GameObject.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
@@ -49,9 +50,9 @@ void adsManager::OnStart() {
     }
     RequestInterstitialAd();
     RequestRewardedVideoAd();
-    if (!gameStartedLogged) {
+    if (!CurrentRun().ads.gameStartedLogged) {
         StartSequence(gameStartAnalyticsEvent());
-        gameStartedLogged = true;
+        CurrentRun().ads.gameStartedLogged = true;
     }
 }
 

@@ -13,7 +13,7 @@
 #include "engine/systems/ui/EventSystem.h"
 #include "engine/systems/ui/RectTransform.h"
 #include "engine/systems/ui/ScrollRect.h"
-#include "game/menu/menu_manager.h"
+#include "game/menu/KeyBindingsPanel.h"
 
 namespace game {
 
@@ -156,7 +156,7 @@ bool MenuNavigator::PadEdge(int button) {
 }
 
 void MenuNavigator::OnUpdate() {
-    if (menu_manager::CapturingKey()) return;  // the next key is the player's new driving key
+    if (KeyBindingsPanel::CapturingKey()) return;  // the next key is the player's new driving key
     using eng::GamepadButton;
     using eng::Input;
     using eng::Key;

@@ -9,15 +9,14 @@
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/ui/Text.h"
 #include "game/ads/adsManager.h"
-#include "game/garage/GarageExit.h"
 #include "game/garage/GaragePalettes.h"
 #include "game/garage/PurchaseConfirm.h"
 #include "game/garage/PurchaseMoment.h"
-#include "game/garage/carSelection.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/sound.h"
 #include "game/state/Careers.h"
 #include "game/state/CoinText.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 
 namespace game {
@@ -27,12 +26,6 @@ void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
 }  // namespace
-
-std::string menu_manager::GamePlaySceneFor(int mode) {
-    if (mode == careers::kRaceMode) return "GamePlay_Multiplayer";
-    if (mode == careers::kFreeDriveMode) return "GamePlay_FreeDrive";
-    return "GamePlay";
-}
 
 eng::Sequence menu_manager::ActivateGarrageObjects() {
     ShowAlone(Panel::CarSelection);
@@ -48,9 +41,9 @@ void menu_manager::ActivateGarrage() {
 }
 
 void menu_manager::GarrageStarter() {
-    CurrentVehicle = roster::StartingVehicle(int(Vehicles.size()));
+    CurrentRun().menu.CurrentVehicle = roster::StartingVehicle(int(Vehicles.size()));
     check_Available_Vehicle();
-    ShowVehicle(CurrentVehicle);
+    ShowVehicle(CurrentRun().menu.CurrentVehicle);
     ShowAlone(Panel::CarSelection);
     if (adsManager* a = adsManager::Instance.Get()) a->LogEvent("scene_car_selection");
 }
@@ -62,15 +55,15 @@ void menu_manager::ShowVehicle(int index) {
 }
 
 void menu_manager::check_Available_Vehicle() {
-    if (!roster::Owned(CurrentVehicle)) {
+    if (!roster::Owned(CurrentRun().menu.CurrentVehicle)) {
         SetShown(StoreBuyBtn, true);
         SetShown(StoreNextBtn, false);
-        const int price = roster::PriceOf(CurrentVehicle, VehiclePrice);
+        const int price = roster::PriceOf(CurrentRun().menu.CurrentVehicle, VehiclePrice);
         if (VehiclePriceText) VehiclePriceText->SetText(CoinText(price));
     } else {
         SetShown(StoreBuyBtn, false);
         SetShown(StoreNextBtn, true);
-        roster::Drive(CurrentVehicle);
+        roster::Drive(CurrentRun().menu.CurrentVehicle);
     }
 }
 
@@ -78,8 +71,8 @@ void menu_manager::Next_vehicle() {
     sound::PlayCarSwitching();
     const int count = int(Vehicles.size());
     if (count == 0) return;
-    CurrentVehicle = roster::Wrapped(CurrentVehicle, 1, count);
-    ShowVehicle(CurrentVehicle);
+    CurrentRun().menu.CurrentVehicle = roster::Wrapped(CurrentRun().menu.CurrentVehicle, 1, count);
+    ShowVehicle(CurrentRun().menu.CurrentVehicle);
     check_Available_Vehicle();
 }
 
@@ -87,19 +80,20 @@ void menu_manager::Previous_vehicle() {
     sound::PlayCarSwitching();
     const int count = int(Vehicles.size());
     if (count == 0) return;
-    CurrentVehicle = roster::Wrapped(CurrentVehicle, -1, count);
-    ShowVehicle(CurrentVehicle);
+    CurrentRun().menu.CurrentVehicle = roster::Wrapped(CurrentRun().menu.CurrentVehicle, -1, count);
+    ShowVehicle(CurrentRun().menu.CurrentVehicle);
     check_Available_Vehicle();
 }
 
 void menu_manager::BuyVehicle_onCash() {
     sound::PlayNext();
-    if (CurrentVehicle < 0 || CurrentVehicle >= int(VehiclePrice.size())) return;
-    const int price = VehiclePrice[size_t(CurrentVehicle)];
+    if (CurrentRun().menu.CurrentVehicle < 0 || CurrentRun().menu.CurrentVehicle >= int(VehiclePrice.size())) return;
+    const int price = VehiclePrice[size_t(CurrentRun().menu.CurrentVehicle)];
     // An affordable car is asked about once; too few coins goes straight to the coin offer.
     if (purchaseConfirm && price <= eng::Prefs::GetInt(SaveKeys::TotalCash)) {
-        const std::string name =
-            CurrentVehicle < int(VehicleNames.size()) ? VehicleNames[size_t(CurrentVehicle)] : "this car";
+        const std::string name = CurrentRun().menu.CurrentVehicle < int(VehicleNames.size())
+                                     ? VehicleNames[size_t(CurrentRun().menu.CurrentVehicle)]
+                                     : "this car";
         purchaseConfirm->Ask(name, price, [this] { CompletePurchase(); });
         return;
     }
@@ -107,13 +101,13 @@ void menu_manager::BuyVehicle_onCash() {
 }
 
 void menu_manager::CompletePurchase() {
-    if (CurrentVehicle < 0 || CurrentVehicle >= int(VehiclePrice.size())) return;
-    const roster::Purchase bought = roster::Buy(CurrentVehicle, VehiclePrice, true);
+    if (CurrentRun().menu.CurrentVehicle < 0 || CurrentRun().menu.CurrentVehicle >= int(VehiclePrice.size())) return;
+    const roster::Purchase bought = roster::Buy(CurrentRun().menu.CurrentVehicle, VehiclePrice, true);
     if (bought == roster::Purchase::Bought) {
         UpdatePriceText();
         check_Available_Vehicle();
-        if (purchaseMoment && CurrentVehicle < int(Vehicles.size()))
-            purchaseMoment->Play(Vehicles[size_t(CurrentVehicle)].Get());
+        if (purchaseMoment && CurrentRun().menu.CurrentVehicle < int(Vehicles.size()))
+            purchaseMoment->Play(Vehicles[size_t(CurrentRun().menu.CurrentVehicle)].Get());
     } else if (bought == roster::Purchase::TooFewCoins && NotEnoughCoins_panel) {
         // The balance stays as it is; the player is offered coins for a video.
         NotEnoughCoins_panel->SetActive(true);
@@ -125,7 +119,7 @@ void menu_manager::UpdatePriceText() { UpdateCashText(); }
 void menu_manager::onNext_vehicleSel() { StartSequence(onNextBtn()); }
 
 eng::Sequence menu_manager::onNextBtn() {
-    eng::Prefs::SetInt(SaveKeys::CurrentVehicle, CurrentVehicle);
+    eng::Prefs::SetInt(SaveKeys::CurrentVehicle, CurrentRun().menu.CurrentVehicle);
     sound::PlayNext();
     DeactivatGarrage();
     ShowAlone(Panel::Loading);
@@ -135,14 +129,16 @@ eng::Sequence menu_manager::onNextBtn() {
     Invoke("LoadScene", 0.5f);
 }
 
-void menu_manager::LoadScene() { eng::SceneManager::LoadSceneAsync(GamePlaySceneFor(CurrentMode)); }
+void menu_manager::LoadScene() {
+    eng::SceneManager::LoadSceneAsync(careers::GamePlaySceneOf(CurrentRun().menu.CurrentMode));
+}
 
 void menu_manager::OnBackBtn() {
     sound::PlayNext();
     if (carSelectionPanel && carSelectionPanel->ActiveInHierarchy()) {
-        isCarBack = true;
+        CurrentRun().menu.isCarBack = true;
         DeactivatGarrage();
-        if (CurrentMode == careers::kFreeDriveMode) {
+        if (CurrentRun().menu.CurrentMode == careers::kFreeDriveMode) {
             _CurrentPanel = CurrentStatus::ModeSelection;
             ShowAlone(Panel::Mode);
         } else {
@@ -172,22 +168,23 @@ void menu_manager::Customize_Btn() {
         eng::Platform::ShowToast("The garage could not be opened");
         return;
     }
-    carSelection::CurrentVehicle = CurrentVehicle;
+    CurrentRun().customizingGarage.CurrentVehicle = CurrentRun().menu.CurrentVehicle;
     DeactivatGarrage();
     ShowAlone(Panel::Loading);
     eng::SceneManager::LoadSceneAsync("garage");
 }
 
 void menu_manager::ReturnFromCustomizeGarage() {
-    GarageExit::toMenuGarage = false;
-    isCarBack = false;  // this garage opens again instead of the level list
+    CurrentRun().customizingGarage.toMenuGarage = false;
+    CurrentRun().menu.isCarBack = false;  // this garage opens again instead of the level list
     ShowAlone(Panel::CarSelection);
     ActivateGarrage();
     GarrageStarter();
     // Back on the car that the customizing garage showed.
-    if (carSelection::CurrentVehicle >= 0 && carSelection::CurrentVehicle < int(Vehicles.size())) {
-        CurrentVehicle = carSelection::CurrentVehicle;
-        ShowVehicle(CurrentVehicle);
+    if (CurrentRun().customizingGarage.CurrentVehicle >= 0 &&
+        CurrentRun().customizingGarage.CurrentVehicle < int(Vehicles.size())) {
+        CurrentRun().menu.CurrentVehicle = CurrentRun().customizingGarage.CurrentVehicle;
+        ShowVehicle(CurrentRun().menu.CurrentVehicle);
         check_Available_Vehicle();
     }
 }

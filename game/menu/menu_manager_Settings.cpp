@@ -5,15 +5,10 @@
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/ui/Image.h"
 #include "game/ads/adsManager.h"
-#include "engine/systems/ui/Text.h"
-#include "engine/runtime/Time.h"
-#include "engine/systems/input/Input.h"
-#include "game/ads/ShowToast.h"
-#include "game/menu/DesktopSettings.h"
-#include "game/menu/KeyBindings.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/sound.h"
 #include "game/state/OutsideLinks.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "vehiclekit/ControlSettings.h"
 
@@ -133,12 +128,12 @@ void menu_manager::CP(const std::string& Name) { eng::Platform::OpenURL(Name); }
 
 void menu_manager::Get1000Coins() {
     if (adsManager* a = adsManager::Instance.Get()) a->ShowRewardedVideoAd();
-    Reward_type = "coin";
+    CurrentRun().menu.Reward_type = "coin";
 }
 
 void menu_manager::CrossNotEnough_coins() {
     SetShown(NotEnoughCoins_panel, false);
-    Reward_type = "";
+    CurrentRun().menu.Reward_type = "";
 }
 
 void menu_manager::GiveReward() {
@@ -150,110 +145,6 @@ void menu_manager::GiveReward() {
 void menu_manager::ShowThankYou() {
     sound::PlayNext();
     SetShown(ThankYou, true);
-}
-
-void menu_manager::OnFullscreenBtn_menu() {
-    sound::PlayNext();
-    DesktopSettings::ToggleFullScreen();
-    Desktop_Swipesprites();
-}
-
-void menu_manager::RenderScaleUp_menu() {
-    sound::PlayNext();
-    DesktopSettings::StepRenderScale(+1);
-    Desktop_Swipesprites();
-}
-
-void menu_manager::RenderScaleDown_menu() {
-    sound::PlayNext();
-    DesktopSettings::StepRenderScale(-1);
-    Desktop_Swipesprites();
-}
-
-void menu_manager::SoundLevelUp_menu() {
-    DesktopSettings::StepLevel(SaveKeys::DesktopSoundLevel, DesktopSettings::kLevelStep);
-    sound::PlayNext();
-    Desktop_Swipesprites();
-}
-
-void menu_manager::SoundLevelDown_menu() {
-    DesktopSettings::StepLevel(SaveKeys::DesktopSoundLevel, -DesktopSettings::kLevelStep);
-    sound::PlayNext();
-    Desktop_Swipesprites();
-}
-
-void menu_manager::MusicLevelUp_menu() {
-    sound::PlayNext();
-    DesktopSettings::StepLevel(SaveKeys::DesktopMusicLevel, DesktopSettings::kLevelStep);
-    Desktop_Swipesprites();
-}
-
-void menu_manager::MusicLevelDown_menu() {
-    sound::PlayNext();
-    DesktopSettings::StepLevel(SaveKeys::DesktopMusicLevel, -DesktopSettings::kLevelStep);
-    Desktop_Swipesprites();
-}
-
-void menu_manager::Desktop_Swipesprites() {
-    SetMark(FullscreenOn, DesktopSettings::FullScreen());
-    if (SoundLevelText) SoundLevelText->SetText(std::to_string(DesktopSettings::Level(SaveKeys::DesktopSoundLevel)) + "%");
-    if (MusicLevelText) MusicLevelText->SetText(std::to_string(DesktopSettings::Level(SaveKeys::DesktopMusicLevel)) + "%");
-    if (RenderScaleText) {
-        int scale = DesktopSettings::RenderScale();
-        RenderScaleText->SetText(scale == 0 ? "AUTO" : std::to_string(scale) + "%");
-    }
-}
-
-void menu_manager::OpenKeys() {
-    sound::PlayNext();
-    SetShown(KeysPanel, true);
-    Keys_Swipesprites();
-}
-
-void menu_manager::CloseKeys() {
-    sound::PlayNext();
-    rebinding_ = -1;
-    SetShown(KeysPanel, false);
-}
-
-void menu_manager::RebindKey(const std::string& action) {
-    sound::PlayNext();
-    rebinding_ = KeyBindings::ActionOf(action);
-    rebindFrame_ = eng::Time::FrameCount();
-    Keys_Swipesprites();
-}
-
-void menu_manager::ResetKeys() {
-    sound::PlayNext();
-    rebinding_ = -1;
-    KeyBindings::ResetToDefaults();
-    Keys_Swipesprites();
-}
-
-bool menu_manager::CapturingKey() { return instance && instance->rebinding_ >= 0; }
-
-void menu_manager::TakeRebindKey() {
-    if (rebinding_ < 0 || eng::Time::FrameCount() == rebindFrame_) return;
-    for (int k = int(eng::Key::Unknown) + 1; k < int(eng::Key::Count); ++k) {
-        if (!eng::Input::GetKeyDown(eng::Key(k))) continue;
-        const int action = rebinding_;
-        rebinding_ = -1;
-        if (eng::Key(k) != eng::Key::Escape) {  // Escape cancels the wait
-            const std::string refused = KeyBindings::Rebind(action, eng::Key(k));
-            if (!refused.empty()) ShowToast::showToastMessage(refused);
-        }
-        Keys_Swipesprites();
-        return;
-    }
-}
-
-void menu_manager::Keys_Swipesprites() {
-    for (int i = 0; i < KeyBindings::kActions && i < int(KeyTexts.size()); ++i)
-        if (KeyTexts[size_t(i)])
-            KeyTexts[size_t(i)]->SetText(i == rebinding_ ? "press a key..." : KeyBindings::Describe(i));
-    if (KeysHint)
-        KeysHint->SetText(rebinding_ >= 0 ? "Press the new key, or Escape to keep the old one."
-                                          : "Pick an input, then press its new key.");
 }
 
 }  // namespace game

@@ -8,8 +8,10 @@
 #include "engine/systems/ui/Text.h"
 #include <cctype>
 
+#include "game/menu/DesktopSettingsPanel.h"
 #include "game/menu/DisableRateUSStars.h"
 #include "game/menu/KeyBindings.h"
+#include "game/menu/KeyBindingsPanel.h"
 #include "game/state/OutsideLinks.h"
 #include "game/menu/menu_manager.h"
 #include "game/scenes/MenuBuild.h"
@@ -41,14 +43,14 @@ eng::Image* Mark(eng::Transform& button, const std::string& name) {
 }
 
 // A level row's "-", percentage and "+" to the right of its switch.
-eng::Text* LevelControls(eng::Transform& card, menu_manager& mm, const std::string& field, const std::string& down,
+eng::Text* LevelControls(eng::Transform& card, DesktopSettingsPanel& desk, const std::string& field, const std::string& down,
                          const std::string& up, float y) {
-    MenuButton(card, mm, down, "-", {0.5f, 0.5f}, {130, y}, {76, 76}, kGrey);
+    MenuButton(card, desk, down, "-", {0.5f, 0.5f}, {130, y}, {76, 76}, kGrey);
     auto* t = UiFactory::Label(card, field, "100%", 34, {0.5f, 0.5f}, {235, y}, {120, 60}, kGold)
                   ->GetComponent<eng::Text>();
     t->outline = true;
     t->fontStyle = eng::FontStyle::Bold;
-    MenuButton(card, mm, up, "+", {0.5f, 0.5f}, {340, y}, {76, 76}, kGrey);
+    MenuButton(card, desk, up, "+", {0.5f, 0.5f}, {340, y}, {76, 76}, kGrey);
     return t;
 }
 
@@ -56,14 +58,14 @@ const Vec2 kSettingsCard{940, 580};
 const Vec2 kKeysCard{kSettingsCard.x + 20, kSettingsCard.y + 24};
 
 // The driving keys, over the settings card (a child of the settings panel, so it goes with it).
-void BuildKeys(eng::Transform& settings, menu_manager& mm) {
+void BuildKeys(eng::Transform& settings, KeyBindingsPanel& keys) {
     eng::GameObject* panel = FullPanel(settings, "KeysPanel");
-    mm.KeysPanel = panel;
+    keys.KeysPanel = panel;
     // Opaque and larger than the settings card it lies on, so none of the settings shows through.
     eng::Transform& card = Card(panel, {kKeysCard.x, kKeysCard.y}, Color{kCard.r, kCard.g, kCard.b, 1});
     card.gameObject().GetComponent<eng::RectTransform>()->anchoredPosition.y = -34;
     Title(card, "KeysTitle", "DRIVING KEYS", {0, 250}, 50, kGold);
-    mm.KeysHint = Title(card, "KeysHint", "", {0, 195}, 26, Color{0.85f, 0.9f, 1, 1});
+    keys.KeysHint = Title(card, "KeysHint", "", {0, 195}, 26, Color{0.85f, 0.9f, 1, 1});
     for (int i = 0; i < KeyBindings::kActions; ++i) {
         const float y = 125 - i * 62.0f;
         const std::string action = KeyBindings::ActionName(i);
@@ -71,19 +73,22 @@ void BuildKeys(eng::Transform& settings, menu_manager& mm) {
         for (char& ch : label) ch = char(std::toupper(static_cast<unsigned char>(ch)));
         RowLabel(card, "KeyLabel_" + action, label, y)->GetComponent<eng::RectTransform>()->anchoredPosition.x = -250;
         eng::GameObject* b = UiFactory::Button(card, "RebindKey_" + action, "-", {0.5f, 0.5f}, {130, y}, {360, 54}, kGrey);
-        b->GetComponent<eng::Button>()->Bind(&mm, "RebindKey", eng::MethodArg::String(action));
+        b->GetComponent<eng::Button>()->Bind(&keys, "RebindKey", eng::MethodArg::String(action));
         auto* text = b->transform().Find("Text")->gameObject().GetComponent<eng::Text>();
         text->fontSize = 30;
         text->fontStyle = eng::FontStyle::Bold;
-        mm.KeyTexts.emplace_back(text);
+        keys.KeyTexts.emplace_back(text);
     }
-    MenuButton(card, mm, "ResetKeys", "RESET", {0.5f, 0.5f}, {-150, -250}, {240, 70}, kOrange, "retry");
-    MenuButton(card, mm, "CloseKeys", "DONE", {0.5f, 0.5f}, {150, -250}, {240, 70}, kGreen, "check");
+    MenuButton(card, keys, "ResetKeys", "RESET", {0.5f, 0.5f}, {-150, -250}, {240, 70}, kOrange, "retry");
+    MenuButton(card, keys, "CloseKeys", "DONE", {0.5f, 0.5f}, {150, -250}, {240, 70}, kGreen, "check");
 }
 
 void BuildSettings(eng::Transform& c, menu_manager& mm) {
     eng::GameObject* panel = FullPanel(c, "setting_panel");
     mm.setting_panel = panel;
+    // The desktop rows answer to the panel's own component; the phone's switches to the menu.
+    auto& desk = *panel->AddComponent<DesktopSettingsPanel>();
+    auto& keys = *panel->AddComponent<KeyBindingsPanel>();
     eng::Transform& card = Card(panel, kSettingsCard);
     card.gameObject().GetComponent<eng::RectTransform>()->anchoredPosition.y = -34;  // clear of the top banner
     Title(card, "SettingsTitle", "SETTINGS", {0, 240}, 56, kGold);
@@ -96,29 +101,29 @@ void BuildSettings(eng::Transform& c, menu_manager& mm) {
     label("SoundLabel", "SOUND", 165);
     eng::GameObject* s = MenuButton(card, mm, "OnSoundBtn_menu", "ON / OFF", {0.5f, 0.5f}, {-60, 165}, {220, 72}, kBlue);
     mm.SoundOn = Mark(s->transform(), "SoundOn");
-    mm.SoundLevelText = LevelControls(card, mm, "SoundLevelText", "SoundLevelDown_menu", "SoundLevelUp_menu", 165);
+    desk.SoundLevelText = LevelControls(card, desk, "SoundLevelText", "SoundLevelDown_menu", "SoundLevelUp_menu", 165);
     label("MusicLabel", "MUSIC", 85);
     eng::GameObject* m = MenuButton(card, mm, "OnMusicBtn_menu", "ON / OFF", {0.5f, 0.5f}, {-60, 85}, {220, 72}, kBlue);
     mm.MusicOn = Mark(m->transform(), "MusicOn");
-    mm.MusicLevelText = LevelControls(card, mm, "MusicLevelText", "MusicLevelDown_menu", "MusicLevelUp_menu", 85);
+    desk.MusicLevelText = LevelControls(card, desk, "MusicLevelText", "MusicLevelDown_menu", "MusicLevelUp_menu", 85);
     label("ControlLabel", "CONTROLS", 5);
     eng::GameObject* b = MenuButton(card, mm, "onChangeControlBtn_Button", "BUTTONS", {0.5f, 0.5f}, {-60, 5}, {220, 72}, kGrey);
     mm.ButtonCtrl = Mark(b->transform(), "ButtonCtrl");
     eng::GameObject* w = MenuButton(card, mm, "onChangeControlBtn_Steering", "WHEEL", {0.5f, 0.5f}, {190, 5}, {220, 72}, kGrey);
     mm.SteeringCtrl = Mark(w->transform(), "SteeringCtrl");
     label("FullscreenLabel", "FULL SCREEN", -75);
-    eng::GameObject* f = MenuButton(card, mm, "OnFullscreenBtn_menu", "F11", {0.5f, 0.5f}, {-60, -75}, {220, 72}, kGrey);
-    mm.FullscreenOn = Mark(f->transform(), "FullscreenOn");
-    MenuButton(card, mm, "OpenKeys", "KEYS", {0.5f, 0.5f}, {190, -75}, {220, 72}, kBlue, "car");
+    eng::GameObject* f = MenuButton(card, desk, "OnFullscreenBtn_menu", "F11", {0.5f, 0.5f}, {-60, -75}, {220, 72}, kGrey);
+    desk.FullscreenOn = Mark(f->transform(), "FullscreenOn");
+    MenuButton(card, keys, "OpenKeys", "KEYS", {0.5f, 0.5f}, {190, -75}, {220, 72}, kBlue, "car");
     label("RenderScaleLabel", "3D QUALITY", -155);
-    mm.RenderScaleText = LevelControls(card, mm, "RenderScaleText", "RenderScaleDown_menu", "RenderScaleUp_menu", -155);
+    desk.RenderScaleText = LevelControls(card, desk, "RenderScaleText", "RenderScaleDown_menu", "RenderScaleUp_menu", -155);
     // The ghost switch shares the bottom row with the privacy policy.
     label("GhostLabel", "GHOST", -235);
     eng::GameObject* g = MenuButton(card, mm, "OnGhostBtn_menu", "ON / OFF", {0.5f, 0.5f}, {-60, -235}, {220, 68}, kBlue);
     mm.GhostOn = Mark(g->transform(), "GhostOn");
     MenuButton(card, mm, "PrivacyPolicyBtn_Stng", "PRIVACY POLICY", {0.5f, 0.5f}, {225, -235}, {300, 68}, kGrey);
     BackButton(panel->transform(), mm);
-    BuildKeys(panel->transform(), mm);
+    BuildKeys(panel->transform(), keys);
 }
 
 // Five star buttons bound to `method(1..5)`; their gold stars go into `row`.

@@ -39,9 +39,9 @@ eng::Text* Title(eng::Transform& parent, const std::string& name, const std::str
     return t;
 }
 
-eng::GameObject* StyledButton(eng::Transform& parent, eng::Component& target, const std::string& method,
-                              const std::string& label, const Vec2& anchor, const Vec2& pos, const Vec2& size,
-                              const Color& color, const std::string& icon) {
+eng::GameObject* MenuButton(eng::Transform& parent, eng::Component& target, const std::string& method,
+                            const std::string& label, const Vec2& anchor, const Vec2& pos, const Vec2& size,
+                            const Color& color, const std::string& icon) {
     eng::GameObject* b = UiFactory::Button(parent, method, label, anchor, pos, size, color, icon);
     b->GetComponent<eng::Button>()->Bind(&target, method);
     if (auto* img = b->GetComponent<eng::Image>()) img->shadow = true;
@@ -53,25 +53,19 @@ eng::GameObject* StyledButton(eng::Transform& parent, eng::Component& target, co
     return b;
 }
 
-eng::GameObject* MenuButton(eng::Transform& parent, menu_manager& mm, const std::string& method,
+eng::GameObject* MenuButton(eng::Transform& parent, eng::Component& target, const std::string& method, int arg,
                             const std::string& label, const Vec2& anchor, const Vec2& pos, const Vec2& size,
                             const Color& color, const std::string& icon) {
-    return StyledButton(parent, mm, method, label, anchor, pos, size, color, icon);
-}
-
-eng::GameObject* MenuButton(eng::Transform& parent, menu_manager& mm, const std::string& method, int arg,
-                            const std::string& label, const Vec2& anchor, const Vec2& pos, const Vec2& size,
-                            const Color& color, const std::string& icon) {
-    eng::GameObject* b = MenuButton(parent, mm, method, label, anchor, pos, size, color, icon);
+    eng::GameObject* b = MenuButton(parent, target, method, label, anchor, pos, size, color, icon);
     b->SetName(method + "_" + std::to_string(arg));
     auto* button = b->GetComponent<eng::Button>();
     button->ClearBindings();
-    button->Bind(&mm, method, eng::MethodArg::Int(arg));
+    button->Bind(&target, method, eng::MethodArg::Int(arg));
     return b;
 }
 
-eng::GameObject* BackButton(eng::Transform& parent, menu_manager& mm, const std::string& method) {
-    return MenuButton(parent, mm, method, "", {0, 1}, {28, -24}, {92, 92}, kBlue, "back");
+eng::GameObject* BackButton(eng::Transform& parent, eng::Component& target, const std::string& method) {
+    return MenuButton(parent, target, method, "", {0, 1}, {28, -24}, {92, 92}, kBlue, "back");
 }
 
 eng::Text* CoinDisplay(eng::Transform& parent, menu_manager& mm, const Vec2& anchor, const Vec2& pos) {

@@ -31,19 +31,17 @@ eng::Transform& Card(eng::GameObject* panel, const eng::Vec2& size, const eng::C
 eng::Text* Title(eng::Transform& parent, const std::string& name, const std::string& text, const eng::Vec2& pos,
                  float size = 54, const eng::Color& color = eng::Color::White(), const eng::Vec2& box = {900, 80});
 // A menu-styled button (shadowed, outlined bold label) named after the operation it calls on
-// `target`, any component with that operation registered.
-eng::GameObject* StyledButton(eng::Transform& parent, eng::Component& target, const std::string& method,
-                              const std::string& label, const eng::Vec2& anchor, const eng::Vec2& pos,
-                              const eng::Vec2& size, const eng::Color& color, const std::string& icon = "");
-// A button named after the operation (and argument) it calls on the menu.
-eng::GameObject* MenuButton(eng::Transform& parent, menu_manager& mm, const std::string& method,
+// `target`: any component with that operation described (the menu, a panel's own component, a
+// dialog). A binding to an operation `target` does not describe is reported when it is made.
+eng::GameObject* MenuButton(eng::Transform& parent, eng::Component& target, const std::string& method,
                             const std::string& label, const eng::Vec2& anchor, const eng::Vec2& pos,
                             const eng::Vec2& size, const eng::Color& color, const std::string& icon = "");
-eng::GameObject* MenuButton(eng::Transform& parent, menu_manager& mm, const std::string& method, int arg,
+// The same for an operation taking an int, named after the operation, "_" and the argument.
+eng::GameObject* MenuButton(eng::Transform& parent, eng::Component& target, const std::string& method, int arg,
                             const std::string& label, const eng::Vec2& anchor, const eng::Vec2& pos,
                             const eng::Vec2& size, const eng::Color& color, const std::string& icon = "");
-// The round back button of a panel, at its top-left corner, bound to the menu's `method`.
-eng::GameObject* BackButton(eng::Transform& parent, menu_manager& mm, const std::string& method = "BackBtn");
+// The round back button of a panel, at its top-left corner, bound to `target`'s `method`.
+eng::GameObject* BackButton(eng::Transform& parent, eng::Component& target, const std::string& method = "BackBtn");
 // A coin display (coin icon and a text the menu keeps up to date) at a corner of `parent`.
 eng::Text* CoinDisplay(eng::Transform& parent, menu_manager& mm, const eng::Vec2& anchor, const eng::Vec2& pos);
 // The game's name as a title treatment: a banner, the name in gold, a strap line.

@@ -21,7 +21,7 @@ using namespace menuui;
 namespace {
 eng::GameObject* DialogButton(eng::Transform& parent, PurchaseConfirm& confirm, const std::string& method,
                               const std::string& label, float x, const eng::Color& color) {
-    return StyledButton(parent, confirm, method, label, {0.5f, 0.5f}, {x, -90}, {280, 96}, color);
+    return MenuButton(parent, confirm, method, label, {0.5f, 0.5f}, {x, -90}, {280, 96}, color);
 }
 }  // namespace
 

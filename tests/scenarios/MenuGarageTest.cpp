@@ -12,6 +12,7 @@
 #include "game/scenes/MenuBuild.h"
 #include "game/scenes/PersistentObjects.h"
 #include "game/state/Careers.h"
+#include "game/state/RunState.h"
 #include "tests/scenarios/MainMenuFixture.h"
 
 using namespace game;
@@ -148,7 +149,7 @@ TEST(MenuGarage, BackReturnsToTheListTheModeCameFrom) {
         ASSERT_TRUE(menu.Click("OnBackBtn")) << c.mode;
         EXPECT_EQ(menu.ShownPanels(), c.panels) << c.mode;
         EXPECT_EQ(menu.mm->_CurrentPanel, c.current) << c.mode;
-        EXPECT_TRUE(menu_manager::isCarBack) << c.mode;
+        EXPECT_TRUE(CurrentRun().menu.isCarBack) << c.mode;
         EXPECT_FALSE(menu.Shown("GarageSet")) << c.mode << ": the garage set is put away";
         for (auto& v : menu.mm->Vehicles) EXPECT_FALSE(v->ActiveSelf()) << c.mode;
     }
@@ -159,7 +160,7 @@ TEST(MenuGarage, ContinueLoadsTheGameplaySceneOfTheMode) {
         int mode;
         const char* scene;
     } cases[] = {{0, "GamePlay"}, {1, "GamePlay"}, {2, "GamePlay_Multiplayer"}, {3, "GamePlay_FreeDrive"}, {7, "GamePlay"}};
-    for (const Case& c : cases) EXPECT_EQ(menu_manager::GamePlaySceneFor(c.mode), c.scene) << c.mode;
+    for (const Case& c : cases) EXPECT_EQ(std::string(careers::GamePlaySceneOf(c.mode)), c.scene) << c.mode;
 
     Garage g;
     ASSERT_TRUE(g.Click("onNext_vehicleSel"));
@@ -177,7 +178,7 @@ TEST(MenuGarage, ContinueAndCustomizeLeadToScenesTheGameBuilds) {
     eng::Engine engine;
     game::InstallBuildList(engine.Scenes());
     for (int mode = 0; mode <= careers::kFreeDriveMode; ++mode)
-        EXPECT_TRUE(engine.Scenes().IsBuilt(menu_manager::GamePlaySceneFor(mode))) << mode;
+        EXPECT_TRUE(engine.Scenes().IsBuilt(careers::GamePlaySceneOf(mode))) << mode;
     EXPECT_TRUE(engine.Scenes().IsBuilt("garage"));
 }
 
