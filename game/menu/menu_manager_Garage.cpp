@@ -2,14 +2,12 @@
 // buying with coins, Continue into the mode's gameplay scene, and Back.
 #include "game/garage/Roster.h"
 #include "engine/systems/audio/AudioSource.h"
-#include "engine/base/Log.h"
 #include "engine/systems/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/ui/Text.h"
 #include "game/ads/adsManager.h"
-#include "game/garage/GaragePalettes.h"
 #include "game/garage/PurchaseConfirm.h"
 #include "game/garage/PurchaseMoment.h"
 #include "game/menu/menu_manager.h"
@@ -154,39 +152,6 @@ void menu_manager::OnBackBtn() {
 void menu_manager::DeactivatGarrage() {
     for (auto& o : garrageObjects) SetShown(o, false);
     for (auto& v : Vehicles) SetShown(v, false);
-}
-
-void menu_manager::Customize_Btn() {
-    sound::PlayNext();
-    if (!eng::SceneManager::IsSceneBuilt("garage")) return;
-    // A broken palette file keeps the player here with one message, instead of a garage
-    // without its colours.
-    GaragePalettes palettes;
-    std::string error;
-    if (!GaragePalettes::Load(GaragePalettes::DefaultPath(), palettes, error)) {
-        eng::Log::Error(error);
-        eng::Platform::ShowToast("The garage could not be opened");
-        return;
-    }
-    CurrentRun().customizingGarage.CurrentVehicle = CurrentRun().menu.CurrentVehicle;
-    DeactivatGarrage();
-    ShowAlone(Panel::Loading);
-    eng::SceneManager::LoadSceneAsync("garage");
-}
-
-void menu_manager::ReturnFromCustomizeGarage() {
-    CurrentRun().customizingGarage.toMenuGarage = false;
-    CurrentRun().menu.isCarBack = false;  // this garage opens again instead of the level list
-    ShowAlone(Panel::CarSelection);
-    ActivateGarrage();
-    GarrageStarter();
-    // Back on the car that the customizing garage showed.
-    if (CurrentRun().customizingGarage.CurrentVehicle >= 0 &&
-        CurrentRun().customizingGarage.CurrentVehicle < int(Vehicles.size())) {
-        CurrentRun().menu.CurrentVehicle = CurrentRun().customizingGarage.CurrentVehicle;
-        ShowVehicle(CurrentRun().menu.CurrentVehicle);
-        check_Available_Vehicle();
-    }
 }
 
 }  // namespace game

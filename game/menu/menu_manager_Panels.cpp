@@ -11,6 +11,7 @@
 #include "engine/systems/ui/Scrollbar.h"
 #include "engine/systems/ui/Text.h"
 #include "game/ads/adsManager.h"
+#include "game/menu/CustomizeEntry.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/ProfileCreator.h"
 #include "game/menu/sound.h"
@@ -48,8 +49,8 @@ void menu_manager::OnStart() {
     // The first panel, from what the last scene left behind.
     if (eng::Prefs::GetInt(SaveKeys::PrivacyPolicyAccepted) != 1) {
         ShowAlone(Panel::PrivacyPolicy);
-    } else if (CurrentRun().customizingGarage.toMenuGarage) {
-        ReturnFromCustomizeGarage();
+    } else if (CustomizeEntry::Returning()) {
+        CustomizeEntry::ReturnFromCustomizeGarage(*this);
     } else if (CurrentRun().menu.canShowSplash) {
         ShowAlone(Panel::SplashLoading);
         CurrentRun().menu.canShowSplash = false;

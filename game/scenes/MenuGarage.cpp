@@ -16,6 +16,7 @@
 #include "game/menu/menu_manager.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/MenuBuild.h"
+#include "game/menu/CustomizeEntry.h"
 #include "game/scenes/MenuWidgets.h"
 #include "game/scenes/PurchaseDialog.h"
 #include "game/scenes/ShowroomCar.h"
@@ -116,7 +117,9 @@ void BuildPanel(eng::Transform& c, menu_manager& mm) {
     mm.StoreNextBtn = next;
 
     // Into the customizing garage with the car shown.
-    MenuButton(p, mm, "Customize_Btn", "CUSTOMIZE", {1, 0}, {-36, 48}, {300, 96}, kBlue, "gear");
+    auto& customize = *panel->AddComponent<CustomizeEntry>();
+    customize.menu = &mm;
+    MenuButton(p, customize, "Customize_Btn", "CUSTOMIZE", {1, 0}, {-36, 48}, {300, 96}, kBlue, "gear");
 }
 
 }  // namespace
