@@ -81,9 +81,6 @@ public:
     // Small devices (this much system memory or less) keep part of the garage scenery hidden.
     static constexpr int kSmallDeviceMemoryMb = 1100;
     static constexpr int kFreeCoinsReward = 1000;
-    // Continue in a mode whose scene this build does not have yet.
-    static constexpr const char* kRacesComingToast = "Races are coming soon";
-    static constexpr const char* kFreeDriveComingToast = "Free drive is coming soon";
 
     // --- Hooks and panels (menu_manager_Panels.cpp) ---
     void OnCreate() override;
