@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/scene/Published.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
@@ -31,7 +32,7 @@ GhostLevel::~GhostLevel() = default;
 void GhostLevel::OnCreate() { Instance = this; }
 
 void GhostLevel::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    eng::Unpublish(Instance, this);
 }
 
 void GhostLevel::OnStart() {

@@ -5,6 +5,9 @@
 // button, keeps the coin texts, runs mode and level selection with try-for-free, and runs the
 // menu garage (browse, buy, continue into the mode's gameplay scene). Its operations are split
 // by subject over menu_manager_Panels.cpp, menu_manager_Levels.cpp and menu_manager_Garage.cpp.
+// What is not the menu's own has components of its own on the panels, bound to their buttons:
+// the settings' desktop rows (DesktopSettingsPanel), the driving keys (KeyBindingsPanel) and the
+// way into the customizing garage and back (CustomizeEntry).
 // The values it leaves for the scenes after it (mode, level, try-for-free, ...) are the run's,
 // in CurrentRun().menu (game/state/RunState.h).
 #include <memory>
@@ -78,9 +81,6 @@ public:
     // Small devices (this much system memory or less) keep part of the garage scenery hidden.
     static constexpr int kSmallDeviceMemoryMb = 1100;
     static constexpr int kFreeCoinsReward = 1000;
-    // Continue in a mode whose scene this build does not have yet.
-    static constexpr const char* kRacesComingToast = "Races are coming soon";
-    static constexpr const char* kFreeDriveComingToast = "Free drive is coming soon";
 
     // --- Hooks and panels (menu_manager_Panels.cpp) ---
     void OnCreate() override;

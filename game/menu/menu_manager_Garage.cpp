@@ -7,14 +7,10 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/ui/Text.h"
-#include "game/ads/ShowToast.h"
 #include "game/ads/adsManager.h"
 #include "game/garage/PurchaseConfirm.h"
 #include "game/garage/PurchaseMoment.h"
 #include "game/menu/menu_manager.h"
-
-#include "game/garage/PurchaseConfirm.h"
-#include "game/garage/PurchaseMoment.h"
 #include "game/menu/sound.h"
 #include "game/state/Careers.h"
 #include "game/state/CoinText.h"
@@ -27,7 +23,6 @@ namespace {
 void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
-bool Owned(int vehicle) { return eng::Prefs::GetString(SaveKeys::Vehicle(vehicle)) == SaveKeys::Purchased; }
 }  // namespace
 
 eng::Sequence menu_manager::ActivateGarrageObjects() {
@@ -58,12 +53,10 @@ void menu_manager::ShowVehicle(int index) {
 }
 
 void menu_manager::check_Available_Vehicle() {
-    if (!Owned(CurrentRun().menu.CurrentVehicle)) {
+    if (!roster::Owned(CurrentRun().menu.CurrentVehicle)) {
         SetShown(StoreBuyBtn, true);
         SetShown(StoreNextBtn, false);
-        const int price = CurrentRun().menu.CurrentVehicle < int(VehiclePrice.size())
-                              ? VehiclePrice[size_t(CurrentRun().menu.CurrentVehicle)]
-                              : 0;
+        const int price = roster::PriceOf(CurrentRun().menu.CurrentVehicle, VehiclePrice);
         if (VehiclePriceText) VehiclePriceText->SetText(CoinText(price));
     } else {
         SetShown(StoreBuyBtn, false);
@@ -76,8 +69,7 @@ void menu_manager::Next_vehicle() {
     sound::PlayCarSwitching();
     const int count = int(Vehicles.size());
     if (count == 0) return;
-    CurrentRun().menu.CurrentVehicle =
-        CurrentRun().menu.CurrentVehicle + 1 > count - 1 ? 0 : CurrentRun().menu.CurrentVehicle + 1;
+    CurrentRun().menu.CurrentVehicle = roster::Wrapped(CurrentRun().menu.CurrentVehicle, 1, count);
     ShowVehicle(CurrentRun().menu.CurrentVehicle);
     check_Available_Vehicle();
 }
@@ -86,8 +78,7 @@ void menu_manager::Previous_vehicle() {
     sound::PlayCarSwitching();
     const int count = int(Vehicles.size());
     if (count == 0) return;
-    CurrentRun().menu.CurrentVehicle =
-        CurrentRun().menu.CurrentVehicle - 1 < 0 ? count - 1 : CurrentRun().menu.CurrentVehicle - 1;
+    CurrentRun().menu.CurrentVehicle = roster::Wrapped(CurrentRun().menu.CurrentVehicle, -1, count);
     ShowVehicle(CurrentRun().menu.CurrentVehicle);
     check_Available_Vehicle();
 }
@@ -123,16 +114,7 @@ void menu_manager::CompletePurchase() {
 
 void menu_manager::UpdatePriceText() { UpdateCashText(); }
 
-void menu_manager::onNext_vehicleSel() {
-    // Modes whose gameplay scene is still a stand-in in this build stay in the garage.
-    if (!eng::SceneManager::IsSceneBuilt(careers::GamePlaySceneOf(CurrentRun().menu.CurrentMode))) {
-        sound::PlayNext();
-        ShowToast::showToastMessage(CurrentRun().menu.CurrentMode == careers::kRaceMode ? kRacesComingToast
-                                                                                        : kFreeDriveComingToast);
-        return;
-    }
-    StartSequence(onNextBtn());
-}
+void menu_manager::onNext_vehicleSel() { StartSequence(onNextBtn()); }
 
 eng::Sequence menu_manager::onNextBtn() {
     eng::Prefs::SetInt(SaveKeys::CurrentVehicle, CurrentRun().menu.CurrentVehicle);

@@ -20,6 +20,7 @@
 #include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/SaveNotices.h"
+#include "engine/scene/Published.h"
 
 namespace game {
 
@@ -120,10 +121,7 @@ void menu_manager::OnUpdate() {
 }
 
 void menu_manager::OnDestroy() {
-    if (instance.Get() == this) {
-        instance.Reset();
-        CurrentRun().ads.MenuRewardHandler = nullptr;
-    }
+    if (eng::Unpublish(instance, this)) CurrentRun().ads.MenuRewardHandler = nullptr;
 }
 
 void menu_manager::PanelActivity(bool isMenu, bool isMode, bool isLevelSelection, bool isSetting, bool isQuite,
