@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/SafeFile.h"
 #include "engine/runtime/Time.h"
+#include "engine/systems/platform/Translator.h"
 #include "engine/systems/storage/DataPaths.h"
 #include "engine/scene/ClassInfo.h"
 #include "engine/scene/FieldCodec.h"
@@ -229,7 +230,8 @@ void EditorController::Back() { eng::SceneManager::LoadSceneAsync("MainMenu"); }
 void EditorController::Say(const std::string& text) {
     message = text;
     if (!text.empty()) eng::Log::Info("Editor: ", text);
-    if (status) status->SetText(text);
+    // Shown in the player's language when it is one of the editor's own messages.
+    if (status) status->SetTextId(text);
 }
 
 std::string EditorController::AutosavePath() { return eng::DataPaths::Root() + "/editor/autosave.json"; }
@@ -256,8 +258,11 @@ void EditorController::Changed(const std::string& what) {
     pieces = int(c.Pieces().size());
     selected = c.Selected();
     if (counter)
-        counter->SetText("Pieces: " + std::to_string(pieces) +
-                         (selected >= 0 ? "   Selected: " + std::to_string(selected + 1) + " " + PieceKindName(c.Pieces()[selected].kind) : ""));
+        counter->SetTextMaker([n = pieces, at = selected, kind = selected >= 0 ? PieceKindName(c.Pieces()[selected].kind) : ""] {
+            std::string line = eng::TrFill("Pieces: %d", {std::to_string(n)});
+            if (at >= 0) line += "   " + eng::TrFill("Selected: %d %s", {std::to_string(at + 1), kind});
+            return line;
+        });
     if (!what.empty()) Say(what);
 }
 

@@ -89,7 +89,7 @@ void carSelection::check_Available_Vehicle() {
     if (!Owned(CurrentVehicle)) {
         NextBuyWatchVid_activity(true, false, false);
         const int price = CurrentVehicle < int(VehiclePrice.size()) ? VehiclePrice[size_t(CurrentVehicle)] : 0;
-        if (VehiclePriceText) VehiclePriceText->SetText(CoinText(price));
+        if (VehiclePriceText) VehiclePriceText->SetTextMaker([price] { return CoinText(price); });
     } else {
         NextBuyWatchVid_activity(false, true, false);
     }
@@ -144,9 +144,9 @@ void carSelection::CompletePurchase() {
 }
 
 void carSelection::UpdateCashText() {
-    const std::string text = CoinText(eng::Prefs::GetInt(SaveKeys::TotalCash));
+    const int cash = eng::Prefs::GetInt(SaveKeys::TotalCash);
     for (auto& t : totalCash)
-        if (t) t->SetText(text);
+        if (t) t->SetTextMaker([cash] { return CoinText(cash); });
 }
 
 void carSelection::onNext_vehicleSel() {

@@ -38,7 +38,8 @@ void garageManager::OnStart() {
 }
 
 void garageManager::ShowBalance() {
-    if (TotalCash_Text) TotalCash_Text->SetText(CoinText(eng::Prefs::GetInt(SaveKeys::TotalCash)));
+    if (TotalCash_Text)
+        TotalCash_Text->SetTextMaker([cash = eng::Prefs::GetInt(SaveKeys::TotalCash)] { return CoinText(cash); });
 }
 
 void garageManager::Play(const eng::AudioClip* clip) {
@@ -54,7 +55,7 @@ void garageManager::check_Available_Vehicle() {
         SetShown(StoreBuyBtn, true);
         SetShown(StoreNextBtn, false);
         const int price = CurrentVehicle < int(VehiclePrice.size()) ? VehiclePrice[size_t(CurrentVehicle)] : 0;
-        if (VehiclePriceText) VehiclePriceText->SetText(CoinText(price));
+        if (VehiclePriceText) VehiclePriceText->SetTextMaker([price] { return CoinText(price); });
     } else {
         SetShown(StoreBuyBtn, false);
         SetShown(StoreNextBtn, true);

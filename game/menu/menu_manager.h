@@ -13,6 +13,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/systems/platform/Translator.h"
 #include "game/menu/CurrentStatus.h"
 #include "game/menu/Modes.h"
 
@@ -95,8 +96,8 @@ public:
     static constexpr int kSmallDeviceMemoryMb = 1100;
     static constexpr int kFreeCoinsReward = 1000;
     // Continue in a mode whose scene this build does not have yet.
-    static constexpr const char* kRacesComingToast = "Races are coming soon";
-    static constexpr const char* kFreeDriveComingToast = "Free drive is coming soon";
+    static constexpr const char* kRacesComingToast = eng::TrMark("Races are coming soon");
+    static constexpr const char* kFreeDriveComingToast = eng::TrMark("Free drive is coming soon");
 
     // --- Hooks and panels (menu_manager_Panels.cpp) ---
     void OnCreate() override;

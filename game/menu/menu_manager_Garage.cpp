@@ -71,7 +71,7 @@ void menu_manager::check_Available_Vehicle() {
         SetShown(StoreBuyBtn, true);
         SetShown(StoreNextBtn, false);
         const int price = CurrentVehicle < int(VehiclePrice.size()) ? VehiclePrice[size_t(CurrentVehicle)] : 0;
-        if (VehiclePriceText) VehiclePriceText->SetText(CoinText(price));
+        if (VehiclePriceText) VehiclePriceText->SetTextMaker([price] { return CoinText(price); });
     } else {
         SetShown(StoreBuyBtn, false);
         SetShown(StoreNextBtn, true);

@@ -5,6 +5,7 @@
 #include "engine/systems/audio/AudioClip.h"
 #include "engine/systems/audio/AudioSource.h"
 #include "engine/base/Log.h"
+#include "engine/systems/platform/Translator.h"
 #include "engine/systems/render/Camera.h"
 #include "vehiclekit/CarController.h"
 #include "engine/systems/platform/Platform.h"
@@ -42,8 +43,8 @@ void BuildGamePlayScene(eng::Scene& scene) {
         // A broken level file: one message, and back to the mode's level list (as Home goes)
         // rather than a level without a course.
         eng::Log::Error(error);
-        eng::Platform::ShowToast(careers::IsRaceLevel(level) ? "This race could not be loaded"
-                                                             : "This level could not be loaded");
+        eng::Platform::ShowToast(careers::IsRaceLevel(level) ? eng::TrMark("This race could not be loaded")
+                                                             : eng::TrMark("This level could not be loaded"));
         GameManager::isMovingBack = true;
         eng::SceneManager::LoadScene("MainMenu");
         return;
