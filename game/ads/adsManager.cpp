@@ -1,4 +1,5 @@
 // adsManager: creation, first run, memory classes, analytics and the field description.
+#include "engine/scene/Published.h"
 #include "engine/scene/FieldCodec.h"
 #include "game/ads/adsManager.h"
 
@@ -9,6 +10,7 @@
 #include "engine/systems/ads/InterstitialAd.h"
 #include "engine/systems/ads/RewardedAd.h"
 #include "engine/scene/GameObject.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
@@ -21,13 +23,10 @@ void adsManager::DebugLog(const std::string& line) const {
 }
 
 void adsManager::OnCreate() {
-    if (Instance && Instance.Get() != this) {
+    if (!eng::KeepFirstCopy(Instance, this)) {
         duplicate_ = true;
-        eng::Destroy(&gameObject());
         return;
     }
-    Instance = this;
-    eng::MakePersistent(&gameObject());
 
     if (IsShowTestAds) {
         BannerAdID = kTestBannerId;
@@ -51,14 +50,14 @@ void adsManager::OnStart() {
     }
     RequestInterstitialAd();
     RequestRewardedVideoAd();
-    if (!gameStartedLogged) {
+    if (!CurrentRun().ads.gameStartedLogged) {
         StartSequence(gameStartAnalyticsEvent());
-        gameStartedLogged = true;
+        CurrentRun().ads.gameStartedLogged = true;
     }
 }
 
 void adsManager::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    eng::Unpublish(Instance, this);
 }
 
 void adsManager::AnalyticsInitilization() {

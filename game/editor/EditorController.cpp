@@ -18,7 +18,7 @@
 #include "game/editor/CourseStore.h"
 #include "game/scenes/CourseLaunch.h"
 #include "game/scenes/GamePlayBuild.h"
-#include "game/stunt/GameManager.h"
+#include "game/state/RunState.h"
 #include "game/stunt/GenerateLevel.h"
 
 namespace game {
@@ -35,10 +35,10 @@ std::string& EditorController::SessionName() {
 
 void EditorController::OnStart() {
     // Back from a test drive (or in from anywhere): the next "GamePlay" plays the careers again.
-    const bool fromTestDrive = GamePlayOptions::testDrive;
-    GamePlayOptions::testDrive = false;
-    GamePlayOptions::skipIntro = false;
-    GamePlayOptions::courseFile.clear();
+    const bool fromTestDrive = CurrentRun().launch.gamePlay.testDrive;
+    CurrentRun().launch.gamePlay.testDrive = false;
+    CurrentRun().launch.gamePlay.skipIntro = false;
+    CurrentRun().launch.gamePlay.courseFile.clear();
     Changed(fromTestDrive                    ? "Back from the test drive"
             : Session().Pieces().empty() ? "Pick a piece to start the course"
                                          : "Back at the course");
@@ -58,7 +58,15 @@ void EditorController::ClearDrawn() {
 void EditorController::OnUpdate() {
     sinceAutosave_ += eng::Time::UnscaledDeltaTime();
     if (dirty_ && sinceAutosave_ >= autosaveSeconds) Autosave();
-    if (std::string result; check_ && check_->Poll(result)) Say(result);
+    if (std::string result; check_ && check_->Poll(result)) {
+        // A drive that went wrong selects the piece where it did, so the marker stands on it.
+        const int piece = check_->FailedPieceOfLastCheck() - 1;
+        if (piece >= 0 && piece < int(Session().Pieces().size())) {
+            Session().Select(piece);
+            Changed("");
+        }
+        Say(result);
+    }
     // Keys beside the buttons: Ctrl+Z / Ctrl+Y, Delete, Tab through the pieces, the arrows to
     // step the selected prop (in its own frame).
     using eng::Input;
@@ -218,9 +226,9 @@ void EditorController::TestDrive() {
     if (!eng::SafeFile::MakeFolders(eng::DataPaths::Root(), "editor", error) ||
         !eng::SafeFile::Replace(TestDrivePath(), text.data(), text.size(), error))
         return Say("Test drive: " + error);
-    if (!PrepareCourse(TestDrivePath(), -1, GamePlayOptions::autopilot, error)) return Say(error);
-    GamePlayOptions::skipIntro = true;
-    GamePlayOptions::testDrive = true;
+    if (!PrepareCourse(TestDrivePath(), -1, CurrentRun().launch.gamePlay.autopilot, error)) return Say(error);
+    CurrentRun().launch.gamePlay.skipIntro = true;
+    CurrentRun().launch.gamePlay.testDrive = true;
     Say("Test drive");
     eng::SceneManager::LoadSceneAsync("GamePlay");
 }
@@ -236,17 +244,33 @@ void EditorController::Say(const std::string& text) {
 
 std::string EditorController::AutosavePath() { return eng::DataPaths::Root() + "/editor/autosave.json"; }
 
+bool EditorController::WriteAutosave(std::string& error) {
+    const std::string text = Session().ToText();
+    return eng::SafeFile::MakeFolders(eng::DataPaths::Root(), "editor", error) &&
+           eng::SafeFile::Replace(AutosavePath(), text.data(), text.size(), error);
+}
+
 void EditorController::Autosave() {
     sinceAutosave_ = 0;
     dirty_ = false;
-    const std::string text = Session().ToText();
     std::string error;
-    if (!eng::SafeFile::MakeFolders(eng::DataPaths::Root(), "editor", error) ||
-        !eng::SafeFile::Replace(AutosavePath(), text.data(), text.size(), error)) {
+    if (!WriteAutosave(error)) {
         eng::Log::Warning("Editor: autosave failed: ", error);
         return;
     }
     ++autosaves;
+}
+
+bool EditorController::OpenOnDesk(const std::string& name, std::string& error) {
+    EditorCourse loaded;
+    if (!CourseStore::Load(name, loaded, error)) return false;
+    if (!Session().Pieces().empty() && !WriteAutosave(error)) {
+        error = "The course on the desk could not be kept: " + error;
+        return false;
+    }
+    Session() = std::move(loaded);
+    SessionName() = name;
+    return true;
 }
 
 void EditorController::Changed(const std::string& what) {
@@ -289,7 +313,7 @@ void EditorController::Rebuild() {
             Say(error);
             return;
         }
-        GameManager::Current_Level = lf.index;
+        CurrentRun().level.Current_Level = lf.index;
         drawn_.push_back(desc);
         drawn_.push_back(desc->GetComponent<GenerateLevel>()->GenerateObjectsandTransform());
         ++builds;

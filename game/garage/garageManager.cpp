@@ -1,4 +1,5 @@
 // garageManager: the roster rules of the stand-alone garage scene.
+#include "engine/scene/Published.h"
 #include "engine/scene/FieldCodec.h"
 #include "game/garage/garageManager.h"
 
@@ -7,9 +8,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/ui/Text.h"
-#include "game/menu/menu_manager.h"
 #include "game/state/ActionTimer.h"
 #include "game/state/CoinText.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/garage/Roster.h"
 
@@ -28,13 +29,13 @@ void garageManager::OnCreate() {
 }
 
 void garageManager::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
+    eng::Unpublish(instance, this);
 }
 
 void garageManager::OnStart() {
-    CurrentVehicle = roster::StartingVehicle(int(Vehicles.size()));
+    CurrentRun().garageRoster.CurrentVehicle = roster::StartingVehicle(int(Vehicles.size()));
     check_Available_Vehicle();
-    ShowCar(CurrentVehicle);
+    ShowCar(CurrentRun().garageRoster.CurrentVehicle);
 }
 
 void garageManager::ShowBalance() {
@@ -51,15 +52,15 @@ void garageManager::ShowCar(int index) {
 }
 
 void garageManager::check_Available_Vehicle() {
-    if (!roster::Owned(CurrentVehicle)) {
+    if (!roster::Owned(CurrentRun().garageRoster.CurrentVehicle)) {
         SetShown(StoreBuyBtn, true);
         SetShown(StoreNextBtn, false);
-        const int price = CurrentVehicle < int(VehiclePrice.size()) ? VehiclePrice[size_t(CurrentVehicle)] : 0;
+        const int price = roster::PriceOf(CurrentRun().garageRoster.CurrentVehicle, VehiclePrice);
         if (VehiclePriceText) VehiclePriceText->SetTextMaker([price] { return CoinText(price); });
     } else {
         SetShown(StoreBuyBtn, false);
         SetShown(StoreNextBtn, true);
-        roster::Drive(CurrentVehicle);
+        roster::Drive(CurrentRun().garageRoster.CurrentVehicle);
     }
 }
 
@@ -67,8 +68,8 @@ void garageManager::Browse(int step) {
     Play(sound);
     const int count = int(Vehicles.size());
     if (count == 0) return;
-    CurrentVehicle = roster::Wrapped(CurrentVehicle, step, count);
-    ShowCar(CurrentVehicle);
+    CurrentRun().garageRoster.CurrentVehicle = roster::Wrapped(CurrentRun().garageRoster.CurrentVehicle, step, count);
+    ShowCar(CurrentRun().garageRoster.CurrentVehicle);
     check_Available_Vehicle();
 }
 
@@ -78,13 +79,13 @@ void garageManager::Previous_vehicle() { Browse(-1); }
 void garageManager::BuyVehicle_onCash() {
     Play(clickSound);
     // Too few coins, or a purchase that could not be saved: nothing changes.
-    if (roster::Buy(CurrentVehicle, VehiclePrice, true) != roster::Purchase::Bought) return;
+    if (roster::Buy(CurrentRun().garageRoster.CurrentVehicle, VehiclePrice, true) != roster::Purchase::Bought) return;
     ShowBalance();
     check_Available_Vehicle();
 }
 
 void garageManager::onNext_vehicleSel() {
-    eng::Prefs::SetInt(SaveKeys::CurrentVehicle, CurrentVehicle);
+    eng::Prefs::SetInt(SaveKeys::CurrentVehicle, CurrentRun().garageRoster.CurrentVehicle);
     Play(clickSound);
     SetShown(carselection_Panel, false);
     SetShown(Loading_Panel, true);
@@ -93,7 +94,7 @@ void garageManager::onNext_vehicleSel() {
 
 void garageManager::OnBackBtn() {
     if (carselection_Panel && carselection_Panel->ActiveInHierarchy()) {
-        menu_manager::isCarBack = true;
+        CurrentRun().menu.isCarBack = true;
         eng::SceneManager::LoadSceneAsync("MainMenu");
     } else {
         SetShown(carselection_Panel, true);
@@ -103,7 +104,7 @@ void garageManager::OnBackBtn() {
 
 void garageManager::Describe(eng::ClassInfo<garageManager>& c) {
     c.Field("VehiclePrice", &garageManager::VehiclePrice);
-    c.Property("CurrentVehicle", [](const garageManager&) { return garageManager::CurrentVehicle; });
+    c.Property("CurrentVehicle", [](const garageManager&) { return CurrentRun().garageRoster.CurrentVehicle; });
     c.Method("Next_vehicle", &garageManager::Next_vehicle)
         .Method("Previous_vehicle", &garageManager::Previous_vehicle)
         .Method("BuyVehicle_onCash", &garageManager::BuyVehicle_onCash)

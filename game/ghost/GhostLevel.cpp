@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/scene/Published.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
@@ -14,6 +15,7 @@
 #include "game/ghost/GhostRecorder.h"
 #include "game/ghost/GhostStore.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/CarController.h"
@@ -31,22 +33,23 @@ GhostLevel::~GhostLevel() = default;
 void GhostLevel::OnCreate() { Instance = this; }
 
 void GhostLevel::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    eng::Unpublish(Instance, this);
 }
 
 void GhostLevel::OnStart() {
     GameManager* gm = GameManager::Instance.Get();
     if (!gm) return;
-    const int level = GameManager::Current_Level;
+    const int level = CurrentRun().level.Current_Level;
     recorder_ = std::make_unique<GhostRecorder>(level, gm->Current_Car);
     // A run picked with the race-your-ghost button shows even with ghosts switched off: the
     // player just asked for it.
     const bool asked = raceAgainst && raceAgainst->level == level;
     if (asked) against_ = std::move(raceAgainst);
     raceAgainst.reset();
-    // A test drive's course is not the shipped level of its index: no ghost of that level.
-    const bool ghostsOn = eng::Prefs::GetInt(SaveKeys::Ghost, 1) != 0 && !GamePlayOptions::testDrive;
-    if (!against_ && ghostsOn) against_ = GhostStore::Load(level);
+    // A test drive's course is not the shipped level of its index: no ghost of that level. A
+    // player's saved course races its own kept run.
+    const bool ghostsOn = eng::Prefs::GetInt(SaveKeys::Ghost, 1) != 0 && !CurrentRun().launch.gamePlay.testDrive;
+    if (!against_ && ghostsOn) against_ = GhostStore::LoadAt(KeptRunPath(), level);
     if (against_ && gm->Player && (asked || ghostsOn)) {
         ghost_ = GhostCar::Build(*gameObject().GetScene(), *gm->Player);
         ghost_->Show(GhostPlayback(*against_).At(0));
@@ -88,6 +91,11 @@ void GhostLevel::OnUpdate() {
     }
 }
 
+std::string GhostLevel::KeptRunPath() {
+    return CurrentRun().launch.gamePlay.courseName.empty() ? GhostStore::PathFor(CurrentRun().level.Current_Level)
+                                               : GhostStore::PathForCourse(CurrentRun().launch.gamePlay.courseName);
+}
+
 double GhostLevel::ClockSeconds() const { return recorder_ ? recorder_->Steps() * GhostRun::kStepSeconds : 0; }
 
 const GhostRun* GhostLevel::Recorded() const { return recorder_ ? &recorder_->Run() : nullptr; }
@@ -122,7 +130,7 @@ void GhostLevel::OnFinish() {
     recorder_->Finish(PlayerPose());
     const GhostRun& run = recorder_->Run();
     lastRun_ = run;
-    kept_ = !GamePlayOptions::testDrive && GhostStore::KeepIfBetter(run);
+    kept_ = !CurrentRun().launch.gamePlay.testDrive && GhostStore::KeepIfBetterAt(KeptRunPath(), run);
     // The kept run to compare with is the one on file before this run, or the one raced.
     std::string line;
     if (against_) line = SplitLabel(run.FinishSeconds() - against_->FinishSeconds());

@@ -2,26 +2,19 @@
 // buying with coins, Continue into the mode's gameplay scene, and Back.
 #include "game/garage/Roster.h"
 #include "engine/systems/audio/AudioSource.h"
-#include "engine/base/Log.h"
 #include "engine/systems/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/ui/Text.h"
-#include "game/ads/ShowToast.h"
 #include "game/ads/adsManager.h"
-#include "game/garage/GarageExit.h"
-#include "game/garage/GaragePalettes.h"
 #include "game/garage/PurchaseConfirm.h"
 #include "game/garage/PurchaseMoment.h"
-#include "game/garage/carSelection.h"
 #include "game/menu/menu_manager.h"
-
-#include "game/garage/PurchaseConfirm.h"
-#include "game/garage/PurchaseMoment.h"
 #include "game/menu/sound.h"
 #include "game/state/Careers.h"
 #include "game/state/CoinText.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 
 namespace game {
@@ -30,14 +23,7 @@ namespace {
 void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
-bool Owned(int vehicle) { return eng::Prefs::GetString(SaveKeys::Vehicle(vehicle)) == SaveKeys::Purchased; }
 }  // namespace
-
-std::string menu_manager::GamePlaySceneFor(int mode) {
-    if (mode == careers::kRaceMode) return "GamePlay_Multiplayer";
-    if (mode == careers::kFreeDriveMode) return "GamePlay_FreeDrive";
-    return "GamePlay";
-}
 
 eng::Sequence menu_manager::ActivateGarrageObjects() {
     ShowAlone(Panel::CarSelection);
@@ -53,9 +39,9 @@ void menu_manager::ActivateGarrage() {
 }
 
 void menu_manager::GarrageStarter() {
-    CurrentVehicle = roster::StartingVehicle(int(Vehicles.size()));
+    CurrentRun().menu.CurrentVehicle = roster::StartingVehicle(int(Vehicles.size()));
     check_Available_Vehicle();
-    ShowVehicle(CurrentVehicle);
+    ShowVehicle(CurrentRun().menu.CurrentVehicle);
     ShowAlone(Panel::CarSelection);
     if (adsManager* a = adsManager::Instance.Get()) a->LogEvent("scene_car_selection");
 }
@@ -67,15 +53,15 @@ void menu_manager::ShowVehicle(int index) {
 }
 
 void menu_manager::check_Available_Vehicle() {
-    if (!Owned(CurrentVehicle)) {
+    if (!roster::Owned(CurrentRun().menu.CurrentVehicle)) {
         SetShown(StoreBuyBtn, true);
         SetShown(StoreNextBtn, false);
-        const int price = CurrentVehicle < int(VehiclePrice.size()) ? VehiclePrice[size_t(CurrentVehicle)] : 0;
+        const int price = roster::PriceOf(CurrentRun().menu.CurrentVehicle, VehiclePrice);
         if (VehiclePriceText) VehiclePriceText->SetTextMaker([price] { return CoinText(price); });
     } else {
         SetShown(StoreBuyBtn, false);
         SetShown(StoreNextBtn, true);
-        roster::Drive(CurrentVehicle);
+        roster::Drive(CurrentRun().menu.CurrentVehicle);
     }
 }
 
@@ -83,8 +69,8 @@ void menu_manager::Next_vehicle() {
     sound::PlayCarSwitching();
     const int count = int(Vehicles.size());
     if (count == 0) return;
-    CurrentVehicle = CurrentVehicle + 1 > count - 1 ? 0 : CurrentVehicle + 1;
-    ShowVehicle(CurrentVehicle);
+    CurrentRun().menu.CurrentVehicle = roster::Wrapped(CurrentRun().menu.CurrentVehicle, 1, count);
+    ShowVehicle(CurrentRun().menu.CurrentVehicle);
     check_Available_Vehicle();
 }
 
@@ -92,19 +78,20 @@ void menu_manager::Previous_vehicle() {
     sound::PlayCarSwitching();
     const int count = int(Vehicles.size());
     if (count == 0) return;
-    CurrentVehicle = CurrentVehicle - 1 < 0 ? count - 1 : CurrentVehicle - 1;
-    ShowVehicle(CurrentVehicle);
+    CurrentRun().menu.CurrentVehicle = roster::Wrapped(CurrentRun().menu.CurrentVehicle, -1, count);
+    ShowVehicle(CurrentRun().menu.CurrentVehicle);
     check_Available_Vehicle();
 }
 
 void menu_manager::BuyVehicle_onCash() {
     sound::PlayNext();
-    if (CurrentVehicle < 0 || CurrentVehicle >= int(VehiclePrice.size())) return;
-    const int price = VehiclePrice[size_t(CurrentVehicle)];
+    if (CurrentRun().menu.CurrentVehicle < 0 || CurrentRun().menu.CurrentVehicle >= int(VehiclePrice.size())) return;
+    const int price = VehiclePrice[size_t(CurrentRun().menu.CurrentVehicle)];
     // An affordable car is asked about once; too few coins goes straight to the coin offer.
     if (purchaseConfirm && price <= eng::Prefs::GetInt(SaveKeys::TotalCash)) {
-        const std::string name =
-            CurrentVehicle < int(VehicleNames.size()) ? VehicleNames[size_t(CurrentVehicle)] : "this car";
+        const std::string name = CurrentRun().menu.CurrentVehicle < int(VehicleNames.size())
+                                     ? VehicleNames[size_t(CurrentRun().menu.CurrentVehicle)]
+                                     : "this car";
         purchaseConfirm->Ask(name, price, [this] { CompletePurchase(); });
         return;
     }
@@ -112,13 +99,13 @@ void menu_manager::BuyVehicle_onCash() {
 }
 
 void menu_manager::CompletePurchase() {
-    if (CurrentVehicle < 0 || CurrentVehicle >= int(VehiclePrice.size())) return;
-    const roster::Purchase bought = roster::Buy(CurrentVehicle, VehiclePrice, true);
+    if (CurrentRun().menu.CurrentVehicle < 0 || CurrentRun().menu.CurrentVehicle >= int(VehiclePrice.size())) return;
+    const roster::Purchase bought = roster::Buy(CurrentRun().menu.CurrentVehicle, VehiclePrice, true);
     if (bought == roster::Purchase::Bought) {
         UpdatePriceText();
         check_Available_Vehicle();
-        if (purchaseMoment && CurrentVehicle < int(Vehicles.size()))
-            purchaseMoment->Play(Vehicles[size_t(CurrentVehicle)].Get());
+        if (purchaseMoment && CurrentRun().menu.CurrentVehicle < int(Vehicles.size()))
+            purchaseMoment->Play(Vehicles[size_t(CurrentRun().menu.CurrentVehicle)].Get());
     } else if (bought == roster::Purchase::TooFewCoins && NotEnoughCoins_panel) {
         // The balance stays as it is; the player is offered coins for a video.
         NotEnoughCoins_panel->SetActive(true);
@@ -127,18 +114,10 @@ void menu_manager::CompletePurchase() {
 
 void menu_manager::UpdatePriceText() { UpdateCashText(); }
 
-void menu_manager::onNext_vehicleSel() {
-    // Modes whose gameplay scene is still a stand-in in this build stay in the garage.
-    if (!eng::SceneManager::IsSceneBuilt(GamePlaySceneFor(CurrentMode))) {
-        sound::PlayNext();
-        ShowToast::showToastMessage(CurrentMode == careers::kRaceMode ? kRacesComingToast : kFreeDriveComingToast);
-        return;
-    }
-    StartSequence(onNextBtn());
-}
+void menu_manager::onNext_vehicleSel() { StartSequence(onNextBtn()); }
 
 eng::Sequence menu_manager::onNextBtn() {
-    eng::Prefs::SetInt(SaveKeys::CurrentVehicle, CurrentVehicle);
+    eng::Prefs::SetInt(SaveKeys::CurrentVehicle, CurrentRun().menu.CurrentVehicle);
     sound::PlayNext();
     DeactivatGarrage();
     ShowAlone(Panel::Loading);
@@ -148,14 +127,16 @@ eng::Sequence menu_manager::onNextBtn() {
     Invoke("LoadScene", 0.5f);
 }
 
-void menu_manager::LoadScene() { eng::SceneManager::LoadSceneAsync(GamePlaySceneFor(CurrentMode)); }
+void menu_manager::LoadScene() {
+    eng::SceneManager::LoadSceneAsync(careers::GamePlaySceneOf(CurrentRun().menu.CurrentMode));
+}
 
 void menu_manager::OnBackBtn() {
     sound::PlayNext();
     if (carSelectionPanel && carSelectionPanel->ActiveInHierarchy()) {
-        isCarBack = true;
+        CurrentRun().menu.isCarBack = true;
         DeactivatGarrage();
-        if (CurrentMode == careers::kFreeDriveMode) {
+        if (CurrentRun().menu.CurrentMode == careers::kFreeDriveMode) {
             _CurrentPanel = CurrentStatus::ModeSelection;
             ShowAlone(Panel::Mode);
         } else {
@@ -171,38 +152,6 @@ void menu_manager::OnBackBtn() {
 void menu_manager::DeactivatGarrage() {
     for (auto& o : garrageObjects) SetShown(o, false);
     for (auto& v : Vehicles) SetShown(v, false);
-}
-
-void menu_manager::Customize_Btn() {
-    sound::PlayNext();
-    if (!eng::SceneManager::IsSceneBuilt("garage")) return;
-    // A broken palette file keeps the player here with one message, instead of a garage
-    // without its colours.
-    GaragePalettes palettes;
-    std::string error;
-    if (!GaragePalettes::Load(GaragePalettes::DefaultPath(), palettes, error)) {
-        eng::Log::Error(error);
-        eng::Platform::ShowToast("The garage could not be opened");
-        return;
-    }
-    carSelection::CurrentVehicle = CurrentVehicle;
-    DeactivatGarrage();
-    ShowAlone(Panel::Loading);
-    eng::SceneManager::LoadSceneAsync("garage");
-}
-
-void menu_manager::ReturnFromCustomizeGarage() {
-    GarageExit::toMenuGarage = false;
-    isCarBack = false;  // this garage opens again instead of the level list
-    ShowAlone(Panel::CarSelection);
-    ActivateGarrage();
-    GarrageStarter();
-    // Back on the car that the customizing garage showed.
-    if (carSelection::CurrentVehicle >= 0 && carSelection::CurrentVehicle < int(Vehicles.size())) {
-        CurrentVehicle = carSelection::CurrentVehicle;
-        ShowVehicle(CurrentVehicle);
-        check_Available_Vehicle();
-    }
 }
 
 }  // namespace game

@@ -1,19 +1,20 @@
 #include "game/menu/start_Ani.h"
 
+#include "engine/scene/Published.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Rigidbody.h"
 #include "game/ads/adsManager.h"
 #include "game/camera/changeCamAngleDis.h"
-#include "game/menu/menu_manager.h"
 #include "game/menu/sound.h"
+#include "game/state/RunState.h"
 #include "game/stunt/GameManager.h"
 
 namespace game {
 
 void start_Ani::OnCreate() {
-    if (menu_manager::CurrentMode == 3) return;  // free drive has no intro
+    if (CurrentRun().menu.CurrentMode == 3) return;  // free drive has no intro
     if (!instance) instance = this;
     if (StartAni.empty()) {
         eng::Log::Warning("start_Ani: the scene lists no intro cutscenes");
@@ -26,7 +27,7 @@ void start_Ani::OnCreate() {
 }
 
 void start_Ani::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
+    eng::Unpublish(instance, this);
 }
 
 changeCamAngleDis* start_Ani::Picked() const {

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/systems/platform/Translator.h"
 #include "engine/systems/render/Camera.h"
+#include "game/state/RunState.h"
 #include "vehiclekit/CarController.h"
 #include "engine/systems/platform/Platform.h"
 #include "engine/scene/Scene.h"
@@ -35,17 +36,17 @@ void BuildGamePlayScene(eng::Scene& scene) {
     const int level = LevelToPlay();
     LevelFile lf;
     std::string error;
-    const bool haveLevel = GamePlayOptions::courseFile.empty()
+    const bool haveLevel = CurrentRun().launch.gamePlay.courseFile.empty()
                                ? LevelFile::Exists(level) && LevelFile::Load(LevelFile::PathFor(level), lf, error) &&
                                      ValidateLevel(lf, error)
-                               : CourseStore::ReadLevel(GamePlayOptions::courseFile, lf, error);
+                               : CourseStore::ReadLevel(CurrentRun().launch.gamePlay.courseFile, lf, error);
     if (!error.empty()) {
         // A broken level file: one message, and back to the mode's level list (as Home goes)
         // rather than a level without a course.
         eng::Log::Error(error);
         eng::Platform::ShowToast(careers::IsRaceLevel(level) ? eng::TrMark("This race could not be loaded")
                                                              : eng::TrMark("This level could not be loaded"));
-        GameManager::isMovingBack = true;
+        CurrentRun().level.isMovingBack = true;
         eng::SceneManager::LoadScene("MainMenu");
         return;
     } else if (!haveLevel) {
@@ -113,10 +114,10 @@ void BuildGamePlayScene(eng::Scene& scene) {
             b->Bind(stuck, "OnResetPressed");
         }
 
-    if (!GamePlayOptions::skipIntro && haveLevel)
+    if (!CurrentRun().launch.gamePlay.skipIntro && haveLevel)
         BuildLevelIntro(scene, *gm, camera->gameObject().GetComponentInParent<vk::ChaseCamera>(), CourseOf(lf));
 
-    if (GamePlayOptions::autopilot && haveLevel) {
+    if (CurrentRun().launch.gamePlay.autopilot && haveLevel) {
         auto* ap = scene.CreateObject("Autopilot")->AddComponent<Autopilot>();
         for (const RoutePoint& p : lf.route) ap->route.push_back({LevelToWorld(level, p.position), p.speed});
     }

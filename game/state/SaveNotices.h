@@ -4,6 +4,7 @@
 // plays on what it holds in memory).
 #include "engine/systems/platform/Translator.h"
 #include "engine/systems/storage/PrefsBatch.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
@@ -18,11 +19,8 @@ inline constexpr const char* kStoreNotWritable = eng::TrMark("Progress will not 
 bool Commit(eng::PrefsBatch& batch, const char* message);
 
 // The one notice of a run whose store cannot be written; later calls in the same run show
-// nothing. Whether it showed it.
+// nothing (a fresh run, CurrentRun() = RunState{}, may show it again). Whether it showed it.
 bool ShowOnceWhenUnwritable();
-
-// A run starting afresh (CrossSceneState::Reset): the notice may show again.
-void Reset();
 
 }  // namespace save_notices
 

@@ -3,12 +3,12 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
 #include "game/ghost/GhostLevel.h"
-#include "game/menu/menu_manager.h"
 #include "game/menu/sound.h"
 #include "game/menu/start_Ani.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/TrackAIPositions.h"
 #include "game/race/TrackPoint.h"
+#include "game/state/RunState.h"
 #include "game/stunt/GameManager.h"
 
 namespace game {
@@ -19,14 +19,14 @@ void CheckPoint::OnTriggerEnter(eng::Collider& other) {
     if (other.gameObject().CompareTag("Player") && !_isTrigger) {
         _isTrigger = true;
         gm->ChkPoint_Count = eng::math::SaturatingAdd(gm->ChkPoint_Count, 1);
-        if (gm->ChkPoint_Count > 1 && menu_manager::CurrentMode != 2 && gm->start_Ani)
+        if (gm->ChkPoint_Count > 1 && CurrentRun().menu.CurrentMode != 2 && gm->start_Ani)
             for (auto& o : gm->start_Ani->StartAni)
                 if (o) o->SetActive(false);
         gm->TempPlayerPosition = transform().Position();
         gm->TempPlayerRotation = transform().EulerAngles();
         gm->isCheckPointCrossed = true;
         if (GhostLevel* ghost = GhostLevel::Instance.Get()) ghost->OnCheckpoint();
-        GameManager::CheckPoints = eng::math::SaturatingAdd(GameManager::CheckPoints, 1);
+        CurrentRun().level.CheckPoints = eng::math::SaturatingAdd(CurrentRun().level.CheckPoints, 1);
         if (_sprite) _sprite->SetActive(false);
         if (SavePoint_prtcl) {
             SavePoint_prtcl->SetActive(true);
@@ -34,7 +34,7 @@ void CheckPoint::OnTriggerEnter(eng::Collider& other) {
         }
         // Races keep their checkpoints live for the computer cars and remember the player's
         // waypoint for the respawn; stunt levels close them.
-        if (menu_manager::CurrentMode == 2) {
+        if (CurrentRun().menu.CurrentMode == 2) {
             if (auto* tp = other.RootObject().GetComponent<TrackPoint>()) waypointIndex = tp->activeWaypointIndex;
             if (MultiplayerModeController* race = MultiplayerModeController::Instance.Get())
                 race->MultiPlayer_WayPointIndex = waypointIndex;

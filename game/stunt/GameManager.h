@@ -11,6 +11,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/state/RunState.h"
 #include "game/stunt/CurrentGameStatus.h"
 
 namespace eng {
@@ -34,11 +35,9 @@ class start_Ani;
 
 class GameManager : public eng::Component {
 public:
-    // --- Cross-scene values ---
+    // The controller of the loaded gameplay scene. The level played, its checkpoints and the
+    // Home flag are the run's, in CurrentRun().level (game/state/RunState.h).
     static inline eng::Ref<GameManager> Instance;
-    static inline int Current_Level = 0;
-    static inline int CheckPoints = 0;
-    static inline bool isMovingBack = false;
 
     // --- Scene data, in declaration order ---
     eng::Ref<eng::GameObject> CoinCanvas;

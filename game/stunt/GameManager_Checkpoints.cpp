@@ -3,9 +3,9 @@
 // water it fell into, and it would fall straight in again).
 #include "engine/runtime/Time.h"
 #include "engine/systems/physics/Rigidbody.h"
-#include "game/menu/menu_manager.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/RankingUI.h"
+#include "game/state/RunState.h"
 #include "game/stunt/Boundary.h"
 #include "game/stunt/GameManager.h"
 #include "game/vehicle/StuntCarController.h"
@@ -29,7 +29,7 @@ void GameManager::UpdatePlayerPosition() {
     else StartSequence(PlacePlayer(StartPlayerPosition, StartPlayerRotation));
     // In a race the label goes while the car is put back, and the car ranks from the waypoint of
     // its last checkpoint.
-    if (menu_manager::CurrentMode == 2)
+    if (CurrentRun().menu.CurrentMode == 2)
         if (MultiplayerModeController* race = MultiplayerModeController::Instance.Get()) {
             if (auto* ui = Player->GetComponent<RankingUI>()) ui->DisableCanvas();
             race->AssignWaypoint();

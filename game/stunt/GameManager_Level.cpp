@@ -1,4 +1,5 @@
 // The level controller's set-up and running: creation, first run, the clock, panels, buttons.
+#include "engine/scene/Published.h"
 #include "engine/systems/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -13,9 +14,9 @@
 #include "engine/systems/ui/Text.h"
 #include "game/ads/adsManager.h"
 #include "game/freedrive/FreeDriveModeController.h"
-#include "game/menu/menu_manager.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/state/LaunchChoice.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/SaveNotices.h"
 #include "game/stunt/GameManager.h"
@@ -28,10 +29,10 @@ namespace game {
 
 void GameManager::OnCreate() {
     watchvideoCounter = 0;
-    CheckPoints = 0;
+    CurrentRun().level.CheckPoints = 0;
     if (!Instance) Instance = this;
 
-    if (menu_manager::CurrentMode == 3) {
+    if (CurrentRun().menu.CurrentMode == 3) {
         // Free drive spawns its own car and puts the live car in PlayerCars.
         int v = DrivenCar();
         if (FreeDriveModeController* fd = FreeDriveModeController::Instance.Get()) {
@@ -51,29 +52,29 @@ void GameManager::OnCreate() {
     SwapSprite();
     PickSkyAndWeather();
     if (adsManager::Instance)
-        adsManager::Instance->LogEvent("scene_gameplay_level_" + std::to_string(menu_manager::CurrentLevel));
+        adsManager::Instance->LogEvent("scene_gameplay_level_" + std::to_string(CurrentRun().menu.CurrentLevel));
 }
 
 void GameManager::SpawnLevelAndCar() {
     int vehicle;
     if (isTest) {
-        Current_Level = _current_level_Test;
+        CurrentRun().level.Current_Level = _current_level_Test;
         vehicle = _current_Car;
     } else {
-        Current_Level = menu_manager::TryFree ? menu_manager::videoRewardedLevel
-                                              : std::max(0, menu_manager::CurrentLevel);
+        CurrentRun().level.Current_Level = CurrentRun().menu.TryFree ? CurrentRun().menu.videoRewardedLevel
+                                              : std::max(0, CurrentRun().menu.CurrentLevel);
         vehicle = DrivenCar();
     }
     Current_Car = vehicle;
-    if (levelNumText) levelNumText->SetText(LevelName(Current_Level));
+    if (levelNumText) levelNumText->SetText(LevelName(CurrentRun().level.Current_Level));
 
     // The scene holds one descriptor per level index; callers never pick an index without one.
-    if (Current_Level < int(newLevels.size()) && newLevels[Current_Level]) {
-        currentLevel = newLevels[Current_Level];
+    if (CurrentRun().level.Current_Level < int(newLevels.size()) && newLevels[CurrentRun().level.Current_Level]) {
+        currentLevel = newLevels[CurrentRun().level.Current_Level];
         if (auto* gen = currentLevel->GetComponent<GenerateLevel>())
             currentLevelObject = gen->GenerateObjectsandTransform();
     } else {
-        eng::Log::Error("GameManager: no level descriptor for level ", Current_Level);
+        eng::Log::Error("GameManager: no level descriptor for level ", CurrentRun().level.Current_Level);
     }
 
     if (Current_Car >= 0 && Current_Car < int(PlayerCars.size()) && PlayerCars[Current_Car]) {
@@ -85,8 +86,9 @@ void GameManager::SpawnLevelAndCar() {
         eng::Log::Error("GameManager: no car template for vehicle ", Current_Car);
     }
 
-    if (Water && Current_Level < int(WaterPos.size()) && WaterPos[Current_Level]) {
-        Water->transform().SetPosition(WaterPos[Current_Level]->transform().Position());
+    if (Water && CurrentRun().level.Current_Level < int(WaterPos.size()) &&
+        WaterPos[CurrentRun().level.Current_Level]) {
+        Water->transform().SetPosition(WaterPos[CurrentRun().level.Current_Level]->transform().Position());
         Water->SetActive(true);
     }
     if (Player) Player->SetActive(true);
@@ -94,14 +96,15 @@ void GameManager::SpawnLevelAndCar() {
     SetCameraFollow(true);
     if (vk::ChaseCamera* cam = vk::Vehicles::ActiveCamera()) cam->Snap();
     // Races hand the level and the car to the race set-up.
-    if (menu_manager::CurrentMode == 2)
+    if (CurrentRun().menu.CurrentMode == 2)
         if (MultiplayerModeController* race = MultiplayerModeController::Instance.Get())
-            race->SetUpLevels(Current_Level, currentLevelObject.Get(), Player.Get());
+            race->SetUpLevels(CurrentRun().level.Current_Level, currentLevelObject.Get(), Player.Get());
 }
 
 void GameManager::PickSkyAndWeather() {
     const int v = eng::Random::Range(0, 3);
-    if (Current_Level > 1 && v < int(skyBox.size()) && skyBox[v]) eng::RenderSettings::skybox = skyBox[v];
+    if (CurrentRun().level.Current_Level > 1 && v < int(skyBox.size()) && skyBox[v])
+        eng::RenderSettings::skybox = skyBox[v];
     if (v < int(weather.size()) && weather[v]) weather[v]->SetActive(true);
 }
 
@@ -143,7 +146,7 @@ void GameManager::OnUpdate() {
 }
 
 void GameManager::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    eng::Unpublish(Instance, this);
 }
 
 void GameManager::PanelActivity(bool isGamePlay, bool isComplete, bool isPause, bool isFail, bool isRevive,
