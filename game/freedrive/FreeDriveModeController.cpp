@@ -9,7 +9,7 @@
 #include "engine/systems/storage/Prefs.h"
 #include "game/freedrive/CarTag.h"
 #include "game/freedrive/LevelLayoutGenerator.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 #include "game/state/ActionTimer.h"
 #include "game/state/LaunchChoice.h"
 #include "game/state/SaveKeys.h"
@@ -22,10 +22,17 @@ namespace game {
 
 void FreeDriveModeController::OnCreate() {
     if (!Instance) Instance = this;
+    Publish();
 }
 
 void FreeDriveModeController::OnDestroy() {
     if (Instance.Get() == this) Instance.Reset();
+    Unpublish();
+}
+
+int FreeDriveModeController::SpawnCar(int) {
+    GenerateFreeDrive();
+    return Current_Car;  // the store's choice, or car 0 when the store names no car
 }
 
 void FreeDriveModeController::GenerateFreeDrive() {

@@ -12,7 +12,7 @@
 #include "engine/systems/ui/Image.h"
 #include "game/garage/carSelection.h"
 #include "game/state/SaveKeys.h"
-#include "game/vehicle/wheels_animation.h"
+#include "game/garage/wheels_animation.h"
 
 namespace game {
 

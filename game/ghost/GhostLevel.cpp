@@ -27,10 +27,14 @@ const eng::Color kBehind{0.95f, 0.3f, 0.3f, 1};
 GhostLevel::GhostLevel() = default;
 GhostLevel::~GhostLevel() = default;
 
-void GhostLevel::OnCreate() { Instance = this; }
+void GhostLevel::OnCreate() {
+    Instance = this;
+    Publish();
+}
 
 void GhostLevel::OnDestroy() {
     if (Instance.Get() == this) Instance.Reset();
+    Unpublish();
 }
 
 void GhostLevel::OnStart() {

@@ -8,7 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/ui/Text.h"
-#include "game/ads/ShowToast.h"
+#include "game/state/ShowToast.h"
 #include "game/ads/adsManager.h"
 #include "game/garage/GarageExit.h"
 #include "game/garage/GaragePalettes.h"
@@ -19,7 +19,7 @@
 
 #include "game/garage/PurchaseConfirm.h"
 #include "game/garage/PurchaseMoment.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 #include "game/state/Careers.h"
 #include "game/state/CoinText.h"
 #include "game/state/SaveKeys.h"

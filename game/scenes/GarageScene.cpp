@@ -18,11 +18,11 @@
 #include "game/garage/GarrageEnvironmentActivator.h"
 #include "game/garage/carSelection.h"
 #include "game/menu/menu_manager.h"
-#include "game/props/lookAt.h"
+#include "game/state/lookAt.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/GarageBuild.h"
 #include "game/scenes/MenuBuild.h"
-#include "game/vehicle/wheels_animation.h"
+#include "game/garage/wheels_animation.h"
 #include "game/vehicle/AndroidTouch.h"
 #include "game/vehicle/CarLooks.h"
 

@@ -1,6 +1,6 @@
 #include "game/state/CrossSceneState.h"
 
-#include "game/ads/ShowToast.h"
+#include "game/state/ShowToast.h"
 #include "game/ads/adsManager.h"
 #include "game/garage/GarageExit.h"
 #include "game/garage/carSelection.h"

@@ -10,7 +10,7 @@
 #include "game/state/LaunchChoice.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/SaveNotices.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 #include "game/stunt/GameManager.h"
 
 namespace game {

@@ -12,14 +12,13 @@
 #include "engine/systems/ui/Button.h"
 #include "engine/systems/ui/Text.h"
 #include "game/ads/adsManager.h"
-#include "game/freedrive/FreeDriveModeController.h"
 #include "game/menu/menu_manager.h"
-#include "game/race/MultiplayerModeController.h"
 #include "game/state/LaunchChoice.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/SaveNotices.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/GenerateLevel.h"
+#include "game/stunt/LevelMode.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
@@ -30,14 +29,14 @@ void GameManager::OnCreate() {
     watchvideoCounter = 0;
     CheckPoints = 0;
     if (!Instance) Instance = this;
+    CarLevel::current.Publish(*this, *this);
+    LevelRewards::current.Publish(*this, *this);
+    PlayPanel::current.Publish(*this, *this);
 
     if (menu_manager::CurrentMode == 3) {
         // Free drive spawns its own car and puts the live car in PlayerCars.
         int v = DrivenCar();
-        if (FreeDriveModeController* fd = FreeDriveModeController::Instance.Get()) {
-            fd->GenerateFreeDrive();
-            v = fd->Current_Car;  // the store's choice, or car 0 when the store names no car
-        }
+        if (LevelMode* freeDrive = LevelMode::Active.Get()) v = freeDrive->SpawnCar(v);
         if (v >= 0 && v < int(PlayerCars.size())) Player = PlayerCars[v];
     } else {
         SpawnLevelAndCar();
@@ -95,8 +94,7 @@ void GameManager::SpawnLevelAndCar() {
     if (vk::ChaseCamera* cam = vk::Vehicles::ActiveCamera()) cam->Snap();
     // Races hand the level and the car to the race set-up.
     if (menu_manager::CurrentMode == 2)
-        if (MultiplayerModeController* race = MultiplayerModeController::Instance.Get())
-            race->SetUpLevels(Current_Level, currentLevelObject.Get(), Player.Get());
+        if (LevelMode* race = LevelMode::Active.Get()) race->SetUpLevel(Current_Level, currentLevelObject.Get(), Player.Get());
 }
 
 void GameManager::PickSkyAndWeather() {
@@ -144,7 +142,12 @@ void GameManager::OnUpdate() {
 
 void GameManager::OnDestroy() {
     if (Instance.Get() == this) Instance.Reset();
+    CarLevel::current.Unpublish(*this);
+    LevelRewards::current.Unpublish(*this);
+    PlayPanel::current.Unpublish(*this);
 }
+
+bool GameManager::PlayPanelShown() const { return GamePlay_Panel && GamePlay_Panel->ActiveInHierarchy(); }
 
 void GameManager::PanelActivity(bool isGamePlay, bool isComplete, bool isPause, bool isFail, bool isRevive,
                                 bool isLoading) {

@@ -22,7 +22,7 @@
 #include "engine/systems/ui/Button.h"
 #include "engine/systems/ui/EventSystem.h"
 #include "engine/systems/ui/Text.h"
-#include "game/ads/ShowToast.h"
+#include "game/state/ShowToast.h"
 #include "game/ads/adsManager.h"
 #include "game/menu/menu_manager.h"
 #include "game/scenes/BuildList.h"

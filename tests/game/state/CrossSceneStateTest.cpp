@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "game/ads/ShowToast.h"
+#include "game/state/ShowToast.h"
 #include "game/ads/adsManager.h"
 #include "game/garage/GarageExit.h"
 #include "game/garage/carSelection.h"

@@ -4,7 +4,7 @@
 
 #include "engine/base/Random.h"
 #include "game/menu/menu_manager.h"
-#include "game/menu/start_Ani.h"
+#include "game/camera/start_Ani.h"
 #include "tests/game/ads/AdsWorld.h"
 
 using namespace game;

@@ -1,4 +1,4 @@
-#include "game/menu/start_Ani.h"
+#include "game/camera/start_Ani.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -7,7 +7,7 @@
 #include "game/ads/adsManager.h"
 #include "game/camera/changeCamAngleDis.h"
 #include "game/menu/menu_manager.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 #include "game/stunt/GameManager.h"
 
 namespace game {
@@ -15,6 +15,7 @@ namespace game {
 void start_Ani::OnCreate() {
     if (menu_manager::CurrentMode == 3) return;  // free drive has no intro
     if (!instance) instance = this;
+    if (!Current) Current = this;
     if (StartAni.empty()) {
         eng::Log::Warning("start_Ani: the scene lists no intro cutscenes");
         return;
@@ -27,6 +28,7 @@ void start_Ani::OnCreate() {
 
 void start_Ani::OnDestroy() {
     if (instance.Get() == this) instance.Reset();
+    if (Current.Get() == this) Current.Reset();
 }
 
 changeCamAngleDis* start_Ani::Picked() const {
@@ -65,6 +67,11 @@ void start_Ani::DisableCutscene() {
     if (!cam || cam->iscutsceneSkip) return;
     if (cam->gameObject().Name() == "06") OnSkipButton();
     else cam->DisableCutsceneObject();
+}
+
+void start_Ani::HideIntros() {
+    for (auto& o : StartAni)
+        if (o) o->SetActive(false);
 }
 
 void start_Ani::Describe(eng::ClassInfo<start_Ani>& c) {
