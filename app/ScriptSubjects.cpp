@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/storage/Prefs.h"
+#include "engine/systems/ui/Text.h"
 
 namespace app {
 
@@ -35,10 +36,14 @@ bool Matches(const eng::GameObject& o, const std::vector<std::string>& names) {
 }
 
 // The first component on the object, else under it (depth first), with a described string
-// field "text": text widgets, input fields.
+// field "text": text widgets (what they show, in the language shown), input fields.
 bool FindText(const eng::GameObject& o, std::string& out) {
     for (auto& c : o.Components()) {
         if (c->IsDestroyed()) continue;
+        if (auto* text = dynamic_cast<const eng::Text*>(c.get())) {
+            out = text->GetText();
+            return true;
+        }
         if (const eng::FieldInfo* f = c->Type().Field("text")) {
             nlohmann::json j;
             f->get(*c, j);

@@ -9,6 +9,7 @@
 #include "engine/systems/platform/Platform.h"
 #include "engine/systems/storage/DataPaths.h"
 #include "engine/systems/storage/Prefs.h"
+#include "game/state/GameLanguage.h"
 
 namespace app {
 
@@ -37,6 +38,8 @@ bool StartServices(const Options& o, std::string& error) {
         case eng::InstanceLock::Result::Unavailable: eng::Log::Warning("quillhaven: ", lockError); break;
     }
     eng::Prefs::Open(root);
+    // The player's language (or the environment's) before the first scene shows a text.
+    game::GameLanguage::ApplyStored();
     eng::AudioCache::SetFolder(root + "/cache/audio", root);
     return true;
 }

@@ -13,6 +13,7 @@
 #include "game/scenes/RaceBuild.h"
 #include "game/scenes/FreeDriveBuild.h"
 #include "game/state/Careers.h"
+#include "game/state/RunState.h"
 
 using namespace game;
 
@@ -21,8 +22,8 @@ namespace app {
 bool StartScene(eng::Engine& engine, const Options& options) {
     auto& scenes = engine.Scenes();
     game::InstallBuildList(scenes);
-    game::GamePlayOptions::skipIntro = options.skipIntro;
-    game::GamePlayOptions::intro = options.intro;
+    game::CurrentRun().launch.gamePlay.skipIntro = options.skipIntro;
+    game::CurrentRun().launch.gamePlay.intro = options.intro;
     if (!options.replay.empty()) {
         // Watching a kept run: its level starts and shows the run.
         std::string error, scene;
@@ -40,7 +41,7 @@ bool StartScene(eng::Engine& engine, const Options& options) {
                               : options.scene.empty() && options.level >= 0 ? "GamePlay" : options.scene;
     if (scene.empty()) {
         // From the splash through the menus; --autopilot drives the levels the player picks.
-        game::GamePlayOptions::autopilot = options.autopilot;
+        game::CurrentRun().launch.gamePlay.autopilot = options.autopilot;
         return scenes.LoadNow(0);
     }
     if (scene == "GamePlay_FreeDrive") {
@@ -63,7 +64,7 @@ bool StartScene(eng::Engine& engine, const Options& options) {
         }
     } else if (scene == "Editor" && options.autopilot && options.level < 0 && options.car < 0) {
         // The editor's test drives are driven by the computer (tests and demos of a course).
-        game::GamePlayOptions::autopilot = true;
+        game::CurrentRun().launch.gamePlay.autopilot = true;
     } else if (options.level >= 0 || options.autopilot || options.car >= 0) {
         if (scene != "GamePlay") {
             std::fprintf(stderr, "quillhaven: --level, --car and --autopilot start a level: use them with --scene GamePlay or GamePlay_Multiplayer\n");

@@ -23,6 +23,7 @@
 #include "game/garage/GaragePalettes.h"
 #include "game/garage/carSelection.h"
 #include "game/scenes/CarTemplates.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/scenes/BuildList.h"
 
@@ -50,7 +51,7 @@ void BM_Garage_Frame(benchmark::State& state) {
     }
     eng::Screen::SetSize(1280, 720);
     eng::Prefs::OpenInMemory();
-    carSelection::ResetRunValues();
+    CurrentRun().customizingGarage = {};
     {
         GarageScene garage;
         eng::Engine& engine = garage.engine;
@@ -68,7 +69,7 @@ void BM_Garage_Frame(benchmark::State& state) {
         state.counters["draw_calls"] = gl->DrawCalls();
         if (!gl->Ok()) state.SkipWithError("shaders did not build");
     }
-    carSelection::ResetRunValues();
+    CurrentRun().customizingGarage = {};
 }
 BENCHMARK(BM_Garage_Frame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -87,7 +88,7 @@ void BM_Garage_FirstVisit(benchmark::State& state) {
         const std::string dir = mkdtemp(tmpl.data());
         eng::Prefs::Open(dir);
         eng::Prefs::SetString(SaveKeys::Vehicle(0), SaveKeys::Purchased);
-        carSelection::ResetRunValues();
+        CurrentRun().customizingGarage = {};
         {
             GarageScene garage;
             eng::Engine& engine = garage.engine;
@@ -105,7 +106,7 @@ void BM_Garage_FirstVisit(benchmark::State& state) {
             if (eng::Prefs::GetInt(carSelection::UnlockKey(CarCount() - 1, carSelection::Kind::Glass, 1)) != 1)
                 state.SkipWithError("the free options were not written");
         }
-        carSelection::ResetRunValues();
+        CurrentRun().customizingGarage = {};
         eng::Prefs::Close();
         std::filesystem::remove_all(dir);
         state.ResumeTiming();

@@ -20,6 +20,7 @@
 #include "game/scenes/BuildList.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/GamePlayLaunch.h"
+#include "game/state/RunState.h"
 
 using namespace game;
 
@@ -42,7 +43,7 @@ void RenderLevel0(benchmark::State& state, int width, int height) {
         eng::AudioModule audio{eng::AudioBackendKind::Null};
         eng::Prefs::OpenInMemory();
         game::InstallBuildList(engine.Scenes());
-        game::GamePlayOptions::skipIntro = true;  // the chase view of play, not the intro flight
+        game::CurrentRun().launch.gamePlay.skipIntro = true;  // the chase view of play, not the intro flight
         if (!game::PrepareGamePlay(0, -1, true, error)) {
             state.SkipWithError(error.c_str());
             return;

@@ -37,6 +37,7 @@
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/GamePlayLaunch.h"
 #include "game/scenes/RaceBuild.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 
 using namespace game;
@@ -53,7 +54,7 @@ struct SceneCase {
 };
 
 bool LoadLevel(eng::Engine& engine, int level, std::string& error) {
-    game::GamePlayOptions::skipIntro = true;  // the chase view of play, not the intro flight
+    game::CurrentRun().launch.gamePlay.skipIntro = true;  // the chase view of play, not the intro flight
     if (level >= 40) {
         if (!game::PrepareRace(level, -1, true, error)) return false;
         engine.Scenes().LoadNow("GamePlay_Multiplayer");

@@ -13,6 +13,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   python3
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
+  gettext
 )
 
 missing=()

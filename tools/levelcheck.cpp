@@ -38,6 +38,7 @@
 #include "game/scenes/RaceBuild.h"
 #include "RaceContest.h"
 #include "game/state/Careers.h"
+#include "game/state/RunState.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/MountainBoundry.h"
 #include "game/stunt/LevelFile.h"
@@ -146,7 +147,7 @@ Row Play(int index, double limitSeconds, LevelGallery* gallery, const std::strin
         return row;
     }
     // The checker drives the course; the intro flight only delays it.
-    game::GamePlayOptions::skipIntro = !withIntro;
+    game::CurrentRun().launch.gamePlay.skipIntro = !withIntro;
     engine.Scenes().LoadNow("GamePlay");
     const float dt = 1.0f / 60.0f;
     engine.Frame(dt);  // the level is built and its bodies made
@@ -180,14 +181,16 @@ Row Play(int index, double limitSeconds, LevelGallery* gallery, const std::strin
         if (verbose && gm->Player && (int(t * 60) % (t > verboseFrom && t < verboseFrom + 4 ? 6 : 30)) == 0) {
             const eng::Vec3 p = gm->Player->transform().Position();
             vk::CarController* car = gm->PlayerVehicle();
-            std::printf("  t=%5.1f pos=(%7.1f %6.1f %7.1f) speed=%5.1f gas=%.2f brake=%.2f cp=%d lives=%d status=%d up=%.2f\n", t, p.x, p.y, p.z,
-                        car ? car->Speed() : 0.0f, car ? car->inputs.gas : 0.0f, car ? car->inputs.brake : 0.0f, GameManager::CheckPoints, gm->_chances, int(gm->_GameStatus),
-                        gm->Player->transform().Up().y);
+            std::printf(
+                "  t=%5.1f pos=(%7.1f %6.1f %7.1f) speed=%5.1f gas=%.2f brake=%.2f cp=%d lives=%d status=%d up=%.2f\n",
+                t, p.x, p.y, p.z, car ? car->Speed() : 0.0f, car ? car->inputs.gas : 0.0f,
+                car ? car->inputs.brake : 0.0f, CurrentRun().level.CheckPoints, gm->_chances, int(gm->_GameStatus),
+                gm->Player->transform().Up().y);
             if (auto* stunt = dynamic_cast<StuntCarController*>(car); stunt && stunt->isRotate) std::printf("    (spinning in a rotation zone)\n");
         }
         if (auto* watch = gm->gameObject().GetComponent<StuckWatch>()) row.stuckReveals = watch->Reveals();
         if (checkCamera) CheckCamera(row);
-        row.checkpoints = GameManager::CheckPoints;
+        row.checkpoints = CurrentRun().level.CheckPoints;
         row.lives = gm->_chances;
         if (gm->_GameStatus == CurrentGameStatus::Complete) {
             row.finished = true;
@@ -232,7 +235,7 @@ RaceRow PlayRace(int index, double limitSeconds) {
         row.note = error;
         return row;
     }
-    RaceOptions::autopilotPace = pace;
+    CurrentRun().launch.race.autopilotPace = pace;
     engine.Scenes().LoadNow("GamePlay_Multiplayer");
     const float dt = 1.0f / 60.0f;
     Finish_Multiplayer* finish = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/systems/ads/InterstitialAd.h"
 #include "engine/systems/ads/RewardedAd.h"
 #include "engine/scene/GameObject.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
@@ -51,9 +52,9 @@ void adsManager::OnStart() {
     }
     RequestInterstitialAd();
     RequestRewardedVideoAd();
-    if (!gameStartedLogged) {
+    if (!CurrentRun().ads.gameStartedLogged) {
         StartSequence(gameStartAnalyticsEvent());
-        gameStartedLogged = true;
+        CurrentRun().ads.gameStartedLogged = true;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/state/NamedValues.h"
+#include "game/state/RunState.h"
 
 namespace eng {
 class BannerView;
@@ -61,12 +62,8 @@ public:
     std::function<void(bool)> showBannerBG;
 
     static inline eng::Ref<adsManager> Instance;
-    static inline bool gameStartedLogged = false;
-
-    // The main menu's side of the reward dispatch: the menu installs it while it is loaded and
-    // pays out there by its own Reward_type (try-for-free level, or 1000 coins). Called in
-    // "MainMenu" only; when nothing is installed the video grants nothing there.
-    static inline std::function<void()> MenuRewardHandler;
+    // The start-of-run event's flag and the main menu's side of the reward dispatch (called in
+    // "MainMenu" only) are the run's, in CurrentRun().ads (game/state/RunState.h).
 
     // Memory classes by the device's reported size.
     static bool isRam512MB();

@@ -1,6 +1,7 @@
 // adsManager: the reward dispatch of a watched rewarded video, by the active scene.
 #include "engine/scene/SceneManager.h"
 #include "game/ads/adsManager.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ void adsManager::GrantReward() {
     if (scene == "GamePlay" || scene == "GamePlay_Multiplayer") {
         GrantGameplayReward();
     } else if (scene == "MainMenu") {
-        if (MenuRewardHandler) MenuRewardHandler();
+        if (CurrentRun().ads.MenuRewardHandler) CurrentRun().ads.MenuRewardHandler();
     }
     // Any other scene ("GamePlay_FreeDrive", "garage", ...) grants nothing.
 }

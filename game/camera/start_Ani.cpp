@@ -6,14 +6,14 @@
 #include "engine/systems/physics/Rigidbody.h"
 #include "game/ads/adsManager.h"
 #include "game/camera/changeCamAngleDis.h"
-#include "game/menu/menu_manager.h"
 #include "game/audio/sound.h"
+#include "game/state/RunState.h"
 #include "game/stunt/GameManager.h"
 
 namespace game {
 
 void start_Ani::OnCreate() {
-    if (menu_manager::CurrentMode == 3) return;  // free drive has no intro
+    if (CurrentRun().menu.CurrentMode == 3) return;  // free drive has no intro
     if (!instance) instance = this;
     if (!Current) Current = this;
     if (StartAni.empty()) {

@@ -17,7 +17,7 @@
 #include "game/editor/CourseStore.h"
 #include "game/scenes/CourseLaunch.h"
 #include "game/scenes/GamePlayBuild.h"
-#include "game/stunt/GameManager.h"
+#include "game/state/RunState.h"
 #include "game/stunt/GenerateLevel.h"
 
 namespace game {
@@ -34,10 +34,10 @@ std::string& EditorController::SessionName() {
 
 void EditorController::OnStart() {
     // Back from a test drive (or in from anywhere): the next "GamePlay" plays the careers again.
-    const bool fromTestDrive = GamePlayOptions::testDrive;
-    GamePlayOptions::testDrive = false;
-    GamePlayOptions::skipIntro = false;
-    GamePlayOptions::courseFile.clear();
+    const bool fromTestDrive = CurrentRun().launch.gamePlay.testDrive;
+    CurrentRun().launch.gamePlay.testDrive = false;
+    CurrentRun().launch.gamePlay.skipIntro = false;
+    CurrentRun().launch.gamePlay.courseFile.clear();
     Changed(fromTestDrive                    ? "Back from the test drive"
             : Session().Pieces().empty() ? "Pick a piece to start the course"
                                          : "Back at the course");
@@ -217,9 +217,9 @@ void EditorController::TestDrive() {
     if (!eng::SafeFile::MakeFolders(eng::DataPaths::Root(), "editor", error) ||
         !eng::SafeFile::Replace(TestDrivePath(), text.data(), text.size(), error))
         return Say("Test drive: " + error);
-    if (!PrepareCourse(TestDrivePath(), -1, GamePlayOptions::autopilot, error)) return Say(error);
-    GamePlayOptions::skipIntro = true;
-    GamePlayOptions::testDrive = true;
+    if (!PrepareCourse(TestDrivePath(), -1, CurrentRun().launch.gamePlay.autopilot, error)) return Say(error);
+    CurrentRun().launch.gamePlay.skipIntro = true;
+    CurrentRun().launch.gamePlay.testDrive = true;
     Say("Test drive");
     eng::SceneManager::LoadSceneAsync("GamePlay");
 }
@@ -284,7 +284,7 @@ void EditorController::Rebuild() {
             Say(error);
             return;
         }
-        GameManager::Current_Level = lf.index;
+        CurrentRun().level.Current_Level = lf.index;
         drawn_.push_back(desc);
         drawn_.push_back(desc->GetComponent<GenerateLevel>()->GenerateObjectsandTransform());
         ++builds;

@@ -12,6 +12,7 @@
 #include "game/audio/sound.h"
 #include "game/state/ActionTimer.h"
 #include "game/state/LaunchChoice.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/CarController.h"
@@ -116,14 +117,14 @@ void FreeDriveModeController::OnBtn_Home() {
     sound::PlayNext();
     eng::Time::SetTimeScale(1);
     if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(false, false, false, false, false, true);
-    isMovingBack = true;
+    CurrentRun().freeDrive.isMovingBack = true;
     ActionTimer::AfterWait(this, [] { eng::SceneManager::LoadSceneAsync("MainMenu"); }, 1.0f);
 }
 
 void FreeDriveModeController::Describe(eng::ClassInfo<FreeDriveModeController>& c) {
     c.Field("playerSpawnPoint_FreeDrive", &FreeDriveModeController::playerSpawnPoint_FreeDrive)
         .Field("Current_Car", &FreeDriveModeController::Current_Car);
-    c.Property("isMovingBack", [](const FreeDriveModeController&) { return FreeDriveModeController::isMovingBack; });
+    c.Property("isMovingBack", [](const FreeDriveModeController&) { return CurrentRun().freeDrive.isMovingBack; });
     c.Method("WaterDrop", &FreeDriveModeController::WaterDrop)
         .Method("ReSpawn", &FreeDriveModeController::ReSpawn)
         .Method("ActivateRB", &FreeDriveModeController::ActivateRB)

@@ -6,6 +6,7 @@
 // spawn the car (LevelMode::SpawnCar, GenerateFreeDrive), so this controller's object is made
 // before the level controller's.
 #include "engine/scene/Ref.h"
+#include "game/state/RunState.h"
 #include "game/stunt/LevelMode.h"
 
 namespace game {
@@ -15,8 +16,7 @@ class LevelLayoutGenerator;
 class FreeDriveModeController : public LevelMode {
 public:
     static inline eng::Ref<FreeDriveModeController> Instance;
-    // The player left free drive with the home button; read and cleared by the main menu.
-    static inline bool isMovingBack = false;
+    // Home raises the run's CurrentRun().freeDrive.isMovingBack; the main menu reads and lowers it.
 
     eng::Ref<eng::GameObject> playerSpawnPoint_FreeDrive;
     int Current_Car = 0;

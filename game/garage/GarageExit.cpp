@@ -2,11 +2,12 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/state/ActionTimer.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
 void GarageExit::ToMenu() {
-    toMenuGarage = true;
+    CurrentRun().customizingGarage.toMenuGarage = true;
     ActionTimer::AfterWait(this, [] { eng::SceneManager::LoadSceneAsync("MainMenu"); }, kDelay, false);
 }
 

@@ -2,6 +2,7 @@
 // The customizing garage's way home: after its Back has put up the loading panel, the main menu
 // loads and reopens its own garage on the car that was shown here.
 #include "engine/scene/Component.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
@@ -9,8 +10,8 @@ class GarageExit : public eng::Component {
 public:
     // Long enough for the loading panel to be seen.
     static constexpr float kDelay = 0.5f;
-    // Raised on the way out; the menu reads and lowers it as it starts.
-    static inline bool toMenuGarage = false;
+    // Raises CurrentRun().customizingGarage.toMenuGarage on the way out; the menu reads and lowers
+    // it as it starts.
 
     void ToMenu();
 

@@ -15,10 +15,11 @@
 #include "game/ads/adsManager.h"
 #include "game/garage/PurchaseConfirm.h"
 #include "game/garage/PurchaseMoment.h"
-#include "game/menu/menu_manager.h"
 #include "game/audio/sound.h"
 #include "game/state/ActionTimer.h"
+#include "game/state/Careers.h"
 #include "game/state/CoinText.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/garage/Roster.h"
 
@@ -30,46 +31,36 @@ void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
 }
 }  // namespace
 
-void carSelection::ResetRunValues() {
-    instance.Reset();
-    CurrentVehicle = 0;
-    for (int k = 0; k < kKinds; ++k) Current(Kind(k)) = 0;
-    previousRim = 0;
-    isRotateWheels = false;
-    wornPaint.reset();
-    wornSmoke.reset();
-}
-
 bool carSelection::Owned(int vehicle) const { return roster::Owned(vehicle); }
 
 const cars* carSelection::Displayed() const {
-    if (CurrentVehicle < 0 || CurrentVehicle >= int(_PlayerCars.size())) return nullptr;
-    return &_PlayerCars[size_t(CurrentVehicle)];
+    if (Picks().CurrentVehicle < 0 || Picks().CurrentVehicle >= int(_PlayerCars.size())) return nullptr;
+    return &_PlayerCars[size_t(Picks().CurrentVehicle)];
 }
 
 void carSelection::OnStart() {
     isCarTex = isCarSpoiler = isCarRims = isCarRimsClr = false;
     WriteFirstRunDefaults();
     // A displayed index from a longer roster (or a damaged static) shows car 0.
-    if (CurrentVehicle < 0 || CurrentVehicle >= int(_PlayerCars.size())) CurrentVehicle = 0;
-    ShowCar(CurrentVehicle);
+    if (Picks().CurrentVehicle < 0 || Picks().CurrentVehicle >= int(_PlayerCars.size())) Picks().CurrentVehicle = 0;
+    ShowCar(Picks().CurrentVehicle);
     if (!instance) instance = this;
     check_Available_Vehicle();
     IfNotPurchased();
     UpdateCashText();
 
-    if (_currentGlassColor == 0 && GlassMat) GlassMat->color = DefaultGlassColor;
+    if (Picks()._currentGlassColor == 0 && GlassMat) GlassMat->color = DefaultGlassColor;
     // The car as it is: its chosen paint, or its own colour when none was chosen.
-    if (eng::Material* body = BodyMaterial()) body->color = PaintColour(_currentColor);
-    Apply(Kind::Texture, _currentTex);
+    if (eng::Material* body = BodyMaterial()) body->color = PaintColour(Picks()._currentColor);
+    Apply(Kind::Texture, Picks()._currentTex);
     RememberLook();
 
-    for (size_t i = 0; i < carTextures.size(); ++i) SetShown(carTextures[i], int(i) == CurrentVehicle);
+    for (size_t i = 0; i < carTextures.size(); ++i) SetShown(carTextures[i], int(i) == Picks().CurrentVehicle);
     if (TopBar && TopBar->transform().ChildCount() > 4) {
         eng::Transform* tab = TopBar->transform().GetChild(4);
         if (tab->ChildCount() > 0) tab->GetChild(0)->gameObject().SetActive(true);
     }
-    RefreshMarks(Bar(Kind::Texture), _currentTex);
+    RefreshMarks(Bar(Kind::Texture), Picks()._currentTex);
     RefreshLocks(Kind::Texture);
 }
 
@@ -85,10 +76,11 @@ void carSelection::ShowCar(int index) {
 }
 
 void carSelection::check_Available_Vehicle() {
-    ShowRimSet(_currentRim, true);
-    if (!Owned(CurrentVehicle)) {
+    ShowRimSet(Picks()._currentRim, true);
+    if (!Owned(Picks().CurrentVehicle)) {
         NextBuyWatchVid_activity(true, false, false);
-        const int price = CurrentVehicle < int(VehiclePrice.size()) ? VehiclePrice[size_t(CurrentVehicle)] : 0;
+        const int price =
+            Picks().CurrentVehicle < int(VehiclePrice.size()) ? VehiclePrice[size_t(Picks().CurrentVehicle)] : 0;
         if (VehiclePriceText) VehiclePriceText->SetText(CoinText(price));
     } else {
         NextBuyWatchVid_activity(false, true, false);
@@ -97,7 +89,7 @@ void carSelection::check_Available_Vehicle() {
 
 void carSelection::NextBuyWatchVid_activity(bool isBuy, bool isNext, bool isWatchVid) {
     if (isNext) {
-        const bool owned = Owned(CurrentVehicle);
+        const bool owned = Owned(Picks().CurrentVehicle);
         SetShown(StoreNextBtn, owned);
         SetShown(StoreBuyBtn, owned ? isBuy : true);
     } else {
@@ -111,8 +103,8 @@ void carSelection::Browse(int step, const std::string& pan) {
     sound::PlaySwitch(pan);
     const int count = int(_PlayerCars.size());
     if (count == 0) return;
-    CurrentVehicle = roster::Wrapped(CurrentVehicle, step, count);
-    ShowCar(CurrentVehicle);
+    Picks().CurrentVehicle = roster::Wrapped(Picks().CurrentVehicle, step, count);
+    ShowCar(Picks().CurrentVehicle);
     ResetCustomization();
     check_Available_Vehicle();
 }
@@ -122,12 +114,13 @@ void carSelection::Previous_vehicle() { Browse(-1, "left"); }
 
 void carSelection::BuyVehicle_onCash() {
     sound::PlayNext();
-    if (CurrentVehicle < 0 || CurrentVehicle >= int(VehiclePrice.size())) return;
-    const int price = VehiclePrice[size_t(CurrentVehicle)];
+    if (Picks().CurrentVehicle < 0 || Picks().CurrentVehicle >= int(VehiclePrice.size())) return;
+    const int price = VehiclePrice[size_t(Picks().CurrentVehicle)];
     // An affordable car is asked about once; with too few coins nothing happens, as before.
     if (purchaseConfirm && price <= eng::Prefs::GetInt(SaveKeys::TotalCash)) {
-        const std::string name =
-            CurrentVehicle < int(_PlayerCars.size()) ? _PlayerCars[size_t(CurrentVehicle)].Name : "this car";
+        const std::string name = Picks().CurrentVehicle < int(_PlayerCars.size())
+                                     ? _PlayerCars[size_t(Picks().CurrentVehicle)].Name
+                                     : "this car";
         purchaseConfirm->Ask(name, price, [this] { CompletePurchase(); });
         return;
     }
@@ -136,11 +129,11 @@ void carSelection::BuyVehicle_onCash() {
 
 void carSelection::CompletePurchase() {
     // Too few coins, or a purchase that could not be saved: nothing changes.
-    if (roster::Buy(CurrentVehicle, VehiclePrice, false) != roster::Purchase::Bought) return;
+    if (roster::Buy(Picks().CurrentVehicle, VehiclePrice, false) != roster::Purchase::Bought) return;
     check_Available_Vehicle();
     UpdateCashText();
-    if (purchaseMoment && CurrentVehicle < int(_PlayerCars.size()))
-        purchaseMoment->Play(_PlayerCars[size_t(CurrentVehicle)].car.Get());
+    if (purchaseMoment && Picks().CurrentVehicle < int(_PlayerCars.size()))
+        purchaseMoment->Play(_PlayerCars[size_t(Picks().CurrentVehicle)].car.Get());
 }
 
 void carSelection::UpdateCashText() {
@@ -153,17 +146,17 @@ void carSelection::onNext_vehicleSel() {
     sound::PlayNext();
     // The car shown is the car driven: the gameplay scenes spawn the car named by the key, and
     // the menu garage opens on it next time.
-    eng::Prefs::SetInt(SaveKeys::CurrentVehicle, CurrentVehicle);
-    menu_manager::CurrentVehicle = CurrentVehicle;
+    eng::Prefs::SetInt(SaveKeys::CurrentVehicle, Picks().CurrentVehicle);
+    CurrentRun().menu.CurrentVehicle = Picks().CurrentVehicle;
     SetShown(Loading_Panel, true);
     SetShown(carselection_Panel, false);
-    const std::string scene = menu_manager::GamePlaySceneFor(menu_manager::CurrentMode);
+    const std::string scene = careers::GamePlaySceneOf(CurrentRun().menu.CurrentMode);
     ActionTimer::AfterWait(this, [scene] { eng::SceneManager::LoadSceneAsync(scene); }, kContinueDelay, false);
 }
 
 void carSelection::Back() {
     IfNotPurchased();
-    menu_manager::isCarBack = true;
+    CurrentRun().menu.isCarBack = true;
     SetShown(carselection_Panel, false);
     SetShown(Loading_Panel, true);
 }
@@ -216,15 +209,15 @@ void carSelection::Describe(eng::ClassInfo<carSelection>& c) {
         .Field("isCarSkomeClr", &carSelection::isCarSkomeClr)
         .Field("isCarGlassClr", &carSelection::isCarGlassClr)
         .Field("offUI", &carSelection::offUI);
-    c.Property("CurrentVehicle", [](const carSelection&) { return carSelection::CurrentVehicle; });
-    c.Property("_currentTex", [](const carSelection&) { return carSelection::_currentTex; });
-    c.Property("_currentColor", [](const carSelection&) { return carSelection::_currentColor; });
-    c.Property("_currentRim", [](const carSelection&) { return carSelection::_currentRim; });
-    c.Property("_currentRimColor", [](const carSelection&) { return carSelection::_currentRimColor; });
-    c.Property("_currentSpoiler", [](const carSelection&) { return carSelection::_currentSpoiler; });
-    c.Property("_currentSmokeColor", [](const carSelection&) { return carSelection::_currentSmokeColor; });
-    c.Property("_currentGlassColor", [](const carSelection&) { return carSelection::_currentGlassColor; });
-    c.Property("isRotateWheels", [](const carSelection&) { return carSelection::isRotateWheels; });
+    c.Property("CurrentVehicle", [](const carSelection&) { return Picks().CurrentVehicle; });
+    c.Property("_currentTex", [](const carSelection&) { return Picks()._currentTex; });
+    c.Property("_currentColor", [](const carSelection&) { return Picks()._currentColor; });
+    c.Property("_currentRim", [](const carSelection&) { return Picks()._currentRim; });
+    c.Property("_currentRimColor", [](const carSelection&) { return Picks()._currentRimColor; });
+    c.Property("_currentSpoiler", [](const carSelection&) { return Picks()._currentSpoiler; });
+    c.Property("_currentSmokeColor", [](const carSelection&) { return Picks()._currentSmokeColor; });
+    c.Property("_currentGlassColor", [](const carSelection&) { return Picks()._currentGlassColor; });
+    c.Property("isRotateWheels", [](const carSelection&) { return Picks().isRotateWheels; });
     c.Method("Next_vehicle", &carSelection::Next_vehicle)
         .Method("Previous_vehicle", &carSelection::Previous_vehicle)
         .Method("BuyVehicle_onCash", &carSelection::BuyVehicle_onCash)

@@ -4,7 +4,7 @@
 // spoiler, tyre-smoke colour and glass colour. Options 0 and 1 of every kind are free; the others
 // are unlocked per car by a rewarded video watched while previewing them. A locked preview never
 // survives a bar switch, Back or the garage's start. Only the unlock flags are saved; the chosen
-// options are statics that live for the run and reach the road through `_currentSpoiler` and the
+// options live for the run (CurrentRun().customizingGarage) and reach the road through `_currentSpoiler` and the
 // shared rim and glass materials.
 // Roster rules are in carSelection.cpp, the restyling in carSelection_Custom.cpp.
 #include <memory>
@@ -16,6 +16,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/garage/cars.h"
+#include "game/state/RunState.h"
+#include "game/state/RunState.h"
 
 namespace eng {
 class Animation;
@@ -35,20 +37,13 @@ public:
     enum class Kind { Texture, Color, Rim, RimColor, Spoiler, Smoke, Glass, Count };
     static constexpr int kKinds = int(Kind::Count);
 
-    // --- Cross-scene values (program-start defaults; never saved) ---
+    // The garage of the loaded scene. The car shown and the chosen options are the run's, in
+    // CurrentRun().customizingGarage (game/state/RunState.h).
     static inline eng::Ref<carSelection> instance;
-    static inline int CurrentVehicle = 0;
-    static inline int _currentTex = 0, _currentColor = 0, _currentRim = 0, _currentRimColor = 0, _currentSpoiler = 0,
-                      _currentSmokeColor = 0, _currentGlassColor = 0;
-    static inline int previousRim = 0;
-    static inline bool isRotateWheels = false;
-    // The colours the chosen paint and smoke options stand for, kept with the options so the
-    // car in a level wears them (its scene has no palettes). No paint: the car's own colour.
-    static inline std::optional<eng::Color> wornPaint, wornSmoke;
-    // The chosen option of a kind (one of the statics above).
+    // The car shown and the chosen options, kept for the run.
+    static RunState::CustomizingGarage& Picks() { return CurrentRun().customizingGarage; }
+    // The chosen option of a kind (one of the `_current...` picks).
     static int& Current(Kind kind);
-    // Back to the program-start values (tests and a fresh run).
-    static void ResetRunValues();
 
     // --- Scene data: the roster ---
     std::vector<cars> _PlayerCars;

@@ -11,6 +11,7 @@
 #include "engine/systems/ui/EventSystem.h"
 #include "engine/systems/ui/Image.h"
 #include "game/garage/carSelection.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/garage/wheels_animation.h"
 
@@ -36,13 +37,13 @@ const eng::Color* At(const std::vector<eng::Color>& palette, int i) {
 
 int& carSelection::Current(Kind kind) {
     switch (kind) {
-        case Kind::Texture: return _currentTex;
-        case Kind::Color: return _currentColor;
-        case Kind::Rim: return _currentRim;
-        case Kind::RimColor: return _currentRimColor;
-        case Kind::Spoiler: return _currentSpoiler;
-        case Kind::Smoke: return _currentSmokeColor;
-        default: return _currentGlassColor;
+        case Kind::Texture: return Picks()._currentTex;
+        case Kind::Color: return Picks()._currentColor;
+        case Kind::Rim: return Picks()._currentRim;
+        case Kind::RimColor: return Picks()._currentRimColor;
+        case Kind::Spoiler: return Picks()._currentSpoiler;
+        case Kind::Smoke: return Picks()._currentSmokeColor;
+        default: return Picks()._currentGlassColor;
     }
 }
 
@@ -71,15 +72,15 @@ std::string carSelection::UnlockKey(int vehicle, Kind kind, int option) {
 }
 
 bool carSelection::Unlocked(Kind kind, int option) const {
-    return eng::Prefs::GetInt(UnlockKey(CurrentVehicle, kind, option)) != 0;
+    return eng::Prefs::GetInt(UnlockKey(Picks().CurrentVehicle, kind, option)) != 0;
 }
 
 int carSelection::OptionCount(Kind kind) const {
     const cars* car = Displayed();
     switch (kind) {
         case Kind::Texture:
-            return CurrentVehicle >= 0 && CurrentVehicle < int(_textures._cars.size())
-                       ? int(_textures._cars[size_t(CurrentVehicle)]._textures.size())
+            return Picks().CurrentVehicle >= 0 && Picks().CurrentVehicle < int(_textures._cars.size())
+                       ? int(_textures._cars[size_t(Picks().CurrentVehicle)]._textures.size())
                        : 0;
         case Kind::Color: return int(_PlayerColors.size());
         case Kind::Rim: return car ? int(car->rims.size()) : 0;
@@ -93,8 +94,9 @@ int carSelection::OptionCount(Kind kind) const {
 eng::GameObject* carSelection::Bar(Kind kind) const {
     switch (kind) {
         case Kind::Texture:
-            return CurrentVehicle >= 0 && CurrentVehicle < int(carTextures.size()) ? carTextures[size_t(CurrentVehicle)].Get()
-                                                                                 : nullptr;
+            return Picks().CurrentVehicle >= 0 && Picks().CurrentVehicle < int(carTextures.size())
+                       ? carTextures[size_t(Picks().CurrentVehicle)].Get()
+                       : nullptr;
         case Kind::Color: return carColorsBar.Get();
         case Kind::Rim: return carRimsBar.Get();
         case Kind::RimColor: return carRimColorsBar.Get();
@@ -123,10 +125,12 @@ void carSelection::ShowFactorySwatch() const {
 }
 
 void carSelection::RememberLook() const {
-    wornPaint.reset();
-    if (_currentColor > 0 && _currentColor < int(_PlayerColors.size())) wornPaint = _PlayerColors[size_t(_currentColor)];
-    wornSmoke.reset();
-    if (const eng::Color* c = At(_SmokeColor, _currentSmokeColor)) wornSmoke = eng::Color(c->r, c->g, c->b, kSmokeAlpha);
+    Picks().wornPaint.reset();
+    if (Picks()._currentColor > 0 && Picks()._currentColor < int(_PlayerColors.size()))
+        Picks().wornPaint = _PlayerColors[size_t(Picks()._currentColor)];
+    Picks().wornSmoke.reset();
+    if (const eng::Color* c = At(_SmokeColor, Picks()._currentSmokeColor))
+        Picks().wornSmoke = eng::Color(c->r, c->g, c->b, kSmokeAlpha);
 }
 
 void carSelection::WriteFirstRunDefaults() {
@@ -161,13 +165,14 @@ void carSelection::Apply(Kind kind, int num) {
     switch (kind) {
         case Kind::Texture:
             if (eng::Material* body = BodyMaterial(); body && num >= 0 && num < OptionCount(Kind::Texture))
-                body->texture = _textures._cars[size_t(CurrentVehicle)]._textures[size_t(num)];
+                body->texture = _textures._cars[size_t(Picks().CurrentVehicle)]._textures[size_t(num)];
             break;
         case Kind::Rim:
             // The outgoing set slides its wheels in; its rim component swaps the sets when they
             // arrive. The set already shown starts nothing.
-            if (car && num != previousRim && previousRim >= 0 && previousRim < int(car->rims.size()))
-                if (auto* anim = car->rims[size_t(previousRim)]->GetComponent<wheels_animation>()) {
+            if (car && num != Picks().previousRim && Picks().previousRim >= 0 &&
+                Picks().previousRim < int(car->rims.size()))
+                if (auto* anim = car->rims[size_t(Picks().previousRim)]->GetComponent<wheels_animation>()) {
                     anim->MoveToTarget = true;
                     anim->MoveToOrignal = false;
                 }
@@ -208,10 +213,11 @@ void carSelection::RefreshLocks(Kind kind) const {
 
 void carSelection::Select(Kind kind, int num) {
     if (num < 0 || num >= OptionCount(kind)) {
-        eng::Log::Warning("carSelection: option ", num, " of kind ", Suffix(kind), " does not exist for car ", CurrentVehicle);
+        eng::Log::Warning("carSelection: option ", num, " of kind ", Suffix(kind), " does not exist for car ",
+                          Picks().CurrentVehicle);
         return;
     }
-    if (kind == Kind::Rim) previousRim = _currentRim;
+    if (kind == Kind::Rim) Picks().previousRim = Picks()._currentRim;
     Current(kind) = num;
     Apply(kind, num);
     const bool unlocked = Unlocked(kind, num);
@@ -236,7 +242,7 @@ void carSelection::Open(Kind kind) {
     BarsActivity(flags[int(Kind::Texture)], flags[int(Kind::Color)], flags[int(Kind::Rim)], flags[int(Kind::Smoke)],
                  flags[int(Kind::Spoiler)], flags[int(Kind::Glass)], flags[int(Kind::RimColor)]);
     if (kind == Kind::Texture)
-        for (size_t i = 0; i < carTextures.size(); ++i) SetShown(carTextures[i], int(i) == CurrentVehicle);
+        for (size_t i = 0; i < carTextures.size(); ++i) SetShown(carTextures[i], int(i) == Picks().CurrentVehicle);
     RefreshLocks(kind);
     Select(kind, Current(kind));
 }
@@ -279,7 +285,7 @@ void carSelection::BarsActivity(bool isCarTexturesBar, bool isCarColorsBar, bool
 }
 
 void carSelection::Smoke(bool state) {
-    isRotateWheels = state;
+    Picks().isRotateWheels = state;
     for (const cars& car : _PlayerCars) {
         if (!car.Smoke) continue;
         for (eng::Transform* t : car.Smoke->transform().Children())
@@ -293,35 +299,36 @@ void carSelection::Smoke(bool state) {
 // --- Reverting, resetting, granting ---
 
 void carSelection::IfNotPurchased() {
-    if (!Unlocked(Kind::Texture, _currentTex)) {
-        _currentTex = 0;
+    if (!Unlocked(Kind::Texture, Picks()._currentTex)) {
+        Picks()._currentTex = 0;
         Apply(Kind::Texture, 0);
     }
-    if (!Unlocked(Kind::Color, _currentColor)) {
-        _currentColor = 0;
+    if (!Unlocked(Kind::Color, Picks()._currentColor)) {
+        Picks()._currentColor = 0;
         if (eng::Material* body = BodyMaterial()) body->color = PaintColour(0);
     }
-    if (!Unlocked(Kind::Rim, _currentRim)) {
-        ShowRimSet(_currentRim, false);
-        _currentRim = 0;
+    if (!Unlocked(Kind::Rim, Picks()._currentRim)) {
+        ShowRimSet(Picks()._currentRim, false);
+        Picks()._currentRim = 0;
         ShowRimSet(0, true);
     }
-    if (!Unlocked(Kind::RimColor, _currentRimColor)) {
-        _currentRimColor = 0;
+    if (!Unlocked(Kind::RimColor, Picks()._currentRimColor)) {
+        Picks()._currentRimColor = 0;
         if (rimMat && !_RimColors.empty()) rimMat->color = _RimColors[0];
     }
-    if (!Unlocked(Kind::Spoiler, _currentSpoiler)) {
-        if (const cars* car = Displayed(); car && _currentSpoiler >= 0 && _currentSpoiler < int(car->spoilers.size()))
-            SetShown(car->spoilers[size_t(_currentSpoiler)], false);
-        _currentSpoiler = 0;
+    if (!Unlocked(Kind::Spoiler, Picks()._currentSpoiler)) {
+        if (const cars* car = Displayed();
+            car && Picks()._currentSpoiler >= 0 && Picks()._currentSpoiler < int(car->spoilers.size()))
+            SetShown(car->spoilers[size_t(Picks()._currentSpoiler)], false);
+        Picks()._currentSpoiler = 0;
         if (const cars* car = Displayed(); car && !car->spoilers.empty()) SetShown(car->spoilers[0], true);
     }
-    if (!Unlocked(Kind::Smoke, _currentSmokeColor)) {
-        _currentSmokeColor = 0;
+    if (!Unlocked(Kind::Smoke, Picks()._currentSmokeColor)) {
+        Picks()._currentSmokeColor = 0;
         Apply(Kind::Smoke, 0);
     }
-    if (!Unlocked(Kind::Glass, _currentGlassColor)) {
-        _currentGlassColor = 0;
+    if (!Unlocked(Kind::Glass, Picks()._currentGlassColor)) {
+        Picks()._currentGlassColor = 0;
         if (GlassMat && !_GlassColor.empty()) GlassMat->color = _GlassColor[0];
     }
     NextBuyWatchVid_activity(false, true, false);
@@ -332,9 +339,10 @@ void carSelection::ResetCustomization() {
     isCarTex = isCarColor = isCarGlassClr = isCarRimsClr = isCarSpoiler = false;
     if (const cars* car = Displayed())
         for (auto& r : car->rims) SetShown(r, false);
-    _currentRim = previousRim = 0;
-    _currentColor = _currentRimColor = _currentGlassColor = _currentTex = _currentSmokeColor = 0;
-    _currentSpoiler = 0;
+    Picks()._currentRim = Picks().previousRim = 0;
+    Picks()._currentColor = Picks()._currentRimColor = Picks()._currentGlassColor = Picks()._currentTex =
+        Picks()._currentSmokeColor = 0;
+    Picks()._currentSpoiler = 0;
     ShowOnlySpoiler(0);
     if (const cars* car = Displayed())
         if (eng::Material* body = BodyMaterial()) body->color = car->DefaultColor;
@@ -353,7 +361,7 @@ void carSelection::GrantReward() {
                                  Kind::Spoiler, Kind::Glass, Kind::Smoke};
     for (Kind kind : order) {
         if (!OpenFlag(*this, kind)) continue;
-        eng::Prefs::SetInt(UnlockKey(CurrentVehicle, kind, Current(kind)), 1);
+        eng::Prefs::SetInt(UnlockKey(Picks().CurrentVehicle, kind, Current(kind)), 1);
         Open(kind);
         break;
     }
@@ -366,11 +374,11 @@ void carSelection::OnPhysicsStep() {
     const float t = eng::Time::DeltaTime() * lerpTime;
     if (isCarColor)
         if (eng::Material* body = BodyMaterial())
-            EaseToward(body->color, PaintColour(_currentColor), t);
+            EaseToward(body->color, PaintColour(Picks()._currentColor), t);
     if (isCarRimsClr && rimMat)
-        if (const eng::Color* c = At(_RimColors, _currentRimColor)) EaseToward(rimMat->color, *c, t);
+        if (const eng::Color* c = At(_RimColors, Picks()._currentRimColor)) EaseToward(rimMat->color, *c, t);
     if (isCarGlassClr && GlassMat)
-        if (const eng::Color* c = At(_GlassColor, _currentGlassColor)) EaseToward(GlassMat->color, *c, t);
+        if (const eng::Color* c = At(_GlassColor, Picks()._currentGlassColor)) EaseToward(GlassMat->color, *c, t);
 }
 
 }  // namespace game

@@ -7,9 +7,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/ui/Text.h"
-#include "game/menu/menu_manager.h"
 #include "game/state/ActionTimer.h"
 #include "game/state/CoinText.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/garage/Roster.h"
 
@@ -32,9 +32,9 @@ void garageManager::OnDestroy() {
 }
 
 void garageManager::OnStart() {
-    CurrentVehicle = roster::StartingVehicle(int(Vehicles.size()));
+    CurrentRun().garageRoster.CurrentVehicle = roster::StartingVehicle(int(Vehicles.size()));
     check_Available_Vehicle();
-    ShowCar(CurrentVehicle);
+    ShowCar(CurrentRun().garageRoster.CurrentVehicle);
 }
 
 void garageManager::ShowBalance() {
@@ -50,15 +50,17 @@ void garageManager::ShowCar(int index) {
 }
 
 void garageManager::check_Available_Vehicle() {
-    if (!roster::Owned(CurrentVehicle)) {
+    if (!roster::Owned(CurrentRun().garageRoster.CurrentVehicle)) {
         SetShown(StoreBuyBtn, true);
         SetShown(StoreNextBtn, false);
-        const int price = CurrentVehicle < int(VehiclePrice.size()) ? VehiclePrice[size_t(CurrentVehicle)] : 0;
+        const int price = CurrentRun().garageRoster.CurrentVehicle < int(VehiclePrice.size())
+                              ? VehiclePrice[size_t(CurrentRun().garageRoster.CurrentVehicle)]
+                              : 0;
         if (VehiclePriceText) VehiclePriceText->SetText(CoinText(price));
     } else {
         SetShown(StoreBuyBtn, false);
         SetShown(StoreNextBtn, true);
-        roster::Drive(CurrentVehicle);
+        roster::Drive(CurrentRun().garageRoster.CurrentVehicle);
     }
 }
 
@@ -66,8 +68,8 @@ void garageManager::Browse(int step) {
     Play(sound);
     const int count = int(Vehicles.size());
     if (count == 0) return;
-    CurrentVehicle = roster::Wrapped(CurrentVehicle, step, count);
-    ShowCar(CurrentVehicle);
+    CurrentRun().garageRoster.CurrentVehicle = roster::Wrapped(CurrentRun().garageRoster.CurrentVehicle, step, count);
+    ShowCar(CurrentRun().garageRoster.CurrentVehicle);
     check_Available_Vehicle();
 }
 
@@ -77,13 +79,13 @@ void garageManager::Previous_vehicle() { Browse(-1); }
 void garageManager::BuyVehicle_onCash() {
     Play(clickSound);
     // Too few coins, or a purchase that could not be saved: nothing changes.
-    if (roster::Buy(CurrentVehicle, VehiclePrice, true) != roster::Purchase::Bought) return;
+    if (roster::Buy(CurrentRun().garageRoster.CurrentVehicle, VehiclePrice, true) != roster::Purchase::Bought) return;
     ShowBalance();
     check_Available_Vehicle();
 }
 
 void garageManager::onNext_vehicleSel() {
-    eng::Prefs::SetInt(SaveKeys::CurrentVehicle, CurrentVehicle);
+    eng::Prefs::SetInt(SaveKeys::CurrentVehicle, CurrentRun().garageRoster.CurrentVehicle);
     Play(clickSound);
     SetShown(carselection_Panel, false);
     SetShown(Loading_Panel, true);
@@ -92,7 +94,7 @@ void garageManager::onNext_vehicleSel() {
 
 void garageManager::OnBackBtn() {
     if (carselection_Panel && carselection_Panel->ActiveInHierarchy()) {
-        menu_manager::isCarBack = true;
+        CurrentRun().menu.isCarBack = true;
         eng::SceneManager::LoadSceneAsync("MainMenu");
     } else {
         SetShown(carselection_Panel, true);
@@ -102,7 +104,7 @@ void garageManager::OnBackBtn() {
 
 void garageManager::Describe(eng::ClassInfo<garageManager>& c) {
     c.Field("VehiclePrice", &garageManager::VehiclePrice);
-    c.Property("CurrentVehicle", [](const garageManager&) { return garageManager::CurrentVehicle; });
+    c.Property("CurrentVehicle", [](const garageManager&) { return CurrentRun().garageRoster.CurrentVehicle; });
     c.Method("Next_vehicle", &garageManager::Next_vehicle)
         .Method("Previous_vehicle", &garageManager::Previous_vehicle)
         .Method("BuyVehicle_onCash", &garageManager::BuyVehicle_onCash)

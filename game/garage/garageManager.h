@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/state/RunState.h"
 
 namespace eng {
 class AudioClip;
@@ -17,9 +18,9 @@ namespace game {
 
 class garageManager : public eng::Component {
 public:
-    // --- Cross-scene values (program-start defaults; never saved) ---
+    // The roster of the loaded scene; the car it shows is the run's
+    // (CurrentRun().garageRoster.CurrentVehicle).
     static inline eng::Ref<garageManager> instance;
-    static inline int CurrentVehicle = 0;
 
     // --- Scene data ---
     std::vector<eng::Ref<eng::GameObject>> Vehicles;

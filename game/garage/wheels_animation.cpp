@@ -4,6 +4,7 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "game/garage/carSelection.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ void wheels_animation::DisableWheels() {
 
 void wheels_animation::OnUpdate() {
     const float dt = eng::Time::DeltaTime();
-    if (carSelection::isRotateWheels) {
+    if (CurrentRun().customizingGarage.isRotateWheels) {
         const float speed = carSelection::instance ? carSelection::instance->WheelSpeed : 0.0f;
         for (auto* w : {&RL, &RR})
             if (*w) (*w)->transform().Rotate({speed * dt, 0, 0});
@@ -45,10 +46,11 @@ void wheels_animation::OnUpdate() {
         for (auto* w : {&FR, &FL, &RR, &RL}) SlideX(*w, Target_X_Pos, kInSpeed * dt);
         if (RR && RR->transform().LocalPosition().x == Target_X_Pos) {
             carSelection* garage = carSelection::instance.Get();
-            const int v = carSelection::CurrentVehicle;
+            const int v = CurrentRun().customizingGarage.CurrentVehicle;
             if (garage && v >= 0 && v < int(garage->_PlayerCars.size())) {
                 const auto& rims = garage->_PlayerCars[size_t(v)].rims;
-                const int shown = carSelection::_currentRim, hidden = carSelection::previousRim;
+                const int shown = CurrentRun().customizingGarage._currentRim,
+                          hidden = CurrentRun().customizingGarage.previousRim;
                 // Hide first: when the two are the same set it stays shown.
                 if (hidden != shown && hidden >= 0 && hidden < int(rims.size()) && rims[size_t(hidden)])
                     rims[size_t(hidden)]->SetActive(false);

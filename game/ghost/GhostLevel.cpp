@@ -13,6 +13,7 @@
 #include "game/ghost/GhostRecorder.h"
 #include "game/ghost/GhostStore.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/CarController.h"
@@ -40,7 +41,7 @@ void GhostLevel::OnDestroy() {
 void GhostLevel::OnStart() {
     GameManager* gm = GameManager::Instance.Get();
     if (!gm) return;
-    const int level = GameManager::Current_Level;
+    const int level = CurrentRun().level.Current_Level;
     recorder_ = std::make_unique<GhostRecorder>(level, gm->Current_Car);
     // A run picked with the race-your-ghost button shows even with ghosts switched off: the
     // player just asked for it.
@@ -48,7 +49,7 @@ void GhostLevel::OnStart() {
     if (asked) against_ = std::move(raceAgainst);
     raceAgainst.reset();
     // A test drive's course is not the shipped level of its index: no ghost of that level.
-    const bool ghostsOn = eng::Prefs::GetInt(SaveKeys::Ghost, 1) != 0 && !GamePlayOptions::testDrive;
+    const bool ghostsOn = eng::Prefs::GetInt(SaveKeys::Ghost, 1) != 0 && !CurrentRun().launch.gamePlay.testDrive;
     if (!against_ && ghostsOn) against_ = GhostStore::Load(level);
     if (against_ && gm->Player && (asked || ghostsOn)) {
         ghost_ = GhostCar::Build(*gameObject().GetScene(), *gm->Player);
@@ -125,7 +126,7 @@ void GhostLevel::OnFinish() {
     recorder_->Finish(PlayerPose());
     const GhostRun& run = recorder_->Run();
     lastRun_ = run;
-    kept_ = !GamePlayOptions::testDrive && GhostStore::KeepIfBetter(run);
+    kept_ = !CurrentRun().launch.gamePlay.testDrive && GhostStore::KeepIfBetter(run);
     // The kept run to compare with is the one on file before this run, or the one raced.
     std::string line;
     if (against_) line = SplitLabel(run.FinishSeconds() - against_->FinishSeconds());

@@ -5,8 +5,8 @@
 // button, keeps the coin texts, runs mode and level selection with try-for-free, and runs the
 // menu garage (browse, buy, continue into the mode's gameplay scene). Its operations are split
 // by subject over menu_manager_Panels.cpp, menu_manager_Levels.cpp and menu_manager_Garage.cpp.
-// The static members are the values that live across scene loads (they start from these
-// defaults when the app starts and are never saved).
+// The values it leaves for the scenes after it (mode, level, try-for-free, ...) are the run's,
+// in CurrentRun().menu (game/state/RunState.h).
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +15,7 @@
 #include "engine/scene/Ref.h"
 #include "game/menu/CurrentStatus.h"
 #include "game/menu/Modes.h"
+#include "game/state/RunState.h"
 
 namespace eng {
 class Button;
@@ -31,25 +32,8 @@ class PurchaseMoment;
 
 class menu_manager : public eng::Component {
 public:
-    // --- Cross-scene values ---
-    static inline int CurrentMode = 0;         // 0, 1 stunt careers; 2 races; 3 free drive
-    static inline int CurrentLevel = 0;        // selected level index 0-49
-    static inline int videoRewardedLevel = 0;  // level opened through try-for-free
-    static inline int currentLevelMode1 = 0;   // career frontiers (unlocked by progress)
-    static inline int currentlevelMode2 = 0;
-    static inline int currentLevelMode3 = 0;
-    static inline bool TryFree = false;
-    static inline bool isNext = false;
-    static inline bool isCarBack = false;
-    static inline int CurrentVehicle = 0;
-    static inline std::string Reward_type;
-    static inline bool canShowSplash = true;
-    // Whether the level after the chosen one was already unlocked when it was chosen; read by
-    // the level after the menu scene is gone.
-    static inline bool isAlreadyUnlocked = false;
+    // The menu of the loaded "MainMenu" scene.
     static inline eng::Ref<menu_manager> instance;
-    // Free drive's Home flag (FreeDriveModeController.isMovingBack), read and lowered here.
-    static bool& FreeDriveMovingBack();
 
     // --- Scene data: panels (Part of the main menu) ---
     bool ClearSavedKeys = false;
@@ -178,8 +162,6 @@ public:
     void LoadScene();
     void OnBackBtn();
     void DeactivatGarrage();
-    // The scene Continue loads for a mode.
-    static std::string GamePlaySceneFor(int mode);
     // The customizing garage ("garage" scene) on the car shown here, and the way back into this
     // garage on the car shown there.
     void Customize_Btn();

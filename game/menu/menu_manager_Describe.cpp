@@ -4,6 +4,7 @@
 #include "engine/systems/ui/Scrollbar.h"
 #include "engine/systems/ui/Text.h"
 #include "game/menu/menu_manager.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
@@ -19,15 +20,15 @@ void menu_manager::Describe(eng::ClassInfo<menu_manager>& c) {
         .Field("TFF_Level", &menu_manager::TFF_Level)
         .Field("tryForFree_UnlockedLevel", &menu_manager::tryForFree_UnlockedLevel)
         .Field("VehiclePrice", &menu_manager::VehiclePrice);
-    c.Property("CurrentMode", [](const menu_manager&) { return menu_manager::CurrentMode; });
-    c.Property("CurrentLevel", [](const menu_manager&) { return menu_manager::CurrentLevel; });
-    c.Property("CurrentVehicle", [](const menu_manager&) { return menu_manager::CurrentVehicle; });
-    c.Property("TryFree", [](const menu_manager&) { return menu_manager::TryFree; });
-    c.Property("videoRewardedLevel", [](const menu_manager&) { return menu_manager::videoRewardedLevel; });
-    c.Property("isAlreadyUnlocked", [](const menu_manager&) { return menu_manager::isAlreadyUnlocked; });
-    c.Property("currentLevelMode1", [](const menu_manager&) { return menu_manager::currentLevelMode1; });
-    c.Property("currentlevelMode2", [](const menu_manager&) { return menu_manager::currentlevelMode2; });
-    c.Property("currentLevelMode3", [](const menu_manager&) { return menu_manager::currentLevelMode3; });
+    c.Property("CurrentMode", [](const menu_manager&) { return CurrentRun().menu.CurrentMode; });
+    c.Property("CurrentLevel", [](const menu_manager&) { return CurrentRun().menu.CurrentLevel; });
+    c.Property("CurrentVehicle", [](const menu_manager&) { return CurrentRun().menu.CurrentVehicle; });
+    c.Property("TryFree", [](const menu_manager&) { return CurrentRun().menu.TryFree; });
+    c.Property("videoRewardedLevel", [](const menu_manager&) { return CurrentRun().menu.videoRewardedLevel; });
+    c.Property("isAlreadyUnlocked", [](const menu_manager&) { return CurrentRun().menu.isAlreadyUnlocked; });
+    c.Property("currentLevelMode1", [](const menu_manager&) { return CurrentRun().menu.currentLevelMode1; });
+    c.Property("currentlevelMode2", [](const menu_manager&) { return CurrentRun().menu.currentlevelMode2; });
+    c.Property("currentLevelMode3", [](const menu_manager&) { return CurrentRun().menu.currentLevelMode3; });
     c.Method("AcceptPrivacyPolicy", &menu_manager::AcceptPrivacyPolicy)
         .Method("ActivateMainMenu", &menu_manager::ActivateMainMenu)
         .Method("PlayBtn_Menu", &menu_manager::PlayBtn_Menu)

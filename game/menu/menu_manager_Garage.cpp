@@ -10,11 +10,9 @@
 #include "engine/systems/ui/Text.h"
 #include "game/state/ShowToast.h"
 #include "game/ads/adsManager.h"
-#include "game/garage/GarageExit.h"
 #include "game/garage/GaragePalettes.h"
 #include "game/garage/PurchaseConfirm.h"
 #include "game/garage/PurchaseMoment.h"
-#include "game/garage/carSelection.h"
 #include "game/menu/menu_manager.h"
 
 #include "game/garage/PurchaseConfirm.h"
@@ -22,6 +20,7 @@
 #include "game/audio/sound.h"
 #include "game/state/Careers.h"
 #include "game/state/CoinText.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 
 namespace game {
@@ -32,12 +31,6 @@ void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
 }
 bool Owned(int vehicle) { return eng::Prefs::GetString(SaveKeys::Vehicle(vehicle)) == SaveKeys::Purchased; }
 }  // namespace
-
-std::string menu_manager::GamePlaySceneFor(int mode) {
-    if (mode == careers::kRaceMode) return "GamePlay_Multiplayer";
-    if (mode == careers::kFreeDriveMode) return "GamePlay_FreeDrive";
-    return "GamePlay";
-}
 
 eng::Sequence menu_manager::ActivateGarrageObjects() {
     ShowAlone(Panel::CarSelection);
@@ -53,9 +46,9 @@ void menu_manager::ActivateGarrage() {
 }
 
 void menu_manager::GarrageStarter() {
-    CurrentVehicle = roster::StartingVehicle(int(Vehicles.size()));
+    CurrentRun().menu.CurrentVehicle = roster::StartingVehicle(int(Vehicles.size()));
     check_Available_Vehicle();
-    ShowVehicle(CurrentVehicle);
+    ShowVehicle(CurrentRun().menu.CurrentVehicle);
     ShowAlone(Panel::CarSelection);
     if (adsManager* a = adsManager::Instance.Get()) a->LogEvent("scene_car_selection");
 }
@@ -67,15 +60,17 @@ void menu_manager::ShowVehicle(int index) {
 }
 
 void menu_manager::check_Available_Vehicle() {
-    if (!Owned(CurrentVehicle)) {
+    if (!Owned(CurrentRun().menu.CurrentVehicle)) {
         SetShown(StoreBuyBtn, true);
         SetShown(StoreNextBtn, false);
-        const int price = CurrentVehicle < int(VehiclePrice.size()) ? VehiclePrice[size_t(CurrentVehicle)] : 0;
+        const int price = CurrentRun().menu.CurrentVehicle < int(VehiclePrice.size())
+                              ? VehiclePrice[size_t(CurrentRun().menu.CurrentVehicle)]
+                              : 0;
         if (VehiclePriceText) VehiclePriceText->SetText(CoinText(price));
     } else {
         SetShown(StoreBuyBtn, false);
         SetShown(StoreNextBtn, true);
-        roster::Drive(CurrentVehicle);
+        roster::Drive(CurrentRun().menu.CurrentVehicle);
     }
 }
 
@@ -83,8 +78,9 @@ void menu_manager::Next_vehicle() {
     sound::PlayCarSwitching();
     const int count = int(Vehicles.size());
     if (count == 0) return;
-    CurrentVehicle = CurrentVehicle + 1 > count - 1 ? 0 : CurrentVehicle + 1;
-    ShowVehicle(CurrentVehicle);
+    CurrentRun().menu.CurrentVehicle =
+        CurrentRun().menu.CurrentVehicle + 1 > count - 1 ? 0 : CurrentRun().menu.CurrentVehicle + 1;
+    ShowVehicle(CurrentRun().menu.CurrentVehicle);
     check_Available_Vehicle();
 }
 
@@ -92,19 +88,21 @@ void menu_manager::Previous_vehicle() {
     sound::PlayCarSwitching();
     const int count = int(Vehicles.size());
     if (count == 0) return;
-    CurrentVehicle = CurrentVehicle - 1 < 0 ? count - 1 : CurrentVehicle - 1;
-    ShowVehicle(CurrentVehicle);
+    CurrentRun().menu.CurrentVehicle =
+        CurrentRun().menu.CurrentVehicle - 1 < 0 ? count - 1 : CurrentRun().menu.CurrentVehicle - 1;
+    ShowVehicle(CurrentRun().menu.CurrentVehicle);
     check_Available_Vehicle();
 }
 
 void menu_manager::BuyVehicle_onCash() {
     sound::PlayNext();
-    if (CurrentVehicle < 0 || CurrentVehicle >= int(VehiclePrice.size())) return;
-    const int price = VehiclePrice[size_t(CurrentVehicle)];
+    if (CurrentRun().menu.CurrentVehicle < 0 || CurrentRun().menu.CurrentVehicle >= int(VehiclePrice.size())) return;
+    const int price = VehiclePrice[size_t(CurrentRun().menu.CurrentVehicle)];
     // An affordable car is asked about once; too few coins goes straight to the coin offer.
     if (purchaseConfirm && price <= eng::Prefs::GetInt(SaveKeys::TotalCash)) {
-        const std::string name =
-            CurrentVehicle < int(VehicleNames.size()) ? VehicleNames[size_t(CurrentVehicle)] : "this car";
+        const std::string name = CurrentRun().menu.CurrentVehicle < int(VehicleNames.size())
+                                     ? VehicleNames[size_t(CurrentRun().menu.CurrentVehicle)]
+                                     : "this car";
         purchaseConfirm->Ask(name, price, [this] { CompletePurchase(); });
         return;
     }
@@ -112,13 +110,13 @@ void menu_manager::BuyVehicle_onCash() {
 }
 
 void menu_manager::CompletePurchase() {
-    if (CurrentVehicle < 0 || CurrentVehicle >= int(VehiclePrice.size())) return;
-    const roster::Purchase bought = roster::Buy(CurrentVehicle, VehiclePrice, true);
+    if (CurrentRun().menu.CurrentVehicle < 0 || CurrentRun().menu.CurrentVehicle >= int(VehiclePrice.size())) return;
+    const roster::Purchase bought = roster::Buy(CurrentRun().menu.CurrentVehicle, VehiclePrice, true);
     if (bought == roster::Purchase::Bought) {
         UpdatePriceText();
         check_Available_Vehicle();
-        if (purchaseMoment && CurrentVehicle < int(Vehicles.size()))
-            purchaseMoment->Play(Vehicles[size_t(CurrentVehicle)].Get());
+        if (purchaseMoment && CurrentRun().menu.CurrentVehicle < int(Vehicles.size()))
+            purchaseMoment->Play(Vehicles[size_t(CurrentRun().menu.CurrentVehicle)].Get());
     } else if (bought == roster::Purchase::TooFewCoins && NotEnoughCoins_panel) {
         // The balance stays as it is; the player is offered coins for a video.
         NotEnoughCoins_panel->SetActive(true);
@@ -129,16 +127,17 @@ void menu_manager::UpdatePriceText() { UpdateCashText(); }
 
 void menu_manager::onNext_vehicleSel() {
     // Modes whose gameplay scene is still a stand-in in this build stay in the garage.
-    if (!eng::SceneManager::IsSceneBuilt(GamePlaySceneFor(CurrentMode))) {
+    if (!eng::SceneManager::IsSceneBuilt(careers::GamePlaySceneOf(CurrentRun().menu.CurrentMode))) {
         sound::PlayNext();
-        ShowToast::showToastMessage(CurrentMode == careers::kRaceMode ? kRacesComingToast : kFreeDriveComingToast);
+        ShowToast::showToastMessage(CurrentRun().menu.CurrentMode == careers::kRaceMode ? kRacesComingToast
+                                                                                        : kFreeDriveComingToast);
         return;
     }
     StartSequence(onNextBtn());
 }
 
 eng::Sequence menu_manager::onNextBtn() {
-    eng::Prefs::SetInt(SaveKeys::CurrentVehicle, CurrentVehicle);
+    eng::Prefs::SetInt(SaveKeys::CurrentVehicle, CurrentRun().menu.CurrentVehicle);
     sound::PlayNext();
     DeactivatGarrage();
     ShowAlone(Panel::Loading);
@@ -148,14 +147,16 @@ eng::Sequence menu_manager::onNextBtn() {
     Invoke("LoadScene", 0.5f);
 }
 
-void menu_manager::LoadScene() { eng::SceneManager::LoadSceneAsync(GamePlaySceneFor(CurrentMode)); }
+void menu_manager::LoadScene() {
+    eng::SceneManager::LoadSceneAsync(careers::GamePlaySceneOf(CurrentRun().menu.CurrentMode));
+}
 
 void menu_manager::OnBackBtn() {
     sound::PlayNext();
     if (carSelectionPanel && carSelectionPanel->ActiveInHierarchy()) {
-        isCarBack = true;
+        CurrentRun().menu.isCarBack = true;
         DeactivatGarrage();
-        if (CurrentMode == careers::kFreeDriveMode) {
+        if (CurrentRun().menu.CurrentMode == careers::kFreeDriveMode) {
             _CurrentPanel = CurrentStatus::ModeSelection;
             ShowAlone(Panel::Mode);
         } else {
@@ -185,22 +186,23 @@ void menu_manager::Customize_Btn() {
         eng::Platform::ShowToast("The garage could not be opened");
         return;
     }
-    carSelection::CurrentVehicle = CurrentVehicle;
+    CurrentRun().customizingGarage.CurrentVehicle = CurrentRun().menu.CurrentVehicle;
     DeactivatGarrage();
     ShowAlone(Panel::Loading);
     eng::SceneManager::LoadSceneAsync("garage");
 }
 
 void menu_manager::ReturnFromCustomizeGarage() {
-    GarageExit::toMenuGarage = false;
-    isCarBack = false;  // this garage opens again instead of the level list
+    CurrentRun().customizingGarage.toMenuGarage = false;
+    CurrentRun().menu.isCarBack = false;  // this garage opens again instead of the level list
     ShowAlone(Panel::CarSelection);
     ActivateGarrage();
     GarrageStarter();
     // Back on the car that the customizing garage showed.
-    if (carSelection::CurrentVehicle >= 0 && carSelection::CurrentVehicle < int(Vehicles.size())) {
-        CurrentVehicle = carSelection::CurrentVehicle;
-        ShowVehicle(CurrentVehicle);
+    if (CurrentRun().customizingGarage.CurrentVehicle >= 0 &&
+        CurrentRun().customizingGarage.CurrentVehicle < int(Vehicles.size())) {
+        CurrentRun().menu.CurrentVehicle = CurrentRun().customizingGarage.CurrentVehicle;
+        ShowVehicle(CurrentRun().menu.CurrentVehicle);
         check_Available_Vehicle();
     }
 }

@@ -12,6 +12,7 @@
 #include "game/audio/sound.h"
 #include "game/state/ActionTimer.h"
 #include "game/state/Careers.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/SaveNotices.h"
 
@@ -50,7 +51,7 @@ bool menu_manager::Check_n_Unlock_modes() {
 void menu_manager::ModeSelection_Btn(int mode) {
     sound::PlayNext();
     if (mode == careers::kFreeDriveMode) {
-        CurrentMode = careers::kFreeDriveMode;
+        CurrentRun().menu.CurrentMode = careers::kFreeDriveMode;
         ShowAlone(Panel::CarSelection);
         ActivateGarrage();
         GarrageStarter();
@@ -59,7 +60,7 @@ void menu_manager::ModeSelection_Btn(int mode) {
     }
     if (eng::Prefs::GetInt(SaveKeys::Mode(mode)) == 1) {
         _CurrentPanel = CurrentStatus::LevelSelection;
-        CurrentMode = mode;
+        CurrentRun().menu.CurrentMode = mode;
         CheckAndUnlocklvl();
         LogEvent("scene_level_selection");
         ShowAlone(Panel::LevelSelection);
@@ -76,7 +77,7 @@ void menu_manager::Cross_ModeLockPanel() {
 void menu_manager::ModeSelection(int mode) {
     _CurrentPanel = CurrentStatus::LevelSelection;
     ShowAlone(Panel::LevelSelection);
-    CurrentMode = mode;
+    CurrentRun().menu.CurrentMode = mode;
     CheckAndUnlocklvl();
 }
 
@@ -86,7 +87,7 @@ bool menu_manager::isLevelUnlockedWithVideo(int levelIndex) {
 
 void menu_manager::CheckAndUnlocklvl() {
     using eng::Prefs;
-    TryFree = false;
+    CurrentRun().menu.TryFree = false;
     int r1 = 0, r2 = 0, r3 = 0;
     for (int i = 0; i < int(levels.size()); ++i) {
         eng::Button* button = levels[size_t(i)].Get();
@@ -110,9 +111,9 @@ void menu_manager::CheckAndUnlocklvl() {
             }
             if (!isLevelUnlockedWithVideo(i)) {
                 switch (careers::ModeOf(i)) {
-                    case 0: r1 = i; currentLevelMode1 = i; break;
-                    case 1: r2 = i; currentlevelMode2 = i; break;
-                    default: r3 = i; currentLevelMode3 = i; break;
+                    case 0: r1 = i; CurrentRun().menu.currentLevelMode1 = i; break;
+                    case 1: r2 = i; CurrentRun().menu.currentlevelMode2 = i; break;
+                    default: r3 = i; CurrentRun().menu.currentLevelMode3 = i; break;
                 }
             }
         } else {
@@ -127,7 +128,8 @@ void menu_manager::CheckAndUnlocklvl() {
         if (r < int(levels.size()) && levels[size_t(r)])
             if (eng::GameObject* sel = ChildOf(levels[size_t(r)]->gameObject(), kSelectorChild)) sel->SetActive(true);
     for (auto& m : modes) SetShown(m.Mode_Obj, false);
-    if (CurrentMode >= 0 && CurrentMode < int(modes.size())) SetShown(modes[size_t(CurrentMode)].Mode_Obj, true);
+    if (CurrentRun().menu.CurrentMode >= 0 && CurrentRun().menu.CurrentMode < int(modes.size()))
+        SetShown(modes[size_t(CurrentRun().menu.CurrentMode)].Mode_Obj, true);
     setLevelRect(1);
 }
 
@@ -150,9 +152,9 @@ float menu_manager::SliderValueMode3(int level) {
 }
 
 void menu_manager::setLevelRect(float d_time) {
-    j = SliderValueMode1(currentLevelMode1);
-    k = SliderValueMode2(currentlevelMode2);
-    l = SliderValueMode3(currentLevelMode3);
+    j = SliderValueMode1(CurrentRun().menu.currentLevelMode1);
+    k = SliderValueMode2(CurrentRun().menu.currentlevelMode2);
+    l = SliderValueMode3(CurrentRun().menu.currentLevelMode3);
     StartSequence(_waitUntil(d_time));
 }
 
@@ -161,22 +163,22 @@ eng::Sequence menu_manager::_waitUntil(float d_time) {
     isScroll = true;
     ActionTimer::AfterWait(this, [this] {
         isScroll = false;
-        isNext = false;
+        CurrentRun().menu.isNext = false;
     }, d_time);
 }
 
 void menu_manager::SelectLevelBtn_lvlSec(int level) {
-    isAlreadyUnlocked = false;
+    CurrentRun().menu.isAlreadyUnlocked = false;
     sound::PlayNext();
-    if (TryFree) {
-        videoRewardedLevel = level;
+    if (CurrentRun().menu.TryFree) {
+        CurrentRun().menu.videoRewardedLevel = level;
     } else if (isLevelUnlockedWithVideo(level)) {
-        TryFree = true;
-        videoRewardedLevel = level;
+        CurrentRun().menu.TryFree = true;
+        CurrentRun().menu.videoRewardedLevel = level;
     } else {
-        CurrentLevel = level;
+        CurrentRun().menu.CurrentLevel = level;
     }
-    if (eng::Prefs::GetInt(SaveKeys::Level(level + 1)) == 1) isAlreadyUnlocked = true;
+    if (eng::Prefs::GetInt(SaveKeys::Level(level + 1)) == 1) CurrentRun().menu.isAlreadyUnlocked = true;
     StartSequence(ActivateGarrageObjects());
 }
 
@@ -188,7 +190,7 @@ void menu_manager::TryForFree(int level) {
             ShowToast::showToastMessage("Video is Not available yet");
             return;
         }
-        Reward_type = "lvl";
+        CurrentRun().menu.Reward_type = "lvl";
         TFF_Level = level;
         a->ShowRewardedVideoAd();
         // The level opens now, whether or not the video is watched to its end.
@@ -202,7 +204,7 @@ void menu_manager::TryForFree(int level) {
 void menu_manager::TryForFree_Success() { SetShown(Level_Unlocked, true); }
 
 void menu_manager::TryForFree_Play() {
-    TryFree = true;
+    CurrentRun().menu.TryFree = true;
     SelectLevelBtn_lvlSec(TFF_Level);
     SetShown(Level_Unlocked, false);
     OpenForFree(tryForFree_UnlockedLevel);

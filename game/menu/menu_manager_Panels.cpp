@@ -11,19 +11,14 @@
 #include "engine/systems/ui/Scrollbar.h"
 #include "engine/systems/ui/Text.h"
 #include "game/ads/adsManager.h"
-#include "game/garage/GarageExit.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/ProfileCreator.h"
 #include "game/audio/sound.h"
 #include "game/state/Careers.h"
 #include "game/state/CoinText.h"
-#include "game/state/LaunchChoice.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/SaveNotices.h"
-#include "game/stunt/GameManager.h"
-#if __has_include("game/freedrive/FreeDriveModeController.h")
-#include "game/freedrive/FreeDriveModeController.h"
-#endif
 
 namespace game {
 
@@ -37,18 +32,6 @@ void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
 }
 }  // namespace
 
-// Free drive's Home raises FreeDriveModeController::isMovingBack. Builds without the free-drive
-// controller keep a flag of their own here that nothing raises, so the arrival rule compiles
-// and behaves the same either way.
-#if __has_include("game/freedrive/FreeDriveModeController.h")
-bool& menu_manager::FreeDriveMovingBack() { return FreeDriveModeController::isMovingBack; }
-#else
-bool& menu_manager::FreeDriveMovingBack() {
-    static bool flag = false;
-    return flag;
-}
-#endif
-
 void menu_manager::OnCreate() {
     SetShown(privacyPolicy_panel, false);
     // The phone build keeps the screen awake here; a desktop window never dims on its own.
@@ -57,25 +40,25 @@ void menu_manager::OnCreate() {
 void menu_manager::OnStart() {
     if (eng::Prefs::GetInt(SaveKeys::Sound) == 1) eng::AudioListener::SetVolume(1);
     if (!instance) instance = this;
-    adsManager::MenuRewardHandler = [] {
+    CurrentRun().ads.MenuRewardHandler = [] {
         if (menu_manager* m = instance.Get()) m->GrantMenuReward();
     };
 
     // The first panel, from what the last scene left behind.
     if (eng::Prefs::GetInt(SaveKeys::PrivacyPolicyAccepted) != 1) {
         ShowAlone(Panel::PrivacyPolicy);
-    } else if (GarageExit::toMenuGarage) {
+    } else if (CurrentRun().customizingGarage.toMenuGarage) {
         ReturnFromCustomizeGarage();
-    } else if (canShowSplash) {
+    } else if (CurrentRun().menu.canShowSplash) {
         ShowAlone(Panel::SplashLoading);
-        canShowSplash = false;
+        CurrentRun().menu.canShowSplash = false;
         StartSequence(CallMainMenu(delayLoadingMenu));
-    } else if (FreeDriveMovingBack()) {
-        FreeDriveMovingBack() = false;
+    } else if (CurrentRun().freeDrive.isMovingBack) {
+        CurrentRun().freeDrive.isMovingBack = false;
         ShowAlone(Panel::Mode);
-    } else if (GameManager::isMovingBack) {
-        GameManager::isMovingBack = false;
-        ModeSelection(CurrentMode);
+    } else if (CurrentRun().level.isMovingBack) {
+        CurrentRun().level.isMovingBack = false;
+        ModeSelection(CurrentRun().menu.CurrentMode);
     } else if (eng::Prefs::GetInt(SaveKeys::GameComplete) == 1) {
         ShowAlone(Panel::Mode);
     } else {
@@ -83,8 +66,8 @@ void menu_manager::OnStart() {
     }
 
     if (ClearSavedKeys) eng::Prefs::DeleteAll();
-    TryFree = false;
-    LaunchChoice::car = -1;  // from the menus on, the player's own garage choice is driven
+    CurrentRun().menu.TryFree = false;
+    CurrentRun().launch.car = -1;  // from the menus on, the player's own garage choice is driven
     eng::Time::SetTimeScale(1);
     WriteStartKeys();
     // A store that cannot be written: the game plays on what this run holds, and says so once.
@@ -138,7 +121,7 @@ void menu_manager::OnUpdate() {
 void menu_manager::OnDestroy() {
     if (instance.Get() == this) {
         instance.Reset();
-        adsManager::MenuRewardHandler = nullptr;
+        CurrentRun().ads.MenuRewardHandler = nullptr;
     }
 }
 
@@ -179,7 +162,7 @@ void menu_manager::AcceptPrivacyPolicy() {
     accepted.SetInt(SaveKeys::PrivacyPolicyAccepted, 1).SetInt(SaveKeys::ShowAvatar, 1);
     accepted.Commit();
     ShowAlone(Panel::SplashLoading);
-    canShowSplash = false;
+    CurrentRun().menu.canShowSplash = false;
     if (offered) StartSequence(CallMainMenu(delayLoadingMenu));
     else StartSequence(CallAvatar(delayLoadingMenu));
 }
@@ -205,8 +188,8 @@ eng::Sequence menu_manager::CallMainMenu(float delayTime) {
 }
 
 eng::Sequence menu_manager::ActivateMenu() {
-    if (isNext || isCarBack) {
-        isCarBack = false;
+    if (CurrentRun().menu.isNext || CurrentRun().menu.isCarBack) {
+        CurrentRun().menu.isCarBack = false;
         CheckAndUnlocklvl();
         ShowAlone(Panel::LevelSelection);
         _CurrentPanel = CurrentStatus::LevelSelection;
@@ -301,7 +284,7 @@ void menu_manager::QuitYes_Quit() {
 }
 
 void menu_manager::GetFreeCoins() {
-    Reward_type = "";
+    CurrentRun().menu.Reward_type = "";
     sound::PlayNext();
     adsManager* a = Ads();
     if (!a) return;
@@ -316,19 +299,19 @@ void menu_manager::CloseReward_Panel() {
     sound::PlayNext();
     SetShown(rewarded_panel, false);
     SetShown(menuObj, true);
-    Reward_type = "";
+    CurrentRun().menu.Reward_type = "";
 }
 
 void menu_manager::GrantMenuReward() {
-    if (Reward_type == "lvl") {
+    if (CurrentRun().menu.Reward_type == "lvl") {
         TryForFree_Success();
     } else {
         eng::Prefs::AddInt(SaveKeys::TotalCash, kFreeCoinsReward);  // stops at the int maximum
         UpdateCashText();
         SetShown(rewarded_panel, true);
-        if (Reward_type == "coin") SetShown(NotEnoughCoins_panel, false);
+        if (CurrentRun().menu.Reward_type == "coin") SetShown(NotEnoughCoins_panel, false);
     }
-    Reward_type = "";
+    CurrentRun().menu.Reward_type = "";
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/menu/menu_manager.h"
 #include "game/audio/sound.h"
 #include "game/state/OutsideLinks.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "vehiclekit/ControlSettings.h"
 
@@ -127,12 +128,12 @@ void menu_manager::CP(const std::string& Name) { eng::Platform::OpenURL(Name); }
 
 void menu_manager::Get1000Coins() {
     if (adsManager* a = adsManager::Instance.Get()) a->ShowRewardedVideoAd();
-    Reward_type = "coin";
+    CurrentRun().menu.Reward_type = "coin";
 }
 
 void menu_manager::CrossNotEnough_coins() {
     SetShown(NotEnoughCoins_panel, false);
-    Reward_type = "";
+    CurrentRun().menu.Reward_type = "";
 }
 
 void menu_manager::GiveReward() {

@@ -2,11 +2,11 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/editor/CourseStore.h"
-#include "game/menu/menu_manager.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/GamePlayLaunch.h"
 #include "game/state/Careers.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
@@ -23,14 +23,14 @@ bool PrepareCourse(const std::string& path, int car, bool autopilot, std::string
     }
     const int mode = careers::ModeOf(lf.index);
     SetMenuStateFor(lf.index, mode, careers::FirstLevelOf(mode), careers::LastLevelOf(mode),
-                    mode == 0 ? menu_manager::currentLevelMode1 : menu_manager::currentlevelMode2, car);
-    GamePlayOptions::autopilot = autopilot;
-    GamePlayOptions::courseFile = path;
+                    mode == 0 ? CurrentRun().menu.currentLevelMode1 : CurrentRun().menu.currentlevelMode2, car);
+    CurrentRun().launch.gamePlay.autopilot = autopilot;
+    CurrentRun().launch.gamePlay.courseFile = path;
     return true;
 }
 
 bool LeaveTestDrive() {
-    if (!GamePlayOptions::testDrive) return false;
+    if (!CurrentRun().launch.gamePlay.testDrive) return false;
     eng::SceneManager::LoadSceneAsync("Editor");
     return true;
 }

@@ -4,6 +4,7 @@
 // and the launch from the command line.
 #include <string>
 #include <vector>
+#include "game/state/RunState.h"
 
 namespace eng {
 class GameObject;
@@ -15,10 +16,8 @@ namespace game {
 struct ChunkCatalog;
 struct FreeDriveMap;
 
-// How the next "GamePlay_FreeDrive" build is run: the launcher (app, benchmarks) sets it.
-struct FreeDriveOptions {
-    static inline bool autopilot = false;
-};
+// How the next "GamePlay_FreeDrive" build is run is the run's CurrentRun().launch.freeDrive:
+// the launcher (app, benchmarks) sets it.
 
 // The side of a chunk's square cell (metres): every chunk's pivot is the centre of its first cell.
 inline constexpr float kChunkCell = 40;

@@ -23,13 +23,13 @@
 #include "game/freedrive/FreeDriveMap.h"
 #include "game/freedrive/FreeDriveModeController.h"
 #include "game/freedrive/FreeDrive_WaterBoundry.h"
+#include "game/state/RunState.h"
 #include "game/stunt/PillarFoam.h"
 #include "game/stunt/RoadReset.h"
 #include "game/stunt/StuckWatch.h"
 #include "game/freedrive/LevelLayoutGenerator.h"
 #include "game/freedrive/TriggerExit.h"
 #include "game/freedrive/WorldOriginShift.h"
-#include "game/menu/menu_manager.h"
 #include "game/scenes/AdInterface.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/FreeDriveBuild.h"
@@ -38,7 +38,6 @@
 #include "game/freedrive/MapLandmarks.h"
 #include "game/scenes/FreeDrivePieces.h"
 #include "game/scenes/GamePlayBuild.h"
-#include "game/state/LaunchChoice.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/Boundary.h"
 #include "game/stunt/GameManager.h"
@@ -165,10 +164,10 @@ bool PrepareFreeDrive(int car, bool autopilot, std::string& error) {
     ChunkCatalog cat;
     FreeDriveMap map;
     if (!LoadContent(cat, map, error)) return false;
-    menu_manager::CurrentMode = 3;
-    LaunchChoice::car = car;  // this run only: the store's choice stays the player's
-    FreeDriveOptions::autopilot = autopilot;
-    GamePlayOptions::autopilot = false;
+    CurrentRun().menu.CurrentMode = 3;
+    CurrentRun().launch.car = car;  // this run only: the store's choice stays the player's
+    CurrentRun().launch.freeDrive.autopilot = autopilot;
+    CurrentRun().launch.gamePlay.autopilot = false;
     return true;
 }
 
@@ -181,7 +180,7 @@ void BuildFreeDriveScene(eng::Scene& scene) {
         // than an open map without a road.
         eng::Log::Error(error);
         eng::Platform::ShowToast("Free drive could not be loaded");
-        FreeDriveModeController::isMovingBack = true;
+        CurrentRun().freeDrive.isMovingBack = true;
         eng::SceneManager::LoadScene("MainMenu");
         return;
     }
@@ -280,7 +279,7 @@ void BuildFreeDriveScene(eng::Scene& scene) {
     shift->generator = gen;
     shift->stayInPlace.push_back(gm->Water);
 
-    if (FreeDriveOptions::autopilot) {
+    if (CurrentRun().launch.freeDrive.autopilot) {
         auto* ap = scene.CreateObject("FreeDriveAutopilot")->AddComponent<FreeDriveAutopilot>();
         ap->generator = gen;
         ap->approachSpace = mapRoot;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "game/state/RunState.h"
 
 namespace eng {
 class GameObject;
@@ -21,19 +22,8 @@ namespace game {
 class GameManager;
 struct LevelFile;
 
-// How the next "GamePlay" build is run: the launcher (app, level checker) sets it.
-struct GamePlayOptions {
-    static inline bool autopilot = false;
-    // No level intro: the car is the player's from the first frame (tests, the level checker).
-    static inline bool skipIntro = false;
-    // Only this intro of the level (0-5), for previews and screenshots; -1 for all of them.
-    static inline int intro = -1;
-    // A player's course file to play instead of the shipped level of that index ("" for none).
-    static inline std::string courseFile;
-    // A try-out of the course on the editor's desk: the run keeps nothing (no unlock, coins,
-    // stars, gift car or ghost), and Home, Next or Escape go back to the editor.
-    static inline bool testDrive = false;
-};
+// How the next "GamePlay" build is run is the run's CurrentRun().launch.gamePlay
+// (game/state/RunState.h): the launcher (app, level checker, editor) sets it.
 
 // During a test drive, goes back to the editor and returns true; otherwise does nothing.
 bool LeaveTestDrive();

@@ -1,9 +1,8 @@
 // Starting straight in a stunt level, as the menu would after a level button and the garage.
 #include "engine/systems/storage/Prefs.h"
-#include "game/menu/menu_manager.h"
 #include "game/scenes/GamePlayLaunch.h"
 #include "game/state/Careers.h"
-#include "game/state/LaunchChoice.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/GamePlayBuild.h"
@@ -25,17 +24,17 @@ bool CheckLaunch(int level, int car, std::string& error) {
 }
 
 void SetMenuStateFor(int level, int mode, int first, int last, int& frontier, int car) {
-    menu_manager::CurrentMode = mode;
-    menu_manager::CurrentLevel = level;
-    menu_manager::TryFree = false;
+    CurrentRun().menu.CurrentMode = mode;
+    CurrentRun().menu.CurrentLevel = level;
+    CurrentRun().menu.TryFree = false;
     frontier = level;
     for (int i = first; i <= last; ++i)
         if (eng::Prefs::GetInt(SaveKeys::Level(i)) == 1 && !eng::Prefs::HasKey(SaveKeys::TryForFreeUnlockedLevel(i)))
             frontier = std::max(frontier, i);
-    menu_manager::isAlreadyUnlocked = eng::Prefs::GetInt(SaveKeys::Level(level + 1)) == 1;
+    CurrentRun().menu.isAlreadyUnlocked = eng::Prefs::GetInt(SaveKeys::Level(level + 1)) == 1;
     // The level is played without being opened in the store, and the car driven without being
     // chosen there: the launch acts on this run only.
-    LaunchChoice::car = car;
+    CurrentRun().launch.car = car;
 }
 
 bool PrepareGamePlay(int level, int car, bool autopilot, std::string& error) {
@@ -47,8 +46,8 @@ bool PrepareGamePlay(int level, int car, bool autopilot, std::string& error) {
     if (!CheckLaunch(level, car, error)) return false;
     const int mode = careers::ModeOf(level);
     SetMenuStateFor(level, mode, careers::FirstLevelOf(mode), careers::LastLevelOf(mode),
-                    mode == 0 ? menu_manager::currentLevelMode1 : menu_manager::currentlevelMode2, car);
-    GamePlayOptions::autopilot = autopilot;
+                    mode == 0 ? CurrentRun().menu.currentLevelMode1 : CurrentRun().menu.currentlevelMode2, car);
+    CurrentRun().launch.gamePlay.autopilot = autopilot;
     return true;
 }
 

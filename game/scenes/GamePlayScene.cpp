@@ -6,6 +6,7 @@
 #include "engine/systems/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/systems/render/Camera.h"
+#include "game/state/RunState.h"
 #include "vehiclekit/CarController.h"
 #include "engine/systems/platform/Platform.h"
 #include "engine/scene/Scene.h"
@@ -34,17 +35,17 @@ void BuildGamePlayScene(eng::Scene& scene) {
     const int level = LevelToPlay();
     LevelFile lf;
     std::string error;
-    const bool haveLevel = GamePlayOptions::courseFile.empty()
+    const bool haveLevel = CurrentRun().launch.gamePlay.courseFile.empty()
                                ? LevelFile::Exists(level) && LevelFile::Load(LevelFile::PathFor(level), lf, error) &&
                                      ValidateLevel(lf, error)
-                               : CourseStore::ReadLevel(GamePlayOptions::courseFile, lf, error);
+                               : CourseStore::ReadLevel(CurrentRun().launch.gamePlay.courseFile, lf, error);
     if (!error.empty()) {
         // A broken level file: one message, and back to the mode's level list (as Home goes)
         // rather than a level without a course.
         eng::Log::Error(error);
         eng::Platform::ShowToast(careers::IsRaceLevel(level) ? "This race could not be loaded"
                                                              : "This level could not be loaded");
-        GameManager::isMovingBack = true;
+        CurrentRun().level.isMovingBack = true;
         eng::SceneManager::LoadScene("MainMenu");
         return;
     } else if (!haveLevel) {
@@ -88,7 +89,7 @@ void BuildGamePlayScene(eng::Scene& scene) {
     BuildHud(scene, *gm);
     if (haveLevel)
         if (eng::GameObject* title = scene.Find("LevelTitle"))
-            if (auto* t = title->GetComponent<eng::Text>()) t->SetText(lf.title);
+            if (auto* t = title->GetComponent<eng::Text>()) t->SetTextId(lf.title);
     BuildPanels(scene, *gm);
     BuildGhostUi(*gm);
     BuildAdInterface(scene, {&camera->gameObject()});
@@ -112,10 +113,10 @@ void BuildGamePlayScene(eng::Scene& scene) {
             b->Bind(stuck, "OnResetPressed");
         }
 
-    if (!GamePlayOptions::skipIntro && haveLevel)
+    if (!CurrentRun().launch.gamePlay.skipIntro && haveLevel)
         BuildLevelIntro(scene, *gm, camera->gameObject().GetComponentInParent<vk::ChaseCamera>(), CourseOf(lf));
 
-    if (GamePlayOptions::autopilot && haveLevel) {
+    if (CurrentRun().launch.gamePlay.autopilot && haveLevel) {
         auto* ap = scene.CreateObject("Autopilot")->AddComponent<Autopilot>();
         for (const RoutePoint& p : lf.route) ap->route.push_back({LevelToWorld(level, p.position), p.speed});
     }

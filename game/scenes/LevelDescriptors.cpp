@@ -5,10 +5,9 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "game/menu/menu_manager.h"
 #include "game/scenes/CourseLook.h"
 #include "game/scenes/GamePlayBuild.h"
-#include "game/stunt/GameManager.h"
+#include "game/state/RunState.h"
 #include "game/stunt/GenerateLevel.h"
 #include "game/stunt/LevelFile.h"
 
@@ -60,7 +59,8 @@ eng::Vec3 LevelToWorld(int level, const eng::Vec3& p) {
 }
 
 int LevelToPlay() {
-    return menu_manager::TryFree ? menu_manager::videoRewardedLevel : std::max(0, menu_manager::CurrentLevel);
+    return CurrentRun().menu.TryFree ? CurrentRun().menu.videoRewardedLevel
+                                     : std::max(0, CurrentRun().menu.CurrentLevel);
 }
 
 bool ValidateLevel(const LevelFile& lf, std::string& error) {

@@ -17,6 +17,7 @@
 #include "game/menu/staertAnimation.h"
 #include "game/camera/start_Ani.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/state/RunState.h"
 #include "game/stunt/LevelFile.h"
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/CarController.h"
@@ -157,7 +158,8 @@ start_Ani* BuildLevelIntro(eng::Scene& scene, GameManager& gm, vk::ChaseCamera* 
 
     const std::vector<IntroFlight> flights = IntroFlights(course);
     // Every intro is built; a preview of one only fixes the pick, so it is reported by its number.
-    if (GamePlayOptions::intro >= 0 && GamePlayOptions::intro < int(flights.size())) sa->pick = GamePlayOptions::intro;
+    if (CurrentRun().launch.gamePlay.intro >= 0 && CurrentRun().launch.gamePlay.intro < int(flights.size()))
+        sa->pick = CurrentRun().launch.gamePlay.intro;
     for (const IntroFlight& f : flights) {
         GameObject* intro = BuildIntro(scene, root->transform(), gm, playerCamera, course, f, skipPanel, fade);
         sa->StartAni.push_back(intro);

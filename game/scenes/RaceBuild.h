@@ -3,6 +3,7 @@
 // panel, result board, ranking board, countdown stages) and the race data of the ten races.
 #include <string>
 #include <vector>
+#include "game/state/RunState.h"
 
 namespace eng {
 class GameObject;
@@ -20,12 +21,8 @@ class MultiplayerModeController;
 class RankManager;
 struct RaceFile;
 
-// How the next race build is run: the launcher (app, level checker) sets it.
-struct RaceOptions {
-    static inline bool autopilot = false;
-    // The autopilot's pace: it aims at this times the route's speeds (1: the route's own).
-    static inline float autopilotPace = 1.0f;
-};
+// How the next race build is run is the run's CurrentRun().launch.race: the launcher (app,
+// level checker) sets it.
 
 // The pool of computer drivers' names.
 const std::vector<std::string>& DriverNamePool();

@@ -1,12 +1,12 @@
 // Starting straight in a race, as the menu would after a race button and the garage.
 #include "engine/systems/storage/Prefs.h"
-#include "game/menu/menu_manager.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/RaceFile.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/GamePlayLaunch.h"
 #include "game/scenes/RaceBuild.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/LevelFile.h"
 
@@ -22,9 +22,9 @@ bool PrepareRace(int level, int car, bool autopilot, std::string& error) {
     }
     RaceFile rf;
     if (!CheckLaunch(level, car, error) || !RaceFile::Load(LevelFile::PathFor(level), level, rf, error)) return false;
-    SetMenuStateFor(level, 2, first, last, menu_manager::currentLevelMode3, car);
-    GamePlayOptions::autopilot = false;
-    RaceOptions::autopilot = autopilot;
+    SetMenuStateFor(level, 2, first, last, CurrentRun().menu.currentLevelMode3, car);
+    CurrentRun().launch.gamePlay.autopilot = false;
+    CurrentRun().launch.race.autopilot = autopilot;
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/LevelIntro.h"
 #include "game/scenes/RaceBuild.h"
+#include "game/state/RunState.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/RoadReset.h"
 #include "game/stunt/GenerateLevel.h"
@@ -157,7 +158,7 @@ void BuildGamePlayMultiplayerScene(eng::Scene& scene) {
     if (raceLevel && LevelFile::Exists(level) && !RaceFile::Load(LevelFile::PathFor(level), level, played, raceError)) {
         eng::Log::Error(raceError);
         eng::Platform::ShowToast("This race could not be loaded");
-        GameManager::isMovingBack = true;
+        CurrentRun().level.isMovingBack = true;
         eng::SceneManager::LoadScene("MainMenu");
         return;
     }
@@ -168,10 +169,10 @@ void BuildGamePlayMultiplayerScene(eng::Scene& scene) {
 
     // The level intro waits for the start button here (a stunt level starts it with the scene):
     // it is built below, hidden, as the race's intro camera.
-    const bool skipIntro = GamePlayOptions::skipIntro;
-    GamePlayOptions::skipIntro = true;
+    const bool skipIntro = CurrentRun().launch.gamePlay.skipIntro;
+    CurrentRun().launch.gamePlay.skipIntro = true;
     BuildGamePlayScene(scene);
-    GamePlayOptions::skipIntro = skipIntro;
+    CurrentRun().launch.gamePlay.skipIntro = skipIntro;
     GameManager* gm = nullptr;
     if (eng::GameObject* g = scene.Find("GameManager")) gm = g->GetComponent<GameManager>();
     if (!gm) return;
@@ -216,7 +217,9 @@ void BuildGamePlayMultiplayerScene(eng::Scene& scene) {
         };
     }
 
-    if (RaceOptions::autopilot) scene.CreateObject("RaceAutopilot")->AddComponent<RaceAutopilot>()->pace = RaceOptions::autopilotPace;
+    if (CurrentRun().launch.race.autopilot)
+        scene.CreateObject("RaceAutopilot")->AddComponent<RaceAutopilot>()->pace =
+            CurrentRun().launch.race.autopilotPace;
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/scenes/GamePlayLaunch.h"
 #include "game/scenes/RaceBuild.h"
 #include "game/state/Careers.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ bool PrepareReplay(const GhostRun& run, std::string& scene, std::string& error) 
     }
     if (race ? !PrepareRace(run.level, run.car, false, error) : !PrepareGamePlay(run.level, run.car, false, error))
         return false;
-    GamePlayOptions::skipIntro = true;
+    CurrentRun().launch.gamePlay.skipIntro = true;
     ReplayViewer::watch = run;
     scene = race ? "GamePlay_Multiplayer" : "GamePlay";
     return true;

@@ -35,6 +35,11 @@ constexpr bool IsLastOfGroup(int level) {
 }
 // The number a level shows within its group: 1-20 in each career, 1-10 in the races.
 constexpr int NumberInGroup(int level) { return level - FirstLevelOf(ModeOf(level)) + 1; }
+// The gameplay scene a mode is played in: the races and free drive have their own, every other
+// value plays the careers' "GamePlay".
+constexpr const char* GamePlaySceneOf(int mode) {
+    return mode == kRaceMode ? "GamePlay_Multiplayer" : (mode == kFreeDriveMode ? "GamePlay_FreeDrive" : "GamePlay");
+}
 
 }  // namespace careers
 

@@ -45,6 +45,17 @@ std::string Folder() {
     return FolderForExecutable(ExecutablePath());
 }
 
+std::string LocaleFolderForExecutable(const std::string& executable) {
+    if (!executable.empty() && !IsInside(executable, QH_BUILD_DIR))
+        return (fs::path(executable).parent_path().parent_path() / "share" / "locale").lexically_normal().string();
+    return QH_LOCALE_DIR;
+}
+
+std::string LocaleFolder() {
+    if (const char* dir = std::getenv("QH_LOCALE_DIR"); dir && *dir) return dir;
+    return LocaleFolderForExecutable(ExecutablePath());
+}
+
 std::string Path(const std::string& relative) { return Folder() + "/" + relative; }
 
 bool Check(const std::string& folder, std::string& error) {

@@ -23,4 +23,10 @@ bool Check(const std::string& folder, std::string& error);
 // Folder() for a program at `executable`: the rule above without the environment, for tests.
 std::string FolderForExecutable(const std::string& executable);
 
+// Where the translations are (LANG/LC_MESSAGES/quillhaven.mo under it), by the same rule: the
+// build folder's locale/ for its own programs, ../share/locale beside an installed game's bin
+// folder; QH_LOCALE_DIR, when set, names it outright.
+std::string LocaleFolder();
+std::string LocaleFolderForExecutable(const std::string& executable);
+
 }  // namespace game::content

@@ -1,17 +1,13 @@
 #pragma once
-// CrossSceneState: the values that outlive a scene, put back in one place. A run of the game
-// carries the menu's choices (mode, level, career frontiers, try-for-free, the car shown), the
-// flags one scene leaves for the next (Home, next level, back from the garage), the launch
-// options of the three play scenes, the customizing garage's picks, the ads manager's flags,
-// the last toast, the shared car materials' colours and the control scheme.
-// Reset gives each its program-start value, so whatever starts a run afresh (a test above all)
-// starts from the same place.
+// CrossSceneState: a run of the game afresh. Reset gives the run state (game/state/RunState.h)
+// a fresh value and puts back the two things outside it that a run changes: the colours of the
+// shared rim and glass materials and the control scheme. Whatever starts a run afresh (a test
+// above all) then starts from the program-start values.
 //
 // Published instances (GameManager::Instance and the like) empty themselves when their object
-// dies; only the ads manager's, whose object lives across scenes, and the garage's car
-// selection are cleared here as well. The platform's settings (device memory, network) belong to
-// the machine and the command line, not to a run, and are not touched either; the time scale
-// lives in the engine's clock and starts at 1 with every engine.
+// dies. The platform's settings (device memory, network) belong to the machine and the command
+// line, not to a run, and are not touched; the time scale lives in the engine's clock and starts
+// at 1 with every engine.
 
 namespace game {
 

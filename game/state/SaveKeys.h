@@ -40,6 +40,9 @@ struct SaveKeys {
     static inline const std::string DesktopMusicLevel = "desktop_music_level";
     // Display: the 3D view's render scale in percent (50-100); 0 or absent = automatic.
     static inline const std::string RenderScale = "RenderScale";
+    // The interface language the player chose: "en", "de", "es" or "fr"; absent = the one the
+    // environment asks for (LANGUAGE, LC_MESSAGES).
+    static inline const std::string Language = "Language";
 
     // The value that marks an owned car.
     static inline const std::string Purchased = "Purchased";

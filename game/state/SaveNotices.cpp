@@ -2,17 +2,11 @@
 
 #include "engine/systems/storage/Prefs.h"
 #include "game/state/ShowToast.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
 namespace save_notices {
-
-namespace {
-bool& Shown() {
-    static bool shown = false;
-    return shown;
-}
-}  // namespace
 
 bool Commit(eng::PrefsBatch& batch, const char* message) {
     if (batch.Commit()) return true;
@@ -21,13 +15,11 @@ bool Commit(eng::PrefsBatch& batch, const char* message) {
 }
 
 bool ShowOnceWhenUnwritable() {
-    if (eng::Prefs::Writable() || Shown()) return false;
-    Shown() = true;
+    if (eng::Prefs::Writable() || CurrentRun().notices.storeNotWritableShown) return false;
+    CurrentRun().notices.storeNotWritableShown = true;
     ShowToast::showToastMessage(kStoreNotWritable);
     return true;
 }
-
-void Reset() { Shown() = false; }
 
 }  // namespace save_notices
 

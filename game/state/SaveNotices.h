@@ -3,6 +3,7 @@
 // (nothing of it changed), and, once a run, a store that cannot be written at all (the game then
 // plays on what it holds in memory).
 #include "engine/systems/storage/PrefsBatch.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
@@ -17,11 +18,8 @@ inline constexpr const char* kStoreNotWritable = "Progress will not be saved: th
 bool Commit(eng::PrefsBatch& batch, const char* message);
 
 // The one notice of a run whose store cannot be written; later calls in the same run show
-// nothing. Whether it showed it.
+// nothing (a fresh run, CurrentRun() = RunState{}, may show it again). Whether it showed it.
 bool ShowOnceWhenUnwritable();
-
-// A run starting afresh (CrossSceneState::Reset): the notice may show again.
-void Reset();
 
 }  // namespace save_notices
 

@@ -2,10 +2,10 @@
 
 #include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
-#include "game/stunt/RunWatcher.h"
-#include "game/menu/menu_manager.h"
 #include "game/audio/sound.h"
+#include "game/state/RunState.h"
 #include "game/stunt/IntroCutscene.h"
+#include "game/stunt/RunWatcher.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/LevelMode.h"
 
@@ -17,12 +17,12 @@ void CheckPoint::OnTriggerEnter(eng::Collider& other) {
     if (other.gameObject().CompareTag("Player") && !_isTrigger) {
         _isTrigger = true;
         gm->ChkPoint_Count = eng::math::SaturatingAdd(gm->ChkPoint_Count, 1);
-        if (gm->ChkPoint_Count > 1 && menu_manager::CurrentMode != 2 && gm->start_Ani) gm->start_Ani->HideIntros();
+        if (gm->ChkPoint_Count > 1 && CurrentRun().menu.CurrentMode != 2 && gm->start_Ani) gm->start_Ani->HideIntros();
         gm->TempPlayerPosition = transform().Position();
         gm->TempPlayerRotation = transform().EulerAngles();
         gm->isCheckPointCrossed = true;
         if (RunWatcher* watcher = RunWatcher::Current.Get()) watcher->OnCheckpoint();
-        GameManager::CheckPoints = eng::math::SaturatingAdd(GameManager::CheckPoints, 1);
+        CurrentRun().level.CheckPoints = eng::math::SaturatingAdd(CurrentRun().level.CheckPoints, 1);
         if (_sprite) _sprite->SetActive(false);
         if (SavePoint_prtcl) {
             SavePoint_prtcl->SetActive(true);
@@ -30,7 +30,7 @@ void CheckPoint::OnTriggerEnter(eng::Collider& other) {
         }
         // Races keep their checkpoints live for the computer cars and remember the player's
         // waypoint for the respawn; stunt levels close them.
-        if (menu_manager::CurrentMode == 2) {
+        if (CurrentRun().menu.CurrentMode == 2) {
             if (LevelMode* race = LevelMode::Active.Get()) race->OnPlayerCheckpoint(*this, other.RootObject());
         } else if (auto* col = GetComponent<eng::Collider>()) {
             col->SetEnabled(false);

@@ -13,6 +13,7 @@
 #include "engine/scene/Ref.h"
 #include "game/ads/LevelRewards.h"
 #include "game/audio/PlayPanel.h"
+#include "game/state/RunState.h"
 #include "game/stunt/CurrentGameStatus.h"
 #include "game/vehicle/CarLevel.h"
 
@@ -39,11 +40,9 @@ class IntroCutscene;
 // ad manager's reward dispatch through LevelRewards, the music through PlayPanel.
 class GameManager : public eng::Component, public CarLevel, public LevelRewards, public PlayPanel {
 public:
-    // --- Cross-scene values ---
+    // The controller of the loaded gameplay scene. The level played, its checkpoints and the
+    // Home flag are the run's, in CurrentRun().level (game/state/RunState.h).
     static inline eng::Ref<GameManager> Instance;
-    static inline int Current_Level = 0;
-    static inline int CheckPoints = 0;
-    static inline bool isMovingBack = false;
 
     // --- Scene data, in declaration order ---
     eng::Ref<eng::GameObject> CoinCanvas;

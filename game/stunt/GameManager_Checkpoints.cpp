@@ -3,7 +3,7 @@
 // water it fell into, and it would fall straight in again).
 #include "engine/runtime/Time.h"
 #include "engine/systems/physics/Rigidbody.h"
-#include "game/menu/menu_manager.h"
+#include "game/state/RunState.h"
 #include "game/stunt/Boundary.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/LevelMode.h"
@@ -27,7 +27,7 @@ void GameManager::UpdatePlayerPosition() {
     if (isCheckPointCrossed) StartSequence(PlacePlayer(TempPlayerPosition - eng::Vec3(0, 5, 0), TempPlayerRotation));
     else StartSequence(PlacePlayer(StartPlayerPosition, StartPlayerRotation));
     // In a race the car ranks from the waypoint of its last checkpoint.
-    if (menu_manager::CurrentMode == 2)
+    if (CurrentRun().menu.CurrentMode == 2)
         if (LevelMode* race = LevelMode::Active.Get()) race->OnPlayerRespawn(*Player);
 }
 

@@ -4,10 +4,9 @@
 #include "engine/systems/storage/PrefsBatch.h"
 #include "engine/systems/ui/Text.h"
 #include "game/ads/adsManager.h"
-#include "game/menu/menu_manager.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/state/Careers.h"
-#include "game/state/LaunchChoice.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/SaveNotices.h"
 #include "game/audio/sound.h"
@@ -24,15 +23,15 @@ void GameManager::GameComplete() {
     // The unlock, the coins and the stars of a win are saved together: a crash or a full disk
     // never opens the next level without the reward, or pays without the unlock.
     eng::PrefsBatch won;
-    if (!menu_manager::TryFree) won.SetInt(SaveKeys::Level(menu_manager::CurrentLevel + 1), 1);
+    if (!CurrentRun().menu.TryFree) won.SetInt(SaveKeys::Level(CurrentRun().menu.CurrentLevel + 1), 1);
 
     // Every sum saturates, so a full purse stays full instead of wrapping to a debt.
     using eng::math::SaturatingAdd;
     using eng::math::SaturatingMul;
     const int T = eng::Random::Range(100, 300);
-    const int C = SaturatingMul(CheckPoints, 10);
+    const int C = SaturatingMul(CurrentRun().level.CheckPoints, 10);
     const int N = SaturatingMul(_chances, 100);
-    const int k = menu_manager::CurrentMode == 2 ? 2 : 1;
+    const int k = CurrentRun().menu.CurrentMode == 2 ? 2 : 1;
     const int total = SaturatingMul(k, SaturatingAdd(SaturatingAdd(T, C), N));
     if (timeTxt) timeTxt->SetText(std::to_string(SaturatingMul(k, T)));
     if (checkPointTxt) checkPointTxt->SetText(std::to_string(SaturatingMul(k, C)));
@@ -41,16 +40,16 @@ void GameManager::GameComplete() {
     won.AddInt(SaveKeys::TotalCash, total);
 
     const int stars = StarsFor(_chances, watchvideoCounter);
-    const std::string key = SaveKeys::StarLevel(Current_Level);
+    const std::string key = SaveKeys::StarLevel(CurrentRun().level.Current_Level);
     if (won.GetInt(key) <= stars - 1) won.SetInt(key, stars);
     // A test drive of a course on the editor's desk pays nothing and opens nothing.
-    if (!GamePlayOptions::testDrive) save_notices::Commit(won, save_notices::kProgressNotSaved);
+    if (!CurrentRun().launch.gamePlay.testDrive) save_notices::Commit(won, save_notices::kProgressNotSaved);
     for (int i = 0; i < int(starObjs.size()); ++i)
         if (starObjs[i] && i < stars) starObjs[i]->SetActive(true);
     if (starsText)
         starsText->SetText(stars == 1 ? std::string("You Got 1 Star") : "You Got " + std::to_string(stars) + " Stars");
     if (adsManager::Instance)
-        adsManager::Instance->LogEvent("gamecomplete_level_" + std::to_string(menu_manager::CurrentLevel));
+        adsManager::Instance->LogEvent("gamecomplete_level_" + std::to_string(CurrentRun().menu.CurrentLevel));
 }
 
 eng::Sequence GameManager::CompletionPanelSequence() {
@@ -68,14 +67,14 @@ void GameManager::OnBtn_ContinueCmplt() {
 }
 
 void GameManager::CheckForGiftCar() {
-    const int car = GiftCarFor(menu_manager::CurrentLevel);
-    if (car == 0 || GamePlayOptions::testDrive) return;
+    const int car = GiftCarFor(CurrentRun().menu.CurrentLevel);
+    if (car == 0 || CurrentRun().launch.gamePlay.testDrive) return;
     if (eng::Prefs::GetString(SaveKeys::Vehicle(car)) == SaveKeys::Purchased) return;
     eng::PrefsBatch gift;
     gift.SetString(SaveKeys::Vehicle(car), SaveKeys::Purchased).SetInt(SaveKeys::CurrentVehicle, car);
     if (!save_notices::Commit(gift, save_notices::kProgressNotSaved)) return;  // offered again next win
-    menu_manager::CurrentVehicle = car;  // the garage roster's current car, until the garage lands
-    LaunchChoice::car = -1;              // the gift is the car of the next level, whatever --car said
+    CurrentRun().menu.CurrentVehicle = car;  // the garage roster's current car, until the garage lands
+    CurrentRun().launch.car = -1;              // the gift is the car of the next level, whatever --car said
     if (FreeCarGiftPanel) FreeCarGiftPanel->SetActive(true);
     if (car - 1 < int(giftCars.size()) && giftCars[car - 1]) giftCars[car - 1]->SetActive(true);
     if (FreeGiftCarObj) FreeGiftCarObj->SetActive(true);
@@ -88,17 +87,17 @@ void GameManager::CloseGiftCarPanel() {
 }
 
 void GameManager::UpdateLevelData() {
-    const int mode = careers::ModeOf(Current_Level);
-    int* frontier = mode == 0                    ? &menu_manager::currentLevelMode1
-                    : mode == careers::kRaceMode ? &menu_manager::currentLevelMode3
-                                                 : &menu_manager::currentlevelMode2;
-    if (menu_manager::TryFree) {
-        menu_manager::CurrentLevel = *frontier;
-    } else if (menu_manager::isAlreadyUnlocked) {
-        menu_manager::CurrentLevel += 1;
+    const int mode = careers::ModeOf(CurrentRun().level.Current_Level);
+    int* frontier = mode == 0                    ? &CurrentRun().menu.currentLevelMode1
+                    : mode == careers::kRaceMode ? &CurrentRun().menu.currentLevelMode3
+                                                 : &CurrentRun().menu.currentlevelMode2;
+    if (CurrentRun().menu.TryFree) {
+        CurrentRun().menu.CurrentLevel = *frontier;
+    } else if (CurrentRun().menu.isAlreadyUnlocked) {
+        CurrentRun().menu.CurrentLevel += 1;
     } else {
         *frontier += 1;
-        menu_manager::CurrentLevel = *frontier;
+        CurrentRun().menu.CurrentLevel = *frontier;
     }
 }
 

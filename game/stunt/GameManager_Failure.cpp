@@ -6,11 +6,11 @@
 #include "engine/systems/storage/Prefs.h"
 #include "game/state/ShowToast.h"
 #include "game/ads/adsManager.h"
-#include "game/menu/menu_manager.h"
 #include "game/audio/sound.h"
 #include "game/stunt/IntroCutscene.h"
 #include "game/state/ActionTimer.h"
 #include "game/state/Careers.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/stunt/GameManager.h"
@@ -54,7 +54,7 @@ void GameManager::GameFail() {
             PanelActivity(false, false, false, true, false, false);
         }, 1.0f);
     }
-    LogEvent("gamefail_level_" + std::to_string(menu_manager::CurrentLevel));
+    LogEvent("gamefail_level_" + std::to_string(CurrentRun().menu.CurrentLevel));
 }
 
 // One second after the loss a life goes and the car is revived. The second is counted in physics
@@ -64,7 +64,8 @@ eng::Sequence GameManager::ReviveAfterLoss() {
     const double at = (lossTime_ >= 0 ? lossTime_ : eng::Time::Now()) + kReviveAfterLoss;
     while (eng::Time::Now() < at - 1e-4) co_await eng::NextPhysicsStep();
     _chances -= 1;
-    if (Current_Level < careers::kLevelCount && _chances < int(FourLives.size()) && FourLives[_chances])
+    if (CurrentRun().level.Current_Level < careers::kLevelCount && _chances < int(FourLives.size()) &&
+        FourLives[_chances])
         FourLives[_chances]->SetActive(false);
     Revive();
 }
@@ -105,7 +106,7 @@ void GameManager::MultiplayerFailed() {
     _GameStatus = CurrentGameStatus::Fail;
     PanelActivity(false, false, false, true, false, false);
     ShowInterstitial();
-    LogEvent("gamefail_level_" + std::to_string(menu_manager::CurrentLevel));
+    LogEvent("gamefail_level_" + std::to_string(CurrentRun().menu.CurrentLevel));
 }
 
 eng::Sequence GameManager::PauseNextFrame() {
@@ -152,7 +153,7 @@ void GameManager::OnBtn_Home() {
     eng::Time::SetTimeScale(1);
     PanelActivity(false, false, false, false, false, true);
     if (LeaveTestDrive()) return;
-    isMovingBack = true;
+    CurrentRun().level.isMovingBack = true;
     ActionTimer::AfterWait(this, [] { eng::SceneManager::LoadSceneAsync("MainMenu"); }, 1.0f);
 }
 
@@ -160,7 +161,7 @@ void GameManager::OnBtn_Next() {
     sound::PlayNext();
     eng::Time::SetTimeScale(1);
     PanelActivity(false, false, false, false, false, true);
-    menu_manager::isNext = true;
+    CurrentRun().menu.isNext = true;
     ActionTimer::AfterWait(this, [this] { NextLevelStep(); }, 1.0f);
     ShowInterstitial();
 }
@@ -168,21 +169,21 @@ void GameManager::OnBtn_Next() {
 void GameManager::NextLevelStep() {
     if (LeaveTestDrive()) return;  // a course try-out has no next level, and unlocks none
     UpdateLevelData();
-    if (careers::IsLastOfGroup(Current_Level)) {
+    if (careers::IsLastOfGroup(CurrentRun().level.Current_Level)) {
         eng::Prefs::SetInt(SaveKeys::GameComplete, 1);
         eng::SceneManager::LoadScene("MainMenu");
-    } else if (!LevelFile::Exists(menu_manager::CurrentLevel)) {
+    } else if (!LevelFile::Exists(CurrentRun().menu.CurrentLevel)) {
         // The next level of the career is not built yet: it is unlocked, and the player goes
         // back to the mode's level list instead of into a level that does not exist.
-        eng::Prefs::SetInt(SaveKeys::Level(menu_manager::CurrentLevel), 1);
-        isMovingBack = true;
+        eng::Prefs::SetInt(SaveKeys::Level(CurrentRun().menu.CurrentLevel), 1);
+        CurrentRun().level.isMovingBack = true;
         eng::SceneManager::LoadScene("MainMenu");
     } else {
-        eng::Prefs::SetInt(SaveKeys::Level(menu_manager::CurrentLevel), 1);
+        eng::Prefs::SetInt(SaveKeys::Level(CurrentRun().menu.CurrentLevel), 1);
         eng::SceneManager::LoadScene(eng::SceneManager::ActiveSceneName());
     }
-    menu_manager::TryFree = false;
-    menu_manager::isNext = false;
+    CurrentRun().menu.TryFree = false;
+    CurrentRun().menu.isNext = false;
 }
 
 void GameManager::OnBtn_SkipLevel() {
@@ -225,19 +226,19 @@ void GameManager::SkipStep() {
     // Skipping past the last level of a group would name a level this scene does not hold: past
     // 39 (40 is a race) and past 49 (there is no 50) the player goes back to the mode's level
     // list, as Home does. From 19 the second career's first level is played.
-    const bool leavesGroup =
-        careers::IsLastOfGroup(Current_Level) && !careers::IsStuntLevel(Current_Level + 1);
+    const bool leavesGroup = careers::IsLastOfGroup(CurrentRun().level.Current_Level) &&
+                             !careers::IsStuntLevel(CurrentRun().level.Current_Level + 1);
     UpdateLevelData();
-    if (leavesGroup || !LevelFile::Exists(menu_manager::CurrentLevel)) {
-        isMovingBack = true;
-        eng::Prefs::SetInt(SaveKeys::Level(menu_manager::CurrentLevel), 1);
-        menu_manager::TryFree = false;
+    if (leavesGroup || !LevelFile::Exists(CurrentRun().menu.CurrentLevel)) {
+        CurrentRun().level.isMovingBack = true;
+        eng::Prefs::SetInt(SaveKeys::Level(CurrentRun().menu.CurrentLevel), 1);
+        CurrentRun().menu.TryFree = false;
         eng::SceneManager::LoadScene("MainMenu");
         return;
     }
     eng::SceneManager::LoadScene(eng::SceneManager::ActiveSceneName());
-    eng::Prefs::SetInt(SaveKeys::Level(menu_manager::CurrentLevel), 1);
-    if (menu_manager::TryFree) menu_manager::TryFree = false;
+    eng::Prefs::SetInt(SaveKeys::Level(CurrentRun().menu.CurrentLevel), 1);
+    if (CurrentRun().menu.TryFree) CurrentRun().menu.TryFree = false;
 }
 
 }  // namespace game

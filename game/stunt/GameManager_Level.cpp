@@ -12,8 +12,8 @@
 #include "engine/systems/ui/Button.h"
 #include "engine/systems/ui/Text.h"
 #include "game/ads/adsManager.h"
-#include "game/menu/menu_manager.h"
 #include "game/state/LaunchChoice.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/SaveNotices.h"
 #include "game/stunt/GameManager.h"
@@ -27,13 +27,13 @@ namespace game {
 
 void GameManager::OnCreate() {
     watchvideoCounter = 0;
-    CheckPoints = 0;
+    CurrentRun().level.CheckPoints = 0;
     if (!Instance) Instance = this;
     CarLevel::current.Publish(*this, *this);
     LevelRewards::current.Publish(*this, *this);
     PlayPanel::current.Publish(*this, *this);
 
-    if (menu_manager::CurrentMode == 3) {
+    if (CurrentRun().menu.CurrentMode == 3) {
         // Free drive spawns its own car and puts the live car in PlayerCars.
         int v = DrivenCar();
         if (LevelMode* freeDrive = LevelMode::Active.Get()) v = freeDrive->SpawnCar(v);
@@ -50,29 +50,29 @@ void GameManager::OnCreate() {
     SwapSprite();
     PickSkyAndWeather();
     if (adsManager::Instance)
-        adsManager::Instance->LogEvent("scene_gameplay_level_" + std::to_string(menu_manager::CurrentLevel));
+        adsManager::Instance->LogEvent("scene_gameplay_level_" + std::to_string(CurrentRun().menu.CurrentLevel));
 }
 
 void GameManager::SpawnLevelAndCar() {
     int vehicle;
     if (isTest) {
-        Current_Level = _current_level_Test;
+        CurrentRun().level.Current_Level = _current_level_Test;
         vehicle = _current_Car;
     } else {
-        Current_Level = menu_manager::TryFree ? menu_manager::videoRewardedLevel
-                                              : std::max(0, menu_manager::CurrentLevel);
+        CurrentRun().level.Current_Level = CurrentRun().menu.TryFree ? CurrentRun().menu.videoRewardedLevel
+                                              : std::max(0, CurrentRun().menu.CurrentLevel);
         vehicle = DrivenCar();
     }
     Current_Car = vehicle;
-    if (levelNumText) levelNumText->SetText(LevelName(Current_Level));
+    if (levelNumText) levelNumText->SetText(LevelName(CurrentRun().level.Current_Level));
 
     // The scene holds one descriptor per level index; callers never pick an index without one.
-    if (Current_Level < int(newLevels.size()) && newLevels[Current_Level]) {
-        currentLevel = newLevels[Current_Level];
+    if (CurrentRun().level.Current_Level < int(newLevels.size()) && newLevels[CurrentRun().level.Current_Level]) {
+        currentLevel = newLevels[CurrentRun().level.Current_Level];
         if (auto* gen = currentLevel->GetComponent<GenerateLevel>())
             currentLevelObject = gen->GenerateObjectsandTransform();
     } else {
-        eng::Log::Error("GameManager: no level descriptor for level ", Current_Level);
+        eng::Log::Error("GameManager: no level descriptor for level ", CurrentRun().level.Current_Level);
     }
 
     if (Current_Car >= 0 && Current_Car < int(PlayerCars.size()) && PlayerCars[Current_Car]) {
@@ -84,8 +84,9 @@ void GameManager::SpawnLevelAndCar() {
         eng::Log::Error("GameManager: no car template for vehicle ", Current_Car);
     }
 
-    if (Water && Current_Level < int(WaterPos.size()) && WaterPos[Current_Level]) {
-        Water->transform().SetPosition(WaterPos[Current_Level]->transform().Position());
+    if (Water && CurrentRun().level.Current_Level < int(WaterPos.size()) &&
+        WaterPos[CurrentRun().level.Current_Level]) {
+        Water->transform().SetPosition(WaterPos[CurrentRun().level.Current_Level]->transform().Position());
         Water->SetActive(true);
     }
     if (Player) Player->SetActive(true);
@@ -93,13 +94,15 @@ void GameManager::SpawnLevelAndCar() {
     SetCameraFollow(true);
     if (vk::ChaseCamera* cam = vk::Vehicles::ActiveCamera()) cam->Snap();
     // Races hand the level and the car to the race set-up.
-    if (menu_manager::CurrentMode == 2)
-        if (LevelMode* race = LevelMode::Active.Get()) race->SetUpLevel(Current_Level, currentLevelObject.Get(), Player.Get());
+    if (CurrentRun().menu.CurrentMode == 2)
+        if (LevelMode* race = LevelMode::Active.Get())
+            race->SetUpLevel(CurrentRun().level.Current_Level, currentLevelObject.Get(), Player.Get());
 }
 
 void GameManager::PickSkyAndWeather() {
     const int v = eng::Random::Range(0, 3);
-    if (Current_Level > 1 && v < int(skyBox.size()) && skyBox[v]) eng::RenderSettings::skybox = skyBox[v];
+    if (CurrentRun().level.Current_Level > 1 && v < int(skyBox.size()) && skyBox[v])
+        eng::RenderSettings::skybox = skyBox[v];
     if (v < int(weather.size()) && weather[v]) weather[v]->SetActive(true);
 }
 

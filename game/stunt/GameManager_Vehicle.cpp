@@ -1,6 +1,7 @@
 // The player's car as the level controller reaches it, and the controller's described fields.
 #include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Rigidbody.h"
+#include "game/state/RunState.h"
 #include "game/stunt/GameManager.h"
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/CarController.h"
@@ -64,8 +65,8 @@ void GameManager::Describe(eng::ClassInfo<GameManager>& c) {
         .Field("isCheckPointCrossed", &GameManager::isCheckPointCrossed)
         .Field("DisableCutsceneObjects", &GameManager::DisableCutsceneObjects)
         .Field("Player", &GameManager::Player);
-    c.Property("CheckPoints", [](const GameManager&) { return GameManager::CheckPoints; });
-    c.Property("Current_Level", [](const GameManager&) { return GameManager::Current_Level; });
+    c.Property("CheckPoints", [](const GameManager&) { return CurrentRun().level.CheckPoints; });
+    c.Property("Current_Level", [](const GameManager&) { return CurrentRun().level.Current_Level; });
     c.Method("ShowBanner", &GameManager::ShowBanner)
         .Method("EnableMainCamera", &GameManager::EnableMainCamera)
         .Method("ActivateBtn", &GameManager::ActivateBtn)

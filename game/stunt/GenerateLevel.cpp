@@ -4,7 +4,7 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Scene.h"
-#include "game/stunt/GameManager.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ float GenerateLevel::RootHeightFor(int level) {
 }
 
 eng::GameObject* GenerateLevel::GenerateObjectsandTransform() {
-    const int L = GameManager::Current_Level;
+    const int L = CurrentRun().level.Current_Level;
     eng::Scene& scene = eng::SceneManager::GetActiveScene();
     eng::GameObject* root = scene.CreateObject(currentLevelName);
     root->transform().SetLocalPose(eng::Vec3(0), eng::Quat(1, 0, 0, 0));

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/state/RunState.h"
 #include "game/stunt/LevelObjectsTransform.h"
 
 namespace game {
@@ -18,7 +19,7 @@ public:
     std::vector<LevelObjectsTransform> spawningObjectsTransform;
     std::vector<eng::Ref<eng::GameObject>> templatesContainer;
 
-    // Builds the level for GameManager::Current_Level and returns its root object.
+    // Builds the level for CurrentRun().level.Current_Level and returns its root object.
     eng::GameObject* GenerateObjectsandTransform();
 
     // Authoring: append the current local pose of every spawned object.

@@ -2,6 +2,7 @@
 
 #include "engine/systems/input/Input.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/state/RunState.h"
 #include "game/stunt/GameManager.h"
 
 namespace game {
@@ -11,7 +12,7 @@ void PauseKey::OnUpdate() {
     GameManager* gm = GameManager::Instance.Get();
     if (!gm) return;
     // A test drive ends on Escape from any panel: the editor is where the player came from.
-    if (GamePlayOptions::testDrive) return gm->OnBtn_Home();
+    if (CurrentRun().launch.gamePlay.testDrive) return gm->OnBtn_Home();
     // Only from play to the pause panel and back: other panels (failure, revive, completion) keep
     // their own buttons.
     if (gm->_GameStatus == CurrentGameStatus::GamePlay && gm->GamePlay_Panel && gm->GamePlay_Panel->ActiveInHierarchy())

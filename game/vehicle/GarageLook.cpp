@@ -5,7 +5,7 @@
 #include "engine/systems/render/Material.h"
 #include "engine/systems/render/MeshRenderer.h"
 #include "engine/systems/render/ParticleSystem.h"
-#include "game/garage/carSelection.h"
+#include "game/state/RunState.h"
 #include "game/vehicle/CarLooks.h"
 
 namespace game {
@@ -17,19 +17,20 @@ void GarageLook::OnStart() {
             // This car's own paint: the template and the other cars keep theirs.
             auto paint = mr->GetMaterial(0)->Clone();
             const auto& skins = BodyTextures(car);
-            const int skin = carSelection::_currentTex;
+            const int skin = CurrentRun().customizingGarage._currentTex;
             if (skin >= 0 && skin < int(skins.size())) paint->texture = skins[size_t(skin)];
-            if (carSelection::wornPaint) paint->color = *carSelection::wornPaint;
+            if (CurrentRun().customizingGarage.wornPaint) paint->color = *CurrentRun().customizingGarage.wornPaint;
             mr->SetMaterial(paint);
         }
     if (eng::Transform* rims = t.Find("Rims")) {
-        const int set = carSelection::_currentRim;
+        const int set = CurrentRun().customizingGarage._currentRim;
         if (set >= 0 && set < rims->ChildCount())
             for (int i = 0; i < rims->ChildCount(); ++i) rims->GetChild(i)->gameObject().SetActive(i == set);
     }
-    if (eng::Transform* smoke = t.Find("Smoke"); smoke && carSelection::wornSmoke)
+    if (eng::Transform* smoke = t.Find("Smoke"); smoke && CurrentRun().customizingGarage.wornSmoke)
         for (eng::Transform* c : smoke->Children())
-            if (auto* ps = c->gameObject().GetComponent<eng::ParticleSystem>()) ps->startColor = *carSelection::wornSmoke;
+            if (auto* ps = c->gameObject().GetComponent<eng::ParticleSystem>())
+                ps->startColor = *CurrentRun().customizingGarage.wornSmoke;
 }
 
 void GarageLook::Describe(eng::ClassInfo<GarageLook>& c) { c.Field("car", &GarageLook::car); }

@@ -4,7 +4,7 @@
 // the car in a level.
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "game/garage/carSelection.h"
+#include "game/state/RunState.h"
 
 namespace game {
 
@@ -12,7 +12,8 @@ class SpoilerActi : public eng::Component {
 public:
     void OnStart() override {
         eng::Transform& t = transform();
-        for (int i = 0; i < t.ChildCount(); ++i) t.GetChild(i)->gameObject().SetActive(i == carSelection::_currentSpoiler);
+        for (int i = 0; i < t.ChildCount(); ++i)
+            t.GetChild(i)->gameObject().SetActive(i == CurrentRun().customizingGarage._currentSpoiler);
     }
 
     static void Describe(eng::ClassInfo<SpoilerActi>&) {}

@@ -6,9 +6,9 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/systems/input/Input.h"
+#include "game/state/RunState.h"
 #include "game/vehicle/CameraShake.h"
 #include "game/vehicle/CarLevel.h"
-#include "game/menu/menu_manager.h"
 #include "vehiclekit/CarAudio.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
@@ -26,7 +26,7 @@ namespace {
 constexpr float kHardLandingAirtime = 0.6f;  // seconds in the air that make a landing hard
 // What the car reads from the running level: the game mode, whether the level is being played
 // (no level, as on the test track, counts as played) and the level's shared boost effect.
-int Mode() { return menu_manager::CurrentMode; }
+int Mode() { return CurrentRun().menu.CurrentMode; }
 bool LevelIsPlaying() {
     const CarLevel* level = CarLevel::current.Get();
     return !level || level->LevelIsPlaying();

@@ -16,6 +16,7 @@
 #include "engine/systems/input/Input.h"
 #include "engine/systems/input/InputModule.h"
 #include "engine/systems/storage/Prefs.h"
+#include "game/state/RunState.h"
 #include "game/stunt/GameManager.h"
 
 using namespace game;
@@ -85,7 +86,7 @@ Pose DriveAt(int fps) {
     const eng::Transform& t = gm->Player->transform();
     p.position = t.Position();
     p.heading = std::atan2(t.Forward().x, t.Forward().z) * eng::math::kRad2Deg;
-    p.checkpoints = GameManager::CheckPoints;
+    p.checkpoints = CurrentRun().level.CheckPoints;
     p.lives = gm->_chances;
     eng::Input::ReleaseAll();
     return p;

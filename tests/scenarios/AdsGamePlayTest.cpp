@@ -8,6 +8,7 @@
 #include "engine/systems/platform/analytics/AnalyticsService.h"
 #include "game/ads/adsManager.h"
 #include "game/scenes/PersistentObjects.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/CheckPoint.h"
 #include "tests/scenarios/StuntLevelFixture.h"
@@ -143,7 +144,7 @@ TEST(AdsInGamePlay, RewardDispatchByScene) {
         EXPECT_EQ(lv.gm->Reward_type.empty(), c.revived || c.skipped || !*c.rewardType);
         if (c.skipped) {
             lv.Run(1.5);
-            EXPECT_EQ(menu_manager::CurrentLevel, 1) << "the skip plays the next level";
+            EXPECT_EQ(CurrentRun().menu.CurrentLevel, 1) << "the skip plays the next level";
             EXPECT_EQ(Prefs::GetInt(SaveKeys::Level(1)), 1);
             EXPECT_EQ(Prefs::GetInt(SaveKeys::StarLevel(0)), 0) << "no stars for a skipped level";
         }

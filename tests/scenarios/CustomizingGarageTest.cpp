@@ -5,6 +5,7 @@
 
 #include "engine/scene/SceneManager.h"
 #include "game/scenes/CarTemplates.h"
+#include "game/state/RunState.h"
 #include "game/garage/wheels_animation.h"
 #include "tests/scenarios/GarageFixture.h"
 
@@ -117,14 +118,14 @@ TEST(CustomizingGarage, BrowsingResetsEveryKindAndTheDefaultColours) {
     g.Run(1);
     ASSERT_TRUE(g.Click("Next_vehicle"));
     for (const KindCase& k : kKinds) EXPECT_EQ(carSelection::Current(k.kind), 0) << k.select;
-    EXPECT_EQ(carSelection::previousRim, 0);
+    EXPECT_EQ(CurrentRun().customizingGarage.previousRim, 0);
     EXPECT_EQ(g.ShownCar(), 1);
     EXPECT_TRUE(Near(g.Body(1), g.Car(1).DefaultColor));
     EXPECT_TRUE(Near(g.cs->rimMat->color, g.cs->DefaultRimColor));
     EXPECT_TRUE(Near(g.cs->GlassMat->color, g.cs->DefaultGlassColor));
     EXPECT_EQ(Garage::OnlyShown(g.Car(1).rims), 0);
     EXPECT_EQ(Garage::OnlyShown(g.Car(1).spoilers), 0);
-    EXPECT_FALSE(carSelection::isRotateWheels);
+    EXPECT_FALSE(CurrentRun().customizingGarage.isRotateWheels);
     for (const char* bar : {"carColorsBar", "carRimsBar", "carRimColorsBar", "carSpoilersBar", "carSmokeBar",
                             "carGlassColorsBar", "carTexturesBar"})
         EXPECT_FALSE(g.Shown(bar)) << bar;
@@ -165,12 +166,12 @@ TEST(CustomizingGarage, AGrantUnlocksOnlyThePreviewedSpoilerOfTheShownCar) {
     EXPECT_EQ(Prefs::GetInt(carSelection::UnlockKey(0, Kind::Spoiler, 3)), 0);
     EXPECT_EQ(Prefs::GetInt(carSelection::UnlockKey(1, Kind::Spoiler, 2)), 0) << "other cars keep it locked";
     EXPECT_EQ(Prefs::GetInt(carSelection::UnlockKey(0, Kind::Color, 2)), 0) << "other kinds keep it locked";
-    EXPECT_EQ(carSelection::_currentSpoiler, 2) << "the granted spoiler stays on";
+    EXPECT_EQ(CurrentRun().customizingGarage._currentSpoiler, 2) << "the granted spoiler stays on";
     EXPECT_FALSE(g.Shown("watchVideoCusBtn"));
     EXPECT_TRUE(g.Shown("StoreNextBtn"));
     EXPECT_FALSE(LockShown(g, kKinds[4], 2));
     ASSERT_TRUE(g.Click("carColorsCustomizeBtn"));
-    EXPECT_EQ(carSelection::_currentSpoiler, 2) << "a bar switch keeps an unlocked spoiler";
+    EXPECT_EQ(CurrentRun().customizingGarage._currentSpoiler, 2) << "a bar switch keeps an unlocked spoiler";
 }
 
 TEST(CustomizingGarage, WithNoBarOpenAGrantOnlyResetsTheButtons) {
@@ -188,7 +189,7 @@ TEST(CustomizingGarage, TheWatchVideoButtonUnlocksThroughARewardedVideo) {
     ASSERT_TRUE(g.Click("WatchVideo"));
     g.Run(8);
     EXPECT_EQ(Prefs::GetInt(carSelection::UnlockKey(0, Kind::RimColor, 5)), 1);
-    EXPECT_EQ(carSelection::_currentRimColor, 5);
+    EXPECT_EQ(CurrentRun().customizingGarage._currentRimColor, 5);
     EXPECT_FALSE(g.Shown("watchVideoCusBtn"));
 }
 
@@ -197,7 +198,7 @@ TEST(CustomizingGarage, WithoutAVideoTheButtonSaysSoAndUnlocksNothing) {
     ASSERT_TRUE(g.Click("carRimColorsCustomizeBtn"));
     ASSERT_TRUE(g.Click("RimColors_5"));
     ASSERT_TRUE(g.Click("WatchVideo"));
-    EXPECT_EQ(ShowToast::toastString, carSelection::kVideoNotReady);
+    EXPECT_EQ(CurrentRun().notices.toastString, carSelection::kVideoNotReady);
     EXPECT_EQ(Prefs::GetInt(carSelection::UnlockKey(0, Kind::RimColor, 5)), 0);
 }
 
@@ -213,7 +214,7 @@ TEST(CustomizingGarage, TheSmokeBarSmokesEveryCarAndSpinsTheRearWheels) {
     };
     emitting(false);
     ASSERT_TRUE(g.Click("carSmokeCustomizeBtn"));
-    EXPECT_TRUE(carSelection::isRotateWheels);
+    EXPECT_TRUE(CurrentRun().customizingGarage.isRotateWheels);
     emitting(true);
     eng::GameObject* rr = g.Car(0).rims[0]->transform().Find("RR") ? &g.Car(0).rims[0]->transform().Find("RR")->gameObject()
                                                                  : nullptr;
@@ -226,7 +227,7 @@ TEST(CustomizingGarage, TheSmokeBarSmokesEveryCarAndSpinsTheRearWheels) {
     EXPECT_TRUE(Near(g.Car(0).Smoke->transform().GetChild(0)->gameObject().GetComponent<eng::ParticleSystem>()->startColor,
                      eng::Color(c.r, c.g, c.b, carSelection::kSmokeAlpha)));
     ASSERT_TRUE(g.Click("carColorsCustomizeBtn"));
-    EXPECT_FALSE(carSelection::isRotateWheels);
+    EXPECT_FALSE(CurrentRun().customizingGarage.isRotateWheels);
     emitting(false);
 }
 
@@ -258,7 +259,7 @@ TEST(CustomizingGarage, TheChosenSpoilerIsOnTheCarInALevel) {
         eng::AudioModule audio{eng::AudioBackendKind::Null};
         eng::Prefs::OpenInMemory();
         game::InstallBuildList(engine.Scenes());
-        carSelection::_currentSpoiler = c.spoiler;
+        CurrentRun().customizingGarage._currentSpoiler = c.spoiler;
         engine.Scenes().LoadNow("GamePlay");
         engine.Frame(1 / 60.f);
         engine.Frame(1 / 60.f);

@@ -16,6 +16,7 @@
 #include "game/freedrive/CarTag.h"
 #include "game/freedrive/FreeDrive_WaterBoundry.h"
 #include "game/freedrive/TriggerExit.h"
+#include "game/state/RunState.h"
 #include "game/stunt/StuckWatch.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
@@ -46,7 +47,7 @@ TEST(FreeDriveScene, TheCarOfCurrentVehicleStandsAtTheSpawnPointTaggedAndFollowe
     for (int car : {0, 3, 6}) {
         SCOPED_TRACE(car);
         FreeDrive f(car);
-        EXPECT_EQ(menu_manager::CurrentMode, 3);
+        EXPECT_EQ(CurrentRun().menu.CurrentMode, 3);
         EXPECT_EQ(f.fd->Current_Car, car);
         ASSERT_TRUE(f.gm->Player);
         EXPECT_EQ(f.gm->Player.Get(), f.gm->PlayerCars[car].Get()) << "the live car replaces the template";
@@ -144,7 +145,7 @@ TEST(FreeDriveScene, HomeShowsTheLoadingPanelAtOnceAndLoadsTheMainMenuOnTheModeS
     // A player who accepted the privacy notice and saw the splash earlier in this run.
     eng::Prefs::SetInt(SaveKeys::PrivacyPolicyAccepted, 1);
     eng::Prefs::SetInt(SaveKeys::Sound, 1);
-    menu_manager::canShowSplash = false;
+    CurrentRun().menu.canShowSplash = false;
     ASSERT_TRUE(f.gm->pauseBtn->Click());
     f.Run(0.1);
     EXPECT_EQ(eng::Time::TimeScale(), 0.0f) << "paused";
@@ -156,8 +157,8 @@ TEST(FreeDriveScene, HomeShowsTheLoadingPanelAtOnceAndLoadsTheMainMenuOnTheModeS
     EXPECT_TRUE(f.Shown(f.gm->Loading_Panel));
     EXPECT_FALSE(f.Shown(f.gm->Pasue_Panel));
     EXPECT_EQ(eng::Time::TimeScale(), 1.0f);
-    EXPECT_TRUE(FreeDriveModeController::isMovingBack);
-    EXPECT_FALSE(GameManager::isMovingBack) << "the menu opens the mode selection, not a level list";
+    EXPECT_TRUE(CurrentRun().freeDrive.isMovingBack);
+    EXPECT_FALSE(CurrentRun().level.isMovingBack) << "the menu opens the mode selection, not a level list";
     f.Run(0.9);
     EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "GamePlay_FreeDrive");
     f.Run(0.3);
@@ -167,7 +168,7 @@ TEST(FreeDriveScene, HomeShowsTheLoadingPanelAtOnceAndLoadsTheMainMenuOnTheModeS
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->modeSelection_panel && menu->modeSelection_panel->ActiveInHierarchy());
     EXPECT_FALSE(menu->levelSelection_panel && menu->levelSelection_panel->ActiveInHierarchy());
-    EXPECT_FALSE(FreeDriveModeController::isMovingBack) << "read and lowered by the menu";
+    EXPECT_FALSE(CurrentRun().freeDrive.isMovingBack) << "read and lowered by the menu";
 }
 
 TEST(FreeDriveScene, TheAutopilotDrivesUpTheOnRampAndAlongTheEndlessRoad) {
@@ -254,7 +255,7 @@ TEST(FreeDriveScene, AnalyticsHearTheGameplaySceneWithTheLastLevelChosenAndNoInt
             eng::Platform::SetDeviceMemoryMb(4096);
             adsManager::Instance.Reset();
             analytics = std::make_unique<eng::AnalyticsService>(engine, dir.string());
-            menu_manager::CurrentLevel = 7;  // the last level chosen the ordinary way
+            CurrentRun().menu.CurrentLevel = 7;  // the last level chosen the ordinary way
         });
         f.Run(6);
         std::vector<std::string> events;

@@ -1,5 +1,6 @@
 // The look chosen in the customizing garage is the look of the car in the level, kind by kind,
 // and the garage opens on the car as it is: its own paint until another is chosen.
+#include "game/state/RunState.h"
 #include "tests/scenarios/GarageFixture.h"
 #include "tests/scenarios/StuntLevelFixture.h"
 
@@ -34,10 +35,11 @@ TEST(GarageLook, TheGarageOpensOnTheCarInItsOwnPaint) {
     ASSERT_TRUE(g.Click("Colors_1"));
     g.Run(8);
     EXPECT_TRUE(Near(g.Body(0), g.cs->_PlayerColors[1]));
-    ASSERT_TRUE(carSelection::wornPaint.has_value());
-    EXPECT_TRUE(Near(*carSelection::wornPaint, g.cs->_PlayerColors[1])) << "the paint is kept for the level";
+    ASSERT_TRUE(CurrentRun().customizingGarage.wornPaint.has_value());
+    EXPECT_TRUE(Near(*CurrentRun().customizingGarage.wornPaint, g.cs->_PlayerColors[1]))
+        << "the paint is kept for the level";
     ASSERT_TRUE(g.Click("Colors_0"));
-    EXPECT_FALSE(carSelection::wornPaint.has_value()) << "back to the factory paint";
+    EXPECT_FALSE(CurrentRun().customizingGarage.wornPaint.has_value()) << "back to the factory paint";
 }
 
 TEST(GarageLook, TheLevelCarWearsThePaintSkinRimsAndSmokeChosen) {
@@ -50,10 +52,10 @@ TEST(GarageLook, TheLevelCarWearsThePaintSkinRimsAndSmokeChosen) {
         StuntLevel lv(0, nullptr, [&] {
             eng::Prefs::SetInt(SaveKeys::CurrentVehicle, 2);
             if (!c.styled) return;
-            carSelection::_currentTex = 3;
-            carSelection::_currentRim = 2;
-            carSelection::wornPaint = red;
-            carSelection::wornSmoke = blueSmoke;
+            CurrentRun().customizingGarage._currentTex = 3;
+            CurrentRun().customizingGarage._currentRim = 2;
+            CurrentRun().customizingGarage.wornPaint = red;
+            CurrentRun().customizingGarage.wornSmoke = blueSmoke;
         });
         lv.Run(0.1);
         eng::GameObject& car = lv.Car();

@@ -5,6 +5,7 @@
 #include "game/scenes/CarTemplates.h"
 #include "game/state/CoinText.h"
 #include "game/scenes/MenuBuild.h"
+#include "game/state/RunState.h"
 #include "tests/scenarios/GarageFixture.h"
 
 using namespace game;
@@ -25,7 +26,7 @@ TEST(GarageRoster, StartsOnItsOwnCarWithoutTouchingTheStoredCar) {
     };
     for (const auto& c : cases) {
         Garage g([&] {
-            carSelection::CurrentVehicle = c.shownBefore;
+            CurrentRun().customizingGarage.CurrentVehicle = c.shownBefore;
             if (c.owned) Prefs::SetString(SaveKeys::Vehicle(c.shownBefore), SaveKeys::Purchased);
             Prefs::SetInt(SaveKeys::TotalCash, 12345);
         });
@@ -89,8 +90,8 @@ TEST(GarageRoster, ContinueStoresTheShownCarAndLoadsTheModesSceneAfterThreeSecon
     for (const auto& c : cases) {
         Garage g([&] {
             Prefs::SetString(SaveKeys::Vehicle(2), SaveKeys::Purchased);
-            carSelection::CurrentVehicle = 2;
-            menu_manager::CurrentMode = c.mode;
+            CurrentRun().customizingGarage.CurrentVehicle = 2;
+            CurrentRun().menu.CurrentMode = c.mode;
         });
         ASSERT_TRUE(g.Click("onNext_vehicleSel")) << c.scene;
         EXPECT_EQ(Prefs::GetInt(SaveKeys::CurrentVehicle), 2) << c.scene << ": the car shown is the car driven";
@@ -107,13 +108,13 @@ TEST(GarageRoster, BackRevertsRaisesTheFlagAndReopensTheMenuGarageOnTheShownCar)
     Garage g([] {
         MainMenu::Returning();
         Prefs::SetString(SaveKeys::Vehicle(3), SaveKeys::Purchased);
-        carSelection::CurrentVehicle = 3;
+        CurrentRun().customizingGarage.CurrentVehicle = 3;
     });
     ASSERT_TRUE(g.Click("carSpoilersCustomizeBtn"));
     ASSERT_TRUE(g.Click("Spoiler_3"));
     ASSERT_TRUE(g.Click("Back"));
-    EXPECT_EQ(carSelection::_currentSpoiler, 0);
-    EXPECT_TRUE(menu_manager::isCarBack);
+    EXPECT_EQ(CurrentRun().customizingGarage._currentSpoiler, 0);
+    EXPECT_TRUE(CurrentRun().menu.isCarBack);
     EXPECT_FALSE(g.Shown("carselection_Panel"));
     EXPECT_TRUE(g.Shown("Loading_Panel"));
     g.Run(1.5);
@@ -122,9 +123,9 @@ TEST(GarageRoster, BackRevertsRaisesTheFlagAndReopensTheMenuGarageOnTheShownCar)
     ASSERT_NE(mm, nullptr);
     EXPECT_TRUE(g.Shown("carSelectionPanel")) << "back in the menu garage, not the level list";
     EXPECT_FALSE(g.Shown("levelSelection_panel"));
-    EXPECT_EQ(menu_manager::CurrentVehicle, 3);
+    EXPECT_EQ(CurrentRun().menu.CurrentVehicle, 3);
     EXPECT_TRUE(mm->Vehicles[3]->ActiveInHierarchy());
-    EXPECT_FALSE(menu_manager::isCarBack);
+    EXPECT_FALSE(CurrentRun().menu.isCarBack);
 }
 
 TEST(GarageRoster, TheMenuGaragesCustomizeButtonOpensItOnTheCarShownThere) {
@@ -140,6 +141,6 @@ TEST(GarageRoster, TheMenuGaragesCustomizeButtonOpensItOnTheCarShownThere) {
     ASSERT_EQ(eng::SceneManager::ActiveSceneName(), "garage");
     carSelection* cs = carSelection::instance.Get();
     ASSERT_NE(cs, nullptr);
-    EXPECT_EQ(carSelection::CurrentVehicle, 2);
+    EXPECT_EQ(CurrentRun().customizingGarage.CurrentVehicle, 2);
     EXPECT_TRUE(cs->_PlayerCars[2].car->ActiveInHierarchy());
 }

@@ -7,6 +7,7 @@
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/render/MeshRenderer.h"
 #include "engine/systems/storage/DataPaths.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "engine/systems/ui/Text.h"
 #include "game/ghost/GhostLevel.h"
@@ -177,7 +178,7 @@ TEST(GhostRace, TheGhostNeverTouchesATrigger) {
     ghost->Show(turning, 0.02f);
     EXPECT_TRUE(ghost->nitro->ActiveSelf());
     EXPECT_EQ(lv.gm->ChkPoint_Count, 0);
-    EXPECT_EQ(GameManager::CheckPoints, 0);
+    EXPECT_EQ(CurrentRun().level.CheckPoints, 0);
     EXPECT_FALSE(lv.gm->nearToComplete);
     EXPECT_EQ(lv.gm->_GameStatus, CurrentGameStatus::GamePlay);
 }

@@ -12,7 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/platform/Platform.h"
-#include "game/freedrive/FreeDriveModeController.h"
+#include "game/state/RunState.h"
 #include "tests/scenarios/MainMenuFixture.h"
 #include "tests/support/RunBinary.h"
 #include "tests/support/TempDir.h"
@@ -139,10 +139,10 @@ TEST(HostileContent, FromTheMenuFreeDriveAndARaceGoBackWithAToast) {
     } cases[] = {
         {"free drive, spawn 1e300", [](const ContentCopy& c) { EditArray(c, "freedrive/map.json", "\"spawn\"", "\"position\"", "[0, 1e300, 0]"); },
          3, 0, "GamePlay_FreeDrive", "spawn.position: expected an array of 3 numbers", "Free drive could not be loaded",
-         [] { return FreeDriveModeController::isMovingBack; }},
+         [] { return CurrentRun().freeDrive.isMovingBack; }},
         {"race, player turned 1e9 degrees", [](const ContentCopy& c) { EditArray(c, "levels/level_41.json", "\"race\"", "\"rotation\"", "[0, 1e9, 0]"); },
          2, 41, "GamePlay_Multiplayer", "race.player.rotation: expected an array of 3 numbers from -720 to 720",
-         "This race could not be loaded", [] { return GameManager::isMovingBack; }},
+         "This race could not be loaded", [] { return CurrentRun().level.isMovingBack; }},
     };
     for (const Case& c : cases) {
         ContentCopy content;
@@ -154,8 +154,8 @@ TEST(HostileContent, FromTheMenuFreeDriveAndARaceGoBackWithAToast) {
         eng::Engine engine;
         eng::InputModule input;
         eng::Prefs::OpenInMemory();
-        menu_manager::CurrentMode = c.mode;
-        menu_manager::CurrentLevel = c.level;
+        CurrentRun().menu.CurrentMode = c.mode;
+        CurrentRun().menu.CurrentLevel = c.level;
         game::InstallBuildList(engine.Scenes());
         engine.Scenes().LoadNow(c.scene);
         engine.Frame(1 / 60.f);

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "StuntLevelFixture.h"
+#include "game/state/RunState.h"
 #include "tests/support/RunBinary.h"
 #include "tests/support/TempDir.h"
 
@@ -129,13 +130,13 @@ TEST(HostileLevel, FromTheMenuTheGameGoesBackToTheLevelList) {
     eng::Engine engine;
     eng::InputModule input;
     eng::Prefs::OpenInMemory();
-    menu_manager::CurrentLevel = 5;
+    CurrentRun().menu.CurrentLevel = 5;
     game::InstallBuildList(engine.Scenes());
     engine.Scenes().LoadNow("GamePlay");
     engine.Frame(1 / 60.f);
     unsetenv("QH_CONTENT_DIR");
     EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu");
-    EXPECT_TRUE(GameManager::isMovingBack);
+    EXPECT_TRUE(CurrentRun().level.isMovingBack);
     EXPECT_EQ(log.Count("objects[1].fields.RoadCurve.length: expected a number"), 1);
-    GameManager::isMovingBack = false;
+    CurrentRun().level.isMovingBack = false;
 }

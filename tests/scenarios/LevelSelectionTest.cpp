@@ -2,6 +2,7 @@
 // selector, the scroll pins), choosing a level, and try-for-free on the phone and the editor.
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/ui/Scrollbar.h"
+#include "game/state/RunState.h"
 #include "tests/scenarios/MainMenuFixture.h"
 
 using namespace game;
@@ -73,8 +74,9 @@ TEST(LevelRefresh, TheSelectorMarksTheFurthestLevelNotOpenedByVideo) {
         const int first = c.mode * 20, count = c.mode == 2 ? 10 : 20;
         for (int i = first; i < first + count; ++i)
             EXPECT_EQ(menu.LevelChild(i, "Selector")->ActiveSelf(), i == c.furthest) << c.what << ", level " << i;
-        const int frontier = c.mode == 0 ? menu_manager::currentLevelMode1
-                                         : (c.mode == 1 ? menu_manager::currentlevelMode2 : menu_manager::currentLevelMode3);
+        const int frontier =
+            c.mode == 0 ? CurrentRun().menu.currentLevelMode1
+                        : (c.mode == 1 ? CurrentRun().menu.currentlevelMode2 : CurrentRun().menu.currentLevelMode3);
         EXPECT_EQ(frontier, c.furthest) << c.what;
         eng::Scrollbar* bar = (c.mode == 0 ? menu.mm->mScroll1 : (c.mode == 1 ? menu.mm->mScroll2 : menu.mm->mScroll3)).Get();
         // The player drags the list away; the pin holds it at the furthest level for a second.
@@ -128,7 +130,7 @@ TEST(ModeSelection, FreeDriveGoesStraightToTheGarage) {
     MainMenu menu(MainMenu::Returning);
     ASSERT_TRUE(menu.Click("PlayBtn_Menu"));
     ASSERT_TRUE(menu.Click("ModeSelection_Btn_3"));
-    EXPECT_EQ(menu_manager::CurrentMode, 3);
+    EXPECT_EQ(CurrentRun().menu.CurrentMode, 3);
     EXPECT_EQ(menu.ShownPanels(), "carSelectionPanel");
     EXPECT_TRUE(menu.Shown("GarageSet"));
 }
@@ -154,13 +156,13 @@ TEST(LevelChoice, ALevelIsStoredWithWhetherItsSuccessorIsOpen) {
         });
         OpenLevels(menu, 0);
         ASSERT_TRUE(menu.Click("SelectLevelBtn_lvlSec_" + std::to_string(c.level))) << c.what;
-        EXPECT_EQ(menu_manager::isAlreadyUnlocked, c.nextOpen) << c.what;
-        EXPECT_EQ(menu_manager::TryFree, c.byVideo) << c.what;
+        EXPECT_EQ(CurrentRun().menu.isAlreadyUnlocked, c.nextOpen) << c.what;
+        EXPECT_EQ(CurrentRun().menu.TryFree, c.byVideo) << c.what;
         if (c.byVideo) {
-            EXPECT_EQ(menu_manager::videoRewardedLevel, c.level) << c.what;
-            EXPECT_EQ(menu_manager::CurrentLevel, 0) << c.what << ": the last ordinary choice stays";
+            EXPECT_EQ(CurrentRun().menu.videoRewardedLevel, c.level) << c.what;
+            EXPECT_EQ(CurrentRun().menu.CurrentLevel, 0) << c.what << ": the last ordinary choice stays";
         } else {
-            EXPECT_EQ(menu_manager::CurrentLevel, c.level) << c.what;
+            EXPECT_EQ(CurrentRun().menu.CurrentLevel, c.level) << c.what;
         }
         EXPECT_EQ(menu.ShownPanels(), "carSelectionPanel") << c.what;
     }
@@ -170,7 +172,7 @@ TEST(TryForFree, OnThePhoneWithoutAVideoOnlyAToastShows) {
     MainMenu menu(MainMenu::Returning);
     OpenLevels(menu, 0);
     ASSERT_TRUE(menu.Click("TryForFree_6"));
-    EXPECT_EQ(ShowToast::toastString, "Video is Not available yet");
+    EXPECT_EQ(CurrentRun().notices.toastString, "Video is Not available yet");
     EXPECT_FALSE(Prefs::HasKey(SaveKeys::TryForFreeUnlockedLevel(6)));
     EXPECT_NE(Prefs::GetInt(SaveKeys::Level(6)), 1);
     EXPECT_FALSE(menu.Shown("Level_Unlocked"));
@@ -183,13 +185,13 @@ TEST(TryForFree, OnThePhoneTheLevelOpensAtOnceAndTheWatchedVideoShowsTheConfirma
     ASSERT_TRUE(menu.Click("TryForFree_6"));
     EXPECT_EQ(Prefs::GetInt(SaveKeys::Level(6)), 1) << "open before the video ends";
     EXPECT_TRUE(Prefs::HasKey(SaveKeys::TryForFreeUnlockedLevel(6)));
-    EXPECT_EQ(menu_manager::Reward_type, "lvl");
+    EXPECT_EQ(CurrentRun().menu.Reward_type, "lvl");
     menu.Run(40);
     EXPECT_TRUE(menu.Shown("Level_Unlocked"));
     EXPECT_EQ(Prefs::GetInt(SaveKeys::TotalCash), 100) << "a level reward pays no coins";
     ASSERT_TRUE(menu.Click("TryForFree_Play"));
-    EXPECT_TRUE(menu_manager::TryFree);
-    EXPECT_EQ(menu_manager::videoRewardedLevel, 6);
+    EXPECT_TRUE(CurrentRun().menu.TryFree);
+    EXPECT_EQ(CurrentRun().menu.videoRewardedLevel, 6);
     EXPECT_FALSE(menu.Shown("Level_Unlocked"));
     EXPECT_EQ(menu.ShownPanels(), "carSelectionPanel");
 }

@@ -28,6 +28,7 @@
 #include "game/scenes/BuildList.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/state/CrossSceneState.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
 #include "tests/scenarios/MenuSceneWorld.h"
@@ -65,7 +66,7 @@ struct MainMenu : MenuSceneWorld<MenuRunValues> {
     static void Returning() {
         eng::Prefs::SetInt(game::SaveKeys::PrivacyPolicyAccepted, 1);
         eng::Prefs::SetInt(game::SaveKeys::ShowAvatar, 1);
-        game::menu_manager::canShowSplash = false;
+        game::CurrentRun().menu.canShowSplash = false;
     }
 
     // The names of the menu panels shown now, in the panel switch's order.

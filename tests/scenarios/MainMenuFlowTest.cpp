@@ -1,6 +1,7 @@
 // The main menu on arrival and on its buttons: the first-run flow with the privacy notice, the
 // first panel for each kind of arrival, the back button on every panel, free coins.
 #include "engine/systems/storage/Prefs.h"
+#include "game/state/RunState.h"
 #include "tests/scenarios/MainMenuFixture.h"
 
 using namespace game;
@@ -50,24 +51,61 @@ TEST(MainMenuArrival, TheFirstPanelFollowsWhereThePlayerCameFrom) {
         CurrentStatus current;
         const char* levelList;    // the level list shown, if any
     } cases[] = {
-        {"first arrival of the run", [] { Prefs::SetInt(SaveKeys::PrivacyPolicyAccepted, 1); menu_manager::canShowSplash = true; },
+        {"first arrival of the run",
+         [] {
+             Prefs::SetInt(SaveKeys::PrivacyPolicyAccepted, 1);
+             CurrentRun().menu.canShowSplash = true;
+         },
          "menu_panel", CurrentStatus::MainMenu, nullptr},
-        {"Home from career 1", [] { MainMenu::Returning(); GameManager::isMovingBack = true; menu_manager::CurrentMode = 0; },
+        {"Home from career 1",
+         [] {
+             MainMenu::Returning();
+             CurrentRun().level.isMovingBack = true;
+             CurrentRun().menu.CurrentMode = 0;
+         },
          "levelSelection_panel", CurrentStatus::LevelSelection, "LevelList_0"},
-        {"Home from career 2", [] { MainMenu::Returning(); GameManager::isMovingBack = true; menu_manager::CurrentMode = 1; },
+        {"Home from career 2",
+         [] {
+             MainMenu::Returning();
+             CurrentRun().level.isMovingBack = true;
+             CurrentRun().menu.CurrentMode = 1;
+         },
          "levelSelection_panel", CurrentStatus::LevelSelection, "LevelList_1"},
-        {"Home from a race", [] { MainMenu::Returning(); GameManager::isMovingBack = true; menu_manager::CurrentMode = 2; },
+        {"Home from a race",
+         [] {
+             MainMenu::Returning();
+             CurrentRun().level.isMovingBack = true;
+             CurrentRun().menu.CurrentMode = 2;
+         },
          "levelSelection_panel", CurrentStatus::LevelSelection, "LevelList_2"},
-        {"Home from free drive", [] { MainMenu::Returning(); menu_manager::FreeDriveMovingBack() = true; menu_manager::CurrentMode = 3; },
+        {"Home from free drive",
+         [] {
+             MainMenu::Returning();
+             CurrentRun().freeDrive.isMovingBack = true;
+             CurrentRun().menu.CurrentMode = 3;
+         },
          "modeSelection_panel", CurrentStatus::MainMenu, nullptr},
-        {"a career finished", [] { MainMenu::Returning(); Prefs::SetInt(SaveKeys::GameComplete, 1); },
+        {"a career finished",
+         [] {
+             MainMenu::Returning();
+             Prefs::SetInt(SaveKeys::GameComplete, 1);
+         },
          "modeSelection_panel", CurrentStatus::MainMenu, nullptr},
-        {"Home wins over a finished career", [] { MainMenu::Returning(); Prefs::SetInt(SaveKeys::GameComplete, 1); GameManager::isMovingBack = true; menu_manager::CurrentMode = 1; },
+        {"Home wins over a finished career",
+         [] {
+             MainMenu::Returning();
+             Prefs::SetInt(SaveKeys::GameComplete, 1);
+             CurrentRun().level.isMovingBack = true;
+             CurrentRun().menu.CurrentMode = 1;
+         },
          "levelSelection_panel", CurrentStatus::LevelSelection, "LevelList_1"},
-        {"back from the garage", [] { MainMenu::Returning(); menu_manager::isCarBack = true; },
+        {"back from the garage",
+         [] {
+             MainMenu::Returning();
+             CurrentRun().menu.isCarBack = true;
+         },
          "levelSelection_panel", CurrentStatus::LevelSelection, "LevelList_0"},
-        {"any other arrival", [] { MainMenu::Returning(); },
-         "menu_panel", CurrentStatus::MainMenu, nullptr},
+        {"any other arrival", [] { MainMenu::Returning(); }, "menu_panel", CurrentStatus::MainMenu, nullptr},
     };
     for (const Case& c : cases) {
         MenuRunValues::Reset();
@@ -76,10 +114,10 @@ TEST(MainMenuArrival, TheFirstPanelFollowsWhereThePlayerCameFrom) {
         EXPECT_EQ(menu.ShownPanels(), c.panels) << c.arrival;
         EXPECT_EQ(menu.mm->_CurrentPanel, c.current) << c.arrival;
         if (c.levelList) EXPECT_TRUE(menu.Shown(c.levelList)) << c.arrival;
-        EXPECT_FALSE(GameManager::isMovingBack) << c.arrival << ": the flag is used up";
-        EXPECT_FALSE(menu_manager::FreeDriveMovingBack()) << c.arrival;
-        EXPECT_FALSE(menu_manager::isCarBack) << c.arrival;
-        EXPECT_FALSE(menu_manager::canShowSplash) << c.arrival << ": the splash overlay shows once a run";
+        EXPECT_FALSE(CurrentRun().level.isMovingBack) << c.arrival << ": the flag is used up";
+        EXPECT_FALSE(CurrentRun().freeDrive.isMovingBack) << c.arrival;
+        EXPECT_FALSE(CurrentRun().menu.isCarBack) << c.arrival;
+        EXPECT_FALSE(CurrentRun().menu.canShowSplash) << c.arrival << ": the splash overlay shows once a run";
     }
 }
 
@@ -159,7 +197,7 @@ TEST(MainMenuKeys, ArrowsAndEnterReachALevelWithoutTheMouse) {
     press(eng::Key::Down);
     press(eng::Key::Return);
     EXPECT_EQ(menu.ShownPanels(), "carSelectionPanel") << "Enter pressed the focused level";
-    EXPECT_EQ(menu_manager::CurrentLevel, 20);
+    EXPECT_EQ(CurrentRun().menu.CurrentLevel, 20);
 }
 
 TEST(MainMenuCoins, FreeCoinsAddAThousandAndEveryCoinTextShowsIt) {
@@ -187,12 +225,12 @@ TEST(MainMenuCoins, TheMenuRewardPaysByRewardType) {
     for (const Case& c : cases) {
         MenuRunValues::Reset();
         MainMenu menu(MainMenu::Returning);
-        menu_manager::Reward_type = c.type;
-        ASSERT_TRUE(adsManager::MenuRewardHandler) << "the menu installs its side of the dispatch";
+        CurrentRun().menu.Reward_type = c.type;
+        ASSERT_TRUE(CurrentRun().ads.MenuRewardHandler) << "the menu installs its side of the dispatch";
         adsManager::Instance->GrantReward();
         EXPECT_EQ(Prefs::GetInt(SaveKeys::TotalCash), 100 + c.coins) << c.type;
         EXPECT_EQ(menu.Shown("Level_Unlocked"), c.unlockedPanel) << c.type;
         EXPECT_EQ(menu.Shown("rewarded_panel"), !c.unlockedPanel) << c.type;
-        EXPECT_EQ(menu_manager::Reward_type, "") << c.type;
+        EXPECT_EQ(CurrentRun().menu.Reward_type, "") << c.type;
     }
 }

@@ -10,6 +10,8 @@
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/MenuBuild.h"
 #include "game/scenes/PersistentObjects.h"
+#include "game/state/Careers.h"
+#include "game/state/RunState.h"
 #include "tests/scenarios/MainMenuFixture.h"
 
 using namespace game;
@@ -146,7 +148,7 @@ TEST(MenuGarage, BackReturnsToTheListTheModeCameFrom) {
         ASSERT_TRUE(menu.Click("OnBackBtn")) << c.mode;
         EXPECT_EQ(menu.ShownPanels(), c.panels) << c.mode;
         EXPECT_EQ(menu.mm->_CurrentPanel, c.current) << c.mode;
-        EXPECT_TRUE(menu_manager::isCarBack) << c.mode;
+        EXPECT_TRUE(CurrentRun().menu.isCarBack) << c.mode;
         EXPECT_FALSE(menu.Shown("GarageSet")) << c.mode << ": the garage set is put away";
         for (auto& v : menu.mm->Vehicles) EXPECT_FALSE(v->ActiveSelf()) << c.mode;
     }
@@ -157,7 +159,7 @@ TEST(MenuGarage, ContinueLoadsTheGameplaySceneOfTheMode) {
         int mode;
         const char* scene;
     } cases[] = {{0, "GamePlay"}, {1, "GamePlay"}, {2, "GamePlay_Multiplayer"}, {3, "GamePlay_FreeDrive"}, {7, "GamePlay"}};
-    for (const Case& c : cases) EXPECT_EQ(menu_manager::GamePlaySceneFor(c.mode), c.scene) << c.mode;
+    for (const Case& c : cases) EXPECT_EQ(std::string(careers::GamePlaySceneOf(c.mode)), c.scene) << c.mode;
 
     Garage g;
     ASSERT_TRUE(g.Click("onNext_vehicleSel"));
@@ -186,7 +188,7 @@ TEST(MenuGarage, ContinueInAModeWhoseSceneIsNotBuiltStaysWithAToast) {
     mm->SelectLevelBtn_lvlSec(40);
     engine.Frame(1 / 60.f);
     mm->onNext_vehicleSel();
-    EXPECT_EQ(ShowToast::toastString, menu_manager::kRacesComingToast);
+    EXPECT_EQ(CurrentRun().notices.toastString, menu_manager::kRacesComingToast);
     engine.RunFor(4);
     EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu");
     EXPECT_TRUE(mm->carSelectionPanel->ActiveInHierarchy()) << "the player stays in the garage";

@@ -15,6 +15,7 @@
 #include "game/menu/ProfileCreator.h"
 #include "game/audio/music.h"
 #include "game/state/OutsideLinks.h"
+#include "game/state/RunState.h"
 #include "tests/scenarios/MainMenuFixture.h"
 #include "vehiclekit/ControlSettings.h"
 
@@ -204,18 +205,18 @@ TEST(MenuCoins, TooFewCoinsInTheGarageOffersAVideoForAThousand) {
     EXPECT_TRUE(menu.Shown("NotEnoughCoins_panel"));
     EXPECT_EQ(Prefs::GetInt(SaveKeys::TotalCash), 100) << "nothing is taken";
     ASSERT_TRUE(menu.Click("Get1000Coins"));
-    EXPECT_EQ(menu_manager::Reward_type, "coin");
+    EXPECT_EQ(CurrentRun().menu.Reward_type, "coin");
     menu.Run(40);
     EXPECT_EQ(Prefs::GetInt(SaveKeys::TotalCash), 1100);
     EXPECT_FALSE(menu.Shown("NotEnoughCoins_panel"));
     EXPECT_TRUE(menu.Shown("rewarded_panel"));
-    EXPECT_EQ(menu_manager::Reward_type, "");
+    EXPECT_EQ(CurrentRun().menu.Reward_type, "");
     // Now the car is affordable... not yet (1,500): the offer shows again and closes.
     ASSERT_TRUE(menu.Click("CloseReward_Panel"));
     ASSERT_TRUE(menu.Click("BuyVehicle_onCash"));
     ASSERT_TRUE(menu.Click("CrossNotEnough_coins"));
     EXPECT_FALSE(menu.Shown("NotEnoughCoins_panel"));
-    EXPECT_EQ(menu_manager::Reward_type, "");
+    EXPECT_EQ(CurrentRun().menu.Reward_type, "");
 }
 
 TEST(MenuProfile, NamesAndPicturesAsTheEditorSavesThem) {
@@ -429,7 +430,7 @@ TEST(DrivingKeys, ARebindTakesTheNextKeyAndADuplicateIsRefused) {
     // G for the brake too: refused, with a message, and nothing changes.
     ASSERT_TRUE(menu.Click("RebindKey_Brake"));
     Tap(menu, eng::Key::G);
-    EXPECT_EQ(ShowToast::toastString, "G is already used for Gas");
+    EXPECT_EQ(CurrentRun().notices.toastString, "G is already used for Gas");
     EXPECT_EQ(Prefs::GetString("key_brake"), "");
     // W is free again now that the gas answers to Up and G.
     ASSERT_TRUE(menu.Click("RebindKey_Brake"));

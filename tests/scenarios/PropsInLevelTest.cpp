@@ -15,6 +15,7 @@
 #include "game/props/ToandFro_Motion.h"
 #include "game/props/pendulum.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/state/RunState.h"
 #include "game/stunt/LevelFile.h"
 #include "tests/scenarios/StuntLevelFixture.h"
 #include "tests/support/TempDir.h"
@@ -88,9 +89,9 @@ TEST(PropsInLevel, TheStartLightCountsFromTheIntrosHandOver) {
     std::ofstream(content / "levels/level_3.json") << kLevel;
     for (int intro : {0, 3, 4}) {
         SCOPED_TRACE("intro " + std::to_string(intro));
-        GamePlayOptions::intro = intro;
+        CurrentRun().launch.gamePlay.intro = intro;
         StuntLevel s(3, content.Path().c_str(), {}, true);
-        GamePlayOptions::intro = -1;
+        CurrentRun().launch.gamePlay.intro = -1;
         ASSERT_TRUE(start_Ani::instance);
         changeCamAngleDis* cam = start_Ani::instance->Picked();
         ASSERT_NE(cam, nullptr);

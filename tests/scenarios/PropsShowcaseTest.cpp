@@ -9,12 +9,12 @@
 #include "engine/systems/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
 #include "engine/systems/storage/Prefs.h"
-#include "game/menu/menu_manager.h"
 #include "game/props/Crack.h"
 #include "game/props/FireCar.h"
 #include "game/props/MovePosition.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/PropsShowcase.h"
+#include "game/state/RunState.h"
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/WaypointContainer.h"
@@ -25,7 +25,7 @@ TEST(PropsShowcase, TheComputerDriverTakesTheCarPastEveryPropToTheEnd) {
     eng::Engine engine;
     eng::InputModule input;
     eng::AudioModule audio{eng::AudioBackendKind::Null};
-    menu_manager::CurrentMode = 0;
+    CurrentRun().menu.CurrentMode = 0;
     eng::Prefs::OpenInMemory();
     game::InstallBuildList(engine.Scenes());
     ASSERT_TRUE(engine.Scenes().LoadNow("PropsShowcase"));

@@ -6,6 +6,7 @@
 #include "engine/systems/render/Camera.h"
 #include "game/camera/changeCamAngleDis.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/state/RunState.h"
 
 using namespace game;
 
@@ -50,7 +51,7 @@ TEST(RaceIntro, EveryRaceWithEveryIntroFramesTheCarAtTheHandOver) {
     for (int level = 40; level <= 49; ++level) {
         for (int intro = 0; intro < 6; ++intro) {
             SCOPED_TRACE("race " + std::to_string(level) + ", intro " + std::to_string(intro));
-            Race r(level, 0, "Robin", [intro] { GamePlayOptions::intro = intro; });
+            Race r(level, 0, "Robin", [intro] { CurrentRun().launch.gamePlay.intro = intro; });
             ASSERT_TRUE(start_Ani::instance);
             changeCamAngleDis* cam = start_Ani::instance->Picked();
             ASSERT_NE(cam, nullptr);
@@ -74,7 +75,7 @@ TEST(RaceIntro, EveryRaceWithEveryIntroFramesTheCarAtTheHandOver) {
 TEST(RaceIntro, TheIntroIsPickedWhenTheSceneStartsAndAPreviewKeepsItsNumber) {
     for (int intro : {0, 2, 5}) {
         SCOPED_TRACE("intro " + std::to_string(intro));
-        Race r(44, 0, "Robin", [intro] { GamePlayOptions::intro = intro; });
+        Race r(44, 0, "Robin", [intro] { CurrentRun().launch.gamePlay.intro = intro; });
         ASSERT_TRUE(start_Ani::instance) << "published with the scene, before the start button";
         EXPECT_EQ(start_Ani::instance->randomNum, intro);
         EXPECT_EQ(start_Ani::instance->StartAni.size(), 6u) << "a preview builds every intro";

@@ -1,5 +1,6 @@
 // Coins and counters stop at the top of the int range: a full purse plus a level's reward stays
 // full, where plain int arithmetic would wrap it to a debt of two billion.
+#include "game/state/RunState.h"
 #include "tests/scenarios/MainMenuFixture.h"
 #include "tests/scenarios/StuntLevelFixture.h"
 
@@ -26,12 +27,12 @@ TEST(SaturatingCounters, CashAtTheTopStaysThereAfterALevelsReward) {
 TEST(SaturatingCounters, ScoreOfAHugeCheckpointCountStopsAtTheTop) {
     StuntLevel lv(0);
     eng::Prefs::SetInt(SaveKeys::TotalCash, 0);
-    GameManager::CheckPoints = INT_MAX - 1;
+    CurrentRun().level.CheckPoints = INT_MAX - 1;
     lv.gm->GameComplete();
     EXPECT_EQ(lv.gm->checkPointTxt->GetText(), std::to_string(INT_MAX));
     EXPECT_EQ(lv.gm->totalTxt->GetText(), std::to_string(INT_MAX));
     EXPECT_EQ(eng::Prefs::GetInt(SaveKeys::TotalCash), INT_MAX);
-    GameManager::CheckPoints = 0;
+    CurrentRun().level.CheckPoints = 0;
 }
 
 // The menu's free-coins video on a full purse: the balance stays at the top.

@@ -11,10 +11,10 @@
 #include "engine/systems/input/InputModule.h"
 #include "engine/systems/physics/Rigidbody.h"
 #include "engine/systems/storage/Prefs.h"
-#include "game/menu/menu_manager.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/TestTrack.h"
+#include "game/state/RunState.h"
 #include "game/vehicle/StuntCarController.h"
 
 using namespace game;
@@ -40,7 +40,7 @@ struct SpeedwayCar {
     StuntCarController* car = nullptr;
 
     explicit SpeedwayCar(int vehicle) {
-        menu_manager::CurrentMode = 0;
+        CurrentRun().menu.CurrentMode = 0;
         eng::Prefs::OpenInMemory();
         eng::Prefs::SetInt("CurrentVehicle", vehicle);
         game::InstallBuildList(engine.Scenes());

@@ -1,5 +1,6 @@
 // Scenario tests of finishing and leaving a stunt level: the finish, scoring, stars, coins, gift
 // cars, Next and Skip.
+#include "game/state/RunState.h"
 #include "tests/scenarios/RaceFixture.h"
 #include "tests/scenarios/StuntLevelFixture.h"
 
@@ -55,11 +56,11 @@ TEST(StuntLevel, CompletionScoresStarsCoinsAndUnlocks) {
         StuntLevel lv(0);
         Prefs::SetInt(SaveKeys::StarLevel(0), c.storedBefore);
         Prefs::SetInt(SaveKeys::TotalCash, 100);
-        menu_manager::TryFree = c.tryFree;
-        menu_manager::CurrentMode = c.mode;
+        CurrentRun().menu.TryFree = c.tryFree;
+        CurrentRun().menu.CurrentMode = c.mode;
         lv.gm->_chances = c.chances;
         lv.gm->watchvideoCounter = c.videos;
-        GameManager::CheckPoints = c.checkpoints;
+        CurrentRun().level.CheckPoints = c.checkpoints;
         lv.gm->GameComplete();
         EXPECT_EQ(lv.gm->_GameStatus, CurrentGameStatus::Complete);
         // The time part is the one random line: read it back, then every line is exact.
@@ -98,16 +99,16 @@ TEST(StuntLevel, NextFromEighteenPlaysNineteenAndFromNineteenReturnsToTheMenu) {
     const std::string dir = std::string(QH_SOURCE_DIR) + "/tests/fixtures/content";
     {
         StuntLevel lv(18, dir.c_str());
-        ASSERT_EQ(GameManager::Current_Level, 18);
+        ASSERT_EQ(CurrentRun().level.Current_Level, 18);
         lv.gm->GameComplete();
         lv.gm->OnBtn_Next();
-        EXPECT_TRUE(menu_manager::isNext);
+        EXPECT_TRUE(CurrentRun().menu.isNext);
         lv.Run(1.2);
-        EXPECT_EQ(menu_manager::CurrentLevel, 19);
-        EXPECT_FALSE(menu_manager::isNext);
+        EXPECT_EQ(CurrentRun().menu.CurrentLevel, 19);
+        EXPECT_FALSE(CurrentRun().menu.isNext);
         EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "GamePlay");
         ASSERT_TRUE(GameManager::Instance);
-        EXPECT_EQ(GameManager::Current_Level, 19) << "a fresh scene on the next level";
+        EXPECT_EQ(CurrentRun().level.Current_Level, 19) << "a fresh scene on the next level";
         EXPECT_EQ(Prefs::GetInt(SaveKeys::Level(19)), 1);
         EXPECT_EQ(Prefs::GetInt(SaveKeys::GameComplete), 0);
 
@@ -127,29 +128,29 @@ TEST(StuntLevel, NextFollowsTheFrontierOrTheNextLevel) {
     };
     for (auto& c : cases) {
         StuntLevel lv(2);
-        menu_manager::TryFree = c.tryFree;
-        menu_manager::isAlreadyUnlocked = c.alreadyUnlocked;
-        menu_manager::currentLevelMode1 = c.frontierBefore;
+        CurrentRun().menu.TryFree = c.tryFree;
+        CurrentRun().menu.isAlreadyUnlocked = c.alreadyUnlocked;
+        CurrentRun().menu.currentLevelMode1 = c.frontierBefore;
         lv.gm->UpdateLevelData();
-        EXPECT_EQ(menu_manager::CurrentLevel, c.nextLevel);
-        EXPECT_EQ(menu_manager::currentLevelMode1, c.frontierAfter);
+        EXPECT_EQ(CurrentRun().menu.CurrentLevel, c.nextLevel);
+        EXPECT_EQ(CurrentRun().menu.currentLevelMode1, c.frontierAfter);
     }
 }
 
 TEST(StuntLevel, SkipUnlocksAndPlaysTheNextLevelWithoutStarsOrCoins) {
     StuntLevel lv(1);
     eng::Platform::SetPlatform(eng::PlatformKind::Editor);
-    menu_manager::currentLevelMode1 = 1;
+    CurrentRun().menu.currentLevelMode1 = 1;
     Prefs::SetInt(SaveKeys::TotalCash, 100);
     lv.gm->OnBtn_SkipLevel();
     EXPECT_EQ(lv.gm->_GameStatus, CurrentGameStatus::Halt);
     lv.Run(1.2);
-    EXPECT_EQ(menu_manager::CurrentLevel, 2);
+    EXPECT_EQ(CurrentRun().menu.CurrentLevel, 2);
     EXPECT_EQ(Prefs::GetInt(SaveKeys::Level(2)), 1);
     EXPECT_EQ(Prefs::GetInt(SaveKeys::StarLevel(1)), 0);
     EXPECT_EQ(Prefs::GetInt(SaveKeys::TotalCash), 100);
     ASSERT_TRUE(GameManager::Instance);
-    EXPECT_EQ(GameManager::Current_Level, 2);
+    EXPECT_EQ(CurrentRun().level.Current_Level, 2);
     eng::Platform::SetPlatform(eng::PlatformKind::Phone);
 }
 
@@ -161,13 +162,13 @@ TEST(StuntLevel, SkipPastTheLastLevelOfAGroupGoesBackToTheLevelList) {
     for (auto& c : cases) {
         StuntLevel lv(c.level, c.fixtureContent ? fixtures.c_str() : nullptr);
         eng::Platform::SetPlatform(eng::PlatformKind::Editor);
-        (c.level < 20 ? menu_manager::currentLevelMode1 : menu_manager::currentlevelMode2) = c.level;
+        (c.level < 20 ? CurrentRun().menu.currentLevelMode1 : CurrentRun().menu.currentlevelMode2) = c.level;
         lv.gm->OnBtn_SkipLevel();
         lv.Run(1.2);
         EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu") << c.level;
-        EXPECT_TRUE(GameManager::isMovingBack);
+        EXPECT_TRUE(CurrentRun().level.isMovingBack);
         EXPECT_EQ(Prefs::GetInt(SaveKeys::Level(c.level + 1)), 1);
-        EXPECT_FALSE(menu_manager::TryFree);
+        EXPECT_FALSE(CurrentRun().menu.TryFree);
         eng::Platform::SetPlatform(eng::PlatformKind::Phone);
     }
 }
@@ -176,7 +177,7 @@ TEST(StuntLevel, GiftCarsByLevelOnlyWhenNotOwned) {
     struct Case { int level, car; } cases[] = {{1, 1}, {4, 2}, {6, 3}, {21, 4}, {24, 5}, {26, 6}, {41, 1}, {0, 0}, {3, 0}};
     for (auto& c : cases) {
         StuntLevel lv(0);
-        menu_manager::CurrentLevel = c.level;
+        CurrentRun().menu.CurrentLevel = c.level;
         lv.gm->CheckForGiftCar();
         if (c.car == 0) {
             EXPECT_FALSE(lv.Shown(lv.gm->FreeCarGiftPanel)) << c.level;
@@ -285,11 +286,12 @@ TEST(StuntLevel, NextAndSkipAtTheEndsOfTheGroups) {
         else race = std::make_unique<Race>(c.level);
         GameManager* gm = stunt ? stunt->gm : race->gm;
         ASSERT_NE(gm, nullptr);
-        ASSERT_EQ(GameManager::Current_Level, c.level);
+        ASSERT_EQ(CurrentRun().level.Current_Level, c.level);
         eng::Platform::SetPlatform(eng::PlatformKind::Editor);  // skips need no video
         // The frontier of the group stands at the level played, as after a first win there.
-        (c.level < 20 ? menu_manager::currentLevelMode1 : c.level < 40 ? menu_manager::currentlevelMode2
-                                                                        : menu_manager::currentLevelMode3) = c.level;
+        (c.level < 20   ? CurrentRun().menu.currentLevelMode1
+         : c.level < 40 ? CurrentRun().menu.currentlevelMode2
+                        : CurrentRun().menu.currentLevelMode3) = c.level;
         if (c.skip) {
             gm->OnBtn_SkipLevel();
         } else {
@@ -303,10 +305,10 @@ TEST(StuntLevel, NextAndSkipAtTheEndsOfTheGroups) {
         EXPECT_EQ(eng::SceneManager::ActiveSceneName(), c.scene);
         EXPECT_EQ(Prefs::GetInt(SaveKeys::GameComplete), c.gameComplete);
         if (c.unlocked >= 0) EXPECT_EQ(Prefs::GetInt(SaveKeys::Level(c.unlocked)), 1);
-        EXPECT_EQ(GameManager::isMovingBack, c.levelList);
+        EXPECT_EQ(CurrentRun().level.isMovingBack, c.levelList);
         if (std::string(c.scene) != "MainMenu") {
             ASSERT_TRUE(GameManager::Instance);
-            EXPECT_EQ(GameManager::Current_Level, c.level + 1) << "a fresh scene on the next level";
+            EXPECT_EQ(CurrentRun().level.Current_Level, c.level + 1) << "a fresh scene on the next level";
         }
     }
 }
@@ -319,17 +321,20 @@ TEST(StuntLevel, TheFrontierThatMovesIsTheGroupOfTheLevelPlayed) {
     };
     StuntLevel lv(0);
     for (auto& c : cases) {
-        menu_manager::TryFree = false;
-        menu_manager::isAlreadyUnlocked = false;
-        menu_manager::currentLevelMode1 = 5;
-        menu_manager::currentlevelMode2 = 25;
-        menu_manager::currentLevelMode3 = 45;
-        GameManager::Current_Level = c.level;
+        CurrentRun().menu.TryFree = false;
+        CurrentRun().menu.isAlreadyUnlocked = false;
+        CurrentRun().menu.currentLevelMode1 = 5;
+        CurrentRun().menu.currentlevelMode2 = 25;
+        CurrentRun().menu.currentLevelMode3 = 45;
+        CurrentRun().level.Current_Level = c.level;
         lv.gm->UpdateLevelData();
-        EXPECT_EQ(menu_manager::currentLevelMode1, c.first) << c.level;
-        EXPECT_EQ(menu_manager::currentlevelMode2, c.second) << c.level;
-        EXPECT_EQ(menu_manager::currentLevelMode3, c.races) << c.level;
-        EXPECT_EQ(menu_manager::CurrentLevel, c.level < 20 ? c.first : c.level < 40 ? c.second : c.races) << c.level;
+        EXPECT_EQ(CurrentRun().menu.currentLevelMode1, c.first) << c.level;
+        EXPECT_EQ(CurrentRun().menu.currentlevelMode2, c.second) << c.level;
+        EXPECT_EQ(CurrentRun().menu.currentLevelMode3, c.races) << c.level;
+        EXPECT_EQ(CurrentRun().menu.CurrentLevel, c.level < 20   ? c.first
+                                                  : c.level < 40 ? c.second
+                                                                 : c.races)
+            << c.level;
     }
-    GameManager::Current_Level = 0;
+    CurrentRun().level.Current_Level = 0;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/runtime/Time.h"
+#include "game/state/RunState.h"
 #include "game/vehicle/CameraShake.h"
 
 using namespace game;
@@ -143,7 +144,7 @@ TEST_F(TestTrackFixture, TopSpeedByModeWithAndWithoutNitro) {
     };
     const Case cases[] = {{3, false, 150}, {3, true, 180}, {2, false, 110}, {2, true, 130}};
     for (const auto& c : cases) {
-        menu_manager::CurrentMode = c.mode;
+        CurrentRun().menu.CurrentMode = c.mode;
         eng::Input::ReleaseAll();
         Place(game::TestTrack::kSpeedwayStart, 0, 0.5);
         Hold(DriveControl::Gas, true);
@@ -161,7 +162,7 @@ TEST_F(TestTrackFixture, TopSpeedByModeWithAndWithoutNitro) {
 }
 
 TEST_F(TestTrackFixture, NitroDrains25PerSecondAndRefillsOnlyAfterThreeSeconds) {
-    menu_manager::CurrentMode = 3;
+    CurrentRun().menu.CurrentMode = 3;
     Place(game::TestTrack::kSpeedwayStart, 0, 0.5);
     Hold(DriveControl::Gas, true);
     Hold(DriveControl::Nitro, true);
@@ -175,7 +176,7 @@ TEST_F(TestTrackFixture, NitroDrains25PerSecondAndRefillsOnlyAfterThreeSeconds) 
 }
 
 TEST_F(TestTrackFixture, RaceBoostMovesTheCameraOutTowardTenAndBackTowardSeven) {
-    menu_manager::CurrentMode = 2;
+    CurrentRun().menu.CurrentMode = 2;
     auto* cam = vk::Vehicles::ActiveCamera();
     ASSERT_NE(cam, nullptr);
     EXPECT_EQ(cam->Target(), car);
@@ -197,7 +198,7 @@ TEST_F(TestTrackFixture, RaceBoostMovesTheCameraOutTowardTenAndBackTowardSeven) 
 }
 
 TEST_F(TestTrackFixture, BoostOutsideRacesWidensTheViewUpToTheCameraCeiling) {
-    menu_manager::CurrentMode = 3;
+    CurrentRun().menu.CurrentMode = 3;
     auto* cam = vk::Vehicles::ActiveCamera();
     ASSERT_NE(cam, nullptr);
     Place(game::TestTrack::kSpeedwayStart, 0, 0.5);

@@ -17,11 +17,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/storage/Prefs.h"
-#include "game/menu/menu_manager.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/GamePlayLaunch.h"
 #include "game/state/CrossSceneState.h"
+#include "game/state/RunState.h"
 #include "game/stunt/Boundary.h"
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/ControlSettings.h"
@@ -44,7 +44,7 @@ struct StuntLevel {
         game::InstallBuildList(engine.Scenes());
         std::string error;
         EXPECT_TRUE(game::PrepareGamePlay(level, -1, autopilot, error)) << error;
-        game::GamePlayOptions::skipIntro = !intro;
+        game::CurrentRun().launch.gamePlay.skipIntro = !intro;
         engine.Scenes().LoadNow("GamePlay");
         gm = game::GameManager::Instance.Get();
         EXPECT_NE(gm, nullptr);

@@ -10,6 +10,7 @@
 #include "engine/systems/ui/Toast.h"
 #include "engine/systems/ui/Button.h"
 #include "engine/systems/ui/Image.h"
+#include "game/state/RunState.h"
 #include "vehiclekit/ControlButton.h"
 #include "vehiclekit/MobileControls.h"
 #include "game/vehicle/StuntCarController.h"
@@ -34,7 +35,7 @@ TEST(StuntLevel, StartsWithTheLevelNameFourLivesAndTheWaterUnderTheCourse) {
     EXPECT_TRUE(lv.Shown(lv.gm->Water));
     EXPECT_EQ(lv.Car().Tag(), "Player");
     EXPECT_LT(lv.WaterY() + 20, lv.CarPosition().y) << "the course hangs high above the water";
-    EXPECT_EQ(GameManager::CheckPoints, 0);
+    EXPECT_EQ(CurrentRun().level.CheckPoints, 0);
 }
 
 TEST(StuntLevel, ClockReadsHoursMinutesSecondsAndStandsStillWhilePaused) {
@@ -101,7 +102,7 @@ TEST(StuntLevel, RespawnAfterACheckpointIsFiveBelowItFacingItsWayFrozenForAMomen
     const eng::Vec3 cpPos = cp->transform().Position();
     lv.Teleport(cpPos - eng::Vec3(0, 4, 0), cp->transform().EulerAngles());
     ASSERT_TRUE(lv.RunUntil([&] { return lv.gm->ChkPoint_Count == 1; }, 0.5));
-    EXPECT_EQ(GameManager::CheckPoints, 1);
+    EXPECT_EQ(CurrentRun().level.CheckPoints, 1);
     EXPECT_TRUE(lv.gm->isCheckPointCrossed);
     EXPECT_FALSE(cp->GetComponent<CheckPoint>()->_sprite->ActiveSelf()) << "the marker goes once passed";
     lv.Run(0.5);

@@ -13,6 +13,8 @@
 
 namespace eng {
 
+class Scene;
+
 struct BoundCall {
     Ref<Component> target;
     std::string method;
@@ -25,7 +27,17 @@ public:
 
     // Returns whether the click happened.
     bool Click();
+    // A binding that cannot run (CallProblem) is kept, as scene data may name an operation a
+    // later build adds, but is logged as an error at once, when the scene that makes it is built,
+    // not at the first click.
     void Bind(Component* target, const std::string& method, const MethodArg& arg = {});
+    // What stops `method` running on `target` with `arg`, or "" when nothing does: no target, no
+    // method of that name described, or an argument of another kind (an int serves a float).
+    static std::string CallProblem(const Component* target, const std::string& method, const MethodArg& arg);
+    // One line for each bound call of this button that cannot run.
+    std::vector<std::string> UnboundCalls() const;
+    // The same for every button of `scene`, hidden ones too: "path/of/button: what is wrong".
+    static std::vector<std::string> UnboundCallsIn(const Scene& scene);
     const std::vector<BoundCall>& BoundCalls() const { return calls_; }
     void ClearBindings() { calls_.clear(); }
 

@@ -1,6 +1,7 @@
 #include "engine/systems/ui/Text.h"
 
 #include "engine/scene/FieldCodec.h"
+#include "engine/systems/platform/Translator.h"
 
 #include <cmath>
 
@@ -70,8 +71,22 @@ std::vector<Text::Line> Text::Layout(const std::string& text, float size, FontSt
     return lines;
 }
 
+const std::string& Text::GetText() const {
+    if (!translate_) return text_;
+    if (shownGeneration_ != Translator::Generation()) {
+        shown_ = Translator::Translate(text_);
+        shownGeneration_ = Translator::Generation();
+    }
+    return shown_;
+}
+
+const std::string& Text::TextId() const {
+    static const std::string none;
+    return translate_ ? text_ : none;
+}
+
 Vec2 Text::PreferredSize() const {
-    auto lines = Layout(text_, fontSize, fontStyle, 0);
+    auto lines = Layout(GetText(), fontSize, fontStyle, 0);
     float w = 0;
     for (auto& l : lines) w = std::max(w, l.width);
     auto& a = UiAtlas::Get();
@@ -81,11 +96,12 @@ Vec2 Text::PreferredSize() const {
 
 void Text::Populate(UiDrawList& list, const Rect& r, float unit, float alpha) const {
     Color c = EffectiveColor(alpha);
-    if (c.a <= 0.001f || text_.empty()) return;
+    const std::string& text = GetText();
+    if (c.a <= 0.001f || text.empty()) return;
     auto& atlas = UiAtlas::Get();
     float size = fontSize;
     float maxW = wrap ? r.w / unit : 0;
-    std::vector<Line> lines = Layout(text_, size, fontStyle, maxW);
+    std::vector<Line> lines = Layout(text, size, fontStyle, maxW);
     float lineH = (atlas.Ascent(fontStyle) - atlas.Descent(fontStyle) + atlas.LineGap(fontStyle)) / UiAtlas::kBakeSize;
     if (bestFit) {
         for (int tries = 0; tries < 8; ++tries) {
@@ -95,7 +111,7 @@ void Text::Populate(UiDrawList& list, const Rect& r, float unit, float alpha) co
                 size <= fontSize * 0.5f)
                 break;
             size = std::max(fontSize * 0.5f, size * 0.9f);
-            lines = Layout(text_, size, fontStyle, maxW);
+            lines = Layout(text, size, fontStyle, maxW);
         }
     }
     float px = size * unit;                         // glyph height in list units

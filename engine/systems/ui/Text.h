@@ -1,6 +1,9 @@
 #pragma once
 // Text: a string drawn in DejaVu Sans inside its rectangle: size in canvas units, colour,
 // alignment, word wrap, and an outline drawn under the glyphs (phone-game style).
+// A text given at construction or through SetTextId is a message id: the widget shows it in the
+// player's language and looks it up again when the language changes. SetText shows a text as it
+// is (names, numbers, texts the caller has put together already translated).
 #include <string>
 #include <vector>
 
@@ -15,10 +18,25 @@ enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCe
 class Text : public Graphic {
 public:
     Text() { raycastTarget = false; }
-    explicit Text(std::string s, float size = 32) : fontSize(size), text_(std::move(s)) { raycastTarget = false; }
+    explicit Text(std::string s, float size = 32) : fontSize(size), text_(std::move(s)), translate_(true) {
+        raycastTarget = false;
+    }
 
-    void SetText(const std::string& s) { text_ = s; }
-    const std::string& GetText() const { return text_; }
+    void SetText(const std::string& s) {
+        text_ = s;
+        translate_ = false;
+    }
+    // Shows `msgid` in the player's language, following every change of language.
+    void SetTextId(const std::string& msgid) {
+        text_ = msgid;
+        translate_ = true;
+        shownGeneration_ = ~0u;
+    }
+    // What the widget shows (in the current language).
+    const std::string& GetText() const;
+    // The message id it shows, or "" when it shows a text as given.
+    const std::string& TextId() const;
+    bool Translated() const { return translate_; }
 
     float fontSize = 32;
     FontStyle fontStyle = FontStyle::Normal;
@@ -46,6 +64,9 @@ public:
 
 private:
     std::string text_;
+    bool translate_ = false;
+    mutable std::string shown_;
+    mutable unsigned shownGeneration_ = ~0u;
 };
 
 }  // namespace eng

@@ -49,7 +49,9 @@ void ToastView::Show(const std::string& text) {
     shownAt_ = SceneContext::Current().GetClock().UnscaledTime();
     showing_ = true;
     gameObject().SetActive(true);
-    if (Transform* t = transform().Find("ToastPanel/ToastText")) t->gameObject().GetComponent<Text>()->SetText(text);
+    // The message is an English text id: shown in the player's language, and again in a new one
+    // should the language change while it shows.
+    if (Transform* t = transform().Find("ToastPanel/ToastText")) t->gameObject().GetComponent<Text>()->SetTextId(text);
     if (Transform* p = transform().Find("ToastPanel")) {
         p->gameObject().SetActive(true);
         // The panel hugs the text.

@@ -11,6 +11,7 @@
 #include "game/ads/EnableNativeCPS.h"
 #include "engine/systems/ui/Toast.h"
 #include "game/state/ShowToast.h"
+#include "game/state/RunState.h"
 
 using namespace game;
 
@@ -104,7 +105,7 @@ TEST(ShowToast, TheLaterMessageWins) {
     EXPECT_EQ(eng::Toast::Current(), "Video is not ready yet");
     ShowToast::showToastMessage("Video is not Ready yet");
     EXPECT_EQ(eng::Toast::Current(), "Video is not Ready yet");
-    EXPECT_EQ(ShowToast::toastString, "Video is not Ready yet");
+    EXPECT_EQ(CurrentRun().notices.toastString, "Video is not Ready yet");
     engine.RunFor(eng::Toast::kSeconds + 0.5);
     EXPECT_EQ(eng::Toast::Current(), "") << "a short message";
 }

@@ -11,6 +11,7 @@
 #include "engine/systems/ads/InterstitialAd.h"
 #include "engine/systems/ads/RewardedAd.h"
 #include "engine/scene/SceneManager.h"
+#include "game/state/RunState.h"
 
 using namespace game;
 
@@ -254,7 +255,7 @@ TEST(adsManagerRewards, DispatchBySceneOutsideTheLevels) {
         SCOPED_TRACE(c.scene);
         AdsWorld w(2048, "dispatch");
         int menuRewards = 0;
-        adsManager::MenuRewardHandler = [&] { ++menuRewards; };
+        CurrentRun().ads.MenuRewardHandler = [&] { ++menuRewards; };
         eng::SceneManager::LoadScene(c.scene);
         w.Run(1.0);
         ASSERT_TRUE(w.Manager().isRewardedVideoAdLoaded);
@@ -267,7 +268,7 @@ TEST(adsManagerRewards, DispatchBySceneOutsideTheLevels) {
 TEST(adsManagerRewards, ClosingTheVideoEarlyGrantsNothing) {
     AdsWorld w(2048, "early");
     int menuRewards = 0;
-    adsManager::MenuRewardHandler = [&] { ++menuRewards; };
+    CurrentRun().ads.MenuRewardHandler = [&] { ++menuRewards; };
     eng::SceneManager::LoadScene("MainMenu");
     w.Run(1.0);
     w.Manager().ShowRewardedVideoAd();

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Random.h"
-#include "game/menu/menu_manager.h"
 #include "game/camera/start_Ani.h"
+#include "game/state/RunState.h"
 #include "tests/game/ads/AdsWorld.h"
 
 using namespace game;
@@ -57,7 +57,7 @@ TEST_F(IntroPick, EveryIntroIsPickedAboutEquallyShownAndReported) {
 }
 
 TEST_F(IntroPick, FreeDriveShowsNoIntroPublishesNothingAndLogsNothing) {
-    menu_manager::CurrentMode = 3;
+    CurrentRun().menu.CurrentMode = 3;
     start_Ani* sa = Make(3);
     EXPECT_EQ(start_Ani::instance.Get(), nullptr);
     for (auto& i : sa->StartAni) EXPECT_FALSE(i->ActiveSelf());

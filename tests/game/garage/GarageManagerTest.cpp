@@ -12,8 +12,8 @@
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/ui/Text.h"
 #include "game/garage/garageManager.h"
-#include "game/menu/menu_manager.h"
 #include "game/state/CrossSceneState.h"
+#include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 
 using namespace game;
@@ -94,7 +94,7 @@ TEST(GarageManager, CreationOwnsCarZeroAndStartOpensOnTheStoredCar) {
         });
         EXPECT_EQ(Prefs::GetString(SaveKeys::Vehicle(0)), SaveKeys::Purchased) << c.what;
         EXPECT_EQ(r.gm->TotalCash_Text->GetText(), "2,500") << c.what;
-        EXPECT_EQ(garageManager::CurrentVehicle, c.shown) << c.what;
+        EXPECT_EQ(CurrentRun().garageRoster.CurrentVehicle, c.shown) << c.what;
         EXPECT_EQ(r.ShownCar(), c.shown) << c.what;
         const bool owned = c.shown == 0 || c.owned;
         EXPECT_EQ(r.Shown("StoreNextBtn"), owned) << c.what;
@@ -155,9 +155,9 @@ TEST(GarageManager, ContinueLoadsGamePlayAfterThreeSecondsAndBackLoadsTheMenu) {
         r.gm->OnBackBtn();
         EXPECT_TRUE(r.Shown("carselection_Panel")) << "another overlay in front: back to the selection";
         EXPECT_FALSE(r.Shown("Loading_Panel"));
-        EXPECT_FALSE(menu_manager::isCarBack);
+        EXPECT_FALSE(CurrentRun().menu.isCarBack);
         r.gm->OnBackBtn();
-        EXPECT_TRUE(menu_manager::isCarBack);
+        EXPECT_TRUE(CurrentRun().menu.isCarBack);
         r.engine.RunFor(0.2);
         EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu");
     }

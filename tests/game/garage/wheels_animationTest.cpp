@@ -6,6 +6,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "game/garage/carSelection.h"
+#include "game/state/RunState.h"
 #include "game/garage/wheels_animation.h"
 
 using namespace game;
@@ -19,7 +20,7 @@ struct RimSets {
     eng::GameObject* sets[2] = {};
 
     RimSets() {
-        carSelection::ResetRunValues();
+        CurrentRun().customizingGarage = {};
         engine.Scenes().SetBuildList({{"Rims", [this](eng::Scene& s) {
                                            cs = s.CreateObject("carSelection")->AddComponent<carSelection>();
                                            cars car;
@@ -46,7 +47,7 @@ struct RimSets {
         engine.Frame(0.1f);
         carSelection::instance = cs;
     }
-    ~RimSets() { carSelection::ResetRunValues(); }
+    ~RimSets() { CurrentRun().customizingGarage = {}; }
     float X(const eng::Ref<eng::GameObject>& w) { return w->transform().LocalPosition().x; }
 };
 
@@ -77,8 +78,8 @@ TEST(wheels_animation, TheSwapWaitsForTheRearRightWheelAndKeepsTheSameSetShown) 
     } cases[] = {{1, 0, false, true}, {0, 0, true, false}};
     for (const auto& c : cases) {
         RimSets r;
-        carSelection::_currentRim = c.current;
-        carSelection::previousRim = c.previous;
+        CurrentRun().customizingGarage._currentRim = c.current;
+        CurrentRun().customizingGarage.previousRim = c.previous;
         r.anim->DisableWheels();
         r.engine.Frame(0.2f);
         EXPECT_TRUE(r.sets[0]->ActiveSelf()) << "still sliding";
@@ -97,7 +98,7 @@ TEST(wheels_animation, TheRearWheelsSpinOnlyWhileTheGarageSaysSo) {
     const eng::Quat front = r.anim->FR->transform().LocalRotation(), rear = r.anim->RR->transform().LocalRotation();
     r.engine.Frame(0.1f);
     EXPECT_EQ(r.anim->RR->transform().LocalRotation(), rear);
-    carSelection::isRotateWheels = true;
+    CurrentRun().customizingGarage.isRotateWheels = true;
     r.engine.Frame(0.25f);
     EXPECT_NEAR(r.anim->RR->transform().LocalEulerAngles().x, 22.5f, 0.1f) << "90 degrees a second";
     EXPECT_EQ(r.anim->FR->transform().LocalRotation(), front) << "front wheels stay";

@@ -32,6 +32,27 @@ TEST(ContentFolder, AnInstalledCopyReadsShareBesideItsBinFolderAndTheBuildReadsT
     }
 }
 
+TEST(ContentFolder, TheTranslationsLieBesideTheGameLikeItsContent) {
+    const std::string build = QH_BINARY_DIR, locale = build + "/locale";
+    struct Case {
+        std::string executable, folder;
+    } cases[] = {
+        {"/usr/bin/quillhaven", "/usr/share/locale"},
+        {"/opt/games/qh/bin/quillhaven", "/opt/games/qh/share/locale"},
+        {build + "/quillhaven", locale},
+        {build + "-staged/bin/quillhaven", build + "-staged/share/locale"},
+        {"", locale},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.executable);
+        EXPECT_EQ(content::LocaleFolderForExecutable(c.executable), c.folder);
+    }
+    setenv("QH_LOCALE_DIR", "/srv/qh-locale", 1);
+    EXPECT_EQ(content::LocaleFolder(), "/srv/qh-locale");
+    unsetenv("QH_LOCALE_DIR");
+    EXPECT_EQ(content::LocaleFolder(), locale);
+}
+
 TEST(ContentFolder, TheEnvironmentNamesTheFolderOutright) {
     setenv("QH_CONTENT_DIR", "/srv/quillhaven-content", 1);
     EXPECT_EQ(content::Folder(), "/srv/quillhaven-content");

@@ -5,17 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "game/state/ShowToast.h"
-#include "game/ads/adsManager.h"
-#include "game/garage/GarageExit.h"
-#include "game/garage/carSelection.h"
-#include "game/garage/garageManager.h"
-#include "game/menu/menu_manager.h"
-#include "game/scenes/FreeDriveBuild.h"
-#include "game/scenes/GamePlayBuild.h"
-#include "game/scenes/RaceBuild.h"
 #include "game/state/CrossSceneState.h"
-#include "game/stunt/GameManager.h"
+#include "game/state/RunState.h"
 #include "game/vehicle/CarLooks.h"
 #include "vehiclekit/ControlSettings.h"
 
@@ -34,38 +25,51 @@ struct Value {
 
 const std::vector<Value>& Values() {
     static const std::vector<Value> values = {
-        {"menu mode", [] { menu_manager::CurrentMode = 3; }, [] { return menu_manager::CurrentMode == 0; }},
-        {"menu level", [] { menu_manager::CurrentLevel = 41; }, [] { return menu_manager::CurrentLevel == 0; }},
-        {"career 2 frontier", [] { menu_manager::currentlevelMode2 = 27; },
-         [] { return menu_manager::currentlevelMode2 == 0; }},
-        {"race frontier", [] { menu_manager::currentLevelMode3 = 44; },
-         [] { return menu_manager::currentLevelMode3 == 0; }},
-        {"try for free", [] { menu_manager::TryFree = true; }, [] { return !menu_manager::TryFree; }},
-        {"reward type", [] { menu_manager::Reward_type = "skipLevel"; },
-         [] { return menu_manager::Reward_type.empty(); }},
-        {"splash shown once", [] { menu_manager::canShowSplash = false; },
-         [] { return menu_manager::canShowSplash; }},
-        {"free drive's Home", [] { menu_manager::FreeDriveMovingBack() = true; },
-         [] { return !menu_manager::FreeDriveMovingBack(); }},
-        {"stunt Home", [] { GameManager::isMovingBack = true; }, [] { return !GameManager::isMovingBack; }},
-        {"level playing", [] { GameManager::Current_Level = 12; }, [] { return GameManager::Current_Level == 0; }},
-        {"intro skipped", [] { game::GamePlayOptions::skipIntro = true; },
-         [] { return !game::GamePlayOptions::skipIntro; }},
-        {"intro chosen", [] { game::GamePlayOptions::intro = 2; }, [] { return game::GamePlayOptions::intro == -1; }},
-        {"race autopilot", [] { game::RaceOptions::autopilot = true; }, [] { return !game::RaceOptions::autopilot; }},
-        {"free-drive autopilot", [] { game::FreeDriveOptions::autopilot = true; },
-         [] { return !game::FreeDriveOptions::autopilot; }},
-        {"garage car shown", [] { carSelection::CurrentVehicle = 4; }, [] { return carSelection::CurrentVehicle == 0; }},
-        {"garage spoiler", [] { carSelection::_currentSpoiler = 2; }, [] { return carSelection::_currentSpoiler == 0; }},
-        {"menu garage car", [] { garageManager::CurrentVehicle = 3; }, [] { return garageManager::CurrentVehicle == 0; }},
-        {"garage exit", [] { GarageExit::toMenuGarage = true; }, [] { return !GarageExit::toMenuGarage; }},
-        {"rim colour", [] { game::RimMaterial()->color = {1, 0, 0, 1}; },
+        {"menu mode", [] { CurrentRun().menu.CurrentMode = 3; }, [] { return CurrentRun().menu.CurrentMode == 0; }},
+        {"menu level", [] { CurrentRun().menu.CurrentLevel = 41; }, [] { return CurrentRun().menu.CurrentLevel == 0; }},
+        {"career 2 frontier", [] { CurrentRun().menu.currentlevelMode2 = 27; },
+         [] { return CurrentRun().menu.currentlevelMode2 == 0; }},
+        {"race frontier", [] { CurrentRun().menu.currentLevelMode3 = 44; },
+         [] { return CurrentRun().menu.currentLevelMode3 == 0; }},
+        {"try for free", [] { CurrentRun().menu.TryFree = true; }, [] { return !CurrentRun().menu.TryFree; }},
+        {"reward type", [] { CurrentRun().menu.Reward_type = "skipLevel"; },
+         [] { return CurrentRun().menu.Reward_type.empty(); }},
+        {"splash shown once", [] { CurrentRun().menu.canShowSplash = false; },
+         [] { return CurrentRun().menu.canShowSplash; }},
+        {"free drive's Home", [] { CurrentRun().freeDrive.isMovingBack = true; },
+         [] { return !CurrentRun().freeDrive.isMovingBack; }},
+        {"stunt Home", [] { CurrentRun().level.isMovingBack = true; }, [] { return !CurrentRun().level.isMovingBack; }},
+        {"level playing", [] { CurrentRun().level.Current_Level = 12; },
+         [] { return CurrentRun().level.Current_Level == 0; }},
+        {"intro skipped", [] { game::CurrentRun().launch.gamePlay.skipIntro = true; },
+         [] { return !game::CurrentRun().launch.gamePlay.skipIntro; }},
+        {"intro chosen", [] { game::CurrentRun().launch.gamePlay.intro = 2; },
+         [] { return game::CurrentRun().launch.gamePlay.intro == -1; }},
+        {"race autopilot", [] { game::CurrentRun().launch.race.autopilot = true; },
+         [] { return !game::CurrentRun().launch.race.autopilot; }},
+        {"free-drive autopilot", [] { game::CurrentRun().launch.freeDrive.autopilot = true; },
+         [] { return !game::CurrentRun().launch.freeDrive.autopilot; }},
+        {"garage car shown", [] { CurrentRun().customizingGarage.CurrentVehicle = 4; },
+         [] { return CurrentRun().customizingGarage.CurrentVehicle == 0; }},
+        {"garage spoiler", [] { CurrentRun().customizingGarage._currentSpoiler = 2; },
+         [] { return CurrentRun().customizingGarage._currentSpoiler == 0; }},
+        {"menu garage car", [] { CurrentRun().garageRoster.CurrentVehicle = 3; },
+         [] { return CurrentRun().garageRoster.CurrentVehicle == 0; }},
+        {"garage exit", [] { CurrentRun().customizingGarage.toMenuGarage = true; },
+         [] { return !CurrentRun().customizingGarage.toMenuGarage; }},
+        {"rim colour",
+         [] {
+             game::RimMaterial()->color = {1, 0, 0, 1};
+         },
          [] { return game::RimMaterial()->color == game::DefaultRimColor(); }},
-        {"game start logged", [] { adsManager::gameStartedLogged = true; }, [] { return !adsManager::gameStartedLogged; }},
-        {"menu reward handler", [] { adsManager::MenuRewardHandler = [] {}; },
-         [] { return !adsManager::MenuRewardHandler; }},
-        {"last toast", [] { ShowToast::toastString = "Video is not Ready yet"; },
-         [] { return ShowToast::toastString.empty(); }},
+        {"game start logged", [] { CurrentRun().ads.gameStartedLogged = true; },
+         [] { return !CurrentRun().ads.gameStartedLogged; }},
+        {"menu reward handler", [] { CurrentRun().ads.MenuRewardHandler = [] {}; },
+         [] { return !CurrentRun().ads.MenuRewardHandler; }},
+        {"store notice said", [] { CurrentRun().notices.storeNotWritableShown = true; },
+         [] { return !CurrentRun().notices.storeNotWritableShown; }},
+        {"last toast", [] { CurrentRun().notices.toastString = "Video is not Ready yet"; },
+         [] { return CurrentRun().notices.toastString.empty(); }},
         {"control scheme", [] { vk::ControlSettings::SetScheme(vk::ControlSettings::kSteeringWheel); },
          [] { return vk::ControlSettings::Scheme() == vk::ControlSettings::kTouchButtons; }},
     };

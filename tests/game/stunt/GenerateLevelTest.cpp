@@ -2,7 +2,7 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
-#include "game/stunt/GameManager.h"
+#include "game/state/RunState.h"
 #include "game/stunt/GenerateLevel.h"
 
 using namespace game;
@@ -33,7 +33,7 @@ TEST(GenerateLevel, GrowsTheLevelAndLowersItByIndex) {
         {20, -0.3f}, {21, -0.6f}, {39, -0.6f}, {40, 0}, {49, 0}};
     for (auto& c : cases) {
         Level lv({10, 0, 0});
-        GameManager::Current_Level = c.level;
+        CurrentRun().level.Current_Level = c.level;
         eng::GameObject* root = lv.gen->GenerateObjectsandTransform();
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(root->Name(), "Level");
@@ -45,18 +45,18 @@ TEST(GenerateLevel, GrowsTheLevelAndLowersItByIndex) {
         EXPECT_NEAR(ramp->Position().y, c.rootY, 1e-4) << "level " << c.level;
         EXPECT_NEAR(ramp->LossyScale().x, 2.4f, 1e-4);
     }
-    GameManager::Current_Level = 0;
+    CurrentRun().level.Current_Level = 0;
 }
 
 TEST(GenerateLevel, EmptyLevelStillGivesAScaledLoweredRoot) {
     Level lv({0, 0, 0});
     lv.gen->ClearAllData();
-    GameManager::Current_Level = 15;
+    CurrentRun().level.Current_Level = 15;
     eng::GameObject* root = lv.gen->GenerateObjectsandTransform();
     EXPECT_EQ(root->transform().ChildCount(), 0);
     EXPECT_NEAR(root->transform().LocalScale().x, 1.2f, 1e-6);
     EXPECT_NEAR(root->transform().Position().y, -0.6f, 1e-6);
-    GameManager::Current_Level = 0;
+    CurrentRun().level.Current_Level = 0;
 }
 
 TEST(GenerateLevel, ObjectsWithoutAPoseAreSkipped) {

@@ -7,8 +7,8 @@
 #include "engine/systems/input/Input.h"
 #include "engine/systems/input/InputModule.h"
 #include "engine/scene/Scene.h"
-#include "game/menu/menu_manager.h"
 #include "game/state/CrossSceneState.h"
+#include "game/state/RunState.h"
 #include "game/vehicle/CameraShake.h"
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/ChaseCamera.h"
@@ -66,7 +66,7 @@ TEST_F(StuntCarFixture, TopSpeedFollowsModeAndBoost) {
         {"second career too", 1, false, false, false, own},
     };
     for (const auto& c : cases) {
-        menu_manager::CurrentMode = c.mode;
+        CurrentRun().menu.CurrentMode = c.mode;
         car->IsAutoControl = c.autoControl;
         Hold(DriveControl::Nitro, c.nitro);
         Hold(DriveControl::Brake, c.brake);
@@ -116,7 +116,7 @@ TEST_F(StuntCarFixture, BoostOutsideRacesWidensTheViewAndEasesBackBySpeed) {
 }
 
 TEST_F(StuntCarFixture, RaceBoostPullsTheCameraOutToTenAndBackToSeven) {
-    menu_manager::CurrentMode = 2;
+    CurrentRun().menu.CurrentMode = 2;
     const float startFov = cam->maxFov;
     Hold(DriveControl::Gas, true);
     Hold(DriveControl::Nitro, true);
