@@ -12,7 +12,6 @@
 #include "game/ghost/GhostPlayback.h"
 #include "game/ghost/GhostRecorder.h"
 #include "game/ghost/GhostStore.h"
-#include "game/scenes/GamePlayBuild.h"
 #include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"

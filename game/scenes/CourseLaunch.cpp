@@ -1,6 +1,5 @@
 #include "game/scenes/CourseLaunch.h"
 
-#include "engine/scene/SceneManager.h"
 #include "game/editor/CourseStore.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/GamePlayBuild.h"
@@ -26,12 +25,6 @@ bool PrepareCourse(const std::string& path, int car, bool autopilot, std::string
                     mode == 0 ? CurrentRun().menu.currentLevelMode1 : CurrentRun().menu.currentlevelMode2, car);
     CurrentRun().launch.gamePlay.autopilot = autopilot;
     CurrentRun().launch.gamePlay.courseFile = path;
-    return true;
-}
-
-bool LeaveTestDrive() {
-    if (!CurrentRun().launch.gamePlay.testDrive) return false;
-    eng::SceneManager::LoadSceneAsync("Editor");
     return true;
 }
 

@@ -25,9 +25,6 @@ struct LevelFile;
 // How the next "GamePlay" build is run is the run's CurrentRun().launch.gamePlay
 // (game/state/RunState.h): the launcher (app, level checker, editor) sets it.
 
-// During a test drive, goes back to the editor and returns true; otherwise does nothing.
-bool LeaveTestDrive();
-
 // The level's world mapping: what the level root does to the file's coordinates.
 eng::Vec3 LevelToWorld(int level, const eng::Vec3& p);
 

@@ -4,7 +4,6 @@
 #include "engine/systems/storage/PrefsBatch.h"
 #include "engine/systems/ui/Text.h"
 #include "game/ads/adsManager.h"
-#include "game/scenes/GamePlayBuild.h"
 #include "game/state/Careers.h"
 #include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"

@@ -12,7 +12,6 @@
 #include "game/state/Careers.h"
 #include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
-#include "game/scenes/GamePlayBuild.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/LevelFile.h"
 #include "vehiclekit/ControlSettings.h"
@@ -26,6 +25,13 @@ void ShowInterstitial() {
 }
 void LogEvent(const std::string& name) {
     if (adsManager::Instance) adsManager::Instance->LogEvent(name);
+}
+// During a test drive of a course from the editor, goes back to the editor and returns true;
+// otherwise does nothing.
+bool LeaveTestDrive() {
+    if (!CurrentRun().launch.gamePlay.testDrive) return false;
+    eng::SceneManager::LoadSceneAsync("Editor");
+    return true;
 }
 }  // namespace
 

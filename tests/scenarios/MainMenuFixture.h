@@ -27,7 +27,7 @@
 #include "game/menu/menu_manager.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/GamePlayBuild.h"
-#include "game/state/CrossSceneState.h"
+#include "game/vehicle/CrossSceneState.h"
 #include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
