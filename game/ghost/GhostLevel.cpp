@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/scene/Published.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
@@ -33,7 +34,7 @@ void GhostLevel::OnCreate() {
 }
 
 void GhostLevel::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    eng::Unpublish(Instance, this);
     Unpublish();
 }
 
@@ -47,9 +48,10 @@ void GhostLevel::OnStart() {
     const bool asked = raceAgainst && raceAgainst->level == level;
     if (asked) against_ = std::move(raceAgainst);
     raceAgainst.reset();
-    // A test drive's course is not the shipped level of its index: no ghost of that level.
+    // A test drive's course is not the shipped level of its index: no ghost of that level. A
+    // player's saved course races its own kept run.
     const bool ghostsOn = eng::Prefs::GetInt(SaveKeys::Ghost, 1) != 0 && !CurrentRun().launch.gamePlay.testDrive;
-    if (!against_ && ghostsOn) against_ = GhostStore::Load(level);
+    if (!against_ && ghostsOn) against_ = GhostStore::LoadAt(KeptRunPath(), level);
     if (against_ && gm->Player && (asked || ghostsOn)) {
         ghost_ = GhostCar::Build(*gameObject().GetScene(), *gm->Player);
         ghost_->Show(GhostPlayback(*against_).At(0));
@@ -91,6 +93,11 @@ void GhostLevel::OnUpdate() {
     }
 }
 
+std::string GhostLevel::KeptRunPath() {
+    return CurrentRun().launch.gamePlay.courseName.empty() ? GhostStore::PathFor(CurrentRun().level.Current_Level)
+                                               : GhostStore::PathForCourse(CurrentRun().launch.gamePlay.courseName);
+}
+
 double GhostLevel::ClockSeconds() const { return recorder_ ? recorder_->Steps() * GhostRun::kStepSeconds : 0; }
 
 const GhostRun* GhostLevel::Recorded() const { return recorder_ ? &recorder_->Run() : nullptr; }
@@ -125,7 +132,7 @@ void GhostLevel::OnFinish() {
     recorder_->Finish(PlayerPose());
     const GhostRun& run = recorder_->Run();
     lastRun_ = run;
-    kept_ = !CurrentRun().launch.gamePlay.testDrive && GhostStore::KeepIfBetter(run);
+    kept_ = !CurrentRun().launch.gamePlay.testDrive && GhostStore::KeepIfBetterAt(KeptRunPath(), run);
     // The kept run to compare with is the one on file before this run, or the one raced.
     std::string line;
     if (against_) line = SplitLabel(run.FinishSeconds() - against_->FinishSeconds());

@@ -1,5 +1,6 @@
 #include "game/scenes/CourseLaunch.h"
 
+#include "engine/scene/SceneManager.h"
 #include "game/editor/CourseStore.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/GamePlayBuild.h"
@@ -25,6 +26,15 @@ bool PrepareCourse(const std::string& path, int car, bool autopilot, std::string
                     mode == 0 ? CurrentRun().menu.currentLevelMode1 : CurrentRun().menu.currentlevelMode2, car);
     CurrentRun().launch.gamePlay.autopilot = autopilot;
     CurrentRun().launch.gamePlay.courseFile = path;
+    return true;
+}
+
+bool PlaySavedCourse(const std::string& name, std::string& error) {
+    if (!CourseStore::ValidName(name, error)) return false;
+    if (!PrepareCourse(CourseStore::PathFor(name), -1, CurrentRun().launch.gamePlay.autopilot, error)) return false;
+    CurrentRun().launch.gamePlay.testDrive = false;
+    CurrentRun().launch.gamePlay.courseName = name;
+    eng::SceneManager::LoadSceneAsync("GamePlay");
     return true;
 }
 

@@ -27,6 +27,8 @@ struct LevelFile;
 
 // The level's world mapping: what the level root does to the file's coordinates.
 eng::Vec3 LevelToWorld(int level, const eng::Vec3& p);
+// The other way: a world point in the level file's coordinates.
+eng::Vec3 WorldToLevel(int level, const eng::Vec3& p);
 
 // Course-piece templates, built once into the engine's template holder.
 eng::GameObject* CourseTemplate(const std::string& name);

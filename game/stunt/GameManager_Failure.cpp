@@ -12,6 +12,7 @@
 #include "game/state/Careers.h"
 #include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
+#include "game/stunt/CourseRun.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/LevelFile.h"
 #include "vehiclekit/ControlSettings.h"
@@ -25,13 +26,6 @@ void ShowInterstitial() {
 }
 void LogEvent(const std::string& name) {
     if (adsManager::Instance) adsManager::Instance->LogEvent(name);
-}
-// During a test drive of a course from the editor, goes back to the editor and returns true;
-// otherwise does nothing.
-bool LeaveTestDrive() {
-    if (!CurrentRun().launch.gamePlay.testDrive) return false;
-    eng::SceneManager::LoadSceneAsync("Editor");
-    return true;
 }
 }  // namespace
 
@@ -158,7 +152,7 @@ void GameManager::OnBtn_Home() {
     sound::PlayNext();
     eng::Time::SetTimeScale(1);
     PanelActivity(false, false, false, false, false, true);
-    if (LeaveTestDrive()) return;
+    if (LeaveCourseRun()) return;
     CurrentRun().level.isMovingBack = true;
     ActionTimer::AfterWait(this, [] { eng::SceneManager::LoadSceneAsync("MainMenu"); }, 1.0f);
 }
@@ -173,7 +167,7 @@ void GameManager::OnBtn_Next() {
 }
 
 void GameManager::NextLevelStep() {
-    if (LeaveTestDrive()) return;  // a course try-out has no next level, and unlocks none
+    if (LeaveCourseRun()) return;  // a player's course has no next level, and unlocks none
     UpdateLevelData();
     if (careers::IsLastOfGroup(CurrentRun().level.Current_Level)) {
         eng::Prefs::SetInt(SaveKeys::GameComplete, 1);
@@ -228,7 +222,7 @@ void GameManager::ReviveRewarded() {
 }
 
 void GameManager::SkipStep() {
-    if (LeaveTestDrive()) return;
+    if (LeaveCourseRun()) return;
     // Skipping past the last level of a group would name a level this scene does not hold: past
     // 39 (40 is a race) and past 49 (there is no 50) the player goes back to the mode's level
     // list, as Home does. From 19 the second career's first level is played.

@@ -1,4 +1,5 @@
 // The level controller's set-up and running: creation, first run, the clock, panels, buttons.
+#include "engine/scene/Published.h"
 #include "engine/systems/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -144,7 +145,7 @@ void GameManager::OnUpdate() {
 }
 
 void GameManager::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    eng::Unpublish(Instance, this);
     CarLevel::current.Unpublish(*this);
     LevelRewards::current.Unpublish(*this);
     PlayPanel::current.Unpublish(*this);
