@@ -6,7 +6,7 @@
 #include "engine/systems/ui/Image.h"
 #include "engine/systems/ui/Text.h"
 #include "game/menu/DesktopSettings.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 #include "game/state/GameLanguage.h"
 #include "game/state/SaveKeys.h"
 

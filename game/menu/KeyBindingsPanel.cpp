@@ -5,9 +5,9 @@
 #include "engine/systems/input/Input.h"
 #include "engine/systems/platform/Translator.h"
 #include "engine/systems/ui/Text.h"
-#include "game/ads/ShowToast.h"
+#include "game/state/ShowToast.h"
 #include "game/menu/KeyBindings.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 
 namespace game {
 
