@@ -11,7 +11,7 @@
 #include "game/garage/PurchaseConfirm.h"
 #include "game/garage/PurchaseMoment.h"
 #include "game/menu/menu_manager.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 #include "game/state/Careers.h"
 #include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"

@@ -15,7 +15,7 @@
 #include "game/race/RaceWaypoint.h"
 #include "game/race/RankManager.h"
 #include "game/scenes/CarTemplates.h"
-#include "game/menu/start_Ani.h"
+#include "game/camera/start_Ani.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/LevelIntro.h"
 #include "game/scenes/RaceBuild.h"

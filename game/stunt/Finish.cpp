@@ -5,7 +5,7 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/render/Camera.h"
-#include "game/ghost/GhostLevel.h"
+#include "game/stunt/RunWatcher.h"
 #include "game/stunt/FinishStage.h"
 #include "game/stunt/GameManager.h"
 #include "vehiclekit/CarController.h"
@@ -22,7 +22,7 @@ void Finish::OnTriggerEnter(eng::Collider& other) {
     gm->PanelActivity(false, false, false, false, false, false);
     gm->SetPlayerAutoControl(true);
     _isTrigger = true;
-    if (GhostLevel* ghost = GhostLevel::Instance.Get()) ghost->OnFinish();
+    if (RunWatcher* watcher = RunWatcher::Current.Get()) watcher->OnFinish();
     if (gm->FinishSound) gm->FinishSound->SetActive(true);
     gm->nearToComplete = true;
     StartSequence(Effects());

@@ -4,13 +4,13 @@
 #include "engine/systems/storage/PrefsBatch.h"
 #include "engine/systems/ui/Text.h"
 #include "game/ads/adsManager.h"
-#include "game/scenes/GamePlayBuild.h"
 #include "game/state/Careers.h"
 #include "game/state/CourseRecords.h"
 #include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/SaveNotices.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
+#include "game/stunt/CourseRun.h"
 #include "game/stunt/GameManager.h"
 
 namespace game {

@@ -15,6 +15,10 @@ vk::CarController* GameManager::PlayerVehicle() const {
     return Player ? Player->GetComponent<vk::CarController>() : nullptr;
 }
 
+bool GameManager::LevelIsPlaying() const { return _GameStatus == CurrentGameStatus::GamePlay; }
+
+eng::GameObject* GameManager::LevelBoostEffect() const { return BoostEffect.Get(); }
+
 eng::Rigidbody* GameManager::PlayerBody() const {
     if (vk::CarController* car = PlayerVehicle())
         if (eng::Rigidbody* b = car->Body()) return b;

@@ -18,7 +18,7 @@
 #include "game/editor/CourseStore.h"
 #include "game/editor/EditorController.h"
 #include "game/scenes/BuildList.h"
-#include "game/state/CrossSceneState.h"
+#include "game/vehicle/CrossSceneState.h"
 #include "tests/support/TempDir.h"
 
 using namespace game;
