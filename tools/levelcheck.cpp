@@ -43,6 +43,7 @@
 #include "game/stunt/MountainBoundry.h"
 #include "game/stunt/LevelFile.h"
 #include "game/editor/CourseStore.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/AIDriver.h"
 #include "game/stunt/coin_collection.h"
 #include "tools/LevelGallery.h"
@@ -180,7 +181,7 @@ Row Play(int index, double limitSeconds, LevelGallery* gallery, const std::strin
         row.time = gm->time;
         if (verbose && gm->Player && (int(t * 60) % (t > verboseFrom && t < verboseFrom + 4 ? 6 : 30)) == 0) {
             const eng::Vec3 p = gm->Player->transform().Position();
-            vk::CarController* car = gm->PlayerVehicle();
+            vk::CarController* car = game::PlayerCar::Vehicle();
             std::printf(
                 "  t=%5.1f pos=(%7.1f %6.1f %7.1f) speed=%5.1f gas=%.2f brake=%.2f cp=%d lives=%d status=%d up=%.2f\n",
                 t, p.x, p.y, p.z, car ? car->Speed() : 0.0f, car ? car->inputs.gas : 0.0f,

@@ -15,6 +15,7 @@
 #include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
@@ -62,12 +63,6 @@ void FreeDriveModeController::GenerateFreeDrive() {
     }
 }
 
-eng::GameObject* FreeDriveModeController::LiveCar() const {
-    GameManager* gm = GameManager::Instance.Get();
-    if (!gm || Current_Car < 0 || Current_Car >= int(gm->PlayerCars.size())) return nullptr;
-    return gm->PlayerCars[Current_Car].Get();
-}
-
 void FreeDriveModeController::WaterDrop() {
     if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(false, false, false, false, false, false);
     Invoke("ActivateRB", 0.5f);
@@ -81,13 +76,12 @@ void FreeDriveModeController::ReSpawn() {
 }
 
 void FreeDriveModeController::ActivateRB() {
-    if (GameManager* gm = GameManager::Instance.Get())
-        if (eng::Rigidbody* body = gm->PlayerBody()) body->SetKinematic(true);
+    if (eng::Rigidbody* body = PlayerCar::Body()) body->SetKinematic(true);
 }
 
 void FreeDriveModeController::SetCarPosition() {
     GameManager* gm = GameManager::Instance.Get();
-    eng::GameObject* car = LiveCar();
+    eng::GameObject* car = PlayerCar::Object();
     if (!gm || !car) return;
     if (playerSpawnPoint_FreeDrive) {
         car->transform().SetPosition(playerSpawnPoint_FreeDrive->transform().Position());
@@ -97,7 +91,7 @@ void FreeDriveModeController::SetCarPosition() {
         cam->SetTarget(car->GetComponent<vk::CarController>());
         cam->Snap();
     }
-    if (eng::Rigidbody* body = gm->PlayerBody()) {
+    if (eng::Rigidbody* body = PlayerCar::Body()) {
         body->SetKinematic(false);
         body->SetVelocity(eng::Vec3(0));
         body->SetAngularVelocity(eng::Vec3(0));

@@ -20,6 +20,7 @@
 #include "game/race/TrackPoint.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/WaypointContainer.h"
@@ -190,7 +191,7 @@ void MultiplayerModeController::OnCutsceneCompleted() {
     EnableDriversNames();
     if (RankManager* rm = RankManager::instance.Get()) rm->GenerateGamePlayRank();
     if (GameManager* gm = GameManager::Instance.Get())
-        if (vk::CarController* car = gm->PlayerVehicle()) car->canControl = true;
+        if (vk::CarController* car = PlayerCar::Vehicle()) car->canControl = true;
     multiplayer = true;
     StartSequence(StartAICar());
 }
@@ -203,7 +204,7 @@ void MultiplayerModeController::EnableDriversNames() {
         if (ui->name)
             if (auto* fade = ui->name->GetComponent<eng::CanvasGroup>()) fade->alpha = 1;
     };
-    if (GameManager* gm = GameManager::Instance.Get()) show(gm->Player.Get());
+    show(PlayerCar::Object());
     for (auto& car : aI_Cars) show(car.Get());
 }
 
@@ -221,16 +222,16 @@ eng::Sequence MultiplayerModeController::StartAICar() {
 }
 
 void MultiplayerModeController::AssignWaypoint() {
-    GameManager* gm = GameManager::Instance.Get();
-    if (!gm || !gm->Player) return;
-    if (auto* tp = gm->Player->GetComponent<TrackPoint>()) tp->activeWaypointIndex = MultiPlayer_WayPointIndex;
+    eng::GameObject* player = PlayerCar::Object();
+    if (!player) return;
+    if (auto* tp = player->GetComponent<TrackPoint>()) tp->activeWaypointIndex = MultiPlayer_WayPointIndex;
 }
 
 eng::Sequence MultiplayerModeController::EnableCanvas() {
     co_await eng::Wait(0.4f);
-    GameManager* gm = GameManager::Instance.Get();
-    if (!gm || !gm->Player) co_return;
-    if (auto* ui = gm->Player->GetComponent<RankingUI>(); ui && ui->canvas) ui->canvas->SetActive(true);
+    eng::GameObject* player = PlayerCar::Object();
+    if (!player) co_return;
+    if (auto* ui = player->GetComponent<RankingUI>(); ui && ui->canvas) ui->canvas->SetActive(true);
 }
 
 void MultiplayerModeController::CaptureTime() { rankingtime.push_back(time); }

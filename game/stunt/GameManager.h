@@ -150,12 +150,9 @@ public:
     void SwapSprite();
     void playerInAir(bool inAir);
 
-    // --- The player's car, for the parts above and the level's props ---
-    vk::CarController* PlayerVehicle() const;
-    eng::Rigidbody* PlayerBody() const;
+    // --- The player's car (the scene finds it through PlayerCar, game/vehicle/PlayerCar.h) ---
+    // Its sounds on or off; on, the "Sound" setting's volume holds again.
     void SetPlayerSounds(bool on);
-    void SetPlayerAutoControl(bool on);
-    void SetCameraFollow(bool follow);
 
     static void Describe(eng::ClassInfo<GameManager>& c);
 

@@ -11,13 +11,14 @@
 #include "game/state/SaveNotices.h"
 #include "game/menu/sound.h"
 #include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 
 namespace game {
 
 void GameManager::GameComplete() {
     if (_GameStatus != CurrentGameStatus::GamePlay) return;
     SetPlayerSounds(false);
-    SetCameraFollow(false);
+    PlayerCar::SetCameraFollow(false);
     StartSequence(CompletionPanelSequence());
     _GameStatus = CurrentGameStatus::Complete;
     // The unlock, the coins and the stars of a win are saved together: a crash or a full disk

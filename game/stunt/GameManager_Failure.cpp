@@ -15,6 +15,7 @@
 #include "game/scenes/GamePlayBuild.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/LevelFile.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/ControlSettings.h"
 
 namespace game {
@@ -36,11 +37,11 @@ void GameManager::GameFail() {
     lossTime_ = eng::Time::Now();  // the physics step of the loss: the respawn keys on it
     PanelActivity(false, false, false, false, false, false);
     if (_chances > 0) {
-        SetCameraFollow(false);
+        PlayerCar::SetCameraFollow(false);
         StartSequence(ReviveAfterLoss());
         return;
     }
-    SetCameraFollow(false);
+    PlayerCar::SetCameraFollow(false);
     if (VideoLoaded()) {
         if (NothanksButton) NothanksButton->SetActive(false);
         ActionTimer::AfterWait(this, [this] { PanelActivity(false, false, false, false, true, false); }, 1.0f);
@@ -72,7 +73,7 @@ eng::Sequence GameManager::ReviveAfterLoss() {
 
 void GameManager::Revive() {
     SetPlayerSounds(true);
-    SetCameraFollow(true);
+    PlayerCar::SetCameraFollow(true);
     UpdatePlayerPosition();
     if (DisableCutsceneObjects) {
         if (start_Ani) start_Ani->DisableCutscene();
@@ -102,7 +103,7 @@ void GameManager::CloseRevival() {
 }
 
 void GameManager::MultiplayerFailed() {
-    SetCameraFollow(false);
+    PlayerCar::SetCameraFollow(false);
     _GameStatus = CurrentGameStatus::Fail;
     PanelActivity(false, false, false, true, false, false);
     ShowInterstitial();
@@ -201,7 +202,7 @@ void GameManager::OnBtn_SkipLevel() {
 }
 
 void GameManager::SkipLevel_Success() {
-    if (eng::Rigidbody* body = PlayerBody()) body->SetConstraints(eng::RigidbodyConstraints::FreezeAll);
+    if (eng::Rigidbody* body = PlayerCar::Body()) body->SetConstraints(eng::RigidbodyConstraints::FreezeAll);
     eng::Time::SetTimeScale(1);
     _GameStatus = CurrentGameStatus::Halt;
     PanelActivity(false, false, false, false, false, true);

@@ -20,6 +20,7 @@
 #include "game/state/SaveNotices.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/GenerateLevel.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
@@ -39,6 +40,7 @@ void GameManager::OnCreate() {
             v = fd->Current_Car;  // the store's choice, or car 0 when the store names no car
         }
         if (v >= 0 && v < int(PlayerCars.size())) Player = PlayerCars[v];
+        PlayerCar::Publish(Player.Get(), v);
     } else {
         SpawnLevelAndCar();
     }
@@ -84,6 +86,7 @@ void GameManager::SpawnLevelAndCar() {
     } else {
         eng::Log::Error("GameManager: no car template for vehicle ", Current_Car);
     }
+    PlayerCar::Publish(Player.Get(), Current_Car);
 
     if (Water && CurrentRun().level.Current_Level < int(WaterPos.size()) &&
         WaterPos[CurrentRun().level.Current_Level]) {
@@ -92,7 +95,7 @@ void GameManager::SpawnLevelAndCar() {
     }
     if (Player) Player->SetActive(true);
     // The chase camera follows the spawned car from the start.
-    SetCameraFollow(true);
+    PlayerCar::SetCameraFollow(true);
     if (vk::ChaseCamera* cam = vk::Vehicles::ActiveCamera()) cam->Snap();
     // Races hand the level and the car to the race set-up.
     if (CurrentRun().menu.CurrentMode == 2)
