@@ -48,3 +48,23 @@ set(QH_EDITOR_HOME_DATA ${CMAKE_BINARY_DIR}/testdata/editor_test_drive_home)
 qh_run_expect(script_editor_test_drive_home
   -DCMD=$<TARGET_FILE:quillhaven>%%--headless%%--data-dir%%${QH_EDITOR_HOME_DATA}%%--scene%%Editor%%--script%%${CMAKE_CURRENT_SOURCE_DIR}/scripts/editor_test_drive_home.txt
   -DCODE=0 -DSTDOUT=passed -DCLEAN=${QH_EDITOR_HOME_DATA})
+# "My levels": a course saved in the editor is listed with no result, played to its finish by the
+# autopilot from the page, keeps its own best time and stars (no career key, no coins), comes back
+# to the page showing them, and races its own ghost the next time.
+set(QH_MY_LEVELS_DATA ${CMAKE_BINARY_DIR}/testdata/my_levels_play)
+qh_run_expect(script_my_levels_play
+  -DCMD=$<TARGET_FILE:quillhaven>%%--headless%%--autopilot%%--data-dir%%${QH_MY_LEVELS_DATA}%%--scene%%Editor%%--script%%${CMAKE_CURRENT_SOURCE_DIR}/scripts/my_levels_play.txt
+  -DCODE=0 -DSTDOUT=passed -DCLEAN=${QH_MY_LEVELS_DATA})
+# DELETE asks first, then removes only that course's file and results; a damaged course beside it
+# is listed as damaged and kept.
+set(QH_MY_LEVELS_DELETE_DATA ${CMAKE_BINARY_DIR}/testdata/my_levels_delete)
+qh_run_expect(script_my_levels_delete
+  -DCMD=$<TARGET_FILE:quillhaven>%%--headless%%--data-dir%%${QH_MY_LEVELS_DELETE_DATA}%%--scene%%Editor%%--script%%${CMAKE_CURRENT_SOURCE_DIR}/scripts/my_levels_delete.txt
+  -DCODE=0 -DSTDOUT=passed -DCLEAN=${QH_MY_LEVELS_DELETE_DATA} -DGARBAGE=${QH_MY_LEVELS_DELETE_DATA}/levels/other.json
+  -DFILE=${QH_MY_LEVELS_DELETE_DATA}/levels/other.json "-DNO_FILE=${QH_MY_LEVELS_DELETE_DATA}/levels/my course.json")
+# A course with a road slab missing: the checker's line for programs says the car fell at the
+# fourth piece, the one with the hole.
+add_test(NAME levelcheck_course_fell_at_piece
+  COMMAND quillhaven-levelcheck --no-stuck ${CMAKE_SOURCE_DIR}/tests/fixtures/courses/hole.json)
+set_tests_properties(levelcheck_course_fell_at_piece PROPERTIES
+  PASS_REGULAR_EXPRESSION "\nresult finished=no [^\n]* failure=fell piece=4\n" TIMEOUT 300)

@@ -80,6 +80,13 @@ struct Row {
     int coinsPicked = 0, coinsReachable = 0, coinsTotal = 0;
     float difficulty = -1;
     int stuckReveals = 0;  // times the stuck watch offered the reset button: never on a clean drive
+    // Where the drive went wrong (level coordinates): the last place the car stood on something
+    // before the fall that cost the last life taken, or where it stood when it first got stuck,
+    // or where it was at the time-out.
+    bool fell = false, stuck = false;
+    eng::Vec3 fellAt{0}, stuckAt{0}, lastAt{0};
+    std::string failure = "error";  // of a course: none, fell, stuck, timeout or error
+    int piece = 0;                  // the editor's piece (from 1) where it failed, 0 unknown
     int cameraInside = 0;  // frames the chase camera stood inside a solid collider
     std::string cameraInsideOf;
 };
@@ -134,6 +141,22 @@ struct HeadlessRun {
     }
 };
 
+// What stopped the drive of a course, and the editor's piece where it happened (while the run's
+// engine still holds the templates the course is read against).
+void FindFailure(Row& r, const std::string& path) {
+    const bool stuckFails = strictStuck && r.stuck;
+    eng::Vec3 at = r.lastAt;
+    if (r.finished && !stuckFails) r.failure = "none";
+    else if (stuckFails) r.failure = "stuck", at = r.stuckAt;
+    else if (r.note.find("failed") != std::string::npos) r.failure = "fell", at = r.fellAt;
+    else if (r.note.find("time out") != std::string::npos) r.failure = r.stuck ? "stuck" : "timeout", at = r.stuck ? r.stuckAt : at;
+    else r.failure = "error";
+    if (r.failure == "none" || r.failure == "error") return;
+    EditorCourse course;
+    std::string error;
+    if (CourseStore::LoadFile(path, course, error)) r.piece = course.PieceAt(at) + 1;
+}
+
 // Plays level `index`, or the course file at `course` when one is given.
 Row Play(int index, double limitSeconds, LevelGallery* gallery, const std::string& course = "") {
     Row row{index, false, 0, 0, 0, ""};
@@ -171,6 +194,14 @@ Row Play(int index, double limitSeconds, LevelGallery* gallery, const std::strin
     }
     if (verbose)
         if (GameManager* gm = GameManager::Instance.Get(); gm && gm->Player) gm->Player->AddComponent<CollisionTrace>();
+    int lives = -1;
+    eng::Vec3 standing{0};  // the last place the car stood on something (world)
+    // Where it first was kFallDrop below that place since (world): a jump's flight never drops so
+    // far below its lip before the landing, a car going over an edge soon does.
+    constexpr float kFallDrop = 4;
+    bool dropping = false;
+    eng::Vec3 droppedAt{0};
+    const int level = CurrentRun().level.Current_Level;
     for (double t = 0; t < limitSeconds; t += dt) {
         engine.Frame(dt);
         GameManager* gm = GameManager::Instance.Get();
@@ -179,6 +210,24 @@ Row Play(int index, double limitSeconds, LevelGallery* gallery, const std::strin
             break;
         }
         row.time = gm->time;
+        if (gm->Player) {
+            const eng::Vec3 p = gm->Player->transform().Position();
+            if (vk::CarController* car = game::PlayerCar::Vehicle(); car && car->AnyWheelGrounded()) {
+                standing = p;
+                dropping = false;
+            } else if (!dropping && p.y < standing.y - kFallDrop) {
+                // Over the edge: the first place well below the road it left.
+                dropping = true;
+                droppedAt = p;
+            }
+            row.lastAt = WorldToLevel(level, p);
+            if (lives >= 0 && gm->_chances < lives) {
+                row.fell = true;
+                row.fellAt = WorldToLevel(level, dropping ? droppedAt : standing);
+                dropping = false;
+            }
+            lives = gm->_chances;
+        }
         if (verbose && gm->Player && (int(t * 60) % (t > verboseFrom && t < verboseFrom + 4 ? 6 : 30)) == 0) {
             const eng::Vec3 p = gm->Player->transform().Position();
             vk::CarController* car = game::PlayerCar::Vehicle();
@@ -189,7 +238,13 @@ Row Play(int index, double limitSeconds, LevelGallery* gallery, const std::strin
                 gm->Player->transform().Up().y);
             if (auto* stunt = dynamic_cast<StuntCarController*>(car); stunt && stunt->isRotate) std::printf("    (spinning in a rotation zone)\n");
         }
-        if (auto* watch = gm->gameObject().GetComponent<StuckWatch>()) row.stuckReveals = watch->Reveals();
+        if (auto* watch = gm->gameObject().GetComponent<StuckWatch>()) {
+            if (watch->Reveals() > 0 && !row.stuck && gm->Player) {
+                row.stuck = true;
+                row.stuckAt = WorldToLevel(level, gm->Player->transform().Position());
+            }
+            row.stuckReveals = watch->Reveals();
+        }
         if (checkCamera) CheckCamera(row);
         row.checkpoints = CurrentRun().level.CheckPoints;
         row.lives = gm->_chances;
@@ -212,6 +267,7 @@ Row Play(int index, double limitSeconds, LevelGallery* gallery, const std::strin
     if (row.cameraInside > 0)
         row.note += (row.note.empty() ? "" : "; ") + std::to_string(row.cameraInside) + " frames with the camera inside " + row.cameraInsideOf;
     if (row.stuckReveals > 0) row.note += (row.note.empty() ? "" : "; ") + std::string("got stuck (reset offered)");
+    if (!course.empty()) FindFailure(row, course);
     return row;
 }
 
@@ -293,6 +349,17 @@ RaceRow PlayRace(int index, double limitSeconds) {
 }
 
 bool IsRace(int index) { return careers::IsRaceLevel(index); }
+
+// One line for programs (the editor's VERIFY) after a course's row:
+//   result finished=no time=31.48 checkpoints=1 lives=0 failure=fell piece=14
+// failure: none, fell, stuck, timeout or error; piece: the editor's piece (counted from 1) where it
+// happened, 0 when unknown (no editor pieces in the file, or no failure).
+std::string CourseResultLine(const Row& r) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "result finished=%s time=%.2f checkpoints=%d lives=%d failure=%s piece=%d",
+                  r.failure == "none" ? "yes" : "no", r.time, r.checkpoints, r.lives, r.failure.c_str(), r.piece);
+    return buf;
+}
 
 }  // namespace
 
@@ -427,6 +494,7 @@ int main(int argc, char** argv) {
         std::snprintf(coins, sizeof coins, "%d/%d/%d", r.coinsPicked, r.coinsReachable, r.coinsTotal);
         std::printf("%s\n%-6s %-9s %-12s %-12d %-5d %-18s %-10s %s\n", path.c_str(), "", r.finished ? "yes" : "no",
                     GameManager::ClockText(r.time).c_str(), r.checkpoints, r.lives, coins, "-", r.note.c_str());
+        std::printf("%s\n", CourseResultLine(r).c_str());
         std::fflush(stdout);
     }
     if (gallery && !gallery->WriteIndex()) return 1;

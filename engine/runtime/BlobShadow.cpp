@@ -53,7 +53,7 @@ bool BlobShadow::Ground(Vec3& point, Vec3& normal, float& height) const {
     if (Physics::ActiveWorld() && HasAnyCollider()) return false;  // nothing below within reach
     point = from - Vec3(0, fallbackDrop, 0);
     normal = {0, 1, 0};
-    height = fallbackDrop;
+    height = std::max(0.0f, fallbackDrop);
     return true;
 }
 

@@ -2,7 +2,8 @@
 // BlobShadow: a soft dark spot on the ground under an object (cars), so jumps read. The ground
 // is found by a ray down through the physics world that skips the object's own colliders (or by
 // a ground probe set in its place); in a scene without colliders the spot lies `fallbackDrop`
-// below the object. The spot fades and grows with height.
+// below the object (above it when negative: a car whose origin lies under the floor its tyres
+// stand on). The spot fades and grows with height.
 #include <functional>
 
 #include "engine/base/Math.h"

@@ -30,8 +30,7 @@ std::string SceneLoader::NameOf(int index) const {
 }
 
 bool SceneLoader::IsBuilt(const std::string& name) const {
-    const int i = IndexOf(name);
-    return i >= 0 && !buildList_[size_t(i)].placeholder;
+    return IndexOf(name) >= 0;
 }
 
 bool SceneLoader::Load(int index) {

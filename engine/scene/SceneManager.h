@@ -17,9 +17,6 @@ using SceneBuilder = std::function<void(Scene&)>;
 struct BuildEntry {
     std::string name;
     SceneBuilder build;
-    // An empty stand-in for a scene that is not made yet: it loads, but callers that would
-    // send the player there can ask first (IsBuilt) and stay where they are.
-    bool placeholder = false;
 };
 
 // An asynchronous load: progress rises to 0.9 while loading, then waits for activation.
@@ -41,7 +38,7 @@ public:
     int SceneCountInBuild() const { return int(buildList_.size()); }
     int IndexOf(const std::string& name) const;  // -1 when absent
     std::string NameOf(int index) const;
-    // In the build list and not a placeholder.
+    // In the build list (a tool's or a test's list may leave scenes out).
     bool IsBuilt(const std::string& name) const;
 
     Scene* Active() const { return active_.get(); }

@@ -1,4 +1,5 @@
 // adsManager: creation, first run, memory classes, analytics and the field description.
+#include "engine/scene/Published.h"
 #include "engine/scene/FieldCodec.h"
 #include "game/ads/adsManager.h"
 
@@ -22,13 +23,10 @@ void adsManager::DebugLog(const std::string& line) const {
 }
 
 void adsManager::OnCreate() {
-    if (Instance && Instance.Get() != this) {
+    if (!eng::KeepFirstCopy(Instance, this)) {
         duplicate_ = true;
-        eng::Destroy(&gameObject());
         return;
     }
-    Instance = this;
-    eng::MakePersistent(&gameObject());
 
     if (IsShowTestAds) {
         BannerAdID = kTestBannerId;
@@ -59,7 +57,7 @@ void adsManager::OnStart() {
 }
 
 void adsManager::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    eng::Unpublish(Instance, this);
 }
 
 void adsManager::AnalyticsInitilization() {

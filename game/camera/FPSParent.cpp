@@ -1,5 +1,6 @@
 #include "game/camera/FPSParent.h"
 
+#include "engine/scene/Published.h"
 #include "engine/systems/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/systems/ui/RectTransform.h"
@@ -8,16 +9,11 @@
 namespace game {
 
 void FPSParent::OnCreate() {
-    if (_Instance && _Instance.Get() != this) {
-        eng::Destroy(&gameObject());
-        return;
-    }
-    _Instance = this;
-    eng::MakePersistent(&gameObject());
+    if (!eng::KeepFirstCopy(_Instance, this)) return;
 }
 
 void FPSParent::OnDestroy() {
-    if (_Instance.Get() == this) _Instance.Reset();
+    eng::Unpublish(_Instance, this);
 }
 
 void FPSParent::OnUpdate() {

@@ -61,6 +61,7 @@ bool CourseCheckRun::Start(const std::string& checker, const std::string& course
     pid_ = pid;
     fd_ = fds[0];
     out_.clear();
+    failedPiece_ = 0;
     return true;
 }
 
@@ -81,7 +82,27 @@ bool CourseCheckRun::Poll(std::string& result) {
     waitpid(pid_, nullptr, 0);
     pid_ = -1;
     result = Summary(out_);
+    failedPiece_ = FailedPiece(out_);
     return true;
+}
+
+std::string CourseCheckRun::ResultValue(const std::string& output, const std::string& key) {
+    // The checker's line for programs: "result finished=no ... failure=fell piece=14".
+    std::istringstream lines(output);
+    std::string line, value;
+    while (std::getline(lines, line)) {
+        if (line.rfind("result ", 0) != 0) continue;
+        std::istringstream words(line.substr(7));
+        for (std::string w; words >> w;)
+            if (w.size() > key.size() && w.compare(0, key.size() + 1, key + "=") == 0) value = w.substr(key.size() + 1);
+    }
+    return value;
+}
+
+int CourseCheckRun::FailedPiece(const std::string& output) {
+    const std::string v = ResultValue(output, "piece");
+    if (v.empty() || v.size() > 6 || v.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stoi(v);
 }
 
 std::string CourseCheckRun::Summary(const std::string& output) {
@@ -104,6 +125,15 @@ std::string CourseCheckRun::Summary(const std::string& output) {
     if (time.size() == 8 && time.compare(0, 3, "00:") == 0) time = time.substr(3);
     if (finished == "yes")
         return "Finished in " + time + ", " + lives + (lives == "1" ? " life left" : " lives left");
+    // Where it went wrong, when the checker could tell.
+    const std::string at = " at piece " + std::to_string(FailedPiece(output));
+    const std::string cps = ", " + checkpoints + (checkpoints == "1" ? " checkpoint" : " checkpoints");
+    if (FailedPiece(output) > 0) {
+        const std::string failure = ResultValue(output, "failure");
+        if (failure == "fell") return "Fell" + at + " after " + time + cps;
+        if (failure == "stuck") return "Got stuck" + at + " after " + time + cps;
+        if (failure == "timeout") return "Did not reach the finish in " + time + "; last" + at;
+    }
     return "The autopilot did not finish (" + (note.empty() ? std::string("stopped") : note) + ") after " + time +
            ", " + checkpoints + (checkpoints == "1" ? " checkpoint" : " checkpoints");
 }

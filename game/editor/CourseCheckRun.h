@@ -26,6 +26,12 @@ public:
     // The line to show for the checker's output: "Finished in 01:12, 3 lives left", or what
     // stopped the autopilot.
     static std::string Summary(const std::string& output);
+    // The piece (counted from 1) where the finished check's drive fell or stuck, 0 when none.
+    int FailedPieceOfLastCheck() const { return failedPiece_; }
+    // From the checker's output: the value of `key` on its "result" line ("" when absent), and
+    // the failed piece (0 when none or unknown).
+    static std::string ResultValue(const std::string& output, const std::string& key);
+    static int FailedPiece(const std::string& output);
     // The level checker beside the running game's executable.
     static std::string CheckerPath();
 
@@ -33,6 +39,7 @@ private:
     pid_t pid_ = -1;
     int fd_ = -1;
     std::string out_;
+    int failedPiece_ = 0;
 };
 
 }  // namespace game

@@ -67,9 +67,16 @@ bool CourseStore::Save(const std::string& name, const EditorCourse& course, std:
 
 bool CourseStore::Load(const std::string& name, EditorCourse& course, std::string& error) {
     if (!ValidName(name, error)) return false;
-    const std::string path = PathFor(name);
+    return LoadFile(PathFor(name), course, error);
+}
+
+bool CourseStore::LoadFile(const std::string& path, EditorCourse& course, std::string& error) {
     std::string text;
-    if (!eng::SafeFile::Read(path, LevelFile::kMaxFileBytes, text, error, eng::SafeFile::Links::Refuse)) return false;
+    const std::string root = eng::DataPaths::Root();
+    const bool inData = path.compare(0, root.size() + 1, root + "/") == 0;
+    if (!eng::SafeFile::Read(path, LevelFile::kMaxFileBytes, text, error,
+                             inData ? eng::SafeFile::Links::Refuse : eng::SafeFile::Links::Follow))
+        return false;
     LevelFile lf;
     if (!CheckText(text, path, lf, error)) return false;
     // Already read within the level reader's limits; now for the editor's own list.
@@ -80,6 +87,17 @@ bool CourseStore::Load(const std::string& name, EditorCourse& course, std::strin
         return false;
     }
     course = std::move(loaded);
+    return true;
+}
+
+bool CourseStore::Remove(const std::string& name, std::string& error) {
+    if (!ValidName(name, error)) return false;
+    const std::string path = PathFor(name);
+    std::error_code ec;
+    if (!std::filesystem::remove(path, ec)) {
+        error = "levels/" + name + ".json: " + (ec ? ec.message() : std::string("no such course"));
+        return false;
+    }
     return true;
 }
 

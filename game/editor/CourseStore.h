@@ -32,8 +32,14 @@ public:
     // Reads a course file anywhere (the level checker takes any path) as a level; false with one
     // message. Links are refused inside the data folder.
     static bool ReadLevel(const std::string& path, LevelFile& out, std::string& error);
+    // Reads a course file anywhere (the level checker) into an editor course; false with one
+    // message. Links are refused inside the data folder.
+    static bool LoadFile(const std::string& path, EditorCourse& course, std::string& error);
     // Reads the player's course `name` into the editor; false with one message.
     static bool Load(const std::string& name, EditorCourse& course, std::string& error);
+    // Removes the course file `name` (the file itself: a link there is removed, never followed);
+    // false with one message when there is none or it cannot be removed.
+    static bool Remove(const std::string& name, std::string& error);
     // The names of the courses in the folder, sorted.
     static std::vector<std::string> List();
 };

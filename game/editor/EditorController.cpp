@@ -57,7 +57,15 @@ void EditorController::ClearDrawn() {
 void EditorController::OnUpdate() {
     sinceAutosave_ += eng::Time::UnscaledDeltaTime();
     if (dirty_ && sinceAutosave_ >= autosaveSeconds) Autosave();
-    if (std::string result; check_ && check_->Poll(result)) Say(result);
+    if (std::string result; check_ && check_->Poll(result)) {
+        // A drive that went wrong selects the piece where it did, so the marker stands on it.
+        const int piece = check_->FailedPieceOfLastCheck() - 1;
+        if (piece >= 0 && piece < int(Session().Pieces().size())) {
+            Session().Select(piece);
+            Changed("");
+        }
+        Say(result);
+    }
     // Keys beside the buttons: Ctrl+Z / Ctrl+Y, Delete, Tab through the pieces, the arrows to
     // step the selected prop (in its own frame).
     using eng::Input;
@@ -234,17 +242,33 @@ void EditorController::Say(const std::string& text) {
 
 std::string EditorController::AutosavePath() { return eng::DataPaths::Root() + "/editor/autosave.json"; }
 
+bool EditorController::WriteAutosave(std::string& error) {
+    const std::string text = Session().ToText();
+    return eng::SafeFile::MakeFolders(eng::DataPaths::Root(), "editor", error) &&
+           eng::SafeFile::Replace(AutosavePath(), text.data(), text.size(), error);
+}
+
 void EditorController::Autosave() {
     sinceAutosave_ = 0;
     dirty_ = false;
-    const std::string text = Session().ToText();
     std::string error;
-    if (!eng::SafeFile::MakeFolders(eng::DataPaths::Root(), "editor", error) ||
-        !eng::SafeFile::Replace(AutosavePath(), text.data(), text.size(), error)) {
+    if (!WriteAutosave(error)) {
         eng::Log::Warning("Editor: autosave failed: ", error);
         return;
     }
     ++autosaves;
+}
+
+bool EditorController::OpenOnDesk(const std::string& name, std::string& error) {
+    EditorCourse loaded;
+    if (!CourseStore::Load(name, loaded, error)) return false;
+    if (!Session().Pieces().empty() && !WriteAutosave(error)) {
+        error = "The course on the desk could not be kept: " + error;
+        return false;
+    }
+    Session() = std::move(loaded);
+    SessionName() = name;
+    return true;
 }
 
 void EditorController::Changed(const std::string& what) {

@@ -46,6 +46,10 @@ public:
 
     // Where the autosave goes.
     static std::string AutosavePath();
+    // Puts the saved course `name` on the desk (its edit history starts afresh); saves go under
+    // that name from then on. A course already on the desk is written to the autosave file
+    // first, so nothing of it is lost. false with one message when the file does not read.
+    static bool OpenOnDesk(const std::string& name, std::string& error);
 
     void OnStart() override;
     void OnUpdate() override;
@@ -87,6 +91,8 @@ private:
     void MoveSelected(const eng::Vec3& delta);
 
     void Autosave();
+    // Writes the desk's course to the autosave file; false with the reason.
+    static bool WriteAutosave(std::string& error);
 
     void ClearDrawn();
 

@@ -41,13 +41,18 @@ void LayRoad(CourseCursor& c, const EditorPiece& p) {
 }
 
 // Lays `pieces` into `out`; `starts` (when given) gets each piece's snapping point.
+// `routeOf` (when given) gets, for each route point laid, the index of the piece that laid it
+// (-1 for the points of the base level).
 void LayOut(const LevelFile* base, const std::vector<EditorPiece>& pieces, LevelFile& out, std::vector<eng::Vec3>* starts,
-            eng::Vec3* end = nullptr, float* endYaw = nullptr) {
+            eng::Vec3* end = nullptr, float* endYaw = nullptr, std::vector<int>* routeOf = nullptr) {
     CourseCursor c = base ? CourseCursor(out, *base) : CourseCursor(out);
-    for (const EditorPiece& p : pieces) {
+    if (routeOf) routeOf->assign(out.route.size(), -1);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const EditorPiece& p = pieces[i];
         if (starts) starts->push_back(IsRoadPiece(p.kind) ? c.Position() : p.position);
         if (IsRoadPiece(p.kind)) LayRoad(c, p);
         else c.Add(PropTemplate(p.kind), p.position, p.yaw);
+        if (routeOf) routeOf->resize(out.route.size(), int(i));
     }
     if (end) *end = c.Position();
     if (endYaw) *endYaw = c.Yaw();
@@ -158,6 +163,27 @@ eng::Vec3 EditorCourse::StartOf(int index) const {
     std::vector<eng::Vec3> starts;
     LayOut(Base(), pieces_, scratch, &starts);
     return index >= 0 && index < int(starts.size()) ? starts[index] : eng::Vec3(0);
+}
+
+int EditorCourse::PieceAt(const eng::Vec3& point) const {
+    // The route's stretch nearest the point: each stretch runs to a point some piece laid.
+    LevelFile lf;
+    std::vector<int> owner;
+    LayOut(Base(), pieces_, lf, nullptr, nullptr, nullptr, &owner);
+    int best = -1;
+    float bestDistance = 0;
+    for (size_t k = 1; k < lf.route.size(); ++k) {
+        const eng::Vec3 a = lf.route[k - 1].position, b = lf.route[k].position;
+        const eng::Vec3 ab = b - a;
+        const float len2 = glm::dot(ab, ab);
+        const float t = len2 > 0 ? std::clamp(glm::dot(point - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+        const float d = glm::length(point - (a + ab * t));
+        if (owner[k] >= 0 && (best < 0 || d < bestDistance)) {
+            best = owner[k];
+            bestDistance = d;
+        }
+    }
+    return best;
 }
 
 LevelFile EditorCourse::Export() const {

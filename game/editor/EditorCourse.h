@@ -47,6 +47,10 @@ public:
     // Where the road piece at `index` starts (its snapping point).
     eng::Vec3 StartOf(int index) const;
 
+    // The road piece whose stretch of the route passes nearest `point` (level units): where a
+    // car that fell or stuck there was. -1 when the course has no route of its own.
+    int PieceAt(const eng::Vec3& point) const;
+
     // The course as a level: every piece laid in order, the route along the road's centre line.
     LevelFile Export() const;
     // The file's text: the level plus the editor's own list of pieces (key "editor"), which the

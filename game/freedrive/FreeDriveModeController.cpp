@@ -1,5 +1,6 @@
 #include "game/freedrive/FreeDriveModeController.h"
 
+#include "engine/scene/Published.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/FieldCodec.h"
@@ -27,7 +28,7 @@ void FreeDriveModeController::OnCreate() {
 }
 
 void FreeDriveModeController::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    eng::Unpublish(Instance, this);
 }
 
 void FreeDriveModeController::GenerateFreeDrive() {

@@ -1,5 +1,6 @@
 #include "game/garage/CameraMove.h"
 
+#include "engine/scene/Published.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/systems/input/Input.h"
@@ -18,7 +19,7 @@ void CameraMove::OnStart() {
 }
 
 void CameraMove::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
+    eng::Unpublish(instance, this);
 }
 
 void CameraMove::OnUpdate() {

@@ -21,6 +21,11 @@ inline int Wrapped(int current, int step, int count) {
     return next;
 }
 
+// The price of car `vehicle` in `prices`; 0 for a car the list does not price.
+inline int PriceOf(int vehicle, const std::vector<int>& prices) {
+    return vehicle >= 0 && vehicle < int(prices.size()) ? prices[size_t(vehicle)] : 0;
+}
+
 // The roster's start: the interface volume is opened when "Sound" is on, a missing
 // "CurrentVehicle" is written as 0, and the stored car comes back, car 0 for an index past the
 // roster (a damaged store, a roster that shrank).

@@ -1,6 +1,7 @@
 // carSelection: the roster side — start, the availability check, browsing with wrap-around (each
 // step resets the restyling), buying with coins, Continue into the mode's gameplay scene, Back,
 // the watch-video button and the interface slide.
+#include "engine/scene/Published.h"
 #include "engine/scene/FieldCodec.h"
 #include "game/garage/carSelection.h"
 
@@ -65,7 +66,7 @@ void carSelection::OnStart() {
 }
 
 void carSelection::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
+    eng::Unpublish(instance, this);
 }
 
 void carSelection::ShowCar(int index) {
@@ -79,8 +80,7 @@ void carSelection::check_Available_Vehicle() {
     ShowRimSet(Picks()._currentRim, true);
     if (!Owned(Picks().CurrentVehicle)) {
         NextBuyWatchVid_activity(true, false, false);
-        const int price =
-            Picks().CurrentVehicle < int(VehiclePrice.size()) ? VehiclePrice[size_t(Picks().CurrentVehicle)] : 0;
+        const int price = roster::PriceOf(Picks().CurrentVehicle, VehiclePrice);
         if (VehiclePriceText) VehiclePriceText->SetText(CoinText(price));
     } else {
         NextBuyWatchVid_activity(false, true, false);

@@ -1,4 +1,5 @@
 // garageManager: the roster rules of the stand-alone garage scene.
+#include "engine/scene/Published.h"
 #include "engine/scene/FieldCodec.h"
 #include "game/garage/garageManager.h"
 
@@ -28,7 +29,7 @@ void garageManager::OnCreate() {
 }
 
 void garageManager::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
+    eng::Unpublish(instance, this);
 }
 
 void garageManager::OnStart() {
@@ -53,9 +54,7 @@ void garageManager::check_Available_Vehicle() {
     if (!roster::Owned(CurrentRun().garageRoster.CurrentVehicle)) {
         SetShown(StoreBuyBtn, true);
         SetShown(StoreNextBtn, false);
-        const int price = CurrentRun().garageRoster.CurrentVehicle < int(VehiclePrice.size())
-                              ? VehiclePrice[size_t(CurrentRun().garageRoster.CurrentVehicle)]
-                              : 0;
+        const int price = roster::PriceOf(CurrentRun().garageRoster.CurrentVehicle, VehiclePrice);
         if (VehiclePriceText) VehiclePriceText->SetText(CoinText(price));
     } else {
         SetShown(StoreBuyBtn, false);

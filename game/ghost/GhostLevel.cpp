@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/scene/Published.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
@@ -32,7 +33,7 @@ GhostLevel::~GhostLevel() = default;
 void GhostLevel::OnCreate() { Instance = this; }
 
 void GhostLevel::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    eng::Unpublish(Instance, this);
 }
 
 void GhostLevel::OnStart() {
@@ -45,9 +46,10 @@ void GhostLevel::OnStart() {
     const bool asked = raceAgainst && raceAgainst->level == level;
     if (asked) against_ = std::move(raceAgainst);
     raceAgainst.reset();
-    // A test drive's course is not the shipped level of its index: no ghost of that level.
+    // A test drive's course is not the shipped level of its index: no ghost of that level. A
+    // player's saved course races its own kept run.
     const bool ghostsOn = eng::Prefs::GetInt(SaveKeys::Ghost, 1) != 0 && !CurrentRun().launch.gamePlay.testDrive;
-    if (!against_ && ghostsOn) against_ = GhostStore::Load(level);
+    if (!against_ && ghostsOn) against_ = GhostStore::LoadAt(KeptRunPath(), level);
     if (eng::GameObject* player = PlayerCar::Object(); against_ && player && (asked || ghostsOn)) {
         ghost_ = GhostCar::Build(*gameObject().GetScene(), *player);
         ghost_->Show(GhostPlayback(*against_).At(0));
@@ -90,6 +92,11 @@ void GhostLevel::OnUpdate() {
     }
 }
 
+std::string GhostLevel::KeptRunPath() {
+    return CurrentRun().launch.gamePlay.courseName.empty() ? GhostStore::PathFor(CurrentRun().level.Current_Level)
+                                               : GhostStore::PathForCourse(CurrentRun().launch.gamePlay.courseName);
+}
+
 double GhostLevel::ClockSeconds() const { return recorder_ ? recorder_->Steps() * GhostRun::kStepSeconds : 0; }
 
 const GhostRun* GhostLevel::Recorded() const { return recorder_ ? &recorder_->Run() : nullptr; }
@@ -124,7 +131,7 @@ void GhostLevel::OnFinish() {
     recorder_->Finish(PlayerPose());
     const GhostRun& run = recorder_->Run();
     lastRun_ = run;
-    kept_ = !CurrentRun().launch.gamePlay.testDrive && GhostStore::KeepIfBetter(run);
+    kept_ = !CurrentRun().launch.gamePlay.testDrive && GhostStore::KeepIfBetterAt(KeptRunPath(), run);
     // The kept run to compare with is the one on file before this run, or the one raced.
     std::string line;
     if (against_) line = SplitLabel(run.FinishSeconds() - against_->FinishSeconds());

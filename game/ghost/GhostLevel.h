@@ -6,6 +6,7 @@
 // finish lines tell it when the player's car passes them.
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -49,6 +50,10 @@ public:
 
     // "-0.42" when ahead, "+1.10" when behind (seconds, two decimals; a tie is "0.00").
     static std::string SplitLabel(double difference);
+
+    // Where this run's level keeps its best run: the shipped level's file, or the player's
+    // course's own when one is played.
+    static std::string KeptRunPath();
 
     // The level clock in seconds (physics steps of play so far).
     double ClockSeconds() const;

@@ -6,11 +6,16 @@
 #include "engine/base/SafeFile.h"
 #include "engine/systems/storage/AtomicFile.h"
 #include "engine/systems/storage/DataPaths.h"
+#include "game/state/SaveKeys.h"
 
 namespace game {
 
 std::string GhostStore::PathFor(int level) {
     return eng::DataPaths::Resolve("ghosts/level_" + std::to_string(level) + ".ghost");
+}
+
+std::string GhostStore::PathForCourse(const std::string& name) {
+    return eng::DataPaths::Resolve("ghosts/course_" + SaveKeys::CourseId(name) + ".ghost");
 }
 
 std::optional<GhostRun> GhostStore::LoadFile(const std::string& path, std::string& error) {
@@ -24,8 +29,9 @@ std::optional<GhostRun> GhostStore::LoadFile(const std::string& path, std::strin
     return run;
 }
 
-std::optional<GhostRun> GhostStore::Load(int level) {
-    const std::string path = PathFor(level);
+std::optional<GhostRun> GhostStore::Load(int level) { return LoadAt(PathFor(level), level); }
+
+std::optional<GhostRun> GhostStore::LoadAt(const std::string& path, int level) {
     if (path.empty()) return std::nullopt;
     std::error_code ec;
     std::string error;
@@ -49,8 +55,9 @@ std::optional<GhostRun> GhostStore::Load(int level) {
     return run;
 }
 
-bool GhostStore::Write(const GhostRun& run) {
-    const std::string path = PathFor(run.level);
+bool GhostStore::Write(const GhostRun& run) { return WriteAt(PathFor(run.level), run); }
+
+bool GhostStore::WriteAt(const std::string& path, const GhostRun& run) {
     if (path.empty()) return false;
     std::string error;
     // The folder is made one real folder at a time: a link planted as ghosts/ is refused.
@@ -62,10 +69,21 @@ bool GhostStore::Write(const GhostRun& run) {
     return true;
 }
 
-bool GhostStore::KeepIfBetter(const GhostRun& run) {
+bool GhostStore::KeepIfBetter(const GhostRun& run) { return KeepIfBetterAt(PathFor(run.level), run); }
+
+bool GhostStore::KeepIfBetterAt(const std::string& path, const GhostRun& run) {
     if (run.finishSteps == 0 || run.samples.empty()) return false;
-    if (std::optional<GhostRun> kept = Load(run.level); kept && kept->finishSteps <= run.finishSteps) return false;
-    return Write(run);
+    if (std::optional<GhostRun> kept = LoadAt(path, run.level); kept && kept->finishSteps <= run.finishSteps) return false;
+    return WriteAt(path, run);
+}
+
+bool GhostStore::ForgetCourse(const std::string& name) {
+    const std::string path = PathForCourse(name);
+    if (path.empty()) return true;
+    std::error_code ec;
+    std::filesystem::remove(path, ec);  // a link is removed itself, not its target
+    if (ec) eng::Log::Warning("ghost: could not remove ", path, ": ", ec.message());
+    return !ec;
 }
 
 }  // namespace game

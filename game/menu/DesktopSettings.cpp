@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Published.h"
 #include "engine/systems/audio/AudioMixer.h"
 #include "engine/base/Log.h"
 #include "engine/systems/input/Input.h"
@@ -16,17 +17,12 @@
 namespace game {
 
 void DesktopSettings::OnCreate() {
-    if (Instance && Instance.Get() != this) {
-        eng::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    eng::MakePersistent(&gameObject());
+    if (!eng::KeepFirstCopy(Instance, this)) return;
     Apply();
 }
 
 void DesktopSettings::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    eng::Unpublish(Instance, this);
 }
 
 void DesktopSettings::OnUpdate() {

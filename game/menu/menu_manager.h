@@ -78,9 +78,6 @@ public:
     // Small devices (this much system memory or less) keep part of the garage scenery hidden.
     static constexpr int kSmallDeviceMemoryMb = 1100;
     static constexpr int kFreeCoinsReward = 1000;
-    // Continue in a mode whose scene this build does not have yet.
-    static constexpr const char* kRacesComingToast = "Races are coming soon";
-    static constexpr const char* kFreeDriveComingToast = "Free drive is coming soon";
 
     // --- Hooks and panels (menu_manager_Panels.cpp) ---
     void OnCreate() override;
@@ -90,6 +87,11 @@ public:
     void PanelActivity(bool isMenu, bool isMode, bool isLevelSelection, bool isSetting, bool isQuite, bool isLoading,
                        bool isPrivacyPolicy, bool isRateUS, bool isModeLock, bool isCarSelection, bool isSplashLoading,
                        bool isMore);
+    // The panels of PanelActivity, in its argument order.
+    enum class Panel { Menu, Mode, LevelSelection, Setting, Quite, Loading, PrivacyPolicy, RateUS, ModeLock,
+                       CarSelection, SplashLoading, More, None };
+    // PanelActivity with only that panel's flag set (None: every panel hidden).
+    void ShowAlone(Panel panel);
     void AcceptPrivacyPolicy();
     void ActivateMainMenu();
     void PlayBtn_Menu();
@@ -162,10 +164,10 @@ public:
     void LoadScene();
     void OnBackBtn();
     void DeactivatGarrage();
-    // The customizing garage ("garage" scene) on the car shown here, and the way back into this
-    // garage on the car shown there.
-    void Customize_Btn();
-    void ReturnFromCustomizeGarage();
+    // Shows car `index` on the platter, alone.
+    void ShowVehicle(int index);
+    // The scene Continue loads for a mode.
+    static std::string GamePlaySceneFor(int mode);
 
     static void Describe(eng::ClassInfo<menu_manager>& c);
 
@@ -177,12 +179,6 @@ private:
     eng::Sequence _waitUntil(float d_time);
     eng::Sequence ActivateGarrageObjects();
     eng::Sequence onNextBtn();
-    // The panels of PanelActivity, in its argument order.
-    enum class Panel { Menu, Mode, LevelSelection, Setting, Quite, Loading, PrivacyPolicy, RateUS, ModeLock,
-                       CarSelection, SplashLoading, More, None };
-    // PanelActivity with only that panel's flag set (None: every panel hidden).
-    void ShowAlone(Panel panel);
-    void ShowVehicle(int index);
     void WriteStartKeys();
     // Opens `level` by try-for-free (the unlock and its mark saved together); whether it landed.
     bool OpenForFree(int level);

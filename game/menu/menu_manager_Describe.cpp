@@ -38,7 +38,6 @@ void menu_manager::Describe(eng::ClassInfo<menu_manager>& c) {
         .Method("BackBtn", &menu_manager::BackBtn)
         .Method("EnableDummyLoading", &menu_manager::EnableDummyLoading)
         .Method("ShowBanner", &menu_manager::ShowBanner)
-        .Method("Customize_Btn", &menu_manager::Customize_Btn)
         .Method("UpdateCashText", &menu_manager::UpdateCashText)
         .Method("QuitYes_Quit", &menu_manager::QuitYes_Quit)
         .Method("GetFreeCoins", &menu_manager::GetFreeCoins)

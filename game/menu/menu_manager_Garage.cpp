@@ -2,21 +2,15 @@
 // buying with coins, Continue into the mode's gameplay scene, and Back.
 #include "game/garage/Roster.h"
 #include "engine/systems/audio/AudioSource.h"
-#include "engine/base/Log.h"
 #include "engine/systems/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/ui/Text.h"
-#include "game/ads/ShowToast.h"
 #include "game/ads/adsManager.h"
-#include "game/garage/GaragePalettes.h"
 #include "game/garage/PurchaseConfirm.h"
 #include "game/garage/PurchaseMoment.h"
 #include "game/menu/menu_manager.h"
-
-#include "game/garage/PurchaseConfirm.h"
-#include "game/garage/PurchaseMoment.h"
 #include "game/menu/sound.h"
 #include "game/state/Careers.h"
 #include "game/state/CoinText.h"
@@ -29,7 +23,6 @@ namespace {
 void SetShown(const eng::Ref<eng::GameObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
-bool Owned(int vehicle) { return eng::Prefs::GetString(SaveKeys::Vehicle(vehicle)) == SaveKeys::Purchased; }
 }  // namespace
 
 eng::Sequence menu_manager::ActivateGarrageObjects() {
@@ -60,12 +53,10 @@ void menu_manager::ShowVehicle(int index) {
 }
 
 void menu_manager::check_Available_Vehicle() {
-    if (!Owned(CurrentRun().menu.CurrentVehicle)) {
+    if (!roster::Owned(CurrentRun().menu.CurrentVehicle)) {
         SetShown(StoreBuyBtn, true);
         SetShown(StoreNextBtn, false);
-        const int price = CurrentRun().menu.CurrentVehicle < int(VehiclePrice.size())
-                              ? VehiclePrice[size_t(CurrentRun().menu.CurrentVehicle)]
-                              : 0;
+        const int price = roster::PriceOf(CurrentRun().menu.CurrentVehicle, VehiclePrice);
         if (VehiclePriceText) VehiclePriceText->SetText(CoinText(price));
     } else {
         SetShown(StoreBuyBtn, false);
@@ -78,8 +69,7 @@ void menu_manager::Next_vehicle() {
     sound::PlayCarSwitching();
     const int count = int(Vehicles.size());
     if (count == 0) return;
-    CurrentRun().menu.CurrentVehicle =
-        CurrentRun().menu.CurrentVehicle + 1 > count - 1 ? 0 : CurrentRun().menu.CurrentVehicle + 1;
+    CurrentRun().menu.CurrentVehicle = roster::Wrapped(CurrentRun().menu.CurrentVehicle, 1, count);
     ShowVehicle(CurrentRun().menu.CurrentVehicle);
     check_Available_Vehicle();
 }
@@ -88,8 +78,7 @@ void menu_manager::Previous_vehicle() {
     sound::PlayCarSwitching();
     const int count = int(Vehicles.size());
     if (count == 0) return;
-    CurrentRun().menu.CurrentVehicle =
-        CurrentRun().menu.CurrentVehicle - 1 < 0 ? count - 1 : CurrentRun().menu.CurrentVehicle - 1;
+    CurrentRun().menu.CurrentVehicle = roster::Wrapped(CurrentRun().menu.CurrentVehicle, -1, count);
     ShowVehicle(CurrentRun().menu.CurrentVehicle);
     check_Available_Vehicle();
 }
@@ -125,16 +114,7 @@ void menu_manager::CompletePurchase() {
 
 void menu_manager::UpdatePriceText() { UpdateCashText(); }
 
-void menu_manager::onNext_vehicleSel() {
-    // Modes whose gameplay scene is still a stand-in in this build stay in the garage.
-    if (!eng::SceneManager::IsSceneBuilt(careers::GamePlaySceneOf(CurrentRun().menu.CurrentMode))) {
-        sound::PlayNext();
-        ShowToast::showToastMessage(CurrentRun().menu.CurrentMode == careers::kRaceMode ? kRacesComingToast
-                                                                                        : kFreeDriveComingToast);
-        return;
-    }
-    StartSequence(onNextBtn());
-}
+void menu_manager::onNext_vehicleSel() { StartSequence(onNextBtn()); }
 
 eng::Sequence menu_manager::onNextBtn() {
     eng::Prefs::SetInt(SaveKeys::CurrentVehicle, CurrentRun().menu.CurrentVehicle);
@@ -172,39 +152,6 @@ void menu_manager::OnBackBtn() {
 void menu_manager::DeactivatGarrage() {
     for (auto& o : garrageObjects) SetShown(o, false);
     for (auto& v : Vehicles) SetShown(v, false);
-}
-
-void menu_manager::Customize_Btn() {
-    sound::PlayNext();
-    if (!eng::SceneManager::IsSceneBuilt("garage")) return;
-    // A broken palette file keeps the player here with one message, instead of a garage
-    // without its colours.
-    GaragePalettes palettes;
-    std::string error;
-    if (!GaragePalettes::Load(GaragePalettes::DefaultPath(), palettes, error)) {
-        eng::Log::Error(error);
-        eng::Platform::ShowToast("The garage could not be opened");
-        return;
-    }
-    CurrentRun().customizingGarage.CurrentVehicle = CurrentRun().menu.CurrentVehicle;
-    DeactivatGarrage();
-    ShowAlone(Panel::Loading);
-    eng::SceneManager::LoadSceneAsync("garage");
-}
-
-void menu_manager::ReturnFromCustomizeGarage() {
-    CurrentRun().customizingGarage.toMenuGarage = false;
-    CurrentRun().menu.isCarBack = false;  // this garage opens again instead of the level list
-    ShowAlone(Panel::CarSelection);
-    ActivateGarrage();
-    GarrageStarter();
-    // Back on the car that the customizing garage showed.
-    if (CurrentRun().customizingGarage.CurrentVehicle >= 0 &&
-        CurrentRun().customizingGarage.CurrentVehicle < int(Vehicles.size())) {
-        CurrentRun().menu.CurrentVehicle = CurrentRun().customizingGarage.CurrentVehicle;
-        ShowVehicle(CurrentRun().menu.CurrentVehicle);
-        check_Available_Vehicle();
-    }
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/systems/ui/Scrollbar.h"
 #include "engine/systems/ui/Text.h"
 #include "game/ads/adsManager.h"
+#include "game/menu/CustomizeEntry.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/ProfileCreator.h"
 #include "game/menu/sound.h"
@@ -19,6 +20,7 @@
 #include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/SaveNotices.h"
+#include "engine/scene/Published.h"
 
 namespace game {
 
@@ -47,8 +49,8 @@ void menu_manager::OnStart() {
     // The first panel, from what the last scene left behind.
     if (eng::Prefs::GetInt(SaveKeys::PrivacyPolicyAccepted) != 1) {
         ShowAlone(Panel::PrivacyPolicy);
-    } else if (CurrentRun().customizingGarage.toMenuGarage) {
-        ReturnFromCustomizeGarage();
+    } else if (CustomizeEntry::Returning()) {
+        CustomizeEntry::ReturnFromCustomizeGarage(*this);
     } else if (CurrentRun().menu.canShowSplash) {
         ShowAlone(Panel::SplashLoading);
         CurrentRun().menu.canShowSplash = false;
@@ -119,10 +121,7 @@ void menu_manager::OnUpdate() {
 }
 
 void menu_manager::OnDestroy() {
-    if (instance.Get() == this) {
-        instance.Reset();
-        CurrentRun().ads.MenuRewardHandler = nullptr;
-    }
+    if (eng::Unpublish(instance, this)) CurrentRun().ads.MenuRewardHandler = nullptr;
 }
 
 void menu_manager::PanelActivity(bool isMenu, bool isMode, bool isLevelSelection, bool isSetting, bool isQuite,

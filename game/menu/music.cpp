@@ -1,5 +1,6 @@
 #include "game/menu/music.h"
 
+#include "engine/scene/Published.h"
 #include "engine/systems/audio/AudioClipCodec.h"
 #include "engine/systems/audio/AudioSource.h"
 #include "engine/runtime/Engine.h"
@@ -16,12 +17,7 @@ bool music::UsesGamePlayTrack(const std::string& scene) {
 }
 
 void music::OnCreate() {
-    if (Instance && Instance.Get() != this) {
-        eng::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    eng::MakePersistent(&gameObject());
+    if (!eng::KeepFirstCopy(Instance, this)) return;
     connection_ = eng::Engine::Current().Scenes().activeSceneChanged.Connect(
         [this](const std::string&, eng::Scene& scene) { OnSceneChanged(scene); });
 }
@@ -30,7 +26,7 @@ void music::OnDestroy() {
     if (connection_ && eng::Engine::HasCurrent())
         eng::Engine::Current().Scenes().activeSceneChanged.Disconnect(connection_);
     connection_ = 0;
-    if (Instance.Get() == this) Instance.Reset();
+    eng::Unpublish(Instance, this);
 }
 
 void music::OnSceneChanged(eng::Scene& scene) {

@@ -1,5 +1,6 @@
 #include "game/menu/sound.h"
 
+#include "engine/scene/Published.h"
 #include "engine/systems/audio/AudioClipCodec.h"
 #include "engine/systems/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
@@ -9,16 +10,11 @@
 namespace game {
 
 void sound::OnCreate() {
-    if (Instance && Instance.Get() != this) {
-        eng::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    eng::MakePersistent(&gameObject());
+    if (!eng::KeepFirstCopy(Instance, this)) return;
 }
 
 void sound::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    eng::Unpublish(Instance, this);
 }
 
 void sound::Play(const eng::AudioClip* clip, float volume, bool centre) {

@@ -1,5 +1,6 @@
 #include "game/menu/start_Ani.h"
 
+#include "engine/scene/Published.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/FieldCodec.h"
@@ -26,7 +27,7 @@ void start_Ani::OnCreate() {
 }
 
 void start_Ani::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
+    eng::Unpublish(instance, this);
 }
 
 changeCamAngleDis* start_Ani::Picked() const {

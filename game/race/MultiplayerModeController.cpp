@@ -1,5 +1,6 @@
 // The race set-up and start: placing the player and the level, spawning the computer cars with
 // their names, the start button, the end of the countdown and the release of the cars.
+#include "engine/scene/Published.h"
 #include "engine/scene/FieldCodec.h"
 #include "game/race/MultiplayerModeController.h"
 
@@ -34,7 +35,7 @@ void MultiplayerModeController::OnCreate() {
 }
 
 void MultiplayerModeController::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    eng::Unpublish(Instance, this);
 }
 
 void MultiplayerModeController::OnUpdate() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Published.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/systems/storage/Prefs.h"
@@ -23,7 +24,7 @@ std::string Row(int position, const std::string& name) { return std::to_string(p
 void RankManager::OnCreate() { instance = this; }
 
 void RankManager::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
+    eng::Unpublish(instance, this);
 }
 
 void RankManager::GenerateGamePlayRank() {

@@ -14,11 +14,6 @@
 
 namespace game {
 
-namespace {
-// Placeholder for scenes not built yet: an empty scene of the right name.
-void EmptyScene(eng::Scene&) {}
-}  // namespace
-
 void InstallBuildList(eng::SceneLoader& loader) {
     std::vector<eng::BuildEntry> scenes{
         {"splash", BuildSplashScene},
@@ -33,12 +28,7 @@ void InstallBuildList(eng::SceneLoader& loader) {
         {"PropsShowcase", PropsShowcase::Build},
         {"Editor", BuildEditorScene},
     };
-    for (auto& e : scenes) {
-        // Stand-ins are marked, so the menu can tell a scene that is not made yet.
-        auto* fn = e.build.target<void (*)(eng::Scene&)>();
-        e.placeholder = fn && *fn == &EmptyScene;
-        e.build = WithPersistentObjects(std::move(e.build));
-    }
+    for (auto& e : scenes) e.build = WithPersistentObjects(std::move(e.build));
     loader.SetBuildList(std::move(scenes));
 }
 

@@ -25,11 +25,16 @@ struct LevelFile;
 // How the next "GamePlay" build is run is the run's CurrentRun().launch.gamePlay
 // (game/state/RunState.h): the launcher (app, level checker, editor) sets it.
 
-// During a test drive, goes back to the editor and returns true; otherwise does nothing.
-bool LeaveTestDrive();
+// A test drive goes back to the editor, a run of a saved course back to the "My levels" page:
+// true when it was one of those (the scene load is under way), false for a career level.
+bool LeaveCourseRun();
+// Whether this run counts for the careers (neither a test drive nor a player's course).
+bool CareerRun();
 
 // The level's world mapping: what the level root does to the file's coordinates.
 eng::Vec3 LevelToWorld(int level, const eng::Vec3& p);
+// The other way: a world point in the level file's coordinates.
+eng::Vec3 WorldToLevel(int level, const eng::Vec3& p);
 
 // Course-piece templates, built once into the engine's template holder.
 eng::GameObject* CourseTemplate(const std::string& name);

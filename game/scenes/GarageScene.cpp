@@ -10,7 +10,6 @@
 #include "engine/systems/render/Material.h"
 #include "engine/base/MeshFactory.h"
 #include "engine/systems/render/MeshRenderer.h"
-#include "engine/systems/render/ParticleSystem.h"
 #include "engine/systems/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
 #include "game/garage/CameraMove.h"
@@ -22,6 +21,7 @@
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/GarageBuild.h"
 #include "game/scenes/MenuBuild.h"
+#include "game/scenes/ShowroomCar.h"
 #include "game/vehicle/wheels_animation.h"
 #include "game/vehicle/AndroidTouch.h"
 #include "game/vehicle/CarLooks.h"
@@ -44,35 +44,6 @@ eng::GameObject* Solid(eng::Scene& s, eng::Transform* parent, const std::string&
     o->transform().SetLocalEulerAngles(euler);
     o->AddComponent<eng::MeshRenderer>(std::move(mesh), std::move(mat));
     return o;
-}
-
-// The parts of a car template that the garage shows: meshes and tyre smoke, hidden options
-// included, without physics, driving, sound or labels.
-void CopyShowParts(eng::Scene& s, const eng::GameObject& src, eng::Transform* parent, eng::GameObject*& out) {
-    static const char* skipped[] = {"canvas", "BoostEffect", "UseNitroObj", "All Audio Sources", "Wheels", "mass",
-                                    "TransparentZone"};
-    eng::GameObject* o = s.CreateObject(src.Name(), parent);
-    o->transform().SetLocalPose(src.transform().LocalPosition(), src.transform().LocalRotation());
-    o->transform().SetLocalScale(src.transform().LocalScale());
-    if (auto* mr = src.GetComponent<eng::MeshRenderer>()) {
-        auto* copy = o->AddComponent<eng::MeshRenderer>();
-        copy->mesh = mr->mesh;
-        copy->SetMaterials(mr->Materials());
-    }
-    if (auto* ps = src.GetComponent<eng::ParticleSystem>()) {
-        // Still until the smoke bar starts it.
-        o->AddComponent<eng::ParticleSystem>(*ps)->playOnAwake = false;
-    }
-    for (eng::Transform* child : src.transform().Children()) {
-        const eng::GameObject& c = child->gameObject();
-        bool skip = false;
-        for (const char* name : skipped) skip = skip || c.Name() == name;
-        if (skip) continue;
-        eng::GameObject* made = nullptr;
-        CopyShowParts(s, c, &o->transform(), made);
-        made->SetActive(c.ActiveSelf());
-    }
-    out = o;
 }
 
 std::vector<eng::Ref<eng::GameObject>> ChildrenOf(eng::Transform* t) {
@@ -101,13 +72,8 @@ void AddRimSwap(eng::GameObject& set) {
 
 cars BuildGarageCar(eng::Scene& s, int index, eng::Transform& stage) {
     const CarModel& model = CarRoster()[size_t(index)];
-    eng::GameObject* car = nullptr;
-    CopyShowParts(s, *PlayerCarTemplate(index), &stage, car);
+    eng::GameObject* car = ShowroomCar(s, index, &stage, kStageTop);
     car->SetName("GarageCar_" + std::to_string(index));
-    // Stand the tyres on the platform: the rim poses hang the wheels this far above the origin.
-    float wheelCentre = model.wheelRadius;
-    if (eng::Transform* fl = car->transform().Find("Rims/Rim0/FL")) wheelCentre = fl->LocalPosition().y;
-    car->transform().SetLocalPose({0, kStageTop - (wheelCentre - model.wheelRadius), 0}, eng::Quat(1, 0, 0, 0));
     car->AddComponent<eng::BlobShadow>();
     car->SetActive(false);
 

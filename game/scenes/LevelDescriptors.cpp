@@ -58,6 +58,10 @@ eng::Vec3 LevelToWorld(int level, const eng::Vec3& p) {
     return p * 1.2f + eng::Vec3(0, GenerateLevel::RootHeightFor(level), 0);
 }
 
+eng::Vec3 WorldToLevel(int level, const eng::Vec3& p) {
+    return (p - eng::Vec3(0, GenerateLevel::RootHeightFor(level), 0)) / 1.2f;
+}
+
 int LevelToPlay() {
     return CurrentRun().menu.TryFree ? CurrentRun().menu.videoRewardedLevel
                                      : std::max(0, CurrentRun().menu.CurrentLevel);

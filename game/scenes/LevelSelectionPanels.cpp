@@ -11,6 +11,7 @@
 #include "engine/systems/ui/ScrollRect.h"
 #include "engine/systems/ui/Scrollbar.h"
 #include "engine/systems/ui/Text.h"
+#include "game/editor/MyLevelsPage.h"
 #include "game/ghost/GhostStore.h"
 #include "game/scenes/ReplayLaunch.h"
 #include "game/menu/ModeSelectionAnimtion.h"
@@ -30,6 +31,9 @@ namespace {
 
 constexpr float kCardW = 200, kCardH = 250, kCardStep = 230;  // level cards, canvas units
 constexpr float kViewW = 1140, kViewH = 300;
+// The mode cards: four modes and the player's own courses, side by side.
+constexpr float kModeX0 = -464, kModeStep = 232;
+const Vec2 kModeCard{214, 360};
 
 struct ModeLook {
     const char* name;
@@ -70,7 +74,7 @@ eng::Text* CardLabel(eng::Transform& parent, const std::string& name, const std:
     return t;
 }
 
-void BuildModeSelectionPanel(eng::Transform& c, menu_manager& mm) {
+void BuildModeSelectionPanel(eng::Transform& c, menu_manager& mm, MyLevelsPage& page) {
     eng::GameObject* panel = FullPanel(c, "modeSelection_panel");
     mm.modeSelection_panel = panel;
     eng::Transform& p = panel->transform();
@@ -83,19 +87,21 @@ void BuildModeSelectionPanel(eng::Transform& c, menu_manager& mm) {
     for (int m = 0; m < 4; ++m) {
         const ModeLook& look = kModes[m];
         eng::GameObject* b = CardButton(content->transform(), mm, "ModeSelection_Btn", m, {0.5f, 0.5f},
-                                        {-435 + m * 290.0f, 0}, {260, 360}, look.color);
+                                        {kModeX0 + m * kModeStep, 0}, kModeCard, look.color);
         eng::Transform& t = b->transform();
         // Child 0 is the lock icon, over the card's top corner.
         eng::GameObject* lock = Icon(t, "ModeLock", "lock", {1, 1}, {-14, -14}, {64, 64}, kGold);
         lock->SetActive(false);
         Icon(t, "ModeIcon", look.icon, {0.5f, 0.5f}, {0, 60}, {140, 140}, Color{1, 1, 1, 0.95f});
-        CardLabel(t, "ModeName", look.name, 38, {0, -60}, {250, 56});
-        CardLabel(t, "ModeSub", look.subtitle, 24, {0, -110}, {250, 40}, Color{1, 1, 1, 0.85f});
+        CardLabel(t, "ModeName", look.name, 34, {0, -60}, {kModeCard.x - 10, 56});
+        CardLabel(t, "ModeSub", look.subtitle, 22, {0, -110}, {kModeCard.x - 10, 40}, Color{1, 1, 1, 0.85f});
         Modes rec;
         rec.Name = look.name;
         rec.Mode_Bnt = b;
         mm.modes.push_back(rec);
     }
+    // The fifth card: the player's own courses (not a mode of the careers' list).
+    MyLevelsPage::AddModeCard(content->transform(), page, {kModeX0 + 4 * kModeStep, 0}, kModeCard);
     // The list slides in from the right the first time it is shown.
     auto clip = std::make_shared<eng::AnimationClip>("mode_list_intro");
     clip->SetCurve("ModeContent", "RectTransform.anchoredPosition.x", eng::Curve::Linear({{0, 900}, {0.35f, 0}}));
@@ -225,7 +231,8 @@ void BuildLevelUnlocked(eng::Transform& c, menu_manager& mm) {
 }  // namespace
 
 void BuildModeSelection(eng::Transform& canvas, menu_manager& mm) {
-    BuildModeSelectionPanel(canvas, mm);
+    MyLevelsPage* page = MyLevelsPage::Build(*canvas.gameObject().GetScene(), canvas, mm);
+    BuildModeSelectionPanel(canvas, mm, *page);
     BuildModeLock(canvas, mm);
 }
 

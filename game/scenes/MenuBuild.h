@@ -29,9 +29,9 @@ eng::GameObject* MenuPiece(eng::Scene& scene, eng::Transform* parent, const std:
                            std::shared_ptr<eng::Mesh> mesh, std::shared_ptr<eng::Material> mat, const eng::Vec3& pos,
                            const eng::Vec3& euler = eng::Vec3(0));
 
-// A display copy of roster car `index` (its looks only: no physics, driving or sound) standing on
-// the parent's origin.
-eng::GameObject* DisplayCar(eng::Scene& scene, int index, eng::Transform* parent);
+// The showroom copy of roster car `index` (game/scenes/ShowroomCar.h) with its shadow, its tyres
+// on the parent's plane at height `surface`.
+eng::GameObject* DisplayCar(eng::Scene& scene, int index, eng::Transform* parent, float surface = 0);
 
 void BuildSplashScene(eng::Scene& scene);
 void BuildLoadingScene(eng::Scene& scene);

@@ -1,4 +1,4 @@
-// The menu garage: the showroom set (floor, turntable, walls, light strips), one display copy of
+// The menu garage: the showroom set (floor, turntable, walls, light strips), one showroom copy of
 // every roster car on the turntable, and the car-selection panel (name, browse arrows, Buy with
 // the price, Continue, Back, coins).
 #include "engine/base/ReferenceCanvas.h"
@@ -16,8 +16,10 @@
 #include "game/menu/menu_manager.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/MenuBuild.h"
+#include "game/menu/CustomizeEntry.h"
 #include "game/scenes/MenuWidgets.h"
 #include "game/scenes/PurchaseDialog.h"
+#include "game/scenes/ShowroomCar.h"
 
 namespace game {
 
@@ -30,32 +32,7 @@ using namespace menuui;
 
 namespace {
 
-constexpr float kPlatterTop = 0.15f;   // the turntable's surface height
-constexpr float kWheelDrop = 0.28f;    // a roster car's tyres reach this far below its origin
-
-// The parts of a car template that show: its meshes as they are set, without the physics,
-// driving, sound, smoke and label parts, so the showroom car only turns with its platter.
-void CopyLooks(eng::Scene& s, const eng::GameObject& src, eng::Transform* parent, eng::GameObject*& out) {
-    static const char* skipped[] = {"canvas", "Smoke", "BoostEffect", "UseNitroObj", "All Audio Sources", "Wheels", "mass"};
-    eng::GameObject* o = s.CreateObject(src.Name(), parent);
-    o->transform().SetLocalPose(src.transform().LocalPosition(), src.transform().LocalRotation());
-    o->transform().SetLocalScale(src.transform().LocalScale());
-    if (auto* mr = src.GetComponent<eng::MeshRenderer>()) {
-        auto* copy = o->AddComponent<eng::MeshRenderer>();
-        copy->mesh = mr->mesh;
-        copy->SetMaterials(mr->Materials());
-    }
-    for (eng::Transform* child : src.transform().Children()) {
-        const eng::GameObject& c = child->gameObject();
-        if (!c.ActiveSelf()) continue;
-        bool skip = false;
-        for (const char* name : skipped) skip = skip || c.Name() == name;
-        if (skip) continue;
-        eng::GameObject* ignored = nullptr;
-        CopyLooks(s, c, &o->transform(), ignored);
-    }
-    out = o;
-}
+constexpr float kPlatterTop = 0.15f;  // the turntable's surface height
 
 void BuildSet(eng::Scene& s, menu_manager& mm, eng::Transform*& platter) {
     eng::GameObject* set = s.CreateObject("GarageSet");
@@ -104,9 +81,8 @@ void BuildCars(eng::Scene& s, menu_manager& mm, eng::Transform& platter) {
     mm.VehiclePrice = MenuVehiclePrices();
     for (int i = 0; i < int(roster.size()); ++i) {
         // On the platter's surface, turning with it.
-        eng::GameObject* car = DisplayCar(s, i, &platter);
+        eng::GameObject* car = DisplayCar(s, i, &platter, kPlatterTop);
         car->SetName("Vehicle_" + std::to_string(i));
-        car->transform().SetLocalPosition({0, kPlatterTop + kWheelDrop, 0});
         car->SetActive(false);
         mm.Vehicles.emplace_back(car);
         mm.VehicleNames.push_back(roster[size_t(i)].displayName);
@@ -141,16 +117,17 @@ void BuildPanel(eng::Transform& c, menu_manager& mm) {
     mm.StoreNextBtn = next;
 
     // Into the customizing garage with the car shown.
-    MenuButton(p, mm, "Customize_Btn", "CUSTOMIZE", {1, 0}, {-36, 48}, {300, 96}, kBlue, "gear");
+    auto& customize = *panel->AddComponent<CustomizeEntry>();
+    customize.menu = &mm;
+    MenuButton(p, customize, "Customize_Btn", "CUSTOMIZE", {1, 0}, {-36, 48}, {300, 96}, kBlue, "gear");
 }
 
 }  // namespace
 
-eng::GameObject* DisplayCar(eng::Scene& scene, int index, eng::Transform* parent) {
-    eng::GameObject* car = nullptr;
-    CopyLooks(scene, *PlayerCarTemplate(index), parent, car);
-    car->transform().SetLocalPose({0, kWheelDrop, 0}, eng::Quat(1, 0, 0, 0));
-    car->AddComponent<eng::BlobShadow>()->fallbackDrop = kWheelDrop;
+eng::GameObject* DisplayCar(eng::Scene& scene, int index, eng::Transform* parent, float surface) {
+    eng::GameObject* car = ShowroomCar(scene, index, parent, surface);
+    // The spot lies where the tyres stand, above the car's origin.
+    car->AddComponent<eng::BlobShadow>()->fallbackDrop = -ShowroomTyreLift(index);
     return car;
 }
 

@@ -1,5 +1,6 @@
 #include "game/state/Data_Utility.h"
 
+#include "engine/scene/Published.h"
 #include "engine/base/Log.h"
 #include "engine/systems/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -8,14 +9,7 @@
 
 namespace game {
 
-void Data_Utility::OnCreate() {
-    if (Instance && Instance != this) {
-        eng::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    eng::MakePersistent(&gameObject());
-}
+void Data_Utility::OnCreate() { eng::KeepFirstCopy(Instance, this); }
 
 void Data_Utility::OnUpdate() {
     // A developer tool: it answers only in the editor platform. In play S brakes and types the
@@ -32,7 +26,7 @@ void Data_Utility::OnUpdate() {
 }
 
 void Data_Utility::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    eng::Unpublish(Instance, this);
 }
 
 }  // namespace game

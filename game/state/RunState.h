@@ -105,6 +105,12 @@ struct RunState {
             // A try-out of the course on the editor's desk: the run keeps nothing (no unlock,
             // coins, stars, gift car or ghost), and Home, Next or Escape go back to the editor.
             bool testDrive = false;
+            // The player's saved course being played from "My levels" ("" for none): the run
+            // keeps the course's own best time, stars and ghost, and nothing of the careers (no
+            // unlock, coins, career stars or gift car); Home, Next and Skip go back to the "My
+            // levels" page. Left set when the run ends, so the menu knows to open that page; the
+            // page then clears it.
+            std::string courseName;
         } gamePlay;
         // "GamePlay_Multiplayer".
         struct Race {

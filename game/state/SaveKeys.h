@@ -23,6 +23,23 @@ struct SaveKeys {
         return "tryForFree_UnlockedLevel" + std::to_string(i);
     }
 
+    // A player's course, by its name written out in hex digits (two per byte): whatever the
+    // player types, the id is letters and digits only, a different name gives a different id,
+    // and no name can reach another course's keys or another kind of key.
+    static std::string CourseId(const std::string& name) {
+        static const char* const kHex = "0123456789abcdef";
+        std::string id;
+        for (unsigned char c : name) {
+            id += kHex[c >> 4];
+            id += kHex[c & 15];
+        }
+        return id;
+    }
+    // "course_stars_" + id: the best star count on a player's course (1-3).
+    static std::string CourseStars(const std::string& name) { return "course_stars_" + CourseId(name); }
+    // "course_best_" + id: the best finish time on a player's course, in milliseconds.
+    static std::string CourseBest(const std::string& name) { return "course_best_" + CourseId(name); }
+
     static inline const std::string TotalCash = "TotalCash";
     static inline const std::string CurrentVehicle = "CurrentVehicle";
     static inline const std::string Sound = "Sound";

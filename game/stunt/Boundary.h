@@ -1,6 +1,7 @@
 #pragma once
 // The water under the course: the player's car falling in is lost (once, until the respawn re-arms
 // the water); after the finish line, or while already lost, it only splashes.
+#include "engine/scene/Published.h"
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -14,7 +15,7 @@ public:
 
     void OnStart() override { instance = this; }
     void OnDestroy() override {
-        if (instance.Get() == this) instance.Reset();
+        eng::Unpublish(instance, this);
     }
     void OnTriggerEnter(eng::Collider& other) override;
 

@@ -6,6 +6,7 @@
 #include "game/ads/adsManager.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/state/Careers.h"
+#include "game/state/CourseRecords.h"
 #include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/SaveNotices.h"
@@ -23,6 +24,8 @@ void GameManager::GameComplete() {
     _GameStatus = CurrentGameStatus::Complete;
     // The unlock, the coins and the stars of a win are saved together: a crash or a full disk
     // never opens the next level without the reward, or pays without the unlock.
+    // A test drive or a player's own course pays nothing and opens nothing: the panel says 0.
+    const bool career = CareerRun();
     eng::PrefsBatch won;
     if (!CurrentRun().menu.TryFree) won.SetInt(SaveKeys::Level(CurrentRun().menu.CurrentLevel + 1), 1);
 
@@ -32,7 +35,7 @@ void GameManager::GameComplete() {
     const int T = eng::Random::Range(100, 300);
     const int C = SaturatingMul(CurrentRun().level.CheckPoints, 10);
     const int N = SaturatingMul(_chances, 100);
-    const int k = CurrentRun().menu.CurrentMode == 2 ? 2 : 1;
+    const int k = !career ? 0 : CurrentRun().menu.CurrentMode == 2 ? 2 : 1;
     const int total = SaturatingMul(k, SaturatingAdd(SaturatingAdd(T, C), N));
     if (timeTxt) timeTxt->SetText(std::to_string(SaturatingMul(k, T)));
     if (checkPointTxt) checkPointTxt->SetText(std::to_string(SaturatingMul(k, C)));
@@ -43,8 +46,9 @@ void GameManager::GameComplete() {
     const int stars = StarsFor(_chances, watchvideoCounter);
     const std::string key = SaveKeys::StarLevel(CurrentRun().level.Current_Level);
     if (won.GetInt(key) <= stars - 1) won.SetInt(key, stars);
-    // A test drive of a course on the editor's desk pays nothing and opens nothing.
-    if (!CurrentRun().launch.gamePlay.testDrive) save_notices::Commit(won, save_notices::kProgressNotSaved);
+    if (career) save_notices::Commit(won, save_notices::kProgressNotSaved);
+    else if (const std::string& course = CurrentRun().launch.gamePlay.courseName; !course.empty())
+        CourseRecords::Record(course, time, stars);
     for (int i = 0; i < int(starObjs.size()); ++i)
         if (starObjs[i] && i < stars) starObjs[i]->SetActive(true);
     if (starsText)
@@ -69,7 +73,7 @@ void GameManager::OnBtn_ContinueCmplt() {
 
 void GameManager::CheckForGiftCar() {
     const int car = GiftCarFor(CurrentRun().menu.CurrentLevel);
-    if (car == 0 || CurrentRun().launch.gamePlay.testDrive) return;
+    if (car == 0 || !CareerRun()) return;
     if (eng::Prefs::GetString(SaveKeys::Vehicle(car)) == SaveKeys::Purchased) return;
     eng::PrefsBatch gift;
     gift.SetString(SaveKeys::Vehicle(car), SaveKeys::Purchased).SetInt(SaveKeys::CurrentVehicle, car);

@@ -153,7 +153,7 @@ void GameManager::OnBtn_Home() {
     sound::PlayNext();
     eng::Time::SetTimeScale(1);
     PanelActivity(false, false, false, false, false, true);
-    if (LeaveTestDrive()) return;
+    if (LeaveCourseRun()) return;
     CurrentRun().level.isMovingBack = true;
     ActionTimer::AfterWait(this, [] { eng::SceneManager::LoadSceneAsync("MainMenu"); }, 1.0f);
 }
@@ -168,7 +168,7 @@ void GameManager::OnBtn_Next() {
 }
 
 void GameManager::NextLevelStep() {
-    if (LeaveTestDrive()) return;  // a course try-out has no next level, and unlocks none
+    if (LeaveCourseRun()) return;  // a player's course has no next level, and unlocks none
     UpdateLevelData();
     if (careers::IsLastOfGroup(CurrentRun().level.Current_Level)) {
         eng::Prefs::SetInt(SaveKeys::GameComplete, 1);
@@ -210,7 +210,7 @@ void GameManager::SkipLevel_Success() {
 }
 
 void GameManager::SkipStep() {
-    if (LeaveTestDrive()) return;
+    if (LeaveCourseRun()) return;
     // Skipping past the last level of a group would name a level this scene does not hold: past
     // 39 (40 is a race) and past 49 (there is no 50) the player goes back to the mode's level
     // list, as Home does. From 19 the second career's first level is played.

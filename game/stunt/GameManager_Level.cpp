@@ -1,4 +1,5 @@
 // The level controller's set-up and running: creation, first run, the clock, panels, buttons.
+#include "engine/scene/Published.h"
 #include "engine/systems/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -148,7 +149,7 @@ void GameManager::OnUpdate() {
 }
 
 void GameManager::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    eng::Unpublish(Instance, this);
 }
 
 void GameManager::PanelActivity(bool isGamePlay, bool isComplete, bool isPause, bool isFail, bool isRevive,

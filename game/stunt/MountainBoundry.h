@@ -1,5 +1,6 @@
 #pragma once
 // A mountain side: crashing into it loses the car (the failure flow ignores it outside play).
+#include "engine/scene/Published.h"
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -10,7 +11,7 @@ public:
 
     void OnStart() override { instance = this; }
     void OnDestroy() override {
-        if (instance.Get() == this) instance.Reset();
+        eng::Unpublish(instance, this);
     }
     void OnCollisionEnter(const eng::Collision& collision) override;
 };

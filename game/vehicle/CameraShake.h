@@ -3,6 +3,7 @@
 // Shakes the chase camera's camera by a small random offset that follows the car's speed (the
 // cars write ShakeAmount), plus a short kick that a hard landing gives (Kick), which dies away
 // within about half a second. Off when isShake is false.
+#include "engine/scene/Published.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
@@ -23,7 +24,7 @@ public:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override {
-        if (instance.Get() == this) instance.Reset();
+        eng::Unpublish(instance, this);
     }
 
     static void Describe(eng::ClassInfo<CameraShake>& c);

@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/platform/Platform.h"
+#include "game/menu/CustomizeEntry.h"
 #include "game/state/RunState.h"
 #include "tests/scenarios/MainMenuFixture.h"
 #include "tests/support/RunBinary.h"
@@ -177,7 +178,7 @@ TEST(HostileContent, FromTheMenuABrokenPaletteFileKeepsTheGarageClosed) {
         MainMenu menu(MainMenu::Returning);
         ASSERT_NE(menu.mm, nullptr);
         Toasts toasts;
-        menu.mm->Customize_Btn();
+        menu.Find("carSelectionPanel")->GetComponent<CustomizeEntry>()->Customize_Btn();
         menu.engine.RunFor(3);
         EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu");
         EXPECT_FALSE(menu.Shown("loading_panel"));

@@ -7,6 +7,7 @@
 #include "game/garage/PurchaseMoment.h"
 #include "engine/systems/storage/Prefs.h"
 #include "game/menu/sound.h"
+#include "game/scenes/BuildList.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/MenuBuild.h"
 #include "game/scenes/PersistentObjects.h"
@@ -171,27 +172,14 @@ TEST(MenuGarage, ContinueLoadsTheGameplaySceneOfTheMode) {
     EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "GamePlay");
 }
 
-TEST(MenuGarage, ContinueInAModeWhoseSceneIsNotBuiltStaysWithAToast) {
-    MenuRunValues values;
+TEST(MenuGarage, ContinueAndCustomizeLeadToScenesTheGameBuilds) {
+    // The garage sends the player on without asking whether the scene exists: every mode's
+    // gameplay scene and the customizing garage must be in the game's own build list.
     eng::Engine engine;
-    eng::Prefs::OpenInMemory();
-    MainMenu::Returning();
-    // A build where the race scene is still a stand-in.
-    engine.Scenes().SetBuildList({{"MainMenu", game::WithPersistentObjects(game::BuildMainMenuScene)},
-                                  {"GamePlay", [](eng::Scene&) {}},
-                                  {"GamePlay_Multiplayer", [](eng::Scene&) {}, true}});
-    engine.Scenes().LoadNow("MainMenu");
-    engine.Frame(1 / 60.f);
-    menu_manager* mm = menu_manager::instance.Get();
-    ASSERT_NE(mm, nullptr);
-    mm->ModeSelection_Btn(2);
-    mm->SelectLevelBtn_lvlSec(40);
-    engine.Frame(1 / 60.f);
-    mm->onNext_vehicleSel();
-    EXPECT_EQ(CurrentRun().notices.toastString, menu_manager::kRacesComingToast);
-    engine.RunFor(4);
-    EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "MainMenu");
-    EXPECT_TRUE(mm->carSelectionPanel->ActiveInHierarchy()) << "the player stays in the garage";
+    game::InstallBuildList(engine.Scenes());
+    for (int mode = 0; mode <= careers::kFreeDriveMode; ++mode)
+        EXPECT_TRUE(engine.Scenes().IsBuilt(careers::GamePlaySceneOf(mode))) << mode;
+    EXPECT_TRUE(engine.Scenes().IsBuilt("garage"));
 }
 
 TEST(MenuGarage, BuyAsksOnceWithTheCarsNameAndPrice) {

@@ -41,6 +41,7 @@ void Prefs::SetString(const std::string& key, const std::string& v) { LastOk() =
 void Prefs::AddInt(const std::string& key, int delta) { SetInt(key, math::SaturatingAdd(GetInt(key), delta)); }
 bool Prefs::HasKey(const std::string& key) { return Current()->Find(key) != nullptr; }
 void Prefs::DeleteAll() { LastOk() = Current()->DeleteAll(); }
+bool Prefs::DeleteKeys(const std::vector<std::string>& keys) { return LastOk() = Current()->DeleteKeys(keys); }
 bool Prefs::Commit(std::vector<SqliteStore::Change> changes) { return LastOk() = Current()->SetAll(std::move(changes)); }
 
 void Prefs::OpenInMemory() { Current() = SqliteStore::InMemory(); }

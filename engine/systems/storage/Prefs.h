@@ -25,6 +25,8 @@ public:
     static void AddInt(const std::string& key, int delta);
     static bool HasKey(const std::string& key);
     static void DeleteAll();
+    // Removes these keys in one transaction (all or none); true when they are gone.
+    static bool DeleteKeys(const std::vector<std::string>& keys);
     // Saves every change in one transaction (what PrefsBatch::Commit does): true when all took
     // effect, false when none did.
     static bool Commit(std::vector<std::pair<std::string, std::variant<int, std::string>>> changes);

@@ -221,6 +221,7 @@ SqliteStore::OpenResult SqliteStore::OpenWritable(std::string& reason) {
                                          "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                                     -1, &upsert_, nullptr);
             if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs", -1, &clear_, nullptr);
+            if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &remove_, nullptr);
             // SQLite opens a file it may not write read-only without a word: that is no writable store.
             if (rc == SQLITE_OK && sqlite3_db_readonly(db_, "main") == 1) {
                 rc = SQLITE_READONLY;
@@ -395,7 +396,8 @@ bool SqliteStore::Quarantine(std::string& error) {
 void SqliteStore::CloseDb() {
     if (upsert_) sqlite3_finalize(upsert_);
     if (clear_) sqlite3_finalize(clear_);
-    upsert_ = clear_ = nullptr;
+    if (remove_) sqlite3_finalize(remove_);
+    upsert_ = clear_ = remove_ = nullptr;
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
 }

@@ -61,6 +61,9 @@ public:
     // How many transactions this store has committed to its file (tests and benchmarks).
     long Commits() const { return commits_; }
     bool DeleteAll();
+    // Removes these keys (the ones that exist) in one transaction: all go or none does. Reads of
+    // a removed key give the default again. true / false as Set.
+    bool DeleteKeys(const std::vector<std::string>& keys);
     // Writes what a busy store held back, in order, waiting at most a couple of milliseconds.
     void RetryPending();
     size_t PendingWrites() const { return pending_.size(); }
@@ -88,10 +91,12 @@ private:
     bool OpenJournalCopy(std::string& reason);
     void CloseDb();
 
-    // One write: values under keys (one transaction), or (eraseAll) the erasure of every key.
+    // One write: values under keys (one transaction), or (eraseAll) the erasure of every key,
+    // or (erase) the removal of some keys.
     struct PendingWrite {
         std::vector<Change> changes;
         bool eraseAll = false;
+        std::vector<std::string> erase;
     };
     enum class WriteResult { Done, Busy, Failed };
     WriteResult WriteNow(const PendingWrite& w);
@@ -112,6 +117,7 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* clear_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
     bool writable_ = true;
     std::unordered_map<std::string, Value> values_;
     std::vector<PendingWrite> pending_;

@@ -26,6 +26,7 @@ int Step(sqlite3_stmt* st) {
 
 std::string SqliteStore::WhatIsWritten(const PendingWrite& w) {
     if (w.eraseAll) return "the erasure of every key";
+    if (!w.erase.empty()) return "the removal of " + std::to_string(w.erase.size()) + " keys (\"" + w.erase[0] + "\", ...)";
     if (w.changes.size() == 1) return "\"" + w.changes[0].first + "\"";
     std::string keys;
     for (size_t i = 0; i < w.changes.size() && i < 3; ++i) keys += (i ? ", \"" : "\"") + w.changes[i].first + "\"";
@@ -43,10 +44,14 @@ void SqliteStore::Abandon(bool mayHaveJournalTail) {
 }
 
 SqliteStore::WriteResult SqliteStore::WriteNow(const PendingWrite& w) {
-    const bool together = !w.eraseAll && w.changes.size() > 1;
+    const bool together = !w.eraseAll && w.changes.size() + w.erase.size() > 1;
     int rc = together ? sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
     const bool begun = rc == SQLITE_OK;
     if (begun && w.eraseAll) rc = Step(clear_);
+    for (size_t i = 0; begun && i < w.erase.size() && rc == SQLITE_OK; ++i) {
+        sqlite3_bind_text(remove_, 1, w.erase[i].data(), static_cast<int>(w.erase[i].size()), SQLITE_STATIC);
+        rc = Step(remove_);
+    }
     for (size_t i = 0; begun && !w.eraseAll && i < w.changes.size() && rc == SQLITE_OK; ++i) {
         const auto& [key, value] = w.changes[i];
         sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -93,6 +98,7 @@ void SqliteStore::RetryPending() {
 
 void SqliteStore::Apply(const PendingWrite& w) {
     if (w.eraseAll) values_.clear();
+    for (const std::string& key : w.erase) values_.erase(key);
     for (const auto& [key, value] : w.changes) values_.insert_or_assign(key, value);
 }
 
@@ -151,6 +157,14 @@ bool SqliteStore::SetAll(std::vector<Change> changes) {
     return Submit(std::move(w));
 }
 
-bool SqliteStore::DeleteAll() { return Submit(PendingWrite{{}, true}); }
+bool SqliteStore::DeleteAll() { return Submit(PendingWrite{{}, true, {}}); }
+
+bool SqliteStore::DeleteKeys(const std::vector<std::string>& keys) {
+    PendingWrite w;
+    for (const std::string& key : keys)
+        if (Find(key)) w.erase.push_back(key);
+    if (w.erase.empty()) return true;
+    return Submit(std::move(w));
+}
 
 }  // namespace eng

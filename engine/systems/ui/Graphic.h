@@ -15,7 +15,8 @@ public:
     bool raycastTarget = true;
 
     // Appends the widget's triangles for rectangle `r` (in the list's units); `unit` is list
-    // units per canvas unit; `alpha` the fade of the groups above.
+    // units per unit of the widget's own (unscaled) layout, so a scaled widget draws its corners,
+    // outlines and glyphs at its scale; `alpha` the fade of the groups above.
     virtual void Populate(UiDrawList& list, const Rect& r, float unit, float alpha) const = 0;
 
     // Transition tint of a button or toggle on this graphic (pressed, disabled).
@@ -23,6 +24,10 @@ public:
     // Set by the canvas pass for this draw: a negative scale mirrors the widget on that axis
     // (an arrow icon scaled by -1 on x points the other way).
     bool mirrorX = false, mirrorY = false;
+
+    // The one factor a widget under the scales `canvasScale` (its own and its parents', per
+    // axis) draws its sizes at: the smaller axis, so a squeezed widget's content still fits it.
+    static float DrawScale(const Vec2& canvasScale);
 
     Color EffectiveColor(float alpha) const {
         return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * alpha};

@@ -71,6 +71,11 @@ Rect RectTransform::CanvasRect() const {
     return {lo.x, lo.y, size.x, size.y};
 }
 
+Vec2 RectTransform::CanvasScale() const {
+    if (gameObject().GetComponent<Canvas>()) return Vec2(1);
+    return ComputeFrame().scale * Vec2(transform().LocalScale());
+}
+
 Vec2 RectTransform::PivotCanvasPosition() const {
     Frame f = ComputeFrame();
     Vec2 local = f.rect.Min() + f.rect.Size() * pivot;  // the pivot does not move under own scale

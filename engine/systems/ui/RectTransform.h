@@ -26,6 +26,9 @@ public:
     Rect CanvasRect() const;
     // The rectangle in screen pixels, origin bottom-left (screen canvases).
     Rect ScreenRect() const;
+    // The scales of the chain (the parents' and its own) per axis: canvas units per unit of
+    // the widget's own layout.
+    Vec2 CanvasScale() const;
     // Size in canvas units before scaling.
     Vec2 Size() const;
     // Where the pivot lies, canvas units; moving it there changes anchoredPosition. Widgets are

@@ -94,26 +94,38 @@ Vec2 Text::PreferredSize() const {
     return {w, lh * lineSpacing * lines.size()};
 }
 
+Text::Fitted Text::FitIn(const Vec2& box) const {
+    auto& atlas = UiAtlas::Get();
+    const float lineH = (atlas.Ascent(fontStyle) - atlas.Descent(fontStyle) + atlas.LineGap(fontStyle)) / UiAtlas::kBakeSize;
+    const float maxW = wrap ? box.x : 0;
+    Fitted f;
+    f.size = fontSize;
+    auto layOut = [&] {
+        f.lines = Layout(GetText(), f.size, fontStyle, maxW);
+        float widest = 0;
+        for (auto& l : f.lines) widest = std::max(widest, l.width);
+        f.extent = {widest, lineH * f.size * lineSpacing * f.lines.size()};
+    };
+    layOut();
+    if (!bestFit) return f;
+    const float smallest = fontSize * kSmallestFit;
+    for (int tries = 0; tries < 8; ++tries) {
+        if ((f.extent.x <= box.x + 0.01f && f.extent.y <= box.y + 0.01f) || f.size <= smallest) break;
+        f.size = std::max(smallest, f.size * 0.9f);
+        layOut();
+    }
+    return f;
+}
+
 void Text::Populate(UiDrawList& list, const Rect& r, float unit, float alpha) const {
     Color c = EffectiveColor(alpha);
     const std::string& text = GetText();
     if (c.a <= 0.001f || text.empty()) return;
     auto& atlas = UiAtlas::Get();
-    float size = fontSize;
-    float maxW = wrap ? r.w / unit : 0;
-    std::vector<Line> lines = Layout(text, size, fontStyle, maxW);
+    Fitted fit = FitIn({r.w / unit, r.h / unit});
+    const float size = fit.size;
+    const std::vector<Line>& lines = fit.lines;
     float lineH = (atlas.Ascent(fontStyle) - atlas.Descent(fontStyle) + atlas.LineGap(fontStyle)) / UiAtlas::kBakeSize;
-    if (bestFit) {
-        for (int tries = 0; tries < 8; ++tries) {
-            float widest = 0;
-            for (auto& l : lines) widest = std::max(widest, l.width);
-            if ((widest <= r.w / unit + 0.01f && lineH * size * lineSpacing * lines.size() <= r.h / unit + 0.01f) ||
-                size <= fontSize * 0.5f)
-                break;
-            size = std::max(fontSize * 0.5f, size * 0.9f);
-            lines = Layout(text, size, fontStyle, maxW);
-        }
-    }
     float px = size * unit;                         // glyph height in list units
     float k = px / UiAtlas::kBakeSize;              // list units per atlas pixel
     float lh = lineH * px * lineSpacing;
@@ -130,7 +142,7 @@ void Text::Populate(UiDrawList& list, const Rect& r, float unit, float alpha) co
     const bool outlined = outline && oc.a > 0.001f;
     float baseline = top - ascent;
     for (auto& line : lines) {
-        float w = line.width * unit * (size / size);
+        float w = line.width * unit;
         float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - w) * 0.5f : r.XMax() - w;
         uint32_t prev = 0;
         for (uint32_t cp : line.codepoints) {

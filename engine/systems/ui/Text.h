@@ -1,6 +1,6 @@
 #pragma once
 // Text: a string drawn in DejaVu Sans inside its rectangle: size in canvas units, colour,
-// alignment, word wrap, and an outline drawn under the glyphs (phone-game style).
+// alignment, word wrap, best fit, and an outline drawn under the glyphs (phone-game style).
 // A text given at construction or through SetTextId is a message id: the widget shows it in the
 // player's language and looks it up again when the language changes. SetText shows a text as it
 // is (names, numbers, texts the caller has put together already translated).
@@ -46,7 +46,10 @@ public:
     bool outline = false;
     Color outlineColor{0, 0, 0, 0.85f};
     float outlineWidth = 2;     // canvas units
-    bool bestFit = false;       // shrink (down to half size) until the text fits its rectangle
+    // Shrink (down to kSmallestFit of the size) until the text fits its rectangle. On for every
+    // text: a label written for one language must fit in another's longer words as well.
+    bool bestFit = true;
+    static constexpr float kSmallestFit = 0.5f;  // of fontSize: best fit shrinks no further
 
     void Populate(UiDrawList& list, const Rect& r, float unit, float alpha) const override;
 
@@ -56,6 +59,15 @@ public:
     };
     // Lines of `text` at `size`, wrapped to `maxWidth` when maxWidth > 0.
     static std::vector<Line> Layout(const std::string& text, float size, FontStyle style, float maxWidth);
+    // The text laid out in a box of `box` canvas units, as it is drawn there: at fontSize, or
+    // shrunk under best fit; `size` the size it is drawn at, `extent` the widest line and the
+    // height of the lines. Tests read it to find texts that leave their widgets.
+    struct Fitted {
+        float size = 0;
+        std::vector<Line> lines;
+        Vec2 extent{0};
+    };
+    Fitted FitIn(const Vec2& box) const;
     // Width and height of the text unwrapped, canvas units.
     Vec2 PreferredSize() const;
     static std::vector<uint32_t> DecodeUtf8(const std::string& s);

@@ -100,13 +100,15 @@ void Visit(const Walk& w, GameObject& obj, const NodeState& in, bool isRoot, con
     out.blocks = blocks;
     out.clip = in.clip;
     if (out.alpha <= 0.001f && !w.hits) return;
+    // A scaled widget draws all of itself at its scale: glyphs, outlines and corners too.
+    const float drawScale = Graphic::DrawScale(out.scale);
     for (int i = 0; i < graphicCount; ++i) {
         Graphic* g = graphics[i];
-        if (w.draw && out.alpha > 0.001f) {
+        if (w.draw && out.alpha > 0.001f && drawScale > 1e-4f) {
             w.draw->SetClip(out.clip);
             g->mirrorX = flipX;
             g->mirrorY = flipY;
-            g->Populate(*w.draw, r, w.unit, out.alpha);
+            g->Populate(*w.draw, r, w.unit * drawScale, out.alpha);
         }
         if (w.hits && g->raycastTarget && w.screen)
             w.hits->push_back({&obj, r, out.clip, out.blocks, w.unit});

@@ -114,6 +114,22 @@ TEST_F(PrefsFile, DeleteAllErasesEveryKeyForGood) {
     EXPECT_EQ(Prefs::GetInt("level0"), 1);
 }
 
+TEST_F(PrefsFile, DeleteKeysRemovesOnlyTheNamedKeysForGood) {
+    Prefs::Open(dir.Path());
+    Prefs::SetInt("course_stars_61", 3);
+    Prefs::SetInt("course_best_61", 4800);
+    Prefs::SetInt("course_stars_6162", 2);  // a longer key that begins the same way stays
+    Prefs::SetString("player_name", "ANNA");
+    EXPECT_TRUE(Prefs::DeleteKeys({"course_stars_61", "course_best_61", "never_written"}));
+    EXPECT_FALSE(Prefs::HasKey("course_stars_61"));
+    EXPECT_EQ(Prefs::GetInt("course_best_61"), 0);
+    Prefs::Open(dir.Path());
+    EXPECT_FALSE(Prefs::HasKey("course_stars_61"));
+    EXPECT_FALSE(Prefs::HasKey("course_best_61"));
+    EXPECT_EQ(Prefs::GetInt("course_stars_6162"), 2);
+    EXPECT_EQ(Prefs::GetString("player_name"), "ANNA");
+}
+
 TEST_F(PrefsFile, EachWriteIsCommittedWhenItReturnsInWalMode) {
     Prefs::Open(dir.Path());
     sqlite3* other = nullptr;

@@ -107,3 +107,26 @@ TEST_F(CourseStoreTest, NamesStayInsideTheFolderAndEmptyCoursesAreNotSaved) {
     EXPECT_FALSE(CourseStore::Save("empty", EditorCourse{}, error));
     EXPECT_EQ(error, "the course needs at least one road piece");
 }
+
+TEST_F(CourseStoreTest, RemoveDeletesOnlyThatCourseAndNeverWhatALinkPointsTo) {
+    std::string error;
+    ASSERT_TRUE(CourseStore::Save("harbour", Sample(), error)) << error;
+    ASSERT_TRUE(CourseStore::Save("harbour run", Sample(), error)) << error;
+    testutil::TempDir elsewhere;
+    const std::string victim = elsewhere / "victim.json";
+    std::ofstream(victim) << "precious";
+    std::filesystem::create_symlink(victim, CourseStore::PathFor("linked"));
+
+    EXPECT_TRUE(CourseStore::Remove("harbour", error)) << error;
+    EXPECT_FALSE(std::filesystem::exists(CourseStore::PathFor("harbour")));
+    EXPECT_TRUE(std::filesystem::exists(CourseStore::PathFor("harbour run")));
+    EXPECT_TRUE(CourseStore::Remove("linked", error)) << error;
+    EXPECT_EQ(Slurp(victim), "precious");
+    EXPECT_FALSE(CourseStore::Remove("harbour", error)) << "already gone";
+    EXPECT_NE(error.find("levels/harbour.json"), std::string::npos) << error;
+    for (const char* bad : {"../harbour run", "harbour run.json", ""}) {
+        EXPECT_FALSE(CourseStore::Remove(bad, error)) << bad;
+        EXPECT_NE(error.find("expected a course name"), std::string::npos) << error;
+    }
+    EXPECT_TRUE(std::filesystem::exists(CourseStore::PathFor("harbour run")));
+}

@@ -247,3 +247,22 @@ TEST(EditorCourse, PiecesLaidOnAShippedLevelGoOnFromTheEndOfItsRouteAndReadBack)
     EXPECT_EQ(back.Pieces(), course.Pieces());
     EXPECT_EQ(back.ToText(), text);
 }
+
+// Where a car that fell or got stuck was, as the piece the player laid there.
+TEST(EditorCourse, APointOnTheCourseNamesTheRoadPieceLaidThere) {
+    EditorCourse c;
+    for (PieceKind k : {PieceKind::Straight, PieceKind::Cannon, PieceKind::Curve, PieceKind::Ramp, PieceKind::Landing,
+                        PieceKind::Loop, PieceKind::Finish})
+        c.Add(k);
+    // A little way into each road piece, and a little way off its side or below it.
+    for (int i = 0; i < int(c.Pieces().size()); ++i) {
+        // (A loop ends above where it starts: the line between the two runs through its middle.)
+        if (!IsRoadPiece(c.Pieces()[size_t(i)].kind) || c.Pieces()[size_t(i)].kind == PieceKind::Loop) continue;
+        const eng::Vec3 from = c.StartOf(i);
+        const eng::Vec3 to = i + 1 < int(c.Pieces().size()) ? c.StartOf(i + 1) : c.OpenEnd();
+        const eng::Vec3 into = from + (to - from) * 0.3f;
+        EXPECT_EQ(c.PieceAt(into), i) << PieceKindName(c.Pieces()[size_t(i)].kind);
+        EXPECT_EQ(c.PieceAt(into + eng::Vec3(3, -4, 0)), i) << PieceKindName(c.Pieces()[size_t(i)].kind) << " (fallen off)";
+    }
+    EXPECT_EQ(EditorCourse{}.PieceAt({0, 30, 10}), -1) << "no pieces, no answer";
+}
