@@ -25,7 +25,7 @@ void adsManager::Revive() {
     if (auto* cam = vk::Vehicles::ActiveCamera()) cam->SetTarget(vk::Vehicles::ActivePlayer());
     gm->UpdatePlayerPosition();
     gm->enableSound = true;
-    gm->PanelActivity(true, false, false, false, false, false);
+    gm->PanelActivity(LevelPanels::Only(LevelPanel::GamePlay));
     gm->_GameStatus = CurrentGameStatus::GamePlay;
     gm->Reward_type.clear();
 }

@@ -28,7 +28,7 @@ void HoldPlayerCar(bool held) {
 }
 
 void ShowOnlyGamePlayPanel() {
-    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(true, false, false, false, false, false);
+    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(LevelPanels::Only(LevelPanel::GamePlay));
 }
 }  // namespace
 
@@ -45,7 +45,7 @@ void changeCamAngleDis::OnStart() {
     if (isTPSPitch) pitch = kTPSPitch;
     // The player's view and the driving interface wait for the hand-over.
     if (chaseCamera) chaseCamera->gameObject().SetActive(false);
-    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(false, false, false, false, false, false);
+    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(LevelPanels::None());
     if (skipCutscenePanel) skipCutscenePanel->SetActive(true);
 }
 

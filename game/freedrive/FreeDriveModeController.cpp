@@ -65,13 +65,13 @@ void FreeDriveModeController::GenerateFreeDrive() {
 }
 
 void FreeDriveModeController::WaterDrop() {
-    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(false, false, false, false, false, false);
+    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(LevelPanels::None());
     Invoke("ActivateRB", 0.5f);
     Invoke("SetCarPosition", 1.0f);
 }
 
 void FreeDriveModeController::ReSpawn() {
-    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(false, false, false, false, false, false);
+    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(LevelPanels::None());
     Invoke("ActivateRB", 0.3f);
     Invoke("SetCarPosition", 1.0f);
 }
@@ -98,13 +98,13 @@ void FreeDriveModeController::SetCarPosition() {
         body->SetAngularVelocity(eng::Vec3(0));
     }
     if (roadGenerator) roadGenerator->RestartRoad();
-    gm->PanelActivity(true, false, false, false, false, false);
+    gm->PanelActivity(LevelPanels::Only(LevelPanel::GamePlay));
 }
 
 void FreeDriveModeController::OnBtn_Home() {
     sound::PlayNext();
     eng::Time::SetTimeScale(1);
-    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(false, false, false, false, false, true);
+    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(LevelPanels::Only(LevelPanel::Loading));
     CurrentRun().freeDrive.isMovingBack = true;
     ActionTimer::AfterWait(this, [] { eng::SceneManager::LoadSceneAsync("MainMenu"); }, 1.0f);
 }

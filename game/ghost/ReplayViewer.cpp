@@ -22,7 +22,7 @@ void ReplayViewer::OnStart() {
     eng::GameObject* player = PlayerCar::Object();
     if (!gm || !player) return;
     // Only the picture: no panel, no clock, nothing the car could set off.
-    gm->PanelActivity(false, false, false, false, false, false);
+    gm->PanelActivity(LevelPanels::None());
     gm->SetPlayerSounds(false);
     PlayerCar::SetAutoControl(true);
     for (eng::Collider* c : player->GetComponentsInChildren<eng::Collider>(true)) c->SetEnabled(false);

@@ -34,7 +34,7 @@ void Finish_Multiplayer::OnTriggerEnter(eng::Collider& other) {
         if (GhostLevel* ghost = GhostLevel::Instance.Get()) ghost->OnFinish();
         carRanks.emplace_back(&root);
         if (auto* ui = root.GetComponent<RankingUI>()) ui->DisableCanvas();
-        gm->PanelActivity(false, false, false, false, false, false);
+        gm->PanelActivity(LevelPanels::None());
         PlayerCar::SetAutoControl(true);
         _isTrigger = true;
         gm->nearToComplete = true;

@@ -187,7 +187,7 @@ void MultiplayerModeController::OnCutsceneCompleted() {
     sound::PlayNext();
     if (animationCamera) animationCamera->SetActive(false);
     if (chaseCamera) chaseCamera->SetActive(true);
-    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(true, false, false, false, false, false);
+    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(LevelPanels::Only(LevelPanel::GamePlay));
     if (skipCutscenePanel) skipCutscenePanel->SetActive(false);
     EnableDriversNames();
     if (RankManager* rm = RankManager::instance.Get()) rm->GenerateGamePlayRank();

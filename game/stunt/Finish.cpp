@@ -20,7 +20,7 @@ void Finish::OnTriggerEnter(eng::Collider& other) {
     if (!other.gameObject().CompareTag("Player") || _isTrigger) return;
     GameManager* gm = GameManager::Instance.Get();
     if (!gm) return;
-    gm->PanelActivity(false, false, false, false, false, false);
+    gm->PanelActivity(LevelPanels::None());
     PlayerCar::SetAutoControl(true);
     _isTrigger = true;
     if (GhostLevel* ghost = GhostLevel::Instance.Get()) ghost->OnFinish();

@@ -13,6 +13,7 @@
 #include "engine/scene/Ref.h"
 #include "game/state/RunState.h"
 #include "game/stunt/CurrentGameStatus.h"
+#include "game/stunt/LevelPanels.h"
 
 namespace eng {
 class AudioSource;
@@ -105,8 +106,8 @@ public:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
-    void PanelActivity(bool isGamePlay, bool isComplete, bool isPause, bool isFail, bool isRevive,
-                       bool isLoading);
+    // Shows the panels `panels` names and hides the others.
+    void PanelActivity(const LevelPanels& panels);
     void EnableMainCamera();
     void ActivateBtn();
     void DeactivateBtn();

@@ -58,7 +58,7 @@ void GameManager::GameComplete() {
 }
 
 eng::Sequence GameManager::CompletionPanelSequence() {
-    PanelActivity(false, true, false, false, false, false);
+    PanelActivity(LevelPanels::Only(LevelPanel::Complete));
     if (win) win->SetActive(true);
     co_await eng::Wait(4.0f);
     if (win) win->SetActive(false);

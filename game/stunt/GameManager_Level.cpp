@@ -152,18 +152,17 @@ void GameManager::OnDestroy() {
     eng::Unpublish(Instance, this);
 }
 
-void GameManager::PanelActivity(bool isGamePlay, bool isComplete, bool isPause, bool isFail, bool isRevive,
-                                bool isLoading) {
+void GameManager::PanelActivity(const LevelPanels& panels) {
     if (GamePlay_Panel) {
-        GamePlay_Panel->SetActive(isGamePlay);
+        GamePlay_Panel->SetActive(panels.gamePlay);
         if (CoinCanvas) CoinCanvas->SetActive(false);
-        if (SteeringWheel_Panel) SteeringWheel_Panel->SetActive(isGamePlay);
+        if (SteeringWheel_Panel) SteeringWheel_Panel->SetActive(panels.gamePlay);
     }
-    if (Complete_Panel) Complete_Panel->SetActive(isComplete);
-    if (Pasue_Panel) Pasue_Panel->SetActive(isPause);
-    if (Fail_Panel) Fail_Panel->SetActive(isFail);
-    if (Revive_Panel) Revive_Panel->SetActive(isRevive);
-    if (Loading_Panel) Loading_Panel->SetActive(isLoading);
+    if (Complete_Panel) Complete_Panel->SetActive(panels.complete);
+    if (Pasue_Panel) Pasue_Panel->SetActive(panels.pause);
+    if (Fail_Panel) Fail_Panel->SetActive(panels.fail);
+    if (Revive_Panel) Revive_Panel->SetActive(panels.revive);
+    if (Loading_Panel) Loading_Panel->SetActive(panels.loading);
 }
 
 void GameManager::EnableMainCamera() {
