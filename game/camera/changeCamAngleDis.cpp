@@ -7,7 +7,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/systems/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
-#include "game/menu/start_Ani.h"
+#include "game/camera/start_Ani.h"
 #include "game/state/ActionTimer.h"
 #include "game/stunt/GameManager.h"
 #include "game/vehicle/PlayerCar.h"

@@ -1,6 +1,7 @@
 #include "game/editor/EditorController.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -13,7 +14,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/input/Input.h"
+#include "engine/systems/ui/InputField.h"
 #include "engine/systems/ui/Text.h"
+#include "engine/systems/ui/UiFactory.h"
+#include "game/scenes/MenuWidgets.h"
 #include "game/editor/CourseStore.h"
 #include "game/scenes/CourseLaunch.h"
 #include "game/scenes/GamePlayBuild.h"
@@ -32,6 +36,11 @@ std::string& EditorController::SessionName() {
     return name;
 }
 
+std::string& EditorController::SavedAs() {
+    static std::string name;
+    return name;
+}
+
 void EditorController::OnStart() {
     // Back from a test drive (or in from anywhere): the next "GamePlay" plays the careers again.
     const bool fromTestDrive = CurrentRun().launch.gamePlay.testDrive;
@@ -42,6 +51,85 @@ void EditorController::OnStart() {
             : Session().Pieces().empty() ? "Pick a piece to start the course"
                                          : "Back at the course");
     dirty_ = false;  // nothing changed yet
+    if (nameField) nameField->onEndEdit.Connect([this](const std::string& typed) { Rename(typed); });
+    ShowName();
+    HideOpen();
+}
+
+void EditorController::ShowName() {
+    if (nameField) nameField->SetText(SessionName());
+}
+
+void EditorController::Rename(const std::string& name) {
+    std::string error;
+    if (name == SessionName()) return;
+    if (!CourseStore::ValidName(name, error)) {
+        ShowName();  // the name stays what it was
+        return Say(error);
+    }
+    SessionName() = name;
+    if (replaceButton) replaceButton->SetActive(false);  // that question was about the old name's file
+    Say("Saves go to levels/" + name + ".json");
+}
+
+void EditorController::ShowOpen() {
+    for (auto& r : openRows_)
+        if (r) {
+            r->SetActive(false);
+            eng::Destroy(r.Get());
+        }
+    openRows_.clear();
+    openNames_ = CourseStore::List();
+    listed = int(openNames_.size());
+    if (openList)
+        for (size_t i = 0; i < openNames_.size(); ++i) {
+            eng::GameObject* row = eng::UiFactory::Button(openList->transform(), "OpenCourse_" + std::to_string(i), openNames_[i],
+                                                          {0.5f, 1}, {0, -8 - 56.0f * float(i)}, {520, 50}, menuui::kBlue);
+            row->GetComponent<eng::Button>()->Bind(this, "OpenCourse", eng::MethodArg::Int(int(i)));
+            // The name as it is: a course named like one of the game's words is not translated.
+            if (eng::Transform* t = row->transform().Find("Text"))
+                if (auto* text = t->gameObject().GetComponent<eng::Text>()) text->SetText(openNames_[i]);
+            openRows_.push_back(row);
+        }
+    if (auto* rt = openList ? openList->GetComponent<eng::RectTransform>() : nullptr)
+        rt->sizeDelta = {540, std::max(290.0f, 16 + 56.0f * float(openNames_.size()))};
+    if (openPanel) openPanel->SetActive(true);
+    Say(openNames_.empty() ? "No saved courses yet" : "Pick a course to open");
+}
+
+void EditorController::HideOpen() {
+    if (openPanel) openPanel->SetActive(false);
+}
+
+void EditorController::OpenCourse(int row) {
+    if (row < 0 || row >= int(openNames_.size())) return;
+    const std::string name = openNames_[size_t(row)];
+    std::string error;
+    // A file that does not read stays as it is and the desk keeps its course.
+    if (!OpenOnDesk(name, error)) return Say(error);
+    HideOpen();
+    ShowName();
+    if (replaceButton) replaceButton->SetActive(false);
+    Changed("Opened levels/" + name + ".json");
+    dirty_ = false;  // as saved
+    if (camera) camera->focus = LevelToWorld(EditorCourse::kCourseIndex, Session().OpenEnd());
+}
+
+void EditorController::NewCourse() {
+    std::string error;
+    if (!Session().Pieces().empty() && !WriteAutosave(error)) return Say("The course on the desk could not be kept: " + error);
+    std::string name = "my course";
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(CourseStore::PathFor(name), ec)) && n < 1000; ++n)
+        name = "my course " + std::to_string(n);
+    Session().Clear();
+    SessionName() = name;
+    SavedAs().clear();
+    ShowName();
+    HideOpen();
+    if (replaceButton) replaceButton->SetActive(false);
+    Changed("A new course: it saves as levels/" + name + ".json");
+    dirty_ = false;
 }
 
 void EditorController::OnDestroy() { ClearDrawn(); }
@@ -150,8 +238,19 @@ void EditorController::MoveSelected(const eng::Vec3& delta) {
 
 void EditorController::Save() {
     std::string error;
+    // Another course already saved under this name is only replaced when the player says so.
+    std::error_code ec;
+    if (SavedAs() != SessionName() && std::filesystem::exists(std::filesystem::symlink_status(CourseStore::PathFor(SessionName()), ec))) {
+        LevelFile there;
+        if (CourseStore::ReadLevel(CourseStore::PathFor(SessionName()), there, error)) {
+            Say("levels/" + SessionName() + ".json is another course: REPLACE writes over it, or pick another name");
+            if (replaceButton) replaceButton->SetActive(true);
+            return;
+        }
+    }
     bool damaged = false;
     const bool saved = CourseStore::Save(SessionName(), Session(), error, false, &damaged);
+    if (saved) SavedAs() = SessionName();
     Say(saved ? "Saved as levels/" + SessionName() + ".json" : error);
     // A damaged file is only replaced when the player asks, with the button shown now.
     if (replaceButton) replaceButton->SetActive(damaged);
@@ -162,13 +261,18 @@ void EditorController::Load() {
     EditorCourse loaded;
     if (!CourseStore::Load(SessionName(), loaded, error)) return Say(error);
     Session() = std::move(loaded);
+    SavedAs() = SessionName();
     Changed("Loaded levels/" + SessionName() + ".json");
 }
 
 void EditorController::SaveReplacing() {
     std::string error;
-    if (CourseStore::Save(SessionName(), Session(), error, true)) Say("Saved as levels/" + SessionName() + ".json");
-    else Say(error);
+    if (CourseStore::Save(SessionName(), Session(), error, true)) {
+        SavedAs() = SessionName();
+        Say("Saved as levels/" + SessionName() + ".json");
+    } else {
+        Say(error);
+    }
     if (replaceButton) replaceButton->SetActive(false);
 }
 
@@ -268,6 +372,7 @@ bool EditorController::OpenOnDesk(const std::string& name, std::string& error) {
     }
     Session() = std::move(loaded);
     SessionName() = name;
+    SavedAs() = name;
     return true;
 }
 
@@ -332,6 +437,15 @@ void EditorController::Describe(eng::ClassInfo<EditorController>& c) {
         .Field("marker", &EditorController::marker)
         .Field("camera", &EditorController::camera)
         .Field("replaceButton", &EditorController::replaceButton)
+        .Field("nameField", &EditorController::nameField)
+        .Field("openPanel", &EditorController::openPanel)
+        .Field("openList", &EditorController::openList)
+        .Field("listed", &EditorController::listed)
+        .Method("Rename", &EditorController::Rename)
+        .Method("ShowOpen", &EditorController::ShowOpen)
+        .Method("HideOpen", &EditorController::HideOpen)
+        .Method("OpenCourse", &EditorController::OpenCourse)
+        .Method("NewCourse", &EditorController::NewCourse)
         .Method("Mirror", &EditorController::Mirror)
         .Method("AddPiece", &EditorController::AddPiece)
         .Method("Undo", &EditorController::Undo)

@@ -16,6 +16,7 @@
 #include "game/editor/EditorCourse.h"
 
 namespace eng {
+class InputField;
 class Text;
 }
 
@@ -27,12 +28,18 @@ public:
     static EditorCourse& Session();
     // The name the course is saved under (DATA/levels/NAME.json).
     static std::string& SessionName();
+    // The name whose file holds the desk's course (it was opened from there or saved there), ""
+    // for none: a save under another name that finds a course there asks before replacing it.
+    static std::string& SavedAs();
 
     eng::Ref<eng::Text> status;   // one line: what the last action did, or what went wrong
     eng::Ref<eng::Text> counter;  // "Pieces: N"
     eng::Ref<eng::GameObject> marker;  // stands on the selected piece
     eng::Ref<EditorCamera> camera;     // turned to each new piece
     eng::Ref<eng::GameObject> replaceButton;  // shown when a damaged file stands in the way of a save
+    eng::Ref<eng::InputField> nameField;      // the course's name, typed by the player
+    eng::Ref<eng::GameObject> openPanel;      // the list of saved courses to open
+    eng::Ref<eng::GameObject> openList;       // its rows' parent
 
     // Script-visible state.
     int pieces = 0;
@@ -72,6 +79,17 @@ public:
     // Saves over a damaged file of the same name (after the player was told about it).
     void SaveReplacing();
     void Verify();
+    // The name field's edit: saves go under `name` from now on, when it is a good course name.
+    void Rename(const std::string& name);
+    // OPEN: the list of saved courses; a row puts its course on the desk.
+    void ShowOpen();
+    void HideOpen();
+    void OpenCourse(int row);
+    // NEW: an empty desk under a name no course has yet (the course on the desk goes to the
+    // autosave file first).
+    void NewCourse();
+    // Script-visible: the courses the open list shows.
+    int listed = 0;
     // Plays the course as it stands in the level scene; the run keeps nothing.
     void TestDrive();
     static constexpr const char* kVerifying = "Verifying: the autopilot is driving the course";
@@ -95,6 +113,9 @@ private:
     static bool WriteAutosave(std::string& error);
 
     void ClearDrawn();
+    void ShowName();
+    std::vector<std::string> openNames_;
+    std::vector<eng::Ref<eng::GameObject>> openRows_;
 
     // The drawn course: level roots and their descriptors. A piece laid at the end only adds the
     // copies of its own objects; any other edit draws the course afresh.

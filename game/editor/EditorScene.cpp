@@ -10,7 +10,11 @@
 #include "engine/systems/render/Material.h"
 #include "engine/systems/render/MeshRenderer.h"
 #include "engine/systems/render/RenderSettings.h"
+#include "engine/systems/ui/InputField.h"
+#include "engine/systems/ui/RectMask.h"
+#include "engine/systems/ui/ScrollRect.h"
 #include "engine/systems/ui/UiFactory.h"
+#include "game/editor/CourseStore.h"
 #include "game/editor/EditorCamera.h"
 #include "game/editor/EditorController.h"
 #include "game/scenes/GamePlayBuild.h"
@@ -113,13 +117,43 @@ void BuildEditorScene(eng::Scene& s) {
     ToolButton(c, *ed, "OnBtn_EditorBack", "Back", "BACK", {1, 1}, {-80, -45}, {130, 64}, menuui::kRed);
     // Asked for only when a damaged file of the same name stands in the way of a save.
     GameObject* replace = ToolButton(c, *ed, "OnBtn_SaveReplace", "SaveReplacing", "REPLACE DAMAGED FILE", {0.5f, 1},
-                                     {100, -130}, {360, 56}, menuui::kRed);
+                                     {100, -166}, {360, 56}, menuui::kRed);
     replace->SetActive(false);
     ed->replaceButton = replace;
+    // The course's name (what it saves as), OPEN and NEW beside it.
+    GameObject* field = UiFactory::Panel(c, "EditorCourseName", {0, 1}, {215, -12}, {360, 56}, eng::Color{1, 1, 1, 0.92f});
+    auto* typed = UiFactory::Label(field->transform(), "Text", "", 30, {0.5f, 0.5f}, {0, 0}, {340, 50}, menuui::kNight,
+                                   eng::TextAnchor::MiddleLeft)->GetComponent<eng::Text>();
+    auto* hint = UiFactory::Label(field->transform(), "Placeholder", "course name", 28, {0.5f, 0.5f}, {0, 0}, {340, 50},
+                                  eng::Color{0.3f, 0.34f, 0.45f, 1}, eng::TextAnchor::MiddleLeft)->GetComponent<eng::Text>();
+    auto* input = field->AddComponent<eng::InputField>();
+    input->textComponent = typed;
+    input->placeholder = hint;
+    input->characterLimit = int(CourseStore::kMaxNameLength);
+    ed->nameField = input;
+    ToolButton(c, *ed, "OnBtn_Open", "ShowOpen", "OPEN", {0, 1}, {585, -12}, {100, 56}, menuui::kGreen);
+    ToolButton(c, *ed, "OnBtn_New", "NewCourse", "NEW", {0, 1}, {691, -12}, {90, 56}, menuui::kGrey);
     // What happened last, and the course's size.
-    ed->status = UiFactory::Label(c, "EditorStatus", "", 26, {0.5f, 1}, {100, -40}, {820, 40})->GetComponent<eng::Text>();
-    ed->counter = UiFactory::Label(c, "EditorCounter", "", 22, {0.5f, 1}, {100, -80}, {820, 34})->GetComponent<eng::Text>();
+    ed->status = UiFactory::Label(c, "EditorStatus", "", 26, {0.5f, 1}, {100, -84}, {820, 40})->GetComponent<eng::Text>();
+    ed->counter = UiFactory::Label(c, "EditorCounter", "", 22, {0.5f, 1}, {100, -122}, {820, 34})->GetComponent<eng::Text>();
     ed->status->outline = ed->counter->outline = true;
+
+    // OPEN's list of the saved courses.
+    GameObject* open = UiFactory::Panel(c, "EditorOpen_panel", {0.5f, 0.5f}, {100, -60}, {600, 440}, menuui::kCard);
+    UiFactory::Label(open->transform(), "EditorOpenTitle", "OPEN A COURSE", 34, {0.5f, 1}, {0, -12}, {560, 50}, menuui::kGold)
+        ->GetComponent<eng::Text>()
+        ->outline = true;
+    GameObject* view = UiFactory::Widget(open->transform(), "EditorOpenView", {0.5f, 0.5f}, {0, -6}, {560, 290});
+    view->AddComponent<eng::RectMask>();
+    view->AddComponent<eng::Image>(eng::Color{1, 1, 1, 0.04f}, "rounded");
+    GameObject* list = UiFactory::Widget(view->transform(), "EditorOpenList", {0.5f, 1}, {0, 0}, {540, 290});
+    auto* scroll = view->AddComponent<eng::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->content = list->GetComponent<eng::RectTransform>();
+    ed->openList = list;
+    ToolButton(open->transform(), *ed, "OnBtn_OpenClose", "HideOpen", "CLOSE", {0.5f, 0}, {0, 14}, {180, 54}, menuui::kRed);
+    ed->openPanel = open;
+    open->SetActive(false);
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@
 #include "game/editor/EditorController.h"
 #include "game/ghost/GhostStore.h"
 #include "game/menu/menu_manager.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 #include "game/scenes/CourseLaunch.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/state/RunState.h"

@@ -10,7 +10,7 @@
 #include "engine/systems/storage/Prefs.h"
 #include "game/freedrive/CarTag.h"
 #include "game/freedrive/LevelLayoutGenerator.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 #include "game/state/ActionTimer.h"
 #include "game/state/LaunchChoice.h"
 #include "game/state/RunState.h"
@@ -25,10 +25,17 @@ namespace game {
 
 void FreeDriveModeController::OnCreate() {
     if (!Instance) Instance = this;
+    Publish();
 }
 
 void FreeDriveModeController::OnDestroy() {
     eng::Unpublish(Instance, this);
+    Unpublish();
+}
+
+int FreeDriveModeController::SpawnCar(int) {
+    GenerateFreeDrive();
+    return Current_Car;  // the store's choice, or car 0 when the store names no car
 }
 
 void FreeDriveModeController::GenerateFreeDrive() {

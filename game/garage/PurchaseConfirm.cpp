@@ -3,7 +3,7 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/systems/ui/Text.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 #include "game/state/CoinText.h"
 
 namespace game {

@@ -13,7 +13,6 @@
 #include "game/ghost/GhostPlayback.h"
 #include "game/ghost/GhostRecorder.h"
 #include "game/ghost/GhostStore.h"
-#include "game/scenes/GamePlayBuild.h"
 #include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
@@ -30,10 +29,14 @@ const eng::Color kBehind{0.95f, 0.3f, 0.3f, 1};
 GhostLevel::GhostLevel() = default;
 GhostLevel::~GhostLevel() = default;
 
-void GhostLevel::OnCreate() { Instance = this; }
+void GhostLevel::OnCreate() {
+    Instance = this;
+    Publish();
+}
 
 void GhostLevel::OnDestroy() {
     eng::Unpublish(Instance, this);
+    Unpublish();
 }
 
 void GhostLevel::OnStart() {

@@ -5,7 +5,7 @@
 #include "engine/systems/ui/Image.h"
 #include "engine/systems/ui/Text.h"
 #include "game/menu/DesktopSettings.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 #include "game/state/SaveKeys.h"
 
 namespace game {

@@ -4,9 +4,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/systems/input/Input.h"
 #include "engine/systems/ui/Text.h"
-#include "game/ads/ShowToast.h"
+#include "game/state/ShowToast.h"
 #include "game/menu/KeyBindings.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 
 namespace game {
 

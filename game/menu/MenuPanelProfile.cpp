@@ -6,7 +6,7 @@
 #include "engine/systems/ui/Text.h"
 #include "game/menu/ProfileCreator.h"
 #include "game/menu/menu_manager.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/PlayerName.h"
 

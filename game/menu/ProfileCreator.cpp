@@ -10,7 +10,7 @@
 #include "engine/systems/ui/RectTransform.h"
 #include "engine/systems/ui/Text.h"
 #include "game/menu/StickWithItUI.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/PlayerName.h"
 

@@ -5,6 +5,9 @@
 // button, keeps the coin texts, runs mode and level selection with try-for-free, and runs the
 // menu garage (browse, buy, continue into the mode's gameplay scene). Its operations are split
 // by subject over menu_manager_Panels.cpp, menu_manager_Levels.cpp and menu_manager_Garage.cpp.
+// What is not the menu's own has components of its own on the panels, bound to their buttons:
+// the settings' desktop rows (DesktopSettingsPanel), the driving keys (KeyBindingsPanel) and the
+// way into the customizing garage and back (CustomizeEntry).
 // The values it leaves for the scenes after it (mode, level, try-for-free, ...) are the run's,
 // in CurrentRun().menu (game/state/RunState.h).
 #include <memory>

@@ -14,7 +14,7 @@
 #include "game/menu/CustomizeEntry.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/ProfileCreator.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 #include "game/state/Careers.h"
 #include "game/state/CoinText.h"
 #include "game/state/RunState.h"

@@ -5,9 +5,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/audio/AudioSource.h"
-#include "game/menu/sound.h"
-#include "game/menu/start_Ani.h"
+#include "game/audio/sound.h"
 #include "game/state/SaveKeys.h"
+#include "game/stunt/IntroCutscene.h"
 #include "game/vehicle/PlayerCar.h"
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/Vehicles.h"
@@ -40,7 +40,7 @@ float PropTargets::InterfaceVolume() {
 bool PropTargets::Tagged(const eng::Collider& c, const char* tag) { return c.gameObject().CompareTag(tag); }
 
 bool PropTargets::IntroRunning() {
-    const start_Ani* intro = start_Ani::instance.Get();
+    const IntroCutscene* intro = IntroCutscene::Current.Get();
     return intro && intro->IntroRunning();
 }
 

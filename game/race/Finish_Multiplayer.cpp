@@ -9,7 +9,7 @@
 #include "engine/systems/physics/WheelCollider.h"
 #include "engine/systems/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "game/ghost/GhostLevel.h"
+#include "game/stunt/RunWatcher.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/RankingUI.h"
 #include "game/race/TrackAIPositions.h"
@@ -31,7 +31,7 @@ void Finish_Multiplayer::OnTriggerEnter(eng::Collider& other) {
     if (other.gameObject().CompareTag("Player")) {
         if (_isTrigger) return;
         mmc->CaptureTime();
-        if (GhostLevel* ghost = GhostLevel::Instance.Get()) ghost->OnFinish();
+        if (RunWatcher* watcher = RunWatcher::Current.Get()) watcher->OnFinish();
         carRanks.emplace_back(&root);
         if (auto* ui = root.GetComponent<RankingUI>()) ui->DisableCanvas();
         gm->PanelActivity(LevelPanels::None());

@@ -13,7 +13,7 @@
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/ui/CanvasGroup.h"
 #include "engine/systems/ui/Text.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 #include "game/race/MultiplayerStartingCutscene.h"
 #include "game/race/RacePace.h"
 #include "game/race/RankManager.h"
@@ -31,11 +31,13 @@ namespace game {
 
 void MultiplayerModeController::OnCreate() {
     if (!Instance) Instance = this;
+    Publish();
     if (multiplayerStartingCutscene) multiplayerStartingCutscene->gameObject().SetActive(false);
 }
 
 void MultiplayerModeController::OnDestroy() {
     eng::Unpublish(Instance, this);
+    Unpublish();
 }
 
 void MultiplayerModeController::OnUpdate() {

@@ -29,18 +29,6 @@ bool PrepareCourse(const std::string& path, int car, bool autopilot, std::string
     return true;
 }
 
-bool LeaveCourseRun() {
-    if (CurrentRun().launch.gamePlay.testDrive) {
-        eng::SceneManager::LoadSceneAsync("Editor");
-        return true;
-    }
-    if (CurrentRun().launch.gamePlay.courseName.empty()) return false;
-    eng::SceneManager::LoadSceneAsync("MainMenu");
-    return true;
-}
-
-bool CareerRun() { return !CurrentRun().launch.gamePlay.testDrive && CurrentRun().launch.gamePlay.courseName.empty(); }
-
 bool PlaySavedCourse(const std::string& name, std::string& error) {
     if (!CourseStore::ValidName(name, error)) return false;
     if (!PrepareCourse(CourseStore::PathFor(name), -1, CurrentRun().launch.gamePlay.autopilot, error)) return false;

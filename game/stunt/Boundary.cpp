@@ -3,8 +3,8 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/physics/Rigidbody.h"
-#include "game/race/TrackAIPositions.h"
 #include "game/stunt/GameManager.h"
+#include "game/stunt/LevelMode.h"
 #include "game/vehicle/PlayerCar.h"
 
 namespace game {
@@ -29,7 +29,7 @@ void Boundary::OnTriggerEnter(eng::Collider& other) {
         Splash(obj);
     } else if (obj.CompareTag("AI_Car")) {
         // Computer cars go back to their last checkpoint.
-        if (auto* tracker = other.RootObject().GetComponent<TrackAIPositions>()) tracker->UpdateAIPosition(&other.RootObject());
+        if (LevelMode* race = LevelMode::Active.Get()) race->OnAiInWater(other.RootObject());
     }
 }
 

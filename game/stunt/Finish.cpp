@@ -5,7 +5,7 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/render/Camera.h"
-#include "game/ghost/GhostLevel.h"
+#include "game/stunt/RunWatcher.h"
 #include "game/stunt/FinishStage.h"
 #include "game/stunt/GameManager.h"
 #include "game/vehicle/PlayerCar.h"
@@ -23,7 +23,7 @@ void Finish::OnTriggerEnter(eng::Collider& other) {
     gm->PanelActivity(LevelPanels::None());
     PlayerCar::SetAutoControl(true);
     _isTrigger = true;
-    if (GhostLevel* ghost = GhostLevel::Instance.Get()) ghost->OnFinish();
+    if (RunWatcher* watcher = RunWatcher::Current.Get()) watcher->OnFinish();
     if (gm->FinishSound) gm->FinishSound->SetActive(true);
     gm->nearToComplete = true;
     StartSequence(Effects());

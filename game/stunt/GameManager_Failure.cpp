@@ -4,15 +4,15 @@
 #include "engine/systems/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/storage/Prefs.h"
-#include "game/ads/ShowToast.h"
+#include "game/state/ShowToast.h"
 #include "game/ads/adsManager.h"
-#include "game/menu/sound.h"
-#include "game/menu/start_Ani.h"
+#include "game/audio/sound.h"
+#include "game/stunt/IntroCutscene.h"
 #include "game/state/ActionTimer.h"
 #include "game/state/Careers.h"
 #include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
-#include "game/scenes/GamePlayBuild.h"
+#include "game/stunt/CourseRun.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/LevelFile.h"
 #include "game/vehicle/PlayerCar.h"
@@ -207,6 +207,19 @@ void GameManager::SkipLevel_Success() {
     _GameStatus = CurrentGameStatus::Halt;
     PanelActivity(LevelPanels::Only(LevelPanel::Loading));
     ActionTimer::AfterWait(this, [this] { SkipStep(); }, 1.0f);
+}
+
+void GameManager::SkipLevelRewarded() {
+    SkipLevel_Success();
+    Reward_type.clear();
+}
+
+void GameManager::ReviveRewarded() {
+    UpdatePlayerPosition();
+    enableSound = true;
+    PanelActivity(LevelPanels::Only(LevelPanel::GamePlay));
+    _GameStatus = CurrentGameStatus::GamePlay;
+    Reward_type.clear();
 }
 
 void GameManager::SkipStep() {

@@ -13,14 +13,13 @@
 #include "engine/systems/ui/Button.h"
 #include "engine/systems/ui/Text.h"
 #include "game/ads/adsManager.h"
-#include "game/freedrive/FreeDriveModeController.h"
-#include "game/race/MultiplayerModeController.h"
 #include "game/state/LaunchChoice.h"
 #include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/SaveNotices.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/GenerateLevel.h"
+#include "game/stunt/LevelMode.h"
 #include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
@@ -32,14 +31,14 @@ void GameManager::OnCreate() {
     watchvideoCounter = 0;
     CurrentRun().level.CheckPoints = 0;
     if (!Instance) Instance = this;
+    CarLevel::current.Publish(*this, *this);
+    LevelRewards::current.Publish(*this, *this);
+    PlayPanel::current.Publish(*this, *this);
 
     if (CurrentRun().menu.CurrentMode == 3) {
         // Free drive spawns its own car and puts the live car in PlayerCars.
         int v = DrivenCar();
-        if (FreeDriveModeController* fd = FreeDriveModeController::Instance.Get()) {
-            fd->GenerateFreeDrive();
-            v = fd->Current_Car;  // the store's choice, or car 0 when the store names no car
-        }
+        if (LevelMode* freeDrive = LevelMode::Active.Get()) v = freeDrive->SpawnCar(v);
         if (v >= 0 && v < int(PlayerCars.size())) Player = PlayerCars[v];
         PlayerCar::Publish(Player.Get(), v);
     } else {
@@ -100,8 +99,8 @@ void GameManager::SpawnLevelAndCar() {
     if (vk::ChaseCamera* cam = vk::Vehicles::ActiveCamera()) cam->Snap();
     // Races hand the level and the car to the race set-up.
     if (CurrentRun().menu.CurrentMode == 2)
-        if (MultiplayerModeController* race = MultiplayerModeController::Instance.Get())
-            race->SetUpLevels(CurrentRun().level.Current_Level, currentLevelObject.Get(), Player.Get());
+        if (LevelMode* race = LevelMode::Active.Get())
+            race->SetUpLevel(CurrentRun().level.Current_Level, currentLevelObject.Get(), Player.Get());
 }
 
 void GameManager::PickSkyAndWeather() {
@@ -150,7 +149,12 @@ void GameManager::OnUpdate() {
 
 void GameManager::OnDestroy() {
     eng::Unpublish(Instance, this);
+    CarLevel::current.Unpublish(*this);
+    LevelRewards::current.Unpublish(*this);
+    PlayPanel::current.Unpublish(*this);
 }
+
+bool GameManager::PlayPanelShown() const { return GamePlay_Panel && GamePlay_Panel->ActiveInHierarchy(); }
 
 void GameManager::PanelActivity(const LevelPanels& panels) {
     if (GamePlay_Panel) {

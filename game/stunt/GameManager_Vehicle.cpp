@@ -12,6 +12,10 @@
 
 namespace game {
 
+bool GameManager::LevelIsPlaying() const { return _GameStatus == CurrentGameStatus::GamePlay; }
+
+eng::GameObject* GameManager::LevelBoostEffect() const { return BoostEffect.Get(); }
+
 void GameManager::SetPlayerSounds(bool on) {
     if (auto* car = dynamic_cast<StuntCarController*>(PlayerCar::Vehicle())) car->EnableDisableSound(on);
     else if (vk::CarController* plain = PlayerCar::Vehicle()) plain->EnableSounds(on);

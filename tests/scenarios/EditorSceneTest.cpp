@@ -11,7 +11,7 @@
 #include "engine/systems/storage/Prefs.h"
 #include "game/editor/EditorController.h"
 #include "game/scenes/BuildList.h"
-#include "game/state/CrossSceneState.h"
+#include "game/vehicle/CrossSceneState.h"
 
 using namespace game;
 

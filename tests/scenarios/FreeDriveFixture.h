@@ -22,7 +22,7 @@
 #include "game/scenes/BuildList.h"
 #include "game/scenes/FreeDriveBuild.h"
 #include "game/scenes/GamePlayBuild.h"
-#include "game/state/CrossSceneState.h"
+#include "game/vehicle/CrossSceneState.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
 #include "game/vehicle/PlayerCar.h"

@@ -7,7 +7,7 @@
 #include "engine/systems/audio/AudioSource.h"
 #include "engine/systems/ui/Button.h"
 #include "game/camera/changeCamAngleDis.h"
-#include "game/menu/start_Ani.h"
+#include "game/camera/start_Ani.h"
 #include "game/state/SaveKeys.h"
 #include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/CarController.h"

@@ -9,7 +9,7 @@
 #include "game/props/CannonFire.h"
 #include "game/props/FireCar.h"
 #include "game/camera/changeCamAngleDis.h"
-#include "game/menu/start_Ani.h"
+#include "game/camera/start_Ani.h"
 #include "engine/systems/render/MeshRenderer.h"
 #include "game/props/StartLamps.h"
 #include "game/props/ToandFro_Motion.h"

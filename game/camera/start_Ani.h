@@ -7,14 +7,14 @@
 #include <functional>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/stunt/IntroCutscene.h"
 
 namespace game {
 
 class changeCamAngleDis;
 
-class start_Ani : public eng::Component {
+class start_Ani : public IntroCutscene {
 public:
     static inline eng::Ref<start_Ani> instance;
 
@@ -34,13 +34,14 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
     void OnSkipButton();
-    void DisableCutscene();
+    void DisableCutscene() override;
+    void HideIntros() override;
 
     // The picked intro's camera controller, if wired.
     changeCamAngleDis* Picked() const;
     // The picked intro has not handed the view to the player yet (also while a race's intro
     // waits for its start button). False when there is no intro.
-    bool IntroRunning() const;
+    bool IntroRunning() const override;
 
     static void Describe(eng::ClassInfo<start_Ani>& c);
 };

@@ -1,4 +1,4 @@
-#include "game/menu/music.h"
+#include "game/audio/music.h"
 
 #include "engine/scene/Published.h"
 #include "engine/systems/audio/AudioClipCodec.h"
@@ -7,8 +7,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/systems/storage/Prefs.h"
+#include "game/audio/PlayPanel.h"
 #include "game/state/SaveKeys.h"
-#include "game/stunt/GameManager.h"
 
 namespace game {
 
@@ -46,8 +46,8 @@ void music::UpdateVolume() {
     const bool level = CurrentScene == "GamePlay" || CurrentScene == "GamePlay_Multiplayer" ||
                        CurrentScene == "GamePlay_FreeDrive";
     if (level) {
-        GameManager* gm = GameManager::Instance.Get();
-        const bool inPlay = gm && gm->GamePlay_Panel && gm->GamePlay_Panel->ActiveInHierarchy();
+        const PlayPanel* level = PlayPanel::current.Get();
+        const bool inPlay = level && level->PlayPanelShown();
         Audio->volume = inPlay ? kVolume : kBehindPanel;
     } else {
         Audio->volume = kVolume;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Random.h"
-#include "game/menu/start_Ani.h"
+#include "game/camera/start_Ani.h"
 #include "game/state/RunState.h"
 #include "tests/game/ads/AdsWorld.h"
 

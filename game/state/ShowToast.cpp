@@ -1,4 +1,4 @@
-#include "game/ads/ShowToast.h"
+#include "game/state/ShowToast.h"
 
 #include "engine/base/Log.h"
 #include "engine/systems/ui/Toast.h"

@@ -1,4 +1,4 @@
-#include "game/props/lookAt.h"
+#include "game/state/lookAt.h"
 
 #include "engine/scene/FieldCodec.h"
 

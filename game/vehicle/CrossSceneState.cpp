@@ -1,4 +1,4 @@
-#include "game/state/CrossSceneState.h"
+#include "game/vehicle/CrossSceneState.h"
 
 #include "game/state/RunState.h"
 #include "game/vehicle/CarLooks.h"

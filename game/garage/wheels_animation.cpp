@@ -1,4 +1,4 @@
-#include "game/vehicle/wheels_animation.h"
+#include "game/garage/wheels_animation.h"
 
 #include "engine/runtime/Time.h"
 #include "engine/scene/FieldCodec.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "game/state/CrossSceneState.h"
+#include "game/vehicle/CrossSceneState.h"
 #include "game/state/RunState.h"
 #include "game/vehicle/CarLooks.h"
 #include "vehiclekit/ControlSettings.h"

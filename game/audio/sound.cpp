@@ -1,4 +1,4 @@
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 
 #include "engine/scene/Published.h"
 #include "engine/systems/audio/AudioClipCodec.h"

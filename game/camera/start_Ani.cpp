@@ -1,4 +1,4 @@
-#include "game/menu/start_Ani.h"
+#include "game/camera/start_Ani.h"
 
 #include "engine/scene/Published.h"
 #include "engine/base/Log.h"
@@ -7,7 +7,7 @@
 #include "engine/systems/physics/Rigidbody.h"
 #include "game/ads/adsManager.h"
 #include "game/camera/changeCamAngleDis.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 #include "game/state/RunState.h"
 #include "game/vehicle/PlayerCar.h"
 
@@ -16,6 +16,7 @@ namespace game {
 void start_Ani::OnCreate() {
     if (CurrentRun().menu.CurrentMode == 3) return;  // free drive has no intro
     if (!instance) instance = this;
+    if (!Current) Current = this;
     if (StartAni.empty()) {
         eng::Log::Warning("start_Ani: the scene lists no intro cutscenes");
         return;
@@ -28,6 +29,7 @@ void start_Ani::OnCreate() {
 
 void start_Ani::OnDestroy() {
     eng::Unpublish(instance, this);
+    if (Current.Get() == this) Current.Reset();
 }
 
 changeCamAngleDis* start_Ani::Picked() const {
@@ -65,6 +67,11 @@ void start_Ani::DisableCutscene() {
     if (!cam || cam->iscutsceneSkip) return;
     if (cam->gameObject().Name() == "06") OnSkipButton();
     else cam->DisableCutsceneObject();
+}
+
+void start_Ani::HideIntros() {
+    for (auto& o : StartAni)
+        if (o) o->SetActive(false);
 }
 
 void start_Ani::Describe(eng::ClassInfo<start_Ani>& c) {

@@ -1,5 +1,6 @@
 #pragma once
-// Turns its object to face `target` every frame, with the world's up as up.
+// Turns its object to face `target` every frame, with the world's up as up: a small shared
+// component of the garage camera, the level props and the effects.
 #include "engine/scene/Component.h"
 
 namespace game {

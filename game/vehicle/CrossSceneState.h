@@ -2,7 +2,8 @@
 // CrossSceneState: a run of the game afresh. Reset gives the run state (game/state/RunState.h)
 // a fresh value and puts back the two things outside it that a run changes: the colours of the
 // shared rim and glass materials and the control scheme. Whatever starts a run afresh (a test
-// above all) then starts from the program-start values.
+// above all) then starts from the program-start values. It lives with the cars, the lowest floor
+// that sees both the run state and the shared car materials.
 //
 // Published instances (GameManager::Instance and the like) empty themselves when their object
 // dies. The platform's settings (device memory, network) belong to the machine and the command
