@@ -42,7 +42,7 @@
 #include "game/stunt/GameManager.h"
 #include "game/stunt/MountainBoundry.h"
 #include "game/stunt/LevelFile.h"
-#include "game/editor/CourseStore.h"
+#include "game/scenes/editor/CourseStore.h"
 #include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/AIDriver.h"
 #include "game/stunt/coin_collection.h"
