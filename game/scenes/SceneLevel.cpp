@@ -4,7 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/platform/Platform.h"
 #include "engine/systems/platform/Translator.h"
-#include "game/editor/CourseStore.h"
+#include "game/scenes/editor/CourseStore.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/state/Careers.h"
 #include "game/state/DataReader.h"

@@ -1,4 +1,4 @@
-#include "game/editor/MyLevelsPage.h"
+#include "game/scenes/editor/MyLevelsPage.h"
 
 #include <algorithm>
 #include <tuple>
@@ -16,8 +16,8 @@
 #include "engine/systems/ui/Text.h"
 #include "engine/systems/ui/UiFactory.h"
 #include "engine/systems/platform/Translator.h"
-#include "game/editor/CourseStore.h"
-#include "game/editor/EditorController.h"
+#include "game/scenes/editor/CourseStore.h"
+#include "game/scenes/editor/EditorController.h"
 #include "game/ghost/GhostStore.h"
 #include "game/menu/menu_manager.h"
 #include "game/audio/sound.h"
