@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Published.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/ui/Button.h"
@@ -56,7 +57,7 @@ eng::GameObject* RowButton(eng::Transform& row, MyLevelsPage& page, const std::s
 void MyLevelsPage::OnCreate() { Instance = this; }
 
 void MyLevelsPage::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    eng::Unpublish(Instance, this);
 }
 
 void MyLevelsPage::OnStart() {
