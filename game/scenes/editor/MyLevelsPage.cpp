@@ -81,7 +81,7 @@ void MyLevelsPage::OpenMyLevels() {
 
 void MyLevelsPage::Show() {
     if (menu_manager* mm = menu.Get()) {
-        mm->PanelActivity(false, false, false, false, false, false, false, false, false, false, false, false);
+        mm->ShowAlone(menu_manager::Panel::None);
         mm->_CurrentPanel = CurrentStatus::ModeSelection;
     }
     if (deletePanel) deletePanel->SetActive(false);
@@ -95,7 +95,7 @@ void MyLevelsPage::BackBtn() {
     if (deletePanel && deletePanel->ActiveSelf()) return CancelDelete();
     if (MyLevels_panel) MyLevels_panel->SetActive(false);
     if (menu_manager* mm = menu.Get()) {
-        mm->PanelActivity(false, true, false, false, false, false, false, false, false, false, false, false);
+        mm->ShowAlone(menu_manager::Panel::Mode);
         mm->_CurrentPanel = CurrentStatus::ModeSelection;
     }
 }
