@@ -9,7 +9,7 @@
 #include "game/camera/changeCamAngleDis.h"
 #include "game/audio/sound.h"
 #include "game/state/RunState.h"
-#include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ void start_Ani::OnCreate() {
 
 void start_Ani::OnDestroy() {
     eng::Unpublish(instance, this);
-    if (Current.Get() == this) Current.Reset();
+    eng::Unpublish<IntroCutscene>(Current, this);
 }
 
 changeCamAngleDis* start_Ani::Picked() const {
@@ -44,13 +44,12 @@ bool start_Ani::IntroRunning() const {
 
 void start_Ani::OnSkipButton() {
     sound::PlayNext();
-    GameManager* gm = GameManager::Instance.Get();
-    if (gm && gm->Current_Car >= 0 && gm->Current_Car < int(gm->PlayerCars.size()) && skipCutscenePos) {
-        if (eng::GameObject* car = gm->PlayerCars[size_t(gm->Current_Car)].Get()) {
+    if (skipCutscenePos) {
+        if (eng::GameObject* car = PlayerCar::Object()) {
             car->transform().SetParent(nullptr);
             car->transform().SetPositionAndRotation(skipCutscenePos->transform().Position(),
                                                     skipCutscenePos->transform().Rotation());
-            if (eng::Rigidbody* body = gm->PlayerBody()) {
+            if (eng::Rigidbody* body = PlayerCar::Body()) {
                 body->SetVelocity(eng::Vec3(0));
                 body->SetAngularVelocity(eng::Vec3(0));
             }

@@ -37,9 +37,6 @@ public:
     void OnBtn_Home();
 
     static void Describe(eng::ClassInfo<FreeDriveModeController>& c);
-
-private:
-    eng::GameObject* LiveCar() const;
 };
 
 }  // namespace game

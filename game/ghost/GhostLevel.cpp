@@ -16,6 +16,7 @@
 #include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/CarController.h"
 
 namespace game {
@@ -42,7 +43,7 @@ void GhostLevel::OnStart() {
     GameManager* gm = GameManager::Instance.Get();
     if (!gm) return;
     const int level = CurrentRun().level.Current_Level;
-    recorder_ = std::make_unique<GhostRecorder>(level, gm->Current_Car);
+    recorder_ = std::make_unique<GhostRecorder>(level, PlayerCar::Index());
     // A run picked with the race-your-ghost button shows even with ghosts switched off: the
     // player just asked for it.
     const bool asked = raceAgainst && raceAgainst->level == level;
@@ -52,8 +53,8 @@ void GhostLevel::OnStart() {
     // player's saved course races its own kept run.
     const bool ghostsOn = eng::Prefs::GetInt(SaveKeys::Ghost, 1) != 0 && !CurrentRun().launch.gamePlay.testDrive;
     if (!against_ && ghostsOn) against_ = GhostStore::LoadAt(KeptRunPath(), level);
-    if (against_ && gm->Player && (asked || ghostsOn)) {
-        ghost_ = GhostCar::Build(*gameObject().GetScene(), *gm->Player);
+    if (eng::GameObject* player = PlayerCar::Object(); against_ && player && (asked || ghostsOn)) {
+        ghost_ = GhostCar::Build(*gameObject().GetScene(), *player);
         ghost_->Show(GhostPlayback(*against_).At(0));
     }
     if (SplitText) SplitText->gameObject().SetActive(false);
@@ -62,17 +63,18 @@ void GhostLevel::OnStart() {
 
 bool GhostLevel::Running() const {
     GameManager* gm = GameManager::Instance.Get();
-    return recorder_ && !recorder_->Finished() && gm && gm->Player && gm->_GameStatus == CurrentGameStatus::GamePlay &&
-           gm->GamePlay_Panel && gm->GamePlay_Panel->ActiveInHierarchy() && !gm->nearToComplete;
+    return recorder_ && !recorder_->Finished() && gm && PlayerCar::Object() &&
+           gm->_GameStatus == CurrentGameStatus::GamePlay && gm->GamePlay_Panel &&
+           gm->GamePlay_Panel->ActiveInHierarchy() && !gm->nearToComplete;
 }
 
 GhostSample GhostLevel::PlayerPose() const {
     GhostSample s;
-    GameManager* gm = GameManager::Instance.Get();
-    if (!gm || !gm->Player) return s;
-    s.position = gm->Player->transform().Position();
-    s.rotation = gm->Player->transform().Rotation();
-    if (vk::CarController* car = gm->PlayerVehicle()) {
+    eng::GameObject* player = PlayerCar::Object();
+    if (!player) return s;
+    s.position = player->transform().Position();
+    s.rotation = player->transform().Rotation();
+    if (vk::CarController* car = PlayerCar::Vehicle()) {
         s.steer = car->EasedSteer();
         s.speedKmh = car->Speed();
         s.nitro = car->EffectiveBoost() > 1.0f;

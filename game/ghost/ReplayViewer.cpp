@@ -13,18 +13,20 @@
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/RankingUI.h"
 #include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 
 namespace game {
 
 void ReplayViewer::OnStart() {
     GameManager* gm = GameManager::Instance.Get();
-    if (!gm || !gm->Player) return;
+    eng::GameObject* player = PlayerCar::Object();
+    if (!gm || !player) return;
     // Only the picture: no panel, no clock, nothing the car could set off.
-    gm->PanelActivity(false, false, false, false, false, false);
+    gm->PanelActivity(LevelPanels::None());
     gm->SetPlayerSounds(false);
-    gm->SetPlayerAutoControl(true);
-    for (eng::Collider* c : gm->Player->GetComponentsInChildren<eng::Collider>(true)) c->SetEnabled(false);
-    if (eng::Rigidbody* body = gm->PlayerBody()) {
+    PlayerCar::SetAutoControl(true);
+    for (eng::Collider* c : player->GetComponentsInChildren<eng::Collider>(true)) c->SetEnabled(false);
+    if (eng::Rigidbody* body = PlayerCar::Body()) {
         body->SetKinematic(true);
         body->SetVelocity(eng::Vec3(0));
         body->SetAngularVelocity(eng::Vec3(0));
@@ -44,8 +46,8 @@ void ReplayViewer::HideRace() {
     if (race->chaseCamera) race->chaseCamera->SetActive(true);
     for (auto& car : race->aI_Cars)
         if (car) car->SetActive(false);
-    if (GameManager* gm = GameManager::Instance.Get(); gm && gm->Player)
-        if (auto* ui = gm->Player->GetComponent<RankingUI>()) ui->DisableCanvas();
+    if (eng::GameObject* player = PlayerCar::Object())
+        if (auto* ui = player->GetComponent<RankingUI>()) ui->DisableCanvas();
 }
 
 void ReplayViewer::Seek(double seconds) { clock_ = std::clamp(clock_ + seconds, 0.0, run.FinishSeconds()); }
@@ -88,11 +90,11 @@ void ReplayViewer::ReadControls() {
 }
 
 void ReplayViewer::PoseCar() {
-    GameManager* gm = GameManager::Instance.Get();
-    if (!gm || !gm->Player) return;
+    eng::GameObject* player = PlayerCar::Object();
+    if (!player) return;
     const GhostSample s = GhostPlayback(run).At(clock_);
-    gm->Player->transform().SetPositionAndRotation(s.position, s.rotation);
-    if (eng::Rigidbody* body = gm->PlayerBody()) body->SetVelocity(eng::Vec3(0));
+    player->transform().SetPositionAndRotation(s.position, s.rotation);
+    if (eng::Rigidbody* body = PlayerCar::Body()) body->SetVelocity(eng::Vec3(0));
 }
 
 void ReplayViewer::OnUpdate() {

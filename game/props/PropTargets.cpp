@@ -7,19 +7,15 @@
 #include "engine/systems/audio/AudioSource.h"
 #include "game/audio/sound.h"
 #include "game/state/SaveKeys.h"
-#include "game/stunt/GameManager.h"
 #include "game/stunt/IntroCutscene.h"
+#include "game/vehicle/PlayerCar.h"
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/Vehicles.h"
 
 namespace game {
 
 eng::GameObject* PropTargets::PlayerCar() {
-    if (GameManager* gm = GameManager::Instance.Get()) {
-        const int i = gm->Current_Car;
-        if (i >= 0 && i < int(gm->PlayerCars.size()) && gm->PlayerCars[i]) return gm->PlayerCars[i].Get();
-        return gm->Player.Get();
-    }
+    if (eng::GameObject* car = game::PlayerCar::Object()) return car;
     if (vk::CarController* car = vk::Vehicles::ActivePlayer()) return &car->gameObject();
     return eng::GameObject::FindWithTag("Player");
 }

@@ -1,7 +1,7 @@
 #include "game/scenes/CourseLaunch.h"
 
 #include "engine/scene/SceneManager.h"
-#include "game/editor/CourseStore.h"
+#include "game/scenes/editor/CourseStore.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/GamePlayLaunch.h"

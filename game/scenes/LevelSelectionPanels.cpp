@@ -11,7 +11,7 @@
 #include "engine/systems/ui/ScrollRect.h"
 #include "engine/systems/ui/Scrollbar.h"
 #include "engine/systems/ui/Text.h"
-#include "game/editor/MyLevelsPage.h"
+#include "game/scenes/editor/MyLevelsPage.h"
 #include "game/ghost/GhostStore.h"
 #include "game/scenes/ReplayLaunch.h"
 #include "game/menu/ModeSelectionAnimtion.h"

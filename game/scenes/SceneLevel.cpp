@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/platform/Platform.h"
-#include "game/editor/CourseStore.h"
+#include "game/scenes/editor/CourseStore.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/state/Careers.h"
 #include "game/state/DataReader.h"

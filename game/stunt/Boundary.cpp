@@ -5,6 +5,7 @@
 #include "engine/systems/physics/Rigidbody.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/LevelMode.h"
+#include "game/vehicle/PlayerCar.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ void Boundary::OnTriggerEnter(eng::Collider& other) {
         isTrigger = true;
         // The car stays where it touched the water instead of sinking for the second before
         // the respawn, so that "3 above the contact" puts it back above the surface.
-        if (eng::Rigidbody* body = gm->PlayerBody()) {
+        if (eng::Rigidbody* body = PlayerCar::Body()) {
             body->SetVelocity(eng::Vec3(0));
             body->SetAngularVelocity(eng::Vec3(0));
             body->SetConstraints(eng::RigidbodyConstraints::FreezeAll);

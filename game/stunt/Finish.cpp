@@ -8,6 +8,7 @@
 #include "game/stunt/RunWatcher.h"
 #include "game/stunt/FinishStage.h"
 #include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
@@ -19,8 +20,8 @@ void Finish::OnTriggerEnter(eng::Collider& other) {
     if (!other.gameObject().CompareTag("Player") || _isTrigger) return;
     GameManager* gm = GameManager::Instance.Get();
     if (!gm) return;
-    gm->PanelActivity(false, false, false, false, false, false);
-    gm->SetPlayerAutoControl(true);
+    gm->PanelActivity(LevelPanels::None());
+    PlayerCar::SetAutoControl(true);
     _isTrigger = true;
     if (RunWatcher* watcher = RunWatcher::Current.Get()) watcher->OnFinish();
     if (gm->FinishSound) gm->FinishSound->SetActive(true);
@@ -46,9 +47,9 @@ eng::Sequence Finish::Cutscene() {
     GameManager* gm = GameManager::Instance.Get();
     if (!gm) co_return;
     if (vk::ChaseCamera* cam = vk::Vehicles::ActiveCamera()) cam->gameObject().SetActive(false);
-    if (gm->Player) gm->Player->SetActive(false);
+    if (eng::GameObject* player = PlayerCar::Object()) player->SetActive(false);
     if (finishCutsceneCamera) finishCutsceneCamera->gameObject().SetActive(true);
-    FinishStage::Show(cars, gm->Current_Car, characters, characterTrans, transform().Parent());
+    FinishStage::Show(cars, PlayerCar::Index(), characters, characterTrans, transform().Parent());
     co_await eng::WaitRealtime(2.0f);
     eng::Time::SetTimeScale(1.0f);
     StartSequence(HandBackCamera());

@@ -15,6 +15,7 @@
 #include "game/audio/PlayPanel.h"
 #include "game/state/RunState.h"
 #include "game/stunt/CurrentGameStatus.h"
+#include "game/stunt/LevelPanels.h"
 #include "game/vehicle/CarLevel.h"
 
 namespace eng {
@@ -110,8 +111,8 @@ public:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
-    void PanelActivity(bool isGamePlay, bool isComplete, bool isPause, bool isFail, bool isRevive,
-                       bool isLoading);
+    // Shows the panels `panels` names and hides the others.
+    void PanelActivity(const LevelPanels& panels);
     void EnableMainCamera();
     void ActivateBtn();
     void DeactivateBtn();
@@ -155,12 +156,9 @@ public:
     void SwapSprite();
     void playerInAir(bool inAir);
 
-    // --- The player's car, for the parts above and the level's props ---
-    vk::CarController* PlayerVehicle() const;
-    eng::Rigidbody* PlayerBody() const;
+    // --- The player's car (the scene finds it through PlayerCar, game/vehicle/PlayerCar.h) ---
+    // Its sounds on or off; on, the "Sound" setting's volume holds again.
     void SetPlayerSounds(bool on);
-    void SetPlayerAutoControl(bool on);
-    void SetCameraFollow(bool follow);
 
     // --- What the cars, the ad manager and the music ask of the level ---
     bool LevelIsPlaying() const override;

@@ -7,6 +7,7 @@
 #include "game/stunt/Boundary.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/LevelMode.h"
+#include "game/vehicle/PlayerCar.h"
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
@@ -15,11 +16,11 @@
 namespace game {
 
 void GameManager::UpdatePlayerPosition() {
-    if (auto* car = dynamic_cast<StuntCarController*>(PlayerVehicle())) {
+    if (auto* car = dynamic_cast<StuntCarController*>(PlayerCar::Vehicle())) {
         if (car->BoostEffect) car->BoostEffect->SetActive(false);
         if (car->UseNitroObj) car->UseNitroObj->SetActive(false);
     }
-    eng::Rigidbody* body = PlayerBody();
+    eng::Rigidbody* body = PlayerCar::Body();
     if (!Player || !body) return;
     body->SetConstraints(eng::RigidbodyConstraints::FreezeAll);
     body->SetAngularVelocity(eng::Vec3(0));
@@ -44,7 +45,7 @@ eng::Sequence GameManager::PlacePlayer(eng::Vec3 target, eng::Vec3 euler) {
     if (Player) {
         Player->transform().SetPosition(target);
         Player->transform().SetEulerAngles(euler);
-        if (eng::Rigidbody* body = PlayerBody()) {
+        if (eng::Rigidbody* body = PlayerCar::Body()) {
             body->SetConstraints(eng::RigidbodyConstraints::None);
             body->SetVelocity(eng::Vec3(0));
             body->SetAngularVelocity(eng::Vec3(0));

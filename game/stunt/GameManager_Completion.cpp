@@ -12,13 +12,14 @@
 #include "game/audio/sound.h"
 #include "game/stunt/CourseRun.h"
 #include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 
 namespace game {
 
 void GameManager::GameComplete() {
     if (_GameStatus != CurrentGameStatus::GamePlay) return;
     SetPlayerSounds(false);
-    SetCameraFollow(false);
+    PlayerCar::SetCameraFollow(false);
     StartSequence(CompletionPanelSequence());
     _GameStatus = CurrentGameStatus::Complete;
     // The unlock, the coins and the stars of a win are saved together: a crash or a full disk
@@ -57,7 +58,7 @@ void GameManager::GameComplete() {
 }
 
 eng::Sequence GameManager::CompletionPanelSequence() {
-    PanelActivity(false, true, false, false, false, false);
+    PanelActivity(LevelPanels::Only(LevelPanel::Complete));
     if (win) win->SetActive(true);
     co_await eng::Wait(4.0f);
     if (win) win->SetActive(false);

@@ -20,6 +20,7 @@
 #include "game/stunt/GameManager.h"
 #include "game/stunt/GenerateLevel.h"
 #include "game/stunt/LevelMode.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
@@ -39,6 +40,7 @@ void GameManager::OnCreate() {
         int v = DrivenCar();
         if (LevelMode* freeDrive = LevelMode::Active.Get()) v = freeDrive->SpawnCar(v);
         if (v >= 0 && v < int(PlayerCars.size())) Player = PlayerCars[v];
+        PlayerCar::Publish(Player.Get(), v);
     } else {
         SpawnLevelAndCar();
     }
@@ -84,6 +86,7 @@ void GameManager::SpawnLevelAndCar() {
     } else {
         eng::Log::Error("GameManager: no car template for vehicle ", Current_Car);
     }
+    PlayerCar::Publish(Player.Get(), Current_Car);
 
     if (Water && CurrentRun().level.Current_Level < int(WaterPos.size()) &&
         WaterPos[CurrentRun().level.Current_Level]) {
@@ -92,7 +95,7 @@ void GameManager::SpawnLevelAndCar() {
     }
     if (Player) Player->SetActive(true);
     // The chase camera follows the spawned car from the start.
-    SetCameraFollow(true);
+    PlayerCar::SetCameraFollow(true);
     if (vk::ChaseCamera* cam = vk::Vehicles::ActiveCamera()) cam->Snap();
     // Races hand the level and the car to the race set-up.
     if (CurrentRun().menu.CurrentMode == 2)
@@ -153,18 +156,17 @@ void GameManager::OnDestroy() {
 
 bool GameManager::PlayPanelShown() const { return GamePlay_Panel && GamePlay_Panel->ActiveInHierarchy(); }
 
-void GameManager::PanelActivity(bool isGamePlay, bool isComplete, bool isPause, bool isFail, bool isRevive,
-                                bool isLoading) {
+void GameManager::PanelActivity(const LevelPanels& panels) {
     if (GamePlay_Panel) {
-        GamePlay_Panel->SetActive(isGamePlay);
+        GamePlay_Panel->SetActive(panels.gamePlay);
         if (CoinCanvas) CoinCanvas->SetActive(false);
-        if (SteeringWheel_Panel) SteeringWheel_Panel->SetActive(isGamePlay);
+        if (SteeringWheel_Panel) SteeringWheel_Panel->SetActive(panels.gamePlay);
     }
-    if (Complete_Panel) Complete_Panel->SetActive(isComplete);
-    if (Pasue_Panel) Pasue_Panel->SetActive(isPause);
-    if (Fail_Panel) Fail_Panel->SetActive(isFail);
-    if (Revive_Panel) Revive_Panel->SetActive(isRevive);
-    if (Loading_Panel) Loading_Panel->SetActive(isLoading);
+    if (Complete_Panel) Complete_Panel->SetActive(panels.complete);
+    if (Pasue_Panel) Pasue_Panel->SetActive(panels.pause);
+    if (Fail_Panel) Fail_Panel->SetActive(panels.fail);
+    if (Revive_Panel) Revive_Panel->SetActive(panels.revive);
+    if (Loading_Panel) Loading_Panel->SetActive(panels.loading);
 }
 
 void GameManager::EnableMainCamera() {

@@ -1,4 +1,4 @@
-#include "game/editor/CourseCursor.h"
+#include "game/scenes/editor/CourseCursor.h"
 
 #include <algorithm>
 #include <cmath>

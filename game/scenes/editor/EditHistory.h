@@ -6,7 +6,7 @@
 #include <deque>
 #include <vector>
 
-#include "game/editor/EditorPiece.h"
+#include "game/scenes/editor/EditorPiece.h"
 
 namespace game {
 

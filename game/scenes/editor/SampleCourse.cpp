@@ -1,4 +1,4 @@
-#include "game/editor/SampleCourse.h"
+#include "game/scenes/editor/SampleCourse.h"
 
 namespace game {
 

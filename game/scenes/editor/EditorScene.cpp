@@ -1,4 +1,4 @@
-#include "game/editor/EditorScene.h"
+#include "game/scenes/editor/EditorScene.h"
 
 #include <string>
 
@@ -14,9 +14,9 @@
 #include "engine/systems/ui/RectMask.h"
 #include "engine/systems/ui/ScrollRect.h"
 #include "engine/systems/ui/UiFactory.h"
-#include "game/editor/CourseStore.h"
-#include "game/editor/EditorCamera.h"
-#include "game/editor/EditorController.h"
+#include "game/scenes/editor/CourseStore.h"
+#include "game/scenes/editor/EditorCamera.h"
+#include "game/scenes/editor/EditorController.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/MenuWidgets.h"
 

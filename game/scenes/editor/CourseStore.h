@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/editor/EditorCourse.h"
+#include "game/scenes/editor/EditorCourse.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/editor/MyLevelsPage.h"
+#include "game/scenes/editor/MyLevelsPage.h"
 
 #include <algorithm>
 #include <tuple>
@@ -17,8 +17,8 @@
 #include "engine/systems/ui/Text.h"
 #include "engine/systems/ui/UiFactory.h"
 #include "engine/systems/platform/Translator.h"
-#include "game/editor/CourseStore.h"
-#include "game/editor/EditorController.h"
+#include "game/scenes/editor/CourseStore.h"
+#include "game/scenes/editor/EditorController.h"
 #include "game/ghost/GhostStore.h"
 #include "game/menu/menu_manager.h"
 #include "game/audio/sound.h"
@@ -82,7 +82,7 @@ void MyLevelsPage::OpenMyLevels() {
 
 void MyLevelsPage::Show() {
     if (menu_manager* mm = menu.Get()) {
-        mm->PanelActivity(false, false, false, false, false, false, false, false, false, false, false, false);
+        mm->ShowAlone(menu_manager::Panel::None);
         mm->_CurrentPanel = CurrentStatus::ModeSelection;
     }
     if (deletePanel) deletePanel->SetActive(false);
@@ -96,7 +96,7 @@ void MyLevelsPage::BackBtn() {
     if (deletePanel && deletePanel->ActiveSelf()) return CancelDelete();
     if (MyLevels_panel) MyLevels_panel->SetActive(false);
     if (menu_manager* mm = menu.Get()) {
-        mm->PanelActivity(false, true, false, false, false, false, false, false, false, false, false, false);
+        mm->ShowAlone(menu_manager::Panel::Mode);
         mm->_CurrentPanel = CurrentStatus::ModeSelection;
     }
 }

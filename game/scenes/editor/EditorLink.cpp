@@ -1,4 +1,4 @@
-#include "game/editor/EditorLink.h"
+#include "game/scenes/editor/EditorLink.h"
 
 #include "engine/scene/ClassInfo.h"
 #include "engine/scene/SceneManager.h"

@@ -1,4 +1,4 @@
-#include "game/editor/PieceKind.h"
+#include "game/scenes/editor/PieceKind.h"
 
 namespace game {
 

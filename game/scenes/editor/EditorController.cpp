@@ -1,4 +1,4 @@
-#include "game/editor/EditorController.h"
+#include "game/scenes/editor/EditorController.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -18,7 +18,7 @@
 #include "engine/systems/ui/Text.h"
 #include "engine/systems/ui/UiFactory.h"
 #include "game/scenes/MenuWidgets.h"
-#include "game/editor/CourseStore.h"
+#include "game/scenes/editor/CourseStore.h"
 #include "game/scenes/CourseLaunch.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/state/RunState.h"

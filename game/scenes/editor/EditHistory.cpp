@@ -1,4 +1,4 @@
-#include "game/editor/EditHistory.h"
+#include "game/scenes/editor/EditHistory.h"
 
 namespace game {
 

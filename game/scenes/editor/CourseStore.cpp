@@ -1,4 +1,4 @@
-#include "game/editor/CourseStore.h"
+#include "game/scenes/editor/CourseStore.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "game/editor/EditorPiece.h"
+#include "game/scenes/editor/EditorPiece.h"
 
 #include <cmath>
 

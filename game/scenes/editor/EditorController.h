@@ -11,9 +11,9 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/editor/CourseCheckRun.h"
-#include "game/editor/EditorCamera.h"
-#include "game/editor/EditorCourse.h"
+#include "game/scenes/editor/CourseCheckRun.h"
+#include "game/scenes/editor/EditorCamera.h"
+#include "game/scenes/editor/EditorCourse.h"
 
 namespace eng {
 class InputField;

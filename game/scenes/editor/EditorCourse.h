@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/editor/EditHistory.h"
-#include "game/editor/EditorPiece.h"
+#include "game/scenes/editor/EditHistory.h"
+#include "game/scenes/editor/EditorPiece.h"
 #include "game/stunt/LevelFile.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/editor/EditorCamera.h"
+#include "game/scenes/editor/EditorCamera.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/base/Math.h"
-#include "game/editor/PieceKind.h"
+#include "game/scenes/editor/PieceKind.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
-#include "game/editor/EditorCourse.h"
+#include "game/scenes/editor/EditorCourse.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/editor/CourseCursor.h"
+#include "game/scenes/editor/CourseCursor.h"
 
 namespace game {
 
