@@ -4,13 +4,13 @@
 // implements this and publishes itself here, so the reward dispatch never includes it.
 #include <string>
 
-#include "game/state/Published.h"
+#include "game/state/PublishedAs.h"
 
 namespace game {
 
 class LevelRewards {
 public:
-    static inline Published<LevelRewards> current;
+    static inline PublishedAs<LevelRewards> current;
 
     // GameManager.Reward_type.
     virtual const std::string& PendingReward() const = 0;

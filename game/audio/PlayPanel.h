@@ -2,13 +2,13 @@
 // What the music asks of a running level: whether the level's play panel is up (the music drops
 // behind the pause, completion and failure panels). The level controller stands above the music
 // player, implements this and publishes itself here.
-#include "game/state/Published.h"
+#include "game/state/PublishedAs.h"
 
 namespace game {
 
 class PlayPanel {
 public:
-    static inline Published<PlayPanel> current;
+    static inline PublishedAs<PlayPanel> current;
 
     virtual bool PlayPanelShown() const = 0;
 

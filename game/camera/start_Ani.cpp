@@ -29,7 +29,7 @@ void start_Ani::OnCreate() {
 
 void start_Ani::OnDestroy() {
     eng::Unpublish(instance, this);
-    if (Current.Get() == this) Current.Reset();
+    eng::Unpublish<IntroCutscene>(Current, this);
 }
 
 changeCamAngleDis* start_Ani::Picked() const {

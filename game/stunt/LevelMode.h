@@ -4,6 +4,7 @@
 // themselves here; the level controller, the checkpoints and the water call them through it and
 // never include them. Every hook does nothing unless the mode fills it in.
 #include "engine/scene/Component.h"
+#include "engine/scene/Published.h"
 #include "engine/scene/Ref.h"
 
 namespace game {
@@ -32,9 +33,7 @@ protected:
     void Publish() {
         if (!Active) Active = this;
     }
-    void Unpublish() {
-        if (Active.Get() == this) Active.Reset();
-    }
+    void Unpublish() { eng::Unpublish(Active, this); }
 };
 
 }  // namespace game

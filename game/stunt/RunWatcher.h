@@ -4,6 +4,7 @@
 // GameManager), so it derives from this and publishes itself here; the checkpoints and the finish
 // lines of stunt levels and races tell it through this and never include it.
 #include "engine/scene/Component.h"
+#include "engine/scene/Published.h"
 #include "engine/scene/Ref.h"
 
 namespace game {
@@ -19,9 +20,7 @@ public:
 
 protected:
     void Publish() { Current = this; }
-    void Unpublish() {
-        if (Current.Get() == this) Current.Reset();
-    }
+    void Unpublish() { eng::Unpublish(Current, this); }
 };
 
 }  // namespace game

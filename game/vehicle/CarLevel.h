@@ -4,7 +4,7 @@
 // controller stands above the cars, implements this and publishes itself here; with none
 // published (the test track, the garage) a car drives as in a level being played, without a
 // boost effect.
-#include "game/state/Published.h"
+#include "game/state/PublishedAs.h"
 
 namespace eng {
 class GameObject;
@@ -14,7 +14,7 @@ namespace game {
 
 class CarLevel {
 public:
-    static inline Published<CarLevel> current;
+    static inline PublishedAs<CarLevel> current;
 
     virtual bool LevelIsPlaying() const = 0;
     virtual eng::GameObject* LevelBoostEffect() const = 0;

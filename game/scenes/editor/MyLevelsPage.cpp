@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Published.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/ui/Button.h"
@@ -56,7 +57,7 @@ eng::GameObject* RowButton(eng::Transform& row, MyLevelsPage& page, const std::s
 void MyLevelsPage::OnCreate() { Instance = this; }
 
 void MyLevelsPage::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    eng::Unpublish(Instance, this);
 }
 
 void MyLevelsPage::OnStart() {
@@ -81,7 +82,7 @@ void MyLevelsPage::OpenMyLevels() {
 
 void MyLevelsPage::Show() {
     if (menu_manager* mm = menu.Get()) {
-        mm->PanelActivity(false, false, false, false, false, false, false, false, false, false, false, false);
+        mm->ShowAlone(menu_manager::Panel::None);
         mm->_CurrentPanel = CurrentStatus::ModeSelection;
     }
     if (deletePanel) deletePanel->SetActive(false);
@@ -95,7 +96,7 @@ void MyLevelsPage::BackBtn() {
     if (deletePanel && deletePanel->ActiveSelf()) return CancelDelete();
     if (MyLevels_panel) MyLevels_panel->SetActive(false);
     if (menu_manager* mm = menu.Get()) {
-        mm->PanelActivity(false, true, false, false, false, false, false, false, false, false, false, false);
+        mm->ShowAlone(menu_manager::Panel::Mode);
         mm->_CurrentPanel = CurrentStatus::ModeSelection;
     }
 }

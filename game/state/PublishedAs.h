@@ -4,12 +4,13 @@
 // manager reach the level controller this way). Like a published `Instance` it reads as empty
 // once the controller is destroyed, and the first controller published keeps it.
 #include "engine/scene/Component.h"
+#include "engine/scene/Published.h"
 #include "engine/scene/Ref.h"
 
 namespace game {
 
 template <class Interface>
-class Published {
+class PublishedAs {
 public:
     void Publish(eng::Component& owner, Interface& as) {
         if (owner_) return;
@@ -17,9 +18,7 @@ public:
         as_ = &as;
     }
     void Unpublish(const eng::Component& owner) {
-        if (owner_.Get() != &owner) return;
-        owner_.Reset();
-        as_ = nullptr;
+        if (eng::Unpublish(owner_, &owner)) as_ = nullptr;
     }
     Interface* Get() const { return owner_ ? as_ : nullptr; }
 
