@@ -133,6 +133,12 @@ TEST_P(TextFit, MainMenuPanels) {
         overflows.Audit(m.engine, v.open);
         if (v.close) EXPECT_TRUE(m.Click(v.close)) << v.close;
     }
+    // The driving keys, with the names of the keys bound filled in, behind the settings.
+    m.Run(0.3);
+    ASSERT_TRUE(m.Click("SettingBtn_menu"));
+    ASSERT_TRUE(m.Click("OpenKeys"));
+    m.Run(0.3);
+    overflows.Audit(m.engine, "OpenKeys");
     EXPECT_ALL_TEXTS_FIT();
 }
 
