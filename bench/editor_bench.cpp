@@ -12,7 +12,7 @@
 #include "engine/systems/audio/AudioModule.h"
 #include "engine/systems/input/InputModule.h"
 #include "engine/systems/storage/Prefs.h"
-#include "game/editor/EditorController.h"
+#include "game/scenes/editor/EditorController.h"
 #include "game/scenes/BuildList.h"
 
 using namespace game;

@@ -7,10 +7,10 @@ add_test(NAME engine_floors
 add_test(NAME engine_floors_check_cases
   COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/floors/check_floors_test.py)
 # The game's floors, from the same doc's game table: prints the upward folder arrows and the
-# two-way folder pairs with their figures. Report only while the folders are being sorted out.
+# two-way folder pairs with their figures, and fails on any that is not accepted.
 add_test(NAME game_floors
   COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/floors/check_floors.py ${CMAKE_SOURCE_DIR}
-          --layer game --report)
+          --layer game)
 set_tests_properties(engine_floors engine_floors_check_cases game_floors PROPERTIES LABELS unit)
 
 # The layers' include roots: a header is reachable from a target's compile exactly when its layer

@@ -82,7 +82,7 @@ bool LevelGallery::Shoot(eng::Engine& engine, int index) {
     }
     eng::Screen::SetSize(kViewWidth, kViewHeight);
     eng::Renderer renderer(std::make_unique<eng::GlBackend>(context_->IsGles()));
-    gm->PanelActivity(false, false, false, false, false, false);
+    gm->PanelActivity(LevelPanels::None());
 
     // The course's extent, from its route.
     std::vector<eng::Vec3> route;

@@ -42,7 +42,8 @@
 #include "game/stunt/GameManager.h"
 #include "game/stunt/MountainBoundry.h"
 #include "game/stunt/LevelFile.h"
-#include "game/editor/CourseStore.h"
+#include "game/scenes/editor/CourseStore.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/AIDriver.h"
 #include "game/stunt/coin_collection.h"
 #include "tools/LevelGallery.h"
@@ -211,7 +212,7 @@ Row Play(int index, double limitSeconds, LevelGallery* gallery, const std::strin
         row.time = gm->time;
         if (gm->Player) {
             const eng::Vec3 p = gm->Player->transform().Position();
-            if (vk::CarController* car = gm->PlayerVehicle(); car && car->AnyWheelGrounded()) {
+            if (vk::CarController* car = game::PlayerCar::Vehicle(); car && car->AnyWheelGrounded()) {
                 standing = p;
                 dropping = false;
             } else if (!dropping && p.y < standing.y - kFallDrop) {
@@ -229,7 +230,7 @@ Row Play(int index, double limitSeconds, LevelGallery* gallery, const std::strin
         }
         if (verbose && gm->Player && (int(t * 60) % (t > verboseFrom && t < verboseFrom + 4 ? 6 : 30)) == 0) {
             const eng::Vec3 p = gm->Player->transform().Position();
-            vk::CarController* car = gm->PlayerVehicle();
+            vk::CarController* car = game::PlayerCar::Vehicle();
             std::printf(
                 "  t=%5.1f pos=(%7.1f %6.1f %7.1f) speed=%5.1f gas=%.2f brake=%.2f cp=%d lives=%d status=%d up=%.2f\n",
                 t, p.x, p.y, p.z, car ? car->Speed() : 0.0f, car ? car->inputs.gas : 0.0f,

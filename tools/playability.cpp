@@ -41,6 +41,7 @@
 #include "game/state/Careers.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/LevelFile.h"
+#include "game/vehicle/PlayerCar.h"
 #include "tools/NoisyDriver.h"
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/CarController.h"
@@ -111,7 +112,7 @@ const vk::WaypointContainer* CurrentRoute(int level, GameManager& gm, const vk::
         if (!ai) return nullptr;
         if (ai->enabled()) {
             ai->SetEnabled(false);
-            if (vk::CarController* car = gm.PlayerVehicle()) car->externalController = false;
+            if (vk::CarController* car = game::PlayerCar::Vehicle()) car->externalController = false;
         }
         return ai->waypointContainer.Get();
     }
@@ -168,7 +169,7 @@ Result Play(int level, const std::vector<Tap>& taps, unsigned seed, bool verbose
     eng::Vec3 standAt{0}, last{0};
     for (double t = 0; t < limit; t += kFrame) {
         GameManager* gm = GameManager::Instance.Get();
-        vk::CarController* car = gm ? gm->PlayerVehicle() : nullptr;
+        vk::CarController* car = gm ? game::PlayerCar::Vehicle() : nullptr;
         if (noisy && gm && car) {
             if (race) PressRaceStart();
             if (const vk::WaypointContainer* now = CurrentRoute(level, *gm, stuntRoute); now != route) driver.SetRoute(route = now);
@@ -187,7 +188,7 @@ Result Play(int level, const std::vector<Tap>& taps, unsigned seed, bool verbose
         engine.Frame(kFrame);
         gm = GameManager::Instance.Get();
         if (!gm) break;
-        car = gm->PlayerVehicle();
+        car = game::PlayerCar::Vehicle();
         r.time = t;
         r.livesLost = 4 - gm->_chances;
         if (race ? CrossedRaceLine(*gm) : gm->_GameStatus == CurrentGameStatus::Complete) {

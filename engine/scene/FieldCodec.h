@@ -3,10 +3,13 @@
 // vectors, colours, refs by object name, and std::vector of those), with the limits data files
 // are held to; and the bodies of ClassInfo's field descriptions. Include it in the .cpp file that
 // holds a class's Describe when it describes fields.
-#include <cmath>
+//
+// Only the JSON library's declarations come with this header: the codecs of the basic values
+// are compiled once, in FieldCodec.cpp, and the templates here (enums, references, lists) reach
+// the JSON values through the few calls of `fieldjson`. A file that works with JSON values itself
+// includes <nlohmann/json.hpp>.
 #include <concepts>
-#include <limits>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -35,107 +38,61 @@ std::string FormatFieldNumber(double v);
 std::string CheckNumberIn(const nlohmann::json& j, double lo, double hi);
 // The same for a number or an array (of arrays) of numbers: every number within [lo, hi].
 std::string CheckNumbersIn(const nlohmann::json& j, double lo, double hi);
+// "" when `j` is an array of `n` numbers (or `n2` when not 0) each within the data limits.
+std::string CheckNumberArray(const nlohmann::json& j, size_t n, size_t n2 = 0);
 
+// The JSON operations the codec templates need, compiled once in FieldCodec.cpp.
+namespace fieldjson {
+void SetNull(nlohmann::json& j);
+void SetString(nlohmann::json& j, const std::string& s);
+void MakeArray(nlohmann::json& j);
+nlohmann::json& Append(nlohmann::json& array);  // a new null item at the end
+// The length of a list that a field may take: false when `j` is not an array or too long.
+bool ListLength(const nlohmann::json& j, size_t& n);
+const nlohmann::json& Item(const nlohmann::json& array, size_t i);
+// An enum's number: a whole number that an int holds.
+bool EnumNumber(const nlohmann::json& j, int& n);
+}  // namespace fieldjson
+
+// Numbers, bools and strings (FieldCodec.cpp has the bodies for every arithmetic type).
 template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> || std::is_same_v<V, std::string>>> {
-    static void Get(const V& v, nlohmann::json& j) { j = v; }
-    static bool Set(V& v, const nlohmann::json& j) {
-        if constexpr (std::is_same_v<V, bool>) {
-            if (j.is_boolean()) { v = j.get<bool>(); return true; }
-            if (j.is_number()) { v = j.get<double>() != 0; return true; }
-            return false;
-        } else if constexpr (std::is_arithmetic_v<V>) {
-            if (j.is_boolean()) { v = j.get<bool>() ? 1 : 0; return true; }
-            if (!j.is_number()) return false;
-            const double d = j.get<double>();
-            // A value the type cannot hold is refused: converting it would be undefined.
-            if constexpr (std::is_integral_v<V>) {
-                if (!(d >= double(std::numeric_limits<V>::lowest()) && d < double(std::numeric_limits<V>::max()) + 1.0))
-                    return false;
-                if (j.is_number_integer()) { v = static_cast<V>(j.get<int64_t>()); return true; }
-            } else {
-                if (!std::isfinite(d) || std::abs(d) > double(std::numeric_limits<V>::max())) return false;
-            }
-            v = static_cast<V>(d);
-            return true;
-        } else {
-            if (!j.is_string()) return false;
-            v = j.get<std::string>();
-            return true;
-        }
-    }
-    static std::string Check(const nlohmann::json& j) {
-        if constexpr (std::is_same_v<V, bool>) {
-            if (j.is_boolean() || (j.is_number() && (j.get<double>() == 0 || j.get<double>() == 1))) return "";
-            return "true or false";
-        } else if constexpr (std::is_integral_v<V>) {
-            const double lo = double(std::numeric_limits<V>::lowest()), hi = double(std::numeric_limits<V>::max());
-            const std::string want = "a whole number from " + FormatFieldNumber(lo) + " to " + FormatFieldNumber(hi);
-            if (!j.is_number()) return want;
-            if (j.is_number_unsigned()) return j.get<uint64_t>() <= uint64_t(std::numeric_limits<V>::max()) ? "" : want;
-            if (j.is_number_integer()) {
-                const int64_t n = j.get<int64_t>();
-                return n >= int64_t(std::numeric_limits<V>::lowest()) && (n < 0 || uint64_t(n) <= uint64_t(std::numeric_limits<V>::max())) ? "" : want;
-            }
-            const double d = j.get<double>();
-            return std::isfinite(d) && d == std::floor(d) && d >= lo && d <= hi ? "" : want;
-        } else if constexpr (std::is_arithmetic_v<V>) {
-            return CheckNumberIn(j, -fieldlimits::kMaxMagnitude, fieldlimits::kMaxMagnitude);
-        } else {
-            if (!j.is_string() || j.get_ref<const std::string&>().size() > fieldlimits::kMaxTextLength)
-                return "a string of at most " + std::to_string(fieldlimits::kMaxTextLength) + " characters";
-            return "";
-        }
-    }
+    static void Get(const V& v, nlohmann::json& j);
+    static bool Set(V& v, const nlohmann::json& j);
+    static std::string Check(const nlohmann::json& j);
 };
 
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
-    static void Get(const E& v, nlohmann::json& j) { j = static_cast<int>(v); }
+    static void Get(const E& v, nlohmann::json& j) { FieldCodec<int>::Get(static_cast<int>(v), j); }
     static bool Set(E& v, const nlohmann::json& j) {
-        if (!j.is_number_integer()) return false;
-        const int64_t n = j.get<int64_t>();
-        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return false;
-        v = static_cast<E>(int(n));
+        int n = 0;
+        if (!fieldjson::EnumNumber(j, n)) return false;
+        v = static_cast<E>(n);
         return true;
     }
     // Without value names: any whole number an int holds (ClassInfo::Names narrows it).
     static std::string Check(const nlohmann::json& j) { return FieldCodec<int>::Check(j); }
 };
 
-// "" when `j` is an array of `n` numbers (or `n2` when not 0) each within the data limits.
-std::string CheckNumberArray(const nlohmann::json& j, size_t n, size_t n2 = 0);
-
 template <>
 struct FieldCodec<Vec3> {
-    static void Get(const Vec3& v, nlohmann::json& j) { j = {v.x, v.y, v.z}; }
-    static bool Set(Vec3& v, const nlohmann::json& j) {
-        if (!CheckNumberArray(j, 3).empty()) return false;
-        v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-        return true;
-    }
+    static void Get(const Vec3& v, nlohmann::json& j);
+    static bool Set(Vec3& v, const nlohmann::json& j);
     static std::string Check(const nlohmann::json& j) { return CheckNumberArray(j, 3); }
 };
 
 template <>
 struct FieldCodec<Vec2> {
-    static void Get(const Vec2& v, nlohmann::json& j) { j = {v.x, v.y}; }
-    static bool Set(Vec2& v, const nlohmann::json& j) {
-        if (!CheckNumberArray(j, 2).empty()) return false;
-        v = {j[0].get<float>(), j[1].get<float>()};
-        return true;
-    }
+    static void Get(const Vec2& v, nlohmann::json& j);
+    static bool Set(Vec2& v, const nlohmann::json& j);
     static std::string Check(const nlohmann::json& j) { return CheckNumberArray(j, 2); }
 };
 
 template <>
 struct FieldCodec<Color> {
-    static void Get(const Color& c, nlohmann::json& j) { j = {c.r, c.g, c.b, c.a}; }
-    static bool Set(Color& c, const nlohmann::json& j) {
-        if (!CheckNumberArray(j, 3, 4).empty()) return false;
-        c = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
-        return true;
-    }
+    static void Get(const Color& c, nlohmann::json& j);
+    static bool Set(Color& c, const nlohmann::json& j);
     static std::string Check(const nlohmann::json& j) { return CheckNumberArray(j, 3, 4); }
 };
 
@@ -144,7 +101,8 @@ std::string RefTargetName(const Object* o);
 template <class T>
 struct FieldCodec<Ref<T>> {
     static void Get(const Ref<T>& r, nlohmann::json& j) {
-        if (r) j = RefTargetName(r.Get()); else j = nullptr;
+        if (r) fieldjson::SetString(j, RefTargetName(r.Get()));
+        else fieldjson::SetNull(j);
     }
     static bool Set(Ref<T>&, const nlohmann::json&) { return false; }
     static std::string Check(const nlohmann::json&) { return "no value (a reference is wired by the scene, not by data)"; }
@@ -164,31 +122,33 @@ std::string CheckField(const nlohmann::json& j) {
         return FieldCodec<V>::Set(scratch, j) ? "" : "a value that fits the field";
     }
 }
+
+// The bodies of ClassInfo::Names and ClassInfo::Range, on the field described last.
+void NameValues(FieldInfo& f, std::vector<std::string> names);
+void LimitRange(FieldInfo& f, double lo, double hi);
 }  // namespace detail
 
 template <class V>
 struct FieldCodec<std::vector<V>> {
     static void Get(const std::vector<V>& v, nlohmann::json& j) {
-        j = nlohmann::json::array();
-        for (auto& e : v) {
-            nlohmann::json x;
-            FieldCodec<V>::Get(e, x);
-            j.push_back(std::move(x));
-        }
+        fieldjson::MakeArray(j);
+        for (auto& e : v) FieldCodec<V>::Get(e, fieldjson::Append(j));
     }
     static bool Set(std::vector<V>& v, const nlohmann::json& j) {
-        if (!j.is_array() || j.size() > fieldlimits::kMaxListLength) return false;
-        std::vector<V> out(j.size());
-        for (size_t i = 0; i < j.size(); ++i)
-            if (!FieldCodec<V>::Set(out[i], j[i])) return false;
+        size_t n = 0;
+        if (!fieldjson::ListLength(j, n)) return false;
+        std::vector<V> out(n);
+        for (size_t i = 0; i < n; ++i)
+            if (!FieldCodec<V>::Set(out[i], fieldjson::Item(j, i))) return false;
         v = std::move(out);
         return true;
     }
     static std::string Check(const nlohmann::json& j) {
-        if (!j.is_array() || j.size() > fieldlimits::kMaxListLength)
+        size_t n = 0;
+        if (!fieldjson::ListLength(j, n))
             return "a list of at most " + std::to_string(fieldlimits::kMaxListLength) + " items";
-        for (size_t i = 0; i < j.size(); ++i)
-            if (std::string e = detail::CheckField<V>(j[i]); !e.empty())
+        for (size_t i = 0; i < n; ++i)
+            if (std::string e = detail::CheckField<V>(fieldjson::Item(j, i)); !e.empty())
                 return "a list whose item " + std::to_string(i) + " is " + e;
         return "";
     }
@@ -213,42 +173,13 @@ ClassInfo<T>& ClassInfo<T>::Field(const std::string& name, V C::*member) {
 
 template <class T>
 ClassInfo<T>& ClassInfo<T>::Names(std::vector<std::string> names) {
-    if (info_.fields.empty()) return *this;
-    FieldInfo& f = info_.fields.back();
-    f.enumNames = std::move(names);
-    auto byName = [names = f.enumNames](const nlohmann::json& j, nlohmann::json& number) {
-        if (j.is_string())
-            for (size_t i = 0; i < names.size(); ++i)
-                if (names[i] == j.get_ref<const std::string&>()) { number = int(i); return true; }
-        if (!j.is_number_integer()) return false;
-        number = j;
-        return j.get<int64_t>() >= 0 && j.get<int64_t>() < int64_t(names.size());
-    };
-    std::string want = "a whole number from 0 to " + std::to_string(f.enumNames.size() - 1) + " or one of";
-    for (auto& n : f.enumNames) want += " \"" + n + "\"";
-    f.check = [byName, want](const nlohmann::json& j) {
-        nlohmann::json n;
-        return byName(j, n) ? std::string() : want;
-    };
-    f.set = [byName, set = f.set](Component& c, const nlohmann::json& j) {
-        nlohmann::json n;
-        return byName(j, n) && set(c, n);
-    };
+    if (!info_.fields.empty()) detail::NameValues(info_.fields.back(), std::move(names));
     return *this;
 }
 
 template <class T>
 ClassInfo<T>& ClassInfo<T>::Range(double lo, double hi) {
-    if (info_.fields.empty()) return *this;
-    FieldInfo& f = info_.fields.back();
-    // The range is the field's own limit, so it is what a value out of it is told.
-    f.check = [lo, hi, check = f.check](const nlohmann::json& j) {
-        std::string e = CheckNumbersIn(j, lo, hi);
-        return e.empty() && check ? check(j) : e;
-    };
-    f.set = [lo, hi, set = f.set](Component& c, const nlohmann::json& j) {
-        return CheckNumbersIn(j, lo, hi).empty() && set(c, j);
-    };
+    if (!info_.fields.empty()) detail::LimitRange(info_.fields.back(), lo, hi);
     return *this;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene/FieldCodec.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cxxabi.h>
 
 #include <cmath>

@@ -1,7 +1,7 @@
-// adsManager: the gameplay scenes' side of the reward dispatch, by GameManager.Reward_type, and
-// the rewarded revive.
+// adsManager: the gameplay scenes' side of the reward dispatch, by the level's pending reward
+// type, and the rewarded revive. The level controller pays out through LevelRewards.
+#include "game/ads/LevelRewards.h"
 #include "game/ads/adsManager.h"
-#include "game/stunt/GameManager.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
@@ -9,25 +9,17 @@
 namespace game {
 
 void adsManager::GrantGameplayReward() {
-    GameManager* gm = GameManager::Instance.Get();
-    if (!gm) return;
-    if (gm->Reward_type == "skipLevel") {
-        gm->SkipLevel_Success();
-        gm->Reward_type.clear();
-    } else if (gm->Reward_type == "Revive") {
-        Revive();
-    }
+    LevelRewards* level = LevelRewards::current.Get();
+    if (!level) return;
+    if (level->PendingReward() == "skipLevel") level->SkipLevelRewarded();
+    else if (level->PendingReward() == "Revive") Revive();
 }
 
 void adsManager::Revive() {
-    GameManager* gm = GameManager::Instance.Get();
-    if (!gm) return;
+    LevelRewards* level = LevelRewards::current.Get();
+    if (!level) return;
     if (auto* cam = vk::Vehicles::ActiveCamera()) cam->SetTarget(vk::Vehicles::ActivePlayer());
-    gm->UpdatePlayerPosition();
-    gm->enableSound = true;
-    gm->PanelActivity(true, false, false, false, false, false);
-    gm->_GameStatus = CurrentGameStatus::GamePlay;
-    gm->Reward_type.clear();
+    level->ReviveRewarded();
 }
 
 }  // namespace game

@@ -7,9 +7,10 @@
 #include "engine/runtime/Time.h"
 #include "engine/systems/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
-#include "game/menu/start_Ani.h"
+#include "game/camera/start_Ani.h"
 #include "game/state/ActionTimer.h"
 #include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
 
@@ -23,12 +24,11 @@ namespace {
 constexpr const char* kDefaultObjectName = "GameObject";
 
 void HoldPlayerCar(bool held) {
-    if (GameManager* gm = GameManager::Instance.Get())
-        if (eng::Rigidbody* body = gm->PlayerBody()) body->SetKinematic(held);
+    if (eng::Rigidbody* body = PlayerCar::Body()) body->SetKinematic(held);
 }
 
 void ShowOnlyGamePlayPanel() {
-    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(true, false, false, false, false, false);
+    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(LevelPanels::Only(LevelPanel::GamePlay));
 }
 }  // namespace
 
@@ -40,13 +40,12 @@ void changeCamAngleDis::OnStart() {
     else HoldPlayerCar(false);
     if (animationCamera) {
         animationCamera->pitch = isTPSPitch ? kTPSPitch : 0.0f;
-        if (GameManager* gm = GameManager::Instance.Get(); gm && !animationCamera->Target())
-            animationCamera->SetTarget(gm->PlayerVehicle());
+        if (!animationCamera->Target()) animationCamera->SetTarget(PlayerCar::Vehicle());
     }
     if (isTPSPitch) pitch = kTPSPitch;
     // The player's view and the driving interface wait for the hand-over.
     if (chaseCamera) chaseCamera->gameObject().SetActive(false);
-    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(false, false, false, false, false, false);
+    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(LevelPanels::None());
     if (skipCutscenePanel) skipCutscenePanel->SetActive(true);
 }
 
@@ -87,7 +86,7 @@ void changeCamAngleDis::HandCameraToPlayer() {
     if (animationCamera) animationCamera->gameObject().SetActive(false);
     if (chaseCamera) {
         chaseCamera->gameObject().SetActive(true);
-        if (GameManager* gm = GameManager::Instance.Get()) chaseCamera->SetTarget(gm->PlayerVehicle());
+        if (vk::CarController* car = PlayerCar::Vehicle()) chaseCamera->SetTarget(car);
     }
     handedOver_ = true;
     if (start_Ani* intro = start_Ani::instance.Get(); intro && intro->handedOver) intro->handedOver();
@@ -116,8 +115,7 @@ eng::Sequence changeCamAngleDis::HoldOnceLanded() {
     float still = 0;
     while (eng::Time::Now() < until && still < kStillFor) {
         co_await eng::NextFrame();
-        GameManager* gm = GameManager::Instance.Get();
-        vk::CarController* car = gm ? gm->PlayerVehicle() : nullptr;
+        vk::CarController* car = PlayerCar::Vehicle();
         if (!car) break;
         const bool resting = car->AnyWheelGrounded() && std::fabs(car->Velocity().y) < kLandedSpeed;
         still = resting ? still + eng::Time::DeltaTime() : 0.0f;

@@ -3,7 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "game/freedrive/ChunkRoute.h"
 #include "game/freedrive/LevelLayoutGenerator.h"
-#include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/WaypointContainer.h"
@@ -26,9 +26,9 @@ void FreeDriveAutopilot::OnDestroy() {
 int FreeDriveAutopilot::RouteLength() const { return route_ ? route_->Count() : 0; }
 
 void FreeDriveAutopilot::Engage() {
-    GameManager* gm = GameManager::Instance.Get();
-    if (!gm || !gm->Player || !gm->PlayerVehicle()) return;
-    auto* driver = gm->Player->AddComponent<vk::AIDriver>();
+    eng::GameObject* player = PlayerCar::Object();
+    if (!player || !PlayerCar::Vehicle()) return;
+    auto* driver = player->AddComponent<vk::AIDriver>();
     driver->useRays = false;
     driver->canDrive = true;
     driver_ = driver;

@@ -10,12 +10,13 @@
 #include "engine/systems/storage/Prefs.h"
 #include "game/freedrive/CarTag.h"
 #include "game/freedrive/LevelLayoutGenerator.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 #include "game/state/ActionTimer.h"
 #include "game/state/LaunchChoice.h"
 #include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
@@ -24,10 +25,17 @@ namespace game {
 
 void FreeDriveModeController::OnCreate() {
     if (!Instance) Instance = this;
+    Publish();
 }
 
 void FreeDriveModeController::OnDestroy() {
     eng::Unpublish(Instance, this);
+    Unpublish();
+}
+
+int FreeDriveModeController::SpawnCar(int) {
+    GenerateFreeDrive();
+    return Current_Car;  // the store's choice, or car 0 when the store names no car
 }
 
 void FreeDriveModeController::GenerateFreeDrive() {
@@ -63,32 +71,25 @@ void FreeDriveModeController::GenerateFreeDrive() {
     }
 }
 
-eng::GameObject* FreeDriveModeController::LiveCar() const {
-    GameManager* gm = GameManager::Instance.Get();
-    if (!gm || Current_Car < 0 || Current_Car >= int(gm->PlayerCars.size())) return nullptr;
-    return gm->PlayerCars[Current_Car].Get();
-}
-
 void FreeDriveModeController::WaterDrop() {
-    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(false, false, false, false, false, false);
+    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(LevelPanels::None());
     Invoke("ActivateRB", 0.5f);
     Invoke("SetCarPosition", 1.0f);
 }
 
 void FreeDriveModeController::ReSpawn() {
-    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(false, false, false, false, false, false);
+    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(LevelPanels::None());
     Invoke("ActivateRB", 0.3f);
     Invoke("SetCarPosition", 1.0f);
 }
 
 void FreeDriveModeController::ActivateRB() {
-    if (GameManager* gm = GameManager::Instance.Get())
-        if (eng::Rigidbody* body = gm->PlayerBody()) body->SetKinematic(true);
+    if (eng::Rigidbody* body = PlayerCar::Body()) body->SetKinematic(true);
 }
 
 void FreeDriveModeController::SetCarPosition() {
     GameManager* gm = GameManager::Instance.Get();
-    eng::GameObject* car = LiveCar();
+    eng::GameObject* car = PlayerCar::Object();
     if (!gm || !car) return;
     if (playerSpawnPoint_FreeDrive) {
         car->transform().SetPosition(playerSpawnPoint_FreeDrive->transform().Position());
@@ -98,19 +99,19 @@ void FreeDriveModeController::SetCarPosition() {
         cam->SetTarget(car->GetComponent<vk::CarController>());
         cam->Snap();
     }
-    if (eng::Rigidbody* body = gm->PlayerBody()) {
+    if (eng::Rigidbody* body = PlayerCar::Body()) {
         body->SetKinematic(false);
         body->SetVelocity(eng::Vec3(0));
         body->SetAngularVelocity(eng::Vec3(0));
     }
     if (roadGenerator) roadGenerator->RestartRoad();
-    gm->PanelActivity(true, false, false, false, false, false);
+    gm->PanelActivity(LevelPanels::Only(LevelPanel::GamePlay));
 }
 
 void FreeDriveModeController::OnBtn_Home() {
     sound::PlayNext();
     eng::Time::SetTimeScale(1);
-    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(false, false, false, false, false, true);
+    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(LevelPanels::Only(LevelPanel::Loading));
     CurrentRun().freeDrive.isMovingBack = true;
     ActionTimer::AfterWait(this, [] { eng::SceneManager::LoadSceneAsync("MainMenu"); }, 1.0f);
 }

@@ -2,17 +2,18 @@
 // The free-drive controller (mode 3): spawns the chosen car at the map's one spawn point, puts it
 // back there when it falls into the water or the player asks for a respawn, and takes the player
 // back to the main menu. The level controller runs in the same scene and supplies the car
-// templates, the panels, the water and the splash; it calls GenerateFreeDrive when it is created,
-// so this controller's object is made before the level controller's.
-#include "engine/scene/Component.h"
+// templates, the panels, the water and the splash; when it is created it has this controller
+// spawn the car (LevelMode::SpawnCar, GenerateFreeDrive), so this controller's object is made
+// before the level controller's.
 #include "engine/scene/Ref.h"
 #include "game/state/RunState.h"
+#include "game/stunt/LevelMode.h"
 
 namespace game {
 
 class LevelLayoutGenerator;
 
-class FreeDriveModeController : public eng::Component {
+class FreeDriveModeController : public LevelMode {
 public:
     static inline eng::Ref<FreeDriveModeController> Instance;
     // Home raises the run's CurrentRun().freeDrive.isMovingBack; the main menu reads and lowers it.
@@ -25,6 +26,8 @@ public:
 
     void OnCreate() override;
     void OnDestroy() override;
+    // Spawns the chosen car (GenerateFreeDrive) and answers the index it drives.
+    int SpawnCar(int chosen) override;
 
     void GenerateFreeDrive();
     void WaterDrop();
@@ -34,9 +37,6 @@ public:
     void OnBtn_Home();
 
     static void Describe(eng::ClassInfo<FreeDriveModeController>& c);
-
-private:
-    eng::GameObject* LiveCar() const;
 };
 
 }  // namespace game

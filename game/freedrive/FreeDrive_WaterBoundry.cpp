@@ -5,6 +5,7 @@
 #include "engine/systems/physics/Rigidbody.h"
 #include "game/freedrive/FreeDriveModeController.h"
 #include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void FreeDrive_WaterBoundry::OnTriggerEnter(eng::Collider& other) {
         const float waterY = gm->Water ? gm->Water->transform().Position().y : transform().Position().y;
         waterSplash = eng::Instantiate(*gm->WaterSplash, eng::Vec3(car.x, waterY + 1, car.z), eng::Quat(1, 0, 0, 0));
     }
-    if (gm) gm->SetCameraFollow(false);
+    if (gm) PlayerCar::SetCameraFollow(false);
     if (FreeDriveModeController* fd = FreeDriveModeController::Instance.Get()) fd->WaterDrop();
 }
 

@@ -11,17 +11,17 @@
 #include "engine/systems/ui/Canvas.h"
 #include "engine/systems/ui/RectTransform.h"
 #include "game/freedrive/LevelLayoutGenerator.h"
-#include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 
 namespace game {
 
 void WorldOriginShift::Check() {
-    GameManager* gm = GameManager::Instance.Get();
-    if (!gm || !gm->Player) return;
-    const eng::Vec3 p = gm->Player->transform().Position();
+    eng::GameObject* player = PlayerCar::Object();
+    if (!player) return;
+    const eng::Vec3 p = player->transform().Position();
     // Where the coming step takes the car: the world moves before the car would cross the line.
     eng::Vec3 next = p;
-    if (const eng::Rigidbody* body = gm->PlayerBody()) next += body->Velocity() * eng::Time::FixedDeltaTime();
+    if (const eng::Rigidbody* body = PlayerCar::Body()) next += body->Velocity() * eng::Time::FixedDeltaTime();
     if (next.x * next.x + next.z * next.z <= maxDistance * maxDistance) return;
     if (!std::isfinite(p.x) || !std::isfinite(p.z)) {
         // A car whose physics has broken down must not take the whole world with it.

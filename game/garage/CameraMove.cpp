@@ -6,7 +6,7 @@
 #include "engine/systems/input/Input.h"
 #include "engine/systems/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "game/props/lookAt.h"
+#include "game/state/lookAt.h"
 
 namespace game {
 

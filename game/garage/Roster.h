@@ -4,8 +4,14 @@
 // it.
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "engine/systems/storage/Prefs.h"
 #include "game/state/SaveKeys.h"
+
+namespace eng {
+class GameObject;
+class Text;
+}  // namespace eng
 
 namespace game {
 
@@ -37,6 +43,11 @@ inline void Drive(int vehicle) {
     if (!eng::Prefs::HasKey(SaveKeys::CurrentVehicle) || eng::Prefs::GetInt(SaveKeys::CurrentVehicle) != vehicle)
         eng::Prefs::SetInt(SaveKeys::CurrentVehicle, vehicle);
 }
+
+// The availability check of the menu garage and garageManager: a car not owned shows Buy with
+// its price and hides Continue; an owned car hides Buy, shows Continue and is driven (Drive).
+void ShowAvailability(int vehicle, const std::vector<int>& prices, const eng::Ref<eng::GameObject>& buy,
+                      const eng::Ref<eng::GameObject>& next, const eng::Ref<eng::Text>& priceText);
 
 enum class Purchase { Bought, TooFewCoins, NotSaved };
 

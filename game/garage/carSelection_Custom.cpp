@@ -13,7 +13,7 @@
 #include "game/garage/carSelection.h"
 #include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
-#include "game/vehicle/wheels_animation.h"
+#include "game/garage/wheels_animation.h"
 
 namespace game {
 

@@ -39,7 +39,8 @@ void garageManager::OnStart() {
 }
 
 void garageManager::ShowBalance() {
-    if (TotalCash_Text) TotalCash_Text->SetText(CoinText(eng::Prefs::GetInt(SaveKeys::TotalCash)));
+    if (TotalCash_Text)
+        TotalCash_Text->SetTextMaker([cash = eng::Prefs::GetInt(SaveKeys::TotalCash)] { return CoinText(cash); });
 }
 
 void garageManager::Play(const eng::AudioClip* clip) {
@@ -51,16 +52,8 @@ void garageManager::ShowCar(int index) {
 }
 
 void garageManager::check_Available_Vehicle() {
-    if (!roster::Owned(CurrentRun().garageRoster.CurrentVehicle)) {
-        SetShown(StoreBuyBtn, true);
-        SetShown(StoreNextBtn, false);
-        const int price = roster::PriceOf(CurrentRun().garageRoster.CurrentVehicle, VehiclePrice);
-        if (VehiclePriceText) VehiclePriceText->SetText(CoinText(price));
-    } else {
-        SetShown(StoreBuyBtn, false);
-        SetShown(StoreNextBtn, true);
-        roster::Drive(CurrentRun().garageRoster.CurrentVehicle);
-    }
+    roster::ShowAvailability(CurrentRun().garageRoster.CurrentVehicle, VehiclePrice, StoreBuyBtn, StoreNextBtn,
+                             VehiclePriceText);
 }
 
 void garageManager::Browse(int step) {

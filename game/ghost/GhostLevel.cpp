@@ -7,16 +7,17 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
+#include "engine/systems/platform/Translator.h"
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/ui/Text.h"
 #include "game/ghost/GhostCar.h"
 #include "game/ghost/GhostPlayback.h"
 #include "game/ghost/GhostRecorder.h"
 #include "game/ghost/GhostStore.h"
-#include "game/scenes/GamePlayBuild.h"
 #include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/CarController.h"
 
 namespace game {
@@ -29,17 +30,21 @@ const eng::Color kBehind{0.95f, 0.3f, 0.3f, 1};
 GhostLevel::GhostLevel() = default;
 GhostLevel::~GhostLevel() = default;
 
-void GhostLevel::OnCreate() { Instance = this; }
+void GhostLevel::OnCreate() {
+    Instance = this;
+    Publish();
+}
 
 void GhostLevel::OnDestroy() {
     eng::Unpublish(Instance, this);
+    Unpublish();
 }
 
 void GhostLevel::OnStart() {
     GameManager* gm = GameManager::Instance.Get();
     if (!gm) return;
     const int level = CurrentRun().level.Current_Level;
-    recorder_ = std::make_unique<GhostRecorder>(level, gm->Current_Car);
+    recorder_ = std::make_unique<GhostRecorder>(level, PlayerCar::Index());
     // A run picked with the race-your-ghost button shows even with ghosts switched off: the
     // player just asked for it.
     const bool asked = raceAgainst && raceAgainst->level == level;
@@ -49,8 +54,8 @@ void GhostLevel::OnStart() {
     // player's saved course races its own kept run.
     const bool ghostsOn = eng::Prefs::GetInt(SaveKeys::Ghost, 1) != 0 && !CurrentRun().launch.gamePlay.testDrive;
     if (!against_ && ghostsOn) against_ = GhostStore::LoadAt(KeptRunPath(), level);
-    if (against_ && gm->Player && (asked || ghostsOn)) {
-        ghost_ = GhostCar::Build(*gameObject().GetScene(), *gm->Player);
+    if (eng::GameObject* player = PlayerCar::Object(); against_ && player && (asked || ghostsOn)) {
+        ghost_ = GhostCar::Build(*gameObject().GetScene(), *player);
         ghost_->Show(GhostPlayback(*against_).At(0));
     }
     if (SplitText) SplitText->gameObject().SetActive(false);
@@ -59,17 +64,18 @@ void GhostLevel::OnStart() {
 
 bool GhostLevel::Running() const {
     GameManager* gm = GameManager::Instance.Get();
-    return recorder_ && !recorder_->Finished() && gm && gm->Player && gm->_GameStatus == CurrentGameStatus::GamePlay &&
-           gm->GamePlay_Panel && gm->GamePlay_Panel->ActiveInHierarchy() && !gm->nearToComplete;
+    return recorder_ && !recorder_->Finished() && gm && PlayerCar::Object() &&
+           gm->_GameStatus == CurrentGameStatus::GamePlay && gm->GamePlay_Panel &&
+           gm->GamePlay_Panel->ActiveInHierarchy() && !gm->nearToComplete;
 }
 
 GhostSample GhostLevel::PlayerPose() const {
     GhostSample s;
-    GameManager* gm = GameManager::Instance.Get();
-    if (!gm || !gm->Player) return s;
-    s.position = gm->Player->transform().Position();
-    s.rotation = gm->Player->transform().Rotation();
-    if (vk::CarController* car = gm->PlayerVehicle()) {
+    eng::GameObject* player = PlayerCar::Object();
+    if (!player) return s;
+    s.position = player->transform().Position();
+    s.rotation = player->transform().Rotation();
+    if (vk::CarController* car = PlayerCar::Vehicle()) {
         s.steer = car->EasedSteer();
         s.speedKmh = car->Speed();
         s.nitro = car->EffectiveBoost() > 1.0f;
@@ -133,7 +139,8 @@ void GhostLevel::OnFinish() {
     // The kept run to compare with is the one on file before this run, or the one raced.
     std::string line;
     if (against_) line = SplitLabel(run.FinishSeconds() - against_->FinishSeconds());
-    if (kept_ && (!against_ || run.finishSteps < against_->finishSteps)) line += line.empty() ? "NEW BEST" : "  NEW BEST";
+    if (kept_ && (!against_ || run.finishSteps < against_->finishSteps))
+        line += (line.empty() ? "" : "  ") + eng::Tr("NEW BEST");
     if (BestText) BestText->SetText(line);
 }
 

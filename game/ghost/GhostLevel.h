@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/ghost/GhostCar.h"
 #include "game/ghost/GhostFile.h"
+#include "game/stunt/RunWatcher.h"
 
 namespace eng {
 class Text;
@@ -21,7 +21,7 @@ namespace game {
 
 class GhostRecorder;
 
-class GhostLevel : public eng::Component {
+class GhostLevel : public RunWatcher {
 public:
     static inline eng::Ref<GhostLevel> Instance;
     // The run the next start of its level races against instead of the kept one (the completion
@@ -43,8 +43,8 @@ public:
     void OnDestroy() override;
 
     // The player's car passed a checkpoint / the finish line.
-    void OnCheckpoint();
-    void OnFinish();
+    void OnCheckpoint() override;
+    void OnFinish() override;
     // Restarts the level against the run just finished.
     void OnBtn_Ghost();
 

@@ -8,28 +8,31 @@
 #include "engine/systems/input/Input.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/physics/Rigidbody.h"
+#include "engine/systems/platform/Translator.h"
 #include "engine/systems/ui/Text.h"
 #include "game/ghost/GhostPlayback.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/RankingUI.h"
 #include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 
 namespace game {
 
 void ReplayViewer::OnStart() {
     GameManager* gm = GameManager::Instance.Get();
-    if (!gm || !gm->Player) return;
+    eng::GameObject* player = PlayerCar::Object();
+    if (!gm || !player) return;
     // Only the picture: no panel, no clock, nothing the car could set off.
-    gm->PanelActivity(false, false, false, false, false, false);
+    gm->PanelActivity(LevelPanels::None());
     gm->SetPlayerSounds(false);
-    gm->SetPlayerAutoControl(true);
-    for (eng::Collider* c : gm->Player->GetComponentsInChildren<eng::Collider>(true)) c->SetEnabled(false);
-    if (eng::Rigidbody* body = gm->PlayerBody()) {
+    PlayerCar::SetAutoControl(true);
+    for (eng::Collider* c : player->GetComponentsInChildren<eng::Collider>(true)) c->SetEnabled(false);
+    if (eng::Rigidbody* body = PlayerCar::Body()) {
         body->SetKinematic(true);
         body->SetVelocity(eng::Vec3(0));
         body->SetAngularVelocity(eng::Vec3(0));
     }
-    if (HintText) HintText->SetText(kHints);
+    if (HintText) HintText->SetTextId(kHints);
     HideRace();
     PoseCar();
 }
@@ -44,8 +47,8 @@ void ReplayViewer::HideRace() {
     if (race->chaseCamera) race->chaseCamera->SetActive(true);
     for (auto& car : race->aI_Cars)
         if (car) car->SetActive(false);
-    if (GameManager* gm = GameManager::Instance.Get(); gm && gm->Player)
-        if (auto* ui = gm->Player->GetComponent<RankingUI>()) ui->DisableCanvas();
+    if (eng::GameObject* player = PlayerCar::Object())
+        if (auto* ui = player->GetComponent<RankingUI>()) ui->DisableCanvas();
 }
 
 void ReplayViewer::Seek(double seconds) { clock_ = std::clamp(clock_ + seconds, 0.0, run.FinishSeconds()); }
@@ -58,8 +61,8 @@ std::string ReplayViewer::ClockLine() const {
     char speed[16];
     std::snprintf(speed, sizeof speed, speed_ < 1 ? "%.2gx" : "%.0fx", double(speed_));
     char buf[96];
-    std::snprintf(buf, sizeof buf, "%.2f / %.2f   %s%s", clock_, run.FinishSeconds(), speed, paused_ ? "   PAUSED" : "");
-    return buf;
+    std::snprintf(buf, sizeof buf, "%.2f / %.2f   %s", clock_, run.FinishSeconds(), speed);
+    return paused_ ? std::string(buf) + "   " + eng::Tr("PAUSED") : std::string(buf);
 }
 
 void ReplayViewer::ReadControls() {
@@ -88,11 +91,11 @@ void ReplayViewer::ReadControls() {
 }
 
 void ReplayViewer::PoseCar() {
-    GameManager* gm = GameManager::Instance.Get();
-    if (!gm || !gm->Player) return;
+    eng::GameObject* player = PlayerCar::Object();
+    if (!player) return;
     const GhostSample s = GhostPlayback(run).At(clock_);
-    gm->Player->transform().SetPositionAndRotation(s.position, s.rotation);
-    if (eng::Rigidbody* body = gm->PlayerBody()) body->SetVelocity(eng::Vec3(0));
+    player->transform().SetPositionAndRotation(s.position, s.rotation);
+    if (eng::Rigidbody* body = PlayerCar::Body()) body->SetVelocity(eng::Vec3(0));
 }
 
 void ReplayViewer::OnUpdate() {

@@ -7,7 +7,7 @@
 #include "engine/systems/platform/Platform.h"
 #include "game/garage/GaragePalettes.h"
 #include "game/menu/menu_manager.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 #include "game/state/RunState.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/systems/ui/Text.h"
 #include "game/menu/ProfileCreator.h"
 #include "game/menu/menu_manager.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/PlayerName.h"
 
@@ -24,7 +24,7 @@ void MenuPanelProfile::Refresh() {
 void MenuPanelProfile::OnAvatarBtnClicked() {
     sound::PlayNext();
     if (menu_manager* m = menu_manager::instance.Get())
-        m->PanelActivity(false, false, false, false, false, false, false, false, false, false, false, false);
+        m->ShowAlone(menu_manager::Panel::None);
     if (profileCreator) profileCreator->gameObject().SetActive(true);
 }
 

@@ -11,9 +11,8 @@
 #include "game/garage/PurchaseConfirm.h"
 #include "game/garage/PurchaseMoment.h"
 #include "game/menu/menu_manager.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 #include "game/state/Careers.h"
-#include "game/state/CoinText.h"
 #include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 
@@ -53,16 +52,8 @@ void menu_manager::ShowVehicle(int index) {
 }
 
 void menu_manager::check_Available_Vehicle() {
-    if (!roster::Owned(CurrentRun().menu.CurrentVehicle)) {
-        SetShown(StoreBuyBtn, true);
-        SetShown(StoreNextBtn, false);
-        const int price = roster::PriceOf(CurrentRun().menu.CurrentVehicle, VehiclePrice);
-        if (VehiclePriceText) VehiclePriceText->SetText(CoinText(price));
-    } else {
-        SetShown(StoreBuyBtn, false);
-        SetShown(StoreNextBtn, true);
-        roster::Drive(CurrentRun().menu.CurrentVehicle);
-    }
+    roster::ShowAvailability(CurrentRun().menu.CurrentVehicle, VehiclePrice, StoreBuyBtn, StoreNextBtn,
+                             VehiclePriceText);
 }
 
 void menu_manager::Next_vehicle() {

@@ -14,7 +14,7 @@
 #include "game/menu/CustomizeEntry.h"
 #include "game/menu/menu_manager.h"
 #include "game/menu/ProfileCreator.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 #include "game/state/Careers.h"
 #include "game/state/CoinText.h"
 #include "game/state/RunState.h"
@@ -272,9 +272,9 @@ void menu_manager::ShowBanner() {
 }
 
 void menu_manager::UpdateCashText() {
-    const std::string text = CoinText(eng::Prefs::GetInt(SaveKeys::TotalCash));
+    const int cash = eng::Prefs::GetInt(SaveKeys::TotalCash);
     for (auto& t : totalCash)
-        if (t) t->SetText(text);
+        if (t) t->SetTextMaker([cash] { return CoinText(cash); });
 }
 
 void menu_manager::QuitYes_Quit() {

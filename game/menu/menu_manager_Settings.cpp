@@ -6,7 +6,7 @@
 #include "engine/systems/ui/Image.h"
 #include "game/ads/adsManager.h"
 #include "game/menu/menu_manager.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 #include "game/state/OutsideLinks.h"
 #include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"

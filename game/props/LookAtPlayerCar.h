@@ -3,7 +3,7 @@
 // name the car, which is made when the level starts.
 #include "engine/scene/Component.h"
 #include "game/props/PropTargets.h"
-#include "game/props/lookAt.h"
+#include "game/state/lookAt.h"
 
 namespace game {
 

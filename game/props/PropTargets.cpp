@@ -5,21 +5,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/audio/AudioSource.h"
-#include "game/menu/sound.h"
-#include "game/menu/start_Ani.h"
+#include "game/audio/sound.h"
 #include "game/state/SaveKeys.h"
-#include "game/stunt/GameManager.h"
+#include "game/stunt/IntroCutscene.h"
+#include "game/vehicle/PlayerCar.h"
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/Vehicles.h"
 
 namespace game {
 
 eng::GameObject* PropTargets::PlayerCar() {
-    if (GameManager* gm = GameManager::Instance.Get()) {
-        const int i = gm->Current_Car;
-        if (i >= 0 && i < int(gm->PlayerCars.size()) && gm->PlayerCars[i]) return gm->PlayerCars[i].Get();
-        return gm->Player.Get();
-    }
+    if (eng::GameObject* car = game::PlayerCar::Object()) return car;
     if (vk::CarController* car = vk::Vehicles::ActivePlayer()) return &car->gameObject();
     return eng::GameObject::FindWithTag("Player");
 }
@@ -44,7 +40,7 @@ float PropTargets::InterfaceVolume() {
 bool PropTargets::Tagged(const eng::Collider& c, const char* tag) { return c.gameObject().CompareTag(tag); }
 
 bool PropTargets::IntroRunning() {
-    const start_Ani* intro = start_Ani::instance.Get();
+    const IntroCutscene* intro = IntroCutscene::Current.Get();
     return intro && intro->IntroRunning();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// What the level's props act on: the player's car (the level controller's PlayerCars at
-// Current_Car when a level runs; the active player vehicle on scenes without a level controller,
-// such as the props showcase), its body, and the volume of the interface sounds that the start
+// What the level's props act on: the player's car (the one PlayerCar names when a level runs;
+// the active player vehicle on scenes without a level controller, such as the props showcase),
+// its body, and the volume of the interface sounds that the start
 // lights and carriers match.
 namespace eng {
 class Collider;

@@ -9,12 +9,13 @@
 #include "engine/systems/physics/WheelCollider.h"
 #include "engine/systems/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "game/ghost/GhostLevel.h"
+#include "game/stunt/RunWatcher.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/RankingUI.h"
 #include "game/race/TrackAIPositions.h"
 #include "game/stunt/FinishStage.h"
 #include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
@@ -30,11 +31,11 @@ void Finish_Multiplayer::OnTriggerEnter(eng::Collider& other) {
     if (other.gameObject().CompareTag("Player")) {
         if (_isTrigger) return;
         mmc->CaptureTime();
-        if (GhostLevel* ghost = GhostLevel::Instance.Get()) ghost->OnFinish();
+        if (RunWatcher* watcher = RunWatcher::Current.Get()) watcher->OnFinish();
         carRanks.emplace_back(&root);
         if (auto* ui = root.GetComponent<RankingUI>()) ui->DisableCanvas();
-        gm->PanelActivity(false, false, false, false, false, false);
-        gm->SetPlayerAutoControl(true);
+        gm->PanelActivity(LevelPanels::None());
+        PlayerCar::SetAutoControl(true);
         _isTrigger = true;
         gm->nearToComplete = true;
         eng::Time::SetTimeScale(0.5f);
@@ -101,10 +102,10 @@ eng::Sequence Finish_Multiplayer::PlayCutscene() {
     GameManager* gm = GameManager::Instance.Get();
     if (!gm) co_return;
     if (vk::ChaseCamera* cam = vk::Vehicles::ActiveCamera()) cam->gameObject().SetActive(false);
-    if (gm->Player) gm->Player->SetActive(false);
+    if (eng::GameObject* player = PlayerCar::Object()) player->SetActive(false);
     if (finishCutsceneCamera) finishCutsceneCamera->gameObject().SetActive(true);
     IncreaseAICarScale();
-    FinishStage::Show(cars, gm->Current_Car, characters, characterTrans, transform().Parent());
+    FinishStage::Show(cars, PlayerCar::Index(), characters, characterTrans, transform().Parent());
     StartSequence(_complete());
 }
 

@@ -13,7 +13,7 @@
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/ui/CanvasGroup.h"
 #include "engine/systems/ui/Text.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 #include "game/race/MultiplayerStartingCutscene.h"
 #include "game/race/RacePace.h"
 #include "game/race/RankManager.h"
@@ -21,6 +21,7 @@
 #include "game/race/TrackPoint.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/WaypointContainer.h"
@@ -30,11 +31,13 @@ namespace game {
 
 void MultiplayerModeController::OnCreate() {
     if (!Instance) Instance = this;
+    Publish();
     if (multiplayerStartingCutscene) multiplayerStartingCutscene->gameObject().SetActive(false);
 }
 
 void MultiplayerModeController::OnDestroy() {
     eng::Unpublish(Instance, this);
+    Unpublish();
 }
 
 void MultiplayerModeController::OnUpdate() {
@@ -186,12 +189,12 @@ void MultiplayerModeController::OnCutsceneCompleted() {
     sound::PlayNext();
     if (animationCamera) animationCamera->SetActive(false);
     if (chaseCamera) chaseCamera->SetActive(true);
-    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(true, false, false, false, false, false);
+    if (GameManager* gm = GameManager::Instance.Get()) gm->PanelActivity(LevelPanels::Only(LevelPanel::GamePlay));
     if (skipCutscenePanel) skipCutscenePanel->SetActive(false);
     EnableDriversNames();
     if (RankManager* rm = RankManager::instance.Get()) rm->GenerateGamePlayRank();
     if (GameManager* gm = GameManager::Instance.Get())
-        if (vk::CarController* car = gm->PlayerVehicle()) car->canControl = true;
+        if (vk::CarController* car = PlayerCar::Vehicle()) car->canControl = true;
     multiplayer = true;
     StartSequence(StartAICar());
 }
@@ -204,7 +207,7 @@ void MultiplayerModeController::EnableDriversNames() {
         if (ui->name)
             if (auto* fade = ui->name->GetComponent<eng::CanvasGroup>()) fade->alpha = 1;
     };
-    if (GameManager* gm = GameManager::Instance.Get()) show(gm->Player.Get());
+    show(PlayerCar::Object());
     for (auto& car : aI_Cars) show(car.Get());
 }
 
@@ -222,16 +225,16 @@ eng::Sequence MultiplayerModeController::StartAICar() {
 }
 
 void MultiplayerModeController::AssignWaypoint() {
-    GameManager* gm = GameManager::Instance.Get();
-    if (!gm || !gm->Player) return;
-    if (auto* tp = gm->Player->GetComponent<TrackPoint>()) tp->activeWaypointIndex = MultiPlayer_WayPointIndex;
+    eng::GameObject* player = PlayerCar::Object();
+    if (!player) return;
+    if (auto* tp = player->GetComponent<TrackPoint>()) tp->activeWaypointIndex = MultiPlayer_WayPointIndex;
 }
 
 eng::Sequence MultiplayerModeController::EnableCanvas() {
     co_await eng::Wait(0.4f);
-    GameManager* gm = GameManager::Instance.Get();
-    if (!gm || !gm->Player) co_return;
-    if (auto* ui = gm->Player->GetComponent<RankingUI>(); ui && ui->canvas) ui->canvas->SetActive(true);
+    eng::GameObject* player = PlayerCar::Object();
+    if (!player) co_return;
+    if (auto* ui = player->GetComponent<RankingUI>(); ui && ui->canvas) ui->canvas->SetActive(true);
 }
 
 void MultiplayerModeController::CaptureTime() { rankingtime.push_back(time); }

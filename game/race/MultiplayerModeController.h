@@ -4,13 +4,14 @@
 // computer cars with random models (never the player's) and driver names, and opens the start
 // panel; once the countdown is over it starts the race clock and releases the computer cars one by
 // one. It keeps what the ranking and the finish read: the cars, their names, the number of racers
-// and the finish times. The end of the race is in MultiplayerModeController_Finish.cpp.
+// and the finish times. The end of the race is in MultiplayerModeController_Finish.cpp; what the
+// race adds to the level's rules (respawn, checkpoints, water) in MultiplayerModeController_Level.cpp.
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "game/race/CurrentLevelAIData.h"
 #include "game/state/Careers.h"
+#include "game/stunt/LevelMode.h"
 
 namespace vk {
 class WaypointContainer;
@@ -20,7 +21,7 @@ namespace game {
 
 class MultiplayerStartingCutscene;
 
-class MultiplayerModeController : public eng::Component {
+class MultiplayerModeController : public LevelMode {
 public:
     static inline eng::Ref<MultiplayerModeController> Instance;
 
@@ -91,6 +92,13 @@ public:
     eng::Sequence EnableComplete_FailPanel();
     void EnableCompletePanel();
     void EnableFailPanel();
+
+    // --- The race's part of the level's rules (MultiplayerModeController_Level.cpp) ---
+    void SetUpLevel(int level, eng::GameObject* levelObject, eng::GameObject* playerCar) override;
+    void OnPlayerRespawn(eng::GameObject& playerCar) override;
+    void OnPlayerCheckpoint(CheckPoint& checkpoint, eng::GameObject& playerCar) override;
+    void OnAiCheckpoint(CheckPoint& checkpoint, eng::GameObject& aiCar) override;
+    void OnAiInWater(eng::GameObject& aiCar) override;
 
     void OnCreate() override;
     void OnUpdate() override;

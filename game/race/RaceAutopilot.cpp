@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/RaceStartPanelController.h"
-#include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/WaypointContainer.h"
 
@@ -12,8 +12,8 @@ namespace game {
 
 void RaceAutopilot::OnUpdate() {
     MultiplayerModeController* race = MultiplayerModeController::Instance.Get();
-    GameManager* gm = GameManager::Instance.Get();
-    if (!race || !gm || !gm->Player) return;
+    eng::GameObject* player = PlayerCar::Object();
+    if (!race || !player) return;
     if (!pressedStart && race->selectPlayersPanel) {
         auto* panel = race->selectPlayersPanel->GetComponent<RaceStartPanelController>();
         if (panel && panel->start && panel->start->ActiveInHierarchy()) {
@@ -26,8 +26,8 @@ void RaceAutopilot::OnUpdate() {
                                        ? race->waypointContainers[race->currentLevel].Get()
                                        : nullptr;
     if (!route) return;
-    auto* driver = gm->Player->GetComponent<vk::AIDriver>();
-    if (!driver) driver = gm->Player->AddComponent<vk::AIDriver>();
+    auto* driver = player->GetComponent<vk::AIDriver>();
+    if (!driver) driver = player->AddComponent<vk::AIDriver>();
     driver->useRays = false;
     driver->speedFactor = pace;
     driver->SetRoute(route);

@@ -13,7 +13,7 @@
 #include "game/race/DecisionRankData.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/RankingUI.h"
-#include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 
 namespace game {
 
@@ -31,8 +31,8 @@ DecisionRankData* RaceFinishDecision::AddRow(int slot) {
 
 void RaceFinishDecision::Init(int totalCars, const std::vector<eng::Ref<eng::GameObject>>& rankingInfo,
                               const std::vector<float>& rankingtime) {
-    GameManager* gm = GameManager::Instance.Get();
-    const std::string playerName = gm && gm->Player ? gm->Player->Name() : "";
+    eng::GameObject* player = PlayerCar::Object();
+    const std::string playerName = player ? player->Name() : "";
     const int n = int(rankingInfo.size());
     for (int k = 0; k < n; ++k) {
         eng::GameObject* car = rankingInfo[k].Get();

@@ -4,16 +4,9 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "game/race/MultiplayerModeController.h"
-#include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 
 namespace game {
-
-namespace {
-eng::GameObject* PlayerCar() {
-    GameManager* gm = GameManager::Instance.Get();
-    return gm ? gm->Player.Get() : nullptr;
-}
-}  // namespace
 
 void RaceIntroFlight::OnEnable() {
     from_ = transform().Position();
@@ -23,7 +16,7 @@ void RaceIntroFlight::OnEnable() {
 
 void RaceIntroFlight::OnUpdate() {
     if (finished) return;
-    eng::GameObject* car = PlayerCar();
+    eng::GameObject* car = PlayerCar::Object();
     t_ += eng::Time::DeltaTime();
     const float k = duration > 0 ? eng::math::Clamp01(t_ / duration) : 1.0f;
     if (car) {

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/TrackPoint.h"
-#include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/WaypointContainer.h"
 
@@ -49,13 +49,14 @@ float RacePace::Progress(const vk::WaypointContainer& route, const eng::Vec3& po
 void RacePace::OnUpdate() {
     auto* driver = GetComponent<vk::AIDriver>();
     MultiplayerModeController* race = MultiplayerModeController::Instance.Get();
-    GameManager* gm = GameManager::Instance.Get();
+    eng::GameObject* car = PlayerCar::Object();
     if (!driver || !race) return;
     vk::WaypointContainer* route = driver->waypointContainer.Get();
     catchUp = 1;
-    if (route && gm && gm->Player && race->multiplayer) {
-        const int playerHint = gm->Player->GetComponent<TrackPoint>() ? gm->Player->GetComponent<TrackPoint>()->activeWaypointIndex : 0;
-        const float player = Progress(*route, gm->Player->transform().Position(), playerHint);
+    if (route && car && race->multiplayer) {
+        const auto* track = car->GetComponent<TrackPoint>();
+        const int playerHint = track ? track->activeWaypointIndex : 0;
+        const float player = Progress(*route, car->transform().Position(), playerHint);
         const float own = Progress(*route, transform().Position(), std::max(0, driver->currentWaypoint - 1));
         catchUp = CatchUp(player - own);
     }

@@ -11,8 +11,8 @@
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/RankingUI.h"
 #include "game/state/SaveKeys.h"
-#include "game/stunt/GameManager.h"
 #include "game/state/PlayerName.h"
+#include "game/vehicle/PlayerCar.h"
 
 namespace game {
 
@@ -24,8 +24,8 @@ DriverData* RaceStartPanelController::AddRow(int slot) {
 
 eng::Sequence RaceStartPanelController::showRaceRivalsData() {
     co_await eng::Wait(kFirstRowDelay);
-    GameManager* gm = GameManager::Instance.Get();
-    RankingUI* playerUi = gm && gm->Player ? gm->Player->GetComponent<RankingUI>() : nullptr;
+    eng::GameObject* player = PlayerCar::Object();
+    RankingUI* playerUi = player ? player->GetComponent<RankingUI>() : nullptr;
     if (DriverData* row = AddRow(0)) {
         row->SetDriverRank_Name(1, playerUi ? playerUi->carName : "", StoredPlayerName());
         row->SetPlayerColor();

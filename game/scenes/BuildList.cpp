@@ -1,7 +1,7 @@
 #include "game/scenes/BuildList.h"
 
 #include "engine/scene/Scene.h"
-#include "game/editor/EditorScene.h"
+#include "game/scenes/editor/EditorScene.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/FreeDriveBuild.h"
 #include "game/scenes/MenuBuild.h"

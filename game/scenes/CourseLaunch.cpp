@@ -1,7 +1,7 @@
 #include "game/scenes/CourseLaunch.h"
 
 #include "engine/scene/SceneManager.h"
-#include "game/editor/CourseStore.h"
+#include "game/scenes/editor/CourseStore.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/GamePlayLaunch.h"
@@ -28,18 +28,6 @@ bool PrepareCourse(const std::string& path, int car, bool autopilot, std::string
     CurrentRun().launch.gamePlay.courseFile = path;
     return true;
 }
-
-bool LeaveCourseRun() {
-    if (CurrentRun().launch.gamePlay.testDrive) {
-        eng::SceneManager::LoadSceneAsync("Editor");
-        return true;
-    }
-    if (CurrentRun().launch.gamePlay.courseName.empty()) return false;
-    eng::SceneManager::LoadSceneAsync("MainMenu");
-    return true;
-}
-
-bool CareerRun() { return !CurrentRun().launch.gamePlay.testDrive && CurrentRun().launch.gamePlay.courseName.empty(); }
 
 bool PlaySavedCourse(const std::string& name, std::string& error) {
     if (!CourseStore::ValidName(name, error)) return false;

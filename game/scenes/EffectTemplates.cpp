@@ -20,7 +20,7 @@
 #include "game/props/SelfDestory.h"
 #include "game/props/activeDustPati.h"
 #include "game/props/disableAfterDelay.h"
-#include "game/props/lookAt.h"
+#include "game/state/lookAt.h"
 #include "game/props/meshDisabler.h"
 #include "game/props/mesh_combiner.h"
 #include "game/props/turn_transparent.h"

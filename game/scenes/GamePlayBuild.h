@@ -21,15 +21,10 @@ namespace game {
 
 class GameManager;
 struct LevelFile;
+struct SceneLevel;
 
 // How the next "GamePlay" build is run is the run's CurrentRun().launch.gamePlay
 // (game/state/RunState.h): the launcher (app, level checker, editor) sets it.
-
-// A test drive goes back to the editor, a run of a saved course back to the "My levels" page:
-// true when it was one of those (the scene load is under way), false for a career level.
-bool LeaveCourseRun();
-// Whether this run counts for the careers (neither a test drive nor a player's course).
-bool CareerRun();
 
 // The level's world mapping: what the level root does to the file's coordinates.
 eng::Vec3 LevelToWorld(int level, const eng::Vec3& p);
@@ -64,6 +59,8 @@ eng::GameObject* AddBoxModel(eng::Transform& parent, const std::string& name, co
 // file sets on a copy make a variant template. false with a message naming file and field for a
 // template or field that does not exist.
 eng::GameObject* BuildLevelDescriptor(eng::Scene& scene, const LevelFile& lf, std::string& error);
+// The same for a level that has passed ValidateLevel (a scene's level, checked as it was read).
+eng::GameObject* BuildCheckedLevelDescriptor(eng::Scene& scene, const LevelFile& lf, std::string& error);
 // Checks the template and field names of a level file against the course templates.
 bool ValidateLevel(const LevelFile& lf, std::string& error);
 
@@ -76,5 +73,9 @@ void BuildPanels(eng::Scene& scene, GameManager& gm);
 eng::Camera* BuildCameraRig(eng::Scene& scene);
 // The "GamePlay" scene.
 void BuildGamePlayScene(eng::Scene& scene);
+// The stunt level scene built from `sl` (the race scene lays its race over it). The level intro
+// flies as the scene starts when `withIntro`. Null for a broken level file: the game is then
+// on its way back to the menu.
+GameManager* BuildStuntLevel(eng::Scene& scene, const SceneLevel& sl, bool withIntro);
 
 }  // namespace game

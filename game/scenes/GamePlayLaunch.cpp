@@ -6,11 +6,12 @@
 #include "game/state/SaveKeys.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/scenes/SceneLevel.h"
 #include "game/stunt/LevelFile.h"
 
 namespace game {
 
-bool CheckLaunch(int level, int car, std::string& error) {
+bool CheckLaunch(int level, int car, bool withRace, std::string& error) {
     if (!LevelFile::Exists(level)) {
         error = "--level " + std::to_string(level) + ": no level file " + LevelFile::PathFor(level);
         return false;
@@ -19,8 +20,9 @@ bool CheckLaunch(int level, int car, std::string& error) {
         error = "--car " + std::to_string(car) + ": expected a car index from 0 to " + std::to_string(CarCount() - 1);
         return false;
     }
-    LevelFile lf;
-    return LevelFile::Load(LevelFile::PathFor(level), lf, error) && ValidateLevel(lf, error);
+    const SceneLevel sl = SceneLevel::Read(level, withRace);
+    error = sl.error;
+    return sl.Ok();
 }
 
 void SetMenuStateFor(int level, int mode, int first, int last, int& frontier, int car) {
@@ -43,7 +45,7 @@ bool PrepareGamePlay(int level, int car, bool autopilot, std::string& error) {
                 std::to_string(careers::kStuntLevelCount - 1);
         return false;
     }
-    if (!CheckLaunch(level, car, error)) return false;
+    if (!CheckLaunch(level, car, false, error)) return false;
     const int mode = careers::ModeOf(level);
     SetMenuStateFor(level, mode, careers::FirstLevelOf(mode), careers::LastLevelOf(mode),
                     mode == 0 ? CurrentRun().menu.currentLevelMode1 : CurrentRun().menu.currentlevelMode2, car);

@@ -8,9 +8,10 @@ namespace game {
 
 bool PrepareGamePlay(int level, int car, bool autopilot, std::string& error);
 
-// What every level launcher shares. The level file exists, loads and names only known pieces, and
-// `car` (-1 for the stored car) is a roster index; false with one message otherwise.
-bool CheckLaunch(int level, int car, std::string& error);
+// What every level launcher shares. The level file exists, loads and names only known pieces
+// (with `withRace`, its race block holds the race too), and `car` (-1 for the stored car) is a
+// roster index; false with one message otherwise.
+bool CheckLaunch(int level, int car, bool withRace, std::string& error);
 // The cross-scene values the menu leaves for playing `level` in `mode`: the group's frontier
 // (`frontier`, over the group's levels first..last) is the highest one unlocked by progress, at
 // least this one; the level is unlocked and the car (when given) stored.

@@ -8,14 +8,12 @@
 #include "engine/systems/render/Camera.h"
 #include "game/state/RunState.h"
 #include "vehiclekit/CarController.h"
-#include "engine/systems/platform/Platform.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "game/scenes/AdInterface.h"
 #include "game/scenes/CarTemplates.h"
-#include "game/editor/CourseStore.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/LevelIntro.h"
+#include "game/scenes/SceneLevel.h"
 #include "vehiclekit/ChaseCamera.h"
 #include "game/scenes/StuntProps.h"
 #include "game/state/Careers.h"
@@ -31,26 +29,13 @@
 
 namespace game {
 
-void BuildGamePlayScene(eng::Scene& scene) {
-    const int level = LevelToPlay();
-    LevelFile lf;
-    std::string error;
-    const bool haveLevel = CurrentRun().launch.gamePlay.courseFile.empty()
-                               ? LevelFile::Exists(level) && LevelFile::Load(LevelFile::PathFor(level), lf, error) &&
-                                     ValidateLevel(lf, error)
-                               : CourseStore::ReadLevel(CurrentRun().launch.gamePlay.courseFile, lf, error);
-    if (!error.empty()) {
-        // A broken level file: one message, and back to the mode's level list (as Home goes)
-        // rather than a level without a course.
-        eng::Log::Error(error);
-        eng::Platform::ShowToast(careers::IsRaceLevel(level) ? "This race could not be loaded"
-                                                             : "This level could not be loaded");
-        CurrentRun().level.isMovingBack = true;
-        eng::SceneManager::LoadScene("MainMenu");
-        return;
-    } else if (!haveLevel) {
-        eng::Log::Error("GamePlay: no level file for level ", level, " (", LevelFile::PathFor(level), ")");
-    }
+GameManager* BuildStuntLevel(eng::Scene& scene, const SceneLevel& sl, bool withIntro) {
+    if (LeaveBrokenLevel(sl)) return nullptr;
+    const int level = sl.index;
+    const LevelFile* file = sl.Level();
+    const bool haveLevel = file != nullptr;
+    if (!haveLevel) eng::Log::Error("GamePlay: no level file for level ", level, " (", LevelFile::PathFor(level), ")");
+    const LevelFile& lf = sl.level;
 
     // The camera rig first, so the chase camera is live when the controller spawns the car.
     eng::Camera* camera = BuildCameraRig(scene);
@@ -60,11 +45,12 @@ void BuildGamePlayScene(eng::Scene& scene) {
     gm->PlayerCam = camera;
     gm->ButtonSprite = "arrow";
     gm->SteeringSprite = "gear";
-    BuildEnvironment(scene, *gm, haveLevel ? &lf : nullptr);
+    BuildEnvironment(scene, *gm, file);
 
     gm->newLevels.assign(careers::kLevelCount, {});
     if (haveLevel) {
-        if (eng::GameObject* desc = BuildLevelDescriptor(scene, lf, error)) gm->newLevels[level] = desc;
+        std::string error;
+        if (eng::GameObject* desc = BuildCheckedLevelDescriptor(scene, lf, error)) gm->newLevels[level] = desc;
         else eng::Log::Error(error);
     }
 
@@ -113,13 +99,18 @@ void BuildGamePlayScene(eng::Scene& scene) {
             b->Bind(stuck, "OnResetPressed");
         }
 
-    if (!CurrentRun().launch.gamePlay.skipIntro && haveLevel)
+    if (withIntro && haveLevel)
         BuildLevelIntro(scene, *gm, camera->gameObject().GetComponentInParent<vk::ChaseCamera>(), CourseOf(lf));
 
     if (CurrentRun().launch.gamePlay.autopilot && haveLevel) {
         auto* ap = scene.CreateObject("Autopilot")->AddComponent<Autopilot>();
         for (const RoutePoint& p : lf.route) ap->route.push_back({LevelToWorld(level, p.position), p.speed});
     }
+    return gm;
+}
+
+void BuildGamePlayScene(eng::Scene& scene) {
+    BuildStuntLevel(scene, SceneLevelToPlay(false), !CurrentRun().launch.gamePlay.skipIntro);
 }
 
 }  // namespace game

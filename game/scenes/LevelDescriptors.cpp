@@ -109,7 +109,10 @@ bool ValidateLevel(const LevelFile& lf, std::string& error) {
 }
 
 eng::GameObject* BuildLevelDescriptor(eng::Scene& scene, const LevelFile& lf, std::string& error) {
-    if (!ValidateLevel(lf, error)) return nullptr;
+    return ValidateLevel(lf, error) ? BuildCheckedLevelDescriptor(scene, lf, error) : nullptr;
+}
+
+eng::GameObject* BuildCheckedLevelDescriptor(eng::Scene& scene, const LevelFile& lf, std::string& error) {
     eng::GameObject* desc = scene.CreateObject("Level_" + std::to_string(lf.index));
     desc->SetActive(false);
     auto* gen = desc->AddComponent<GenerateLevel>();

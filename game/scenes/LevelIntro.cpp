@@ -15,7 +15,7 @@
 #include "game/camera/DisableFadeCamera.h"
 #include "game/camera/changeCamAngleDis.h"
 #include "game/menu/staertAnimation.h"
-#include "game/menu/start_Ani.h"
+#include "game/camera/start_Ani.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/state/RunState.h"
 #include "game/stunt/LevelFile.h"

@@ -5,7 +5,7 @@
 #include "engine/systems/ui/Image.h"
 #include "engine/systems/ui/RectTransform.h"
 #include "engine/systems/ui/Text.h"
-#include "game/editor/EditorLink.h"
+#include "game/scenes/editor/EditorLink.h"
 #include "game/menu/menu_manager.h"
 #include "game/scenes/MenuBuild.h"
 #include "game/scenes/MenuWidgets.h"

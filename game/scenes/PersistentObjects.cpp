@@ -9,8 +9,8 @@
 #include "game/camera/FPSParent.h"
 #include "engine/systems/audio/AudioMixer.h"
 #include "game/menu/DesktopSettings.h"
-#include "game/menu/music.h"
-#include "game/menu/sound.h"
+#include "game/audio/music.h"
+#include "game/audio/sound.h"
 #include "game/state/Data_Utility.h"
 
 namespace game {

@@ -20,8 +20,7 @@ bool PrepareRace(int level, int car, bool autopilot, std::string& error) {
                 " to " + std::to_string(last);
         return false;
     }
-    RaceFile rf;
-    if (!CheckLaunch(level, car, error) || !RaceFile::Load(LevelFile::PathFor(level), level, rf, error)) return false;
+    if (!CheckLaunch(level, car, true, error)) return false;
     SetMenuStateFor(level, 2, first, last, CurrentRun().menu.currentLevelMode3, car);
     CurrentRun().launch.gamePlay.autopilot = false;
     CurrentRun().launch.race.autopilot = autopilot;

@@ -8,8 +8,6 @@
 #include "engine/base/MeshFactory.h"
 #include "engine/systems/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/systems/platform/Platform.h"
 #include "game/race/AssignWayPointindex.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/RaceAutopilot.h"
@@ -17,10 +15,11 @@
 #include "game/race/RaceWaypoint.h"
 #include "game/race/RankManager.h"
 #include "game/scenes/CarTemplates.h"
-#include "game/menu/start_Ani.h"
+#include "game/camera/start_Ani.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/LevelIntro.h"
 #include "game/scenes/RaceBuild.h"
+#include "game/scenes/SceneLevel.h"
 #include "game/state/RunState.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/RoadReset.h"
@@ -92,13 +91,22 @@ eng::GameObject* StartLine(eng::Scene& scene) {
 
 // Every race's poses and camera positions, from the ten race files; the played race also gets its
 // route (the routes of the other races would be forty-odd trigger volumes each, for nothing).
-void FillRaceData(eng::Scene& scene, MultiplayerModeController& race, int playing, const LevelFile* playedLevel) {
+void FillRaceData(eng::Scene& scene, MultiplayerModeController& race, const SceneLevel& played) {
+    const int playing = played.index;
+    const LevelFile* playedLevel = played.Level();
     eng::GameObject* data = scene.CreateObject("RaceData");
     for (int r = 0; r < MultiplayerModeController::kRaceCount; ++r) {
         const int level = MultiplayerModeController::kFirstRaceLevel + r;
         RaceFile rf;
         std::string error;
-        const bool have = LevelFile::Exists(level) && RaceFile::Load(LevelFile::PathFor(level), level, rf, error);
+        // The played race's block came with its level; the others are read for their poses.
+        bool have = false;
+        if (level == playing) {
+            have = played.race.has_value();
+            if (have) rf = *played.race;
+        } else {
+            have = LevelFile::Exists(level) && RaceFile::Load(LevelFile::PathFor(level), level, rf, error);
+        }
         if (!have && level == playing) eng::Log::Error(error.empty() ? LevelFile::PathFor(level) + ": no race file" : error);
         eng::Transform& t = data->transform();
         const std::string n = std::to_string(level);
@@ -149,19 +157,12 @@ eng::GameObject* IntroCamera(eng::Scene& scene, start_Ani& intro, MultiplayerMod
 
 void BuildGamePlayMultiplayerScene(eng::Scene& scene) {
     const int level = LevelToPlay();
-    // A broken race block: one message, and back to the race list rather than a race without
-    // its start poses.
-    RaceFile played;
-    std::string raceError;
     const bool raceLevel = level >= MultiplayerModeController::kFirstRaceLevel &&
                            level < MultiplayerModeController::kFirstRaceLevel + MultiplayerModeController::kRaceCount;
-    if (raceLevel && LevelFile::Exists(level) && !RaceFile::Load(LevelFile::PathFor(level), level, played, raceError)) {
-        eng::Log::Error(raceError);
-        eng::Platform::ShowToast("This race could not be loaded");
-        CurrentRun().level.isMovingBack = true;
-        eng::SceneManager::LoadScene("MainMenu");
-        return;
-    }
+    // The level and its race block, read once; a broken file goes back to the race list rather
+    // than a race without its course or its start poses.
+    const SceneLevel played = SceneLevelToPlay(raceLevel);
+    if (LeaveBrokenLevel(played)) return;
     // The race controller comes first: the level controller hands it the race when it is created.
     eng::GameObject* raceObj = scene.CreateObject("MultiplayerModeController");
     auto* race = raceObj->AddComponent<MultiplayerModeController>();
@@ -169,29 +170,22 @@ void BuildGamePlayMultiplayerScene(eng::Scene& scene) {
 
     // The level intro waits for the start button here (a stunt level starts it with the scene):
     // it is built below, hidden, as the race's intro camera.
-    const bool skipIntro = CurrentRun().launch.gamePlay.skipIntro;
-    CurrentRun().launch.gamePlay.skipIntro = true;
-    BuildGamePlayScene(scene);
-    CurrentRun().launch.gamePlay.skipIntro = skipIntro;
-    GameManager* gm = nullptr;
-    if (eng::GameObject* g = scene.Find("GameManager")) gm = g->GetComponent<GameManager>();
+    GameManager* gm = BuildStuntLevel(scene, played, false);
     if (!gm) return;
     RaceWording(scene);
 
-    LevelFile lf;
-    std::string error;
-    const bool haveLevel = LevelFile::Exists(level) && LevelFile::Load(LevelFile::PathFor(level), lf, error);
+    const LevelFile* lf = played.Level();
     for (eng::GameObject* t : AICarTemplates()) race->aiCarsTemplates.emplace_back(t);
     race->aIPlayerName = DriverNamePool();
     race->levelStartingObj = StartLine(scene);
     if (vk::ChaseCamera* cam = scene.FindObjectOfType<vk::ChaseCamera>(true)) race->chaseCamera = &cam->gameObject();
-    FillRaceData(scene, *race, level, haveLevel ? &lf : nullptr);
-    const bool levelIntro = haveLevel && !skipIntro;
+    FillRaceData(scene, *race, played);
+    const bool levelIntro = lf && !CurrentRun().launch.gamePlay.skipIntro;
     BuildRacePanels(scene, *race, !levelIntro);
     if (levelIntro) {
         // The intro flies once the start button shows its object; its hand-over to the chase
         // camera starts the countdown, and its skip button is the race's skip panel.
-        start_Ani* intro = BuildLevelIntro(scene, *gm, scene.FindObjectOfType<vk::ChaseCamera>(true), CourseOf(lf));
+        start_Ani* intro = BuildLevelIntro(scene, *gm, scene.FindObjectOfType<vk::ChaseCamera>(true), CourseOf(*lf));
         intro->handedOver = [race] { race->StartCountdown(); };
         race->animationCamera = IntroCamera(scene, *intro, *race, level);
         if (eng::GameObject* skip = scene.Find("IntroCanvas/skipCutscenePanel")) race->skipCutscenePanel = skip;

@@ -11,6 +11,7 @@
 #include "engine/systems/physics/Rigidbody.h"
 #include "engine/base/MeshFactory.h"
 #include "engine/systems/render/MeshRenderer.h"
+#include "game/vehicle/PlayerCar.h"
 
 namespace game {
 
@@ -19,10 +20,11 @@ void Spinner::OnUpdate() { transform().Rotate({0, degreesPerSecond * eng::Time::
 void FallingPlank::OnPhysicsStep() {
     auto* rb = GetComponent<eng::Rigidbody>();
     if (!rb || !rb->IsKinematic() || IsInvoking("Drop")) return;
-    GameManager* gm = GameManager::Instance.Get();
-    if (!gm || !gm->Player) return;
+    eng::GameObject* player = PlayerCar::Object();
+    if (!player) return;
     // In the plank's own axes: along its length (x after its quarter turn), across, and up.
-    const eng::Vec3 d = glm::inverse(transform().Rotation()) * (gm->Player->transform().Position() - transform().Position());
+    const eng::Vec3 d =
+        glm::inverse(transform().Rotation()) * (player->transform().Position() - transform().Position());
     const eng::Vec3 s = transform().LossyScale();
     if (std::abs(d.z) < halfSize.x * s.z && std::abs(d.x) < halfSize.z * s.x && d.y > -0.5f && d.y < halfSize.y * s.y)
         Invoke("Drop", delay);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <vector>
 
 #include "engine/base/BoundedJson.h"
@@ -28,8 +30,29 @@ bool InRange(const json& j, double lo, double hi, double& out) {
 
 }  // namespace
 
+namespace {
+std::mutex& ReadsMutex() {
+    static std::mutex m;
+    return m;
+}
+std::map<std::string, int>& Reads() {
+    static std::map<std::string, int> reads;
+    return reads;
+}
+}  // namespace
+
 bool DataReader::ReadFile(const std::string& path, size_t maxBytes, std::string& text, std::string& error) {
+    {
+        std::lock_guard lock(ReadsMutex());
+        ++Reads()[path];
+    }
     return eng::SafeFile::Read(path, maxBytes, text, error);
+}
+
+int DataReader::TimesRead(const std::string& path) {
+    std::lock_guard lock(ReadsMutex());
+    auto it = Reads().find(path);
+    return it == Reads().end() ? 0 : it->second;
 }
 
 bool DataReader::Fail(const std::string& field, const std::string& expected) {

@@ -26,6 +26,8 @@ public:
     // Reads a whole file: false with "FILE: cannot be read (...)" for what is not a regular
     // file (a folder, a pipe, a device) and "FILE: (file): expected at most N bytes" past the cap.
     static bool ReadFile(const std::string& path, size_t maxBytes, std::string& text, std::string& error);
+    // How many times this run has asked ReadFile for `path` (a scene start reads its level once).
+    static int TimesRead(const std::string& path);
 
     bool Fail(const std::string& field, const std::string& expected);
     // The parsed document, an object; false with a message naming where the text goes wrong

@@ -1,7 +1,7 @@
 #include "game/state/SaveNotices.h"
 
 #include "engine/systems/storage/Prefs.h"
-#include "game/ads/ShowToast.h"
+#include "game/state/ShowToast.h"
 #include "game/state/RunState.h"
 
 namespace game {

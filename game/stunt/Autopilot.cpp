@@ -5,6 +5,7 @@
 #include "engine/systems/ui/Button.h"
 #include "game/stunt/StuckWatch.h"
 #include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/WaypointContainer.h"
@@ -19,12 +20,13 @@ void Autopilot::OnUpdate() {
         return;
     }
     GameManager* gm = GameManager::Instance.Get();
-    if (!gm || !gm->Player) return;
+    eng::GameObject* player = PlayerCar::Object();
+    if (!gm || !player) return;
     // Further in one frame than any car drives: the car was placed somewhere else.
     constexpr float kTeleport = 15;
-    const eng::Vec3 p = gm->Player->transform().Position();
+    const eng::Vec3 p = player->transform().Position();
     if (glm::length(p - lastPosition_) > kTeleport)
-        if (auto* driver = gm->Player->GetComponent<vk::AIDriver>()) driver->ResetRoute();
+        if (auto* driver = player->GetComponent<vk::AIDriver>()) driver->ResetRoute();
     lastPosition_ = p;
     // Stuck for good (the stuck watch's reset button has been up a while, and backing out has
     // not freed the car): press reset, as a player would.
@@ -37,20 +39,20 @@ void Autopilot::OnUpdate() {
 }
 
 void Autopilot::Engage() {
-    GameManager* gm = GameManager::Instance.Get();
-    if (!gm || !gm->Player) return;
-    vk::CarController* car = gm->PlayerVehicle();
+    eng::GameObject* player = PlayerCar::Object();
+    if (!player) return;
+    vk::CarController* car = PlayerCar::Vehicle();
     if (!car) return;
     eng::GameObject* routeObj = gameObject().GetScene()->CreateObject("AutopilotRoute");
     auto* wc = routeObj->AddComponent<vk::WaypointContainer>();
     wc->closed = false;
     for (const Point& p : route) wc->AddWaypoint(p.position, p.speed);
-    auto* driver = gm->Player->AddComponent<vk::AIDriver>();
+    auto* driver = player->AddComponent<vk::AIDriver>();
     driver->useRays = false;
     driver->SetRoute(wc);
     driver->canDrive = true;
     engaged_ = true;
-    lastPosition_ = gm->Player->transform().Position();
+    lastPosition_ = player->transform().Position();
 }
 
 }  // namespace game

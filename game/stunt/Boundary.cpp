@@ -3,8 +3,9 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/physics/Rigidbody.h"
-#include "game/race/TrackAIPositions.h"
 #include "game/stunt/GameManager.h"
+#include "game/stunt/LevelMode.h"
+#include "game/vehicle/PlayerCar.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ void Boundary::OnTriggerEnter(eng::Collider& other) {
         isTrigger = true;
         // The car stays where it touched the water instead of sinking for the second before
         // the respawn, so that "3 above the contact" puts it back above the surface.
-        if (eng::Rigidbody* body = gm->PlayerBody()) {
+        if (eng::Rigidbody* body = PlayerCar::Body()) {
             body->SetVelocity(eng::Vec3(0));
             body->SetAngularVelocity(eng::Vec3(0));
             body->SetConstraints(eng::RigidbodyConstraints::FreezeAll);
@@ -28,7 +29,7 @@ void Boundary::OnTriggerEnter(eng::Collider& other) {
         Splash(obj);
     } else if (obj.CompareTag("AI_Car")) {
         // Computer cars go back to their last checkpoint.
-        if (auto* tracker = other.RootObject().GetComponent<TrackAIPositions>()) tracker->UpdateAIPosition(&other.RootObject());
+        if (LevelMode* race = LevelMode::Active.Get()) race->OnAiInWater(other.RootObject());
     }
 }
 

@@ -2,14 +2,12 @@
 
 #include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
-#include "game/ghost/GhostLevel.h"
-#include "game/menu/sound.h"
-#include "game/menu/start_Ani.h"
-#include "game/race/MultiplayerModeController.h"
-#include "game/race/TrackAIPositions.h"
-#include "game/race/TrackPoint.h"
+#include "game/audio/sound.h"
 #include "game/state/RunState.h"
+#include "game/stunt/IntroCutscene.h"
+#include "game/stunt/RunWatcher.h"
 #include "game/stunt/GameManager.h"
+#include "game/stunt/LevelMode.h"
 
 namespace game {
 
@@ -19,13 +17,11 @@ void CheckPoint::OnTriggerEnter(eng::Collider& other) {
     if (other.gameObject().CompareTag("Player") && !_isTrigger) {
         _isTrigger = true;
         gm->ChkPoint_Count = eng::math::SaturatingAdd(gm->ChkPoint_Count, 1);
-        if (gm->ChkPoint_Count > 1 && CurrentRun().menu.CurrentMode != 2 && gm->start_Ani)
-            for (auto& o : gm->start_Ani->StartAni)
-                if (o) o->SetActive(false);
+        if (gm->ChkPoint_Count > 1 && CurrentRun().menu.CurrentMode != 2 && gm->start_Ani) gm->start_Ani->HideIntros();
         gm->TempPlayerPosition = transform().Position();
         gm->TempPlayerRotation = transform().EulerAngles();
         gm->isCheckPointCrossed = true;
-        if (GhostLevel* ghost = GhostLevel::Instance.Get()) ghost->OnCheckpoint();
+        if (RunWatcher* watcher = RunWatcher::Current.Get()) watcher->OnCheckpoint();
         CurrentRun().level.CheckPoints = eng::math::SaturatingAdd(CurrentRun().level.CheckPoints, 1);
         if (_sprite) _sprite->SetActive(false);
         if (SavePoint_prtcl) {
@@ -35,19 +31,13 @@ void CheckPoint::OnTriggerEnter(eng::Collider& other) {
         // Races keep their checkpoints live for the computer cars and remember the player's
         // waypoint for the respawn; stunt levels close them.
         if (CurrentRun().menu.CurrentMode == 2) {
-            if (auto* tp = other.RootObject().GetComponent<TrackPoint>()) waypointIndex = tp->activeWaypointIndex;
-            if (MultiplayerModeController* race = MultiplayerModeController::Instance.Get())
-                race->MultiPlayer_WayPointIndex = waypointIndex;
+            if (LevelMode* race = LevelMode::Active.Get()) race->OnPlayerCheckpoint(*this, other.RootObject());
         } else if (auto* col = GetComponent<eng::Collider>()) {
             col->SetEnabled(false);
         }
     }
-    if (other.gameObject().CompareTag("AI_Car")) {
-        eng::GameObject& car = other.RootObject();
-        auto* tracker = car.GetComponent<TrackAIPositions>();
-        auto* tp = car.GetComponent<TrackPoint>();
-        if (tracker) tracker->Record(transform().Position(), transform().EulerAngles(), tp ? tp->activeWaypointIndex : 0);
-    }
+    if (other.gameObject().CompareTag("AI_Car"))
+        if (LevelMode* race = LevelMode::Active.Get()) race->OnAiCheckpoint(*this, other.RootObject());
 }
 
 eng::Sequence CheckPoint::PlaySound() {

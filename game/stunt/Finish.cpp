@@ -5,9 +5,10 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/render/Camera.h"
-#include "game/ghost/GhostLevel.h"
+#include "game/stunt/RunWatcher.h"
 #include "game/stunt/FinishStage.h"
 #include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
@@ -19,10 +20,10 @@ void Finish::OnTriggerEnter(eng::Collider& other) {
     if (!other.gameObject().CompareTag("Player") || _isTrigger) return;
     GameManager* gm = GameManager::Instance.Get();
     if (!gm) return;
-    gm->PanelActivity(false, false, false, false, false, false);
-    gm->SetPlayerAutoControl(true);
+    gm->PanelActivity(LevelPanels::None());
+    PlayerCar::SetAutoControl(true);
     _isTrigger = true;
-    if (GhostLevel* ghost = GhostLevel::Instance.Get()) ghost->OnFinish();
+    if (RunWatcher* watcher = RunWatcher::Current.Get()) watcher->OnFinish();
     if (gm->FinishSound) gm->FinishSound->SetActive(true);
     gm->nearToComplete = true;
     StartSequence(Effects());
@@ -46,9 +47,9 @@ eng::Sequence Finish::Cutscene() {
     GameManager* gm = GameManager::Instance.Get();
     if (!gm) co_return;
     if (vk::ChaseCamera* cam = vk::Vehicles::ActiveCamera()) cam->gameObject().SetActive(false);
-    if (gm->Player) gm->Player->SetActive(false);
+    if (eng::GameObject* player = PlayerCar::Object()) player->SetActive(false);
     if (finishCutsceneCamera) finishCutsceneCamera->gameObject().SetActive(true);
-    FinishStage::Show(cars, gm->Current_Car, characters, characterTrans, transform().Parent());
+    FinishStage::Show(cars, PlayerCar::Index(), characters, characterTrans, transform().Parent());
     co_await eng::WaitRealtime(2.0f);
     eng::Time::SetTimeScale(1.0f);
     StartSequence(HandBackCamera());

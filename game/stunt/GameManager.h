@@ -11,8 +11,12 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/ads/LevelRewards.h"
+#include "game/audio/PlayPanel.h"
 #include "game/state/RunState.h"
 #include "game/stunt/CurrentGameStatus.h"
+#include "game/stunt/LevelPanels.h"
+#include "game/vehicle/CarLevel.h"
 
 namespace eng {
 class AudioSource;
@@ -31,9 +35,11 @@ class MobileControls;
 
 namespace game {
 
-class start_Ani;
+class IntroCutscene;
 
-class GameManager : public eng::Component {
+// The floors below reach it through the interfaces they declare: the cars through CarLevel, the
+// ad manager's reward dispatch through LevelRewards, the music through PlayPanel.
+class GameManager : public eng::Component, public CarLevel, public LevelRewards, public PlayPanel {
 public:
     // The controller of the loaded gameplay scene. The level played, its checkpoints and the
     // Home flag are the run's, in CurrentRun().level (game/state/RunState.h).
@@ -94,7 +100,7 @@ public:
     eng::Ref<eng::GameObject> currentLevel;
     bool isCheckPointCrossed = false;
     eng::Ref<vk::MobileControls> mobileButtons;
-    eng::Ref<game::start_Ani> start_Ani;  // the level-start cutscene controller, when the scene has one
+    eng::Ref<IntroCutscene> start_Ani;  // the level-start cutscene controller, when the scene has one
     bool DisableCutsceneObjects = true;
     // Where the player's car was spawned: the respawn pose until a checkpoint is passed.
     eng::Vec3 StartPlayerPosition{0};
@@ -105,8 +111,8 @@ public:
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
-    void PanelActivity(bool isGamePlay, bool isComplete, bool isPause, bool isFail, bool isRevive,
-                       bool isLoading);
+    // Shows the panels `panels` names and hides the others.
+    void PanelActivity(const LevelPanels& panels);
     void EnableMainCamera();
     void ActivateBtn();
     void DeactivateBtn();
@@ -150,12 +156,18 @@ public:
     void SwapSprite();
     void playerInAir(bool inAir);
 
-    // --- The player's car, for the parts above and the level's props ---
-    vk::CarController* PlayerVehicle() const;
-    eng::Rigidbody* PlayerBody() const;
+    // --- The player's car (the scene finds it through PlayerCar, game/vehicle/PlayerCar.h) ---
+    // Its sounds on or off; on, the "Sound" setting's volume holds again.
     void SetPlayerSounds(bool on);
-    void SetPlayerAutoControl(bool on);
-    void SetCameraFollow(bool follow);
+
+    // --- What the cars, the ad manager and the music ask of the level ---
+    bool LevelIsPlaying() const override;
+    eng::GameObject* LevelBoostEffect() const override;
+    void CarGrounded(bool grounded) override { playerInAir(grounded); }
+    const std::string& PendingReward() const override { return Reward_type; }
+    void SkipLevelRewarded() override;
+    void ReviveRewarded() override;
+    bool PlayPanelShown() const override;
 
     static void Describe(eng::ClassInfo<GameManager>& c);
 

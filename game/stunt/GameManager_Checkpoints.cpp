@@ -3,11 +3,11 @@
 // water it fell into, and it would fall straight in again).
 #include "engine/runtime/Time.h"
 #include "engine/systems/physics/Rigidbody.h"
-#include "game/race/MultiplayerModeController.h"
-#include "game/race/RankingUI.h"
 #include "game/state/RunState.h"
 #include "game/stunt/Boundary.h"
 #include "game/stunt/GameManager.h"
+#include "game/stunt/LevelMode.h"
+#include "game/vehicle/PlayerCar.h"
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
@@ -16,25 +16,20 @@
 namespace game {
 
 void GameManager::UpdatePlayerPosition() {
-    if (auto* car = dynamic_cast<StuntCarController*>(PlayerVehicle())) {
+    if (auto* car = dynamic_cast<StuntCarController*>(PlayerCar::Vehicle())) {
         if (car->BoostEffect) car->BoostEffect->SetActive(false);
         if (car->UseNitroObj) car->UseNitroObj->SetActive(false);
     }
-    eng::Rigidbody* body = PlayerBody();
+    eng::Rigidbody* body = PlayerCar::Body();
     if (!Player || !body) return;
     body->SetConstraints(eng::RigidbodyConstraints::FreezeAll);
     body->SetAngularVelocity(eng::Vec3(0));
     body->SetVelocity(eng::Vec3(0));
     if (isCheckPointCrossed) StartSequence(PlacePlayer(TempPlayerPosition - eng::Vec3(0, 5, 0), TempPlayerRotation));
     else StartSequence(PlacePlayer(StartPlayerPosition, StartPlayerRotation));
-    // In a race the label goes while the car is put back, and the car ranks from the waypoint of
-    // its last checkpoint.
+    // In a race the car ranks from the waypoint of its last checkpoint.
     if (CurrentRun().menu.CurrentMode == 2)
-        if (MultiplayerModeController* race = MultiplayerModeController::Instance.Get()) {
-            if (auto* ui = Player->GetComponent<RankingUI>()) ui->DisableCanvas();
-            race->AssignWaypoint();
-            StartSequence(race->EnableCanvas());
-        }
+        if (LevelMode* race = LevelMode::Active.Get()) race->OnPlayerRespawn(*Player);
 }
 
 eng::Sequence GameManager::PlacePlayer(eng::Vec3 target, eng::Vec3 euler) {
@@ -50,7 +45,7 @@ eng::Sequence GameManager::PlacePlayer(eng::Vec3 target, eng::Vec3 euler) {
     if (Player) {
         Player->transform().SetPosition(target);
         Player->transform().SetEulerAngles(euler);
-        if (eng::Rigidbody* body = PlayerBody()) {
+        if (eng::Rigidbody* body = PlayerCar::Body()) {
             body->SetConstraints(eng::RigidbodyConstraints::None);
             body->SetVelocity(eng::Vec3(0));
             body->SetAngularVelocity(eng::Vec3(0));

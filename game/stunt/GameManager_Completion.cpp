@@ -1,24 +1,26 @@
 // Scoring a finished level, the completion panel, gift cars and the choice of the next level.
 #include "engine/base/Random.h"
+#include "engine/systems/platform/Translator.h"
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/storage/PrefsBatch.h"
 #include "engine/systems/ui/Text.h"
 #include "game/ads/adsManager.h"
-#include "game/scenes/GamePlayBuild.h"
 #include "game/state/Careers.h"
 #include "game/state/CourseRecords.h"
 #include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/SaveNotices.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
+#include "game/stunt/CourseRun.h"
 #include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 
 namespace game {
 
 void GameManager::GameComplete() {
     if (_GameStatus != CurrentGameStatus::GamePlay) return;
     SetPlayerSounds(false);
-    SetCameraFollow(false);
+    PlayerCar::SetCameraFollow(false);
     StartSequence(CompletionPanelSequence());
     _GameStatus = CurrentGameStatus::Complete;
     // The unlock, the coins and the stars of a win are saved together: a crash or a full disk
@@ -51,13 +53,13 @@ void GameManager::GameComplete() {
     for (int i = 0; i < int(starObjs.size()); ++i)
         if (starObjs[i] && i < stars) starObjs[i]->SetActive(true);
     if (starsText)
-        starsText->SetText(stars == 1 ? std::string("You Got 1 Star") : "You Got " + std::to_string(stars) + " Stars");
+        starsText->SetText(eng::Translator::Fill(eng::TrN("You Got %d Star", "You Got %d Stars", unsigned(stars)), {std::to_string(stars)}));
     if (adsManager::Instance)
         adsManager::Instance->LogEvent("gamecomplete_level_" + std::to_string(CurrentRun().menu.CurrentLevel));
 }
 
 eng::Sequence GameManager::CompletionPanelSequence() {
-    PanelActivity(false, true, false, false, false, false);
+    PanelActivity(LevelPanels::Only(LevelPanel::Complete));
     if (win) win->SetActive(true);
     co_await eng::Wait(4.0f);
     if (win) win->SetActive(false);

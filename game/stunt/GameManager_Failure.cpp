@@ -4,17 +4,18 @@
 #include "engine/systems/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/storage/Prefs.h"
-#include "game/ads/ShowToast.h"
+#include "game/state/ShowToast.h"
 #include "game/ads/adsManager.h"
-#include "game/menu/sound.h"
-#include "game/menu/start_Ani.h"
+#include "game/audio/sound.h"
+#include "game/stunt/IntroCutscene.h"
 #include "game/state/ActionTimer.h"
 #include "game/state/Careers.h"
 #include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
-#include "game/scenes/GamePlayBuild.h"
+#include "game/stunt/CourseRun.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/LevelFile.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/ControlSettings.h"
 
 namespace game {
@@ -34,16 +35,16 @@ void GameManager::GameFail() {
     SetPlayerSounds(false);
     _GameStatus = CurrentGameStatus::Fail;
     lossTime_ = eng::Time::Now();  // the physics step of the loss: the respawn keys on it
-    PanelActivity(false, false, false, false, false, false);
+    PanelActivity(LevelPanels::None());
     if (_chances > 0) {
-        SetCameraFollow(false);
+        PlayerCar::SetCameraFollow(false);
         StartSequence(ReviveAfterLoss());
         return;
     }
-    SetCameraFollow(false);
+    PlayerCar::SetCameraFollow(false);
     if (VideoLoaded()) {
         if (NothanksButton) NothanksButton->SetActive(false);
-        ActionTimer::AfterWait(this, [this] { PanelActivity(false, false, false, false, true, false); }, 1.0f);
+        ActionTimer::AfterWait(this, [this] { PanelActivity(LevelPanels::Only(LevelPanel::Revive)); }, 1.0f);
         ActionTimer::AfterWait(this, [this] {
             if (NothanksButton) NothanksButton->SetActive(true);
         }, 4.0f);
@@ -51,7 +52,7 @@ void GameManager::GameFail() {
         _GameStatus = CurrentGameStatus::Fail;
         ActionTimer::AfterWait(this, [this] {
             ShowInterstitial();
-            PanelActivity(false, false, false, true, false, false);
+            PanelActivity(LevelPanels::Only(LevelPanel::Fail));
         }, 1.0f);
     }
     LogEvent("gamefail_level_" + std::to_string(CurrentRun().menu.CurrentLevel));
@@ -72,14 +73,14 @@ eng::Sequence GameManager::ReviveAfterLoss() {
 
 void GameManager::Revive() {
     SetPlayerSounds(true);
-    SetCameraFollow(true);
+    PlayerCar::SetCameraFollow(true);
     UpdatePlayerPosition();
     if (DisableCutsceneObjects) {
         if (start_Ani) start_Ani->DisableCutscene();
-        PanelActivity(false, false, false, false, false, false);
+        PanelActivity(LevelPanels::None());
         DisableCutsceneObjects = false;
     }
-    PanelActivity(true, false, false, false, false, false);
+    PanelActivity(LevelPanels::Only(LevelPanel::GamePlay));
     _GameStatus = CurrentGameStatus::GamePlay;
 }
 
@@ -97,14 +98,14 @@ void GameManager::WatchAdToRevive() {
 void GameManager::CloseRevival() {
     sound::PlayNext();
     _GameStatus = CurrentGameStatus::Fail;
-    PanelActivity(false, false, false, true, false, false);
+    PanelActivity(LevelPanels::Only(LevelPanel::Fail));
     ShowInterstitial();
 }
 
 void GameManager::MultiplayerFailed() {
-    SetCameraFollow(false);
+    PlayerCar::SetCameraFollow(false);
     _GameStatus = CurrentGameStatus::Fail;
-    PanelActivity(false, false, false, true, false, false);
+    PanelActivity(LevelPanels::Only(LevelPanel::Fail));
     ShowInterstitial();
     LogEvent("gamefail_level_" + std::to_string(CurrentRun().menu.CurrentLevel));
 }
@@ -123,7 +124,7 @@ void GameManager::OnBtn_Pause() {
         if (SteeringWheel) SteeringWheel->SetActive(false);
         if (steeringNOS) steeringNOS->SetActive(false);
     }
-    PanelActivity(false, false, true, false, false, false);
+    PanelActivity(LevelPanels::Only(LevelPanel::Pause));
     _GameStatus = CurrentGameStatus::Pause;
     StartSequence(PauseNextFrame());
     SetPlayerSounds(false);
@@ -136,7 +137,7 @@ void GameManager::OnBtn_Resume() {
         if (steeringNOS) steeringNOS->SetActive(true);
     }
     SetPlayerSounds(true);
-    PanelActivity(true, false, false, false, false, false);
+    PanelActivity(LevelPanels::Only(LevelPanel::GamePlay));
     _GameStatus = CurrentGameStatus::GamePlay;
     eng::Time::SetTimeScale(1);
 }
@@ -144,14 +145,14 @@ void GameManager::OnBtn_Resume() {
 void GameManager::OnBtn_Restart() {
     sound::PlayNext();
     eng::Time::SetTimeScale(1);
-    PanelActivity(false, false, false, false, false, true);
+    PanelActivity(LevelPanels::Only(LevelPanel::Loading));
     ActionTimer::AfterWait(this, [] { eng::SceneManager::LoadScene(eng::SceneManager::ActiveSceneName()); }, 1.0f);
 }
 
 void GameManager::OnBtn_Home() {
     sound::PlayNext();
     eng::Time::SetTimeScale(1);
-    PanelActivity(false, false, false, false, false, true);
+    PanelActivity(LevelPanels::Only(LevelPanel::Loading));
     if (LeaveCourseRun()) return;
     CurrentRun().level.isMovingBack = true;
     ActionTimer::AfterWait(this, [] { eng::SceneManager::LoadSceneAsync("MainMenu"); }, 1.0f);
@@ -160,7 +161,7 @@ void GameManager::OnBtn_Home() {
 void GameManager::OnBtn_Next() {
     sound::PlayNext();
     eng::Time::SetTimeScale(1);
-    PanelActivity(false, false, false, false, false, true);
+    PanelActivity(LevelPanels::Only(LevelPanel::Loading));
     CurrentRun().menu.isNext = true;
     ActionTimer::AfterWait(this, [this] { NextLevelStep(); }, 1.0f);
     ShowInterstitial();
@@ -201,11 +202,24 @@ void GameManager::OnBtn_SkipLevel() {
 }
 
 void GameManager::SkipLevel_Success() {
-    if (eng::Rigidbody* body = PlayerBody()) body->SetConstraints(eng::RigidbodyConstraints::FreezeAll);
+    if (eng::Rigidbody* body = PlayerCar::Body()) body->SetConstraints(eng::RigidbodyConstraints::FreezeAll);
     eng::Time::SetTimeScale(1);
     _GameStatus = CurrentGameStatus::Halt;
-    PanelActivity(false, false, false, false, false, true);
+    PanelActivity(LevelPanels::Only(LevelPanel::Loading));
     ActionTimer::AfterWait(this, [this] { SkipStep(); }, 1.0f);
+}
+
+void GameManager::SkipLevelRewarded() {
+    SkipLevel_Success();
+    Reward_type.clear();
+}
+
+void GameManager::ReviveRewarded() {
+    UpdatePlayerPosition();
+    enableSound = true;
+    PanelActivity(LevelPanels::Only(LevelPanel::GamePlay));
+    _GameStatus = CurrentGameStatus::GamePlay;
+    Reward_type.clear();
 }
 
 void GameManager::SkipStep() {

@@ -13,14 +13,14 @@
 #include "engine/systems/ui/Button.h"
 #include "engine/systems/ui/Text.h"
 #include "game/ads/adsManager.h"
-#include "game/freedrive/FreeDriveModeController.h"
-#include "game/race/MultiplayerModeController.h"
 #include "game/state/LaunchChoice.h"
 #include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 #include "game/state/SaveNotices.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/GenerateLevel.h"
+#include "game/stunt/LevelMode.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
@@ -31,15 +31,16 @@ void GameManager::OnCreate() {
     watchvideoCounter = 0;
     CurrentRun().level.CheckPoints = 0;
     if (!Instance) Instance = this;
+    CarLevel::current.Publish(*this, *this);
+    LevelRewards::current.Publish(*this, *this);
+    PlayPanel::current.Publish(*this, *this);
 
     if (CurrentRun().menu.CurrentMode == 3) {
         // Free drive spawns its own car and puts the live car in PlayerCars.
         int v = DrivenCar();
-        if (FreeDriveModeController* fd = FreeDriveModeController::Instance.Get()) {
-            fd->GenerateFreeDrive();
-            v = fd->Current_Car;  // the store's choice, or car 0 when the store names no car
-        }
+        if (LevelMode* freeDrive = LevelMode::Active.Get()) v = freeDrive->SpawnCar(v);
         if (v >= 0 && v < int(PlayerCars.size())) Player = PlayerCars[v];
+        PlayerCar::Publish(Player.Get(), v);
     } else {
         SpawnLevelAndCar();
     }
@@ -85,6 +86,7 @@ void GameManager::SpawnLevelAndCar() {
     } else {
         eng::Log::Error("GameManager: no car template for vehicle ", Current_Car);
     }
+    PlayerCar::Publish(Player.Get(), Current_Car);
 
     if (Water && CurrentRun().level.Current_Level < int(WaterPos.size()) &&
         WaterPos[CurrentRun().level.Current_Level]) {
@@ -93,12 +95,12 @@ void GameManager::SpawnLevelAndCar() {
     }
     if (Player) Player->SetActive(true);
     // The chase camera follows the spawned car from the start.
-    SetCameraFollow(true);
+    PlayerCar::SetCameraFollow(true);
     if (vk::ChaseCamera* cam = vk::Vehicles::ActiveCamera()) cam->Snap();
     // Races hand the level and the car to the race set-up.
     if (CurrentRun().menu.CurrentMode == 2)
-        if (MultiplayerModeController* race = MultiplayerModeController::Instance.Get())
-            race->SetUpLevels(CurrentRun().level.Current_Level, currentLevelObject.Get(), Player.Get());
+        if (LevelMode* race = LevelMode::Active.Get())
+            race->SetUpLevel(CurrentRun().level.Current_Level, currentLevelObject.Get(), Player.Get());
 }
 
 void GameManager::PickSkyAndWeather() {
@@ -147,20 +149,24 @@ void GameManager::OnUpdate() {
 
 void GameManager::OnDestroy() {
     eng::Unpublish(Instance, this);
+    CarLevel::current.Unpublish(*this);
+    LevelRewards::current.Unpublish(*this);
+    PlayPanel::current.Unpublish(*this);
 }
 
-void GameManager::PanelActivity(bool isGamePlay, bool isComplete, bool isPause, bool isFail, bool isRevive,
-                                bool isLoading) {
+bool GameManager::PlayPanelShown() const { return GamePlay_Panel && GamePlay_Panel->ActiveInHierarchy(); }
+
+void GameManager::PanelActivity(const LevelPanels& panels) {
     if (GamePlay_Panel) {
-        GamePlay_Panel->SetActive(isGamePlay);
+        GamePlay_Panel->SetActive(panels.gamePlay);
         if (CoinCanvas) CoinCanvas->SetActive(false);
-        if (SteeringWheel_Panel) SteeringWheel_Panel->SetActive(isGamePlay);
+        if (SteeringWheel_Panel) SteeringWheel_Panel->SetActive(panels.gamePlay);
     }
-    if (Complete_Panel) Complete_Panel->SetActive(isComplete);
-    if (Pasue_Panel) Pasue_Panel->SetActive(isPause);
-    if (Fail_Panel) Fail_Panel->SetActive(isFail);
-    if (Revive_Panel) Revive_Panel->SetActive(isRevive);
-    if (Loading_Panel) Loading_Panel->SetActive(isLoading);
+    if (Complete_Panel) Complete_Panel->SetActive(panels.complete);
+    if (Pasue_Panel) Pasue_Panel->SetActive(panels.pause);
+    if (Fail_Panel) Fail_Panel->SetActive(panels.fail);
+    if (Revive_Panel) Revive_Panel->SetActive(panels.revive);
+    if (Loading_Panel) Loading_Panel->SetActive(panels.loading);
 }
 
 void GameManager::EnableMainCamera() {

@@ -1,8 +1,9 @@
-// The player's car as the level controller reaches it, and the controller's described fields.
+// The player's car's sounds, and the controller's described fields.
 #include "engine/scene/FieldCodec.h"
 #include "engine/systems/physics/Rigidbody.h"
 #include "game/state/RunState.h"
 #include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/CarController.h"
@@ -11,30 +12,16 @@
 
 namespace game {
 
-vk::CarController* GameManager::PlayerVehicle() const {
-    return Player ? Player->GetComponent<vk::CarController>() : nullptr;
-}
+bool GameManager::LevelIsPlaying() const { return _GameStatus == CurrentGameStatus::GamePlay; }
 
-eng::Rigidbody* GameManager::PlayerBody() const {
-    if (vk::CarController* car = PlayerVehicle())
-        if (eng::Rigidbody* b = car->Body()) return b;
-    return Player ? Player->GetComponent<eng::Rigidbody>() : nullptr;
-}
+eng::GameObject* GameManager::LevelBoostEffect() const { return BoostEffect.Get(); }
 
 void GameManager::SetPlayerSounds(bool on) {
-    if (auto* car = dynamic_cast<StuntCarController*>(PlayerVehicle())) car->EnableDisableSound(on);
-    else if (vk::CarController* plain = PlayerVehicle()) plain->EnableSounds(on);
+    if (auto* car = dynamic_cast<StuntCarController*>(PlayerCar::Vehicle())) car->EnableDisableSound(on);
+    else if (vk::CarController* plain = PlayerCar::Vehicle()) plain->EnableSounds(on);
     // Switching the car's sounds on enables its sources again; with "Sound" off the volume rule
     // must still hold, or the engine is heard after the first resume or revive.
     if (on) ApplyVolume();
-}
-
-void GameManager::SetPlayerAutoControl(bool on) {
-    if (auto* car = dynamic_cast<StuntCarController*>(PlayerVehicle())) car->IsAutoControl = on;
-}
-
-void GameManager::SetCameraFollow(bool follow) {
-    if (vk::ChaseCamera* cam = vk::Vehicles::ActiveCamera()) cam->SetTarget(follow ? PlayerVehicle() : nullptr);
 }
 
 void GameManager::Describe(eng::ClassInfo<GameManager>& c) {

@@ -1,18 +1,18 @@
 #include "game/stunt/GasInput.h"
 
 #include "engine/systems/physics/Collider.h"
-#include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 
 namespace game {
 
 void GasInput::OnTriggerStay(eng::Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;
-    if (GameManager* gm = GameManager::Instance.Get()) gm->SetPlayerAutoControl(true);
+    PlayerCar::SetAutoControl(true);
 }
 
 void GasInput::OnTriggerExit(eng::Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;
-    if (GameManager* gm = GameManager::Instance.Get()) gm->SetPlayerAutoControl(false);
+    PlayerCar::SetAutoControl(false);
 }
 
 }  // namespace game

@@ -130,7 +130,10 @@ bool LevelFile::Parse(const std::string& text, const std::string& path, LevelFil
 bool LevelFile::Load(const std::string& path, LevelFile& out, std::string& error) {
     // Only a regular file of a bounded size is read (not a folder, a pipe or /dev/zero).
     std::string text;
-    if (!DataReader::ReadFile(path, kMaxFileBytes, text, error)) return false;
+    return DataReader::ReadFile(path, kMaxFileBytes, text, error) && ParseFile(text, path, out, error);
+}
+
+bool LevelFile::ParseFile(const std::string& text, const std::string& path, LevelFile& out, std::string& error) {
     if (!Parse(text, path, out, error)) return false;
     // The file's own index must match its name, or two files could claim one level.
     std::smatch m;

@@ -58,6 +58,9 @@ struct LevelFile {
     // field and what was expected.
     static bool Load(const std::string& path, LevelFile& out, std::string& error);
     static bool Parse(const std::string& text, const std::string& path, LevelFile& out, std::string& error);
+    // Parse for the text of the file at `path` (Load's second half): the index must also match
+    // the number in a "level_N.json" name.
+    static bool ParseFile(const std::string& text, const std::string& path, LevelFile& out, std::string& error);
 
     // The level files shipped with the game.
     static std::string ContentDir();

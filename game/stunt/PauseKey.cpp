@@ -1,7 +1,6 @@
 #include "game/stunt/PauseKey.h"
 
 #include "engine/systems/input/Input.h"
-#include "game/scenes/GamePlayBuild.h"
 #include "game/state/RunState.h"
 #include "game/stunt/GameManager.h"
 

@@ -5,13 +5,14 @@
 #include "engine/scene/GameObject.h"
 #include "game/stunt/GameManager.h"
 #include "game/stunt/RoadReset.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/CarController.h"
 
 namespace game {
 
 void StuckWatch::OnPhysicsStep() {
     GameManager* gm = GameManager::Instance.Get();
-    vk::CarController* car = gm ? gm->PlayerVehicle() : nullptr;
+    vk::CarController* car = PlayerCar::Vehicle();
     const bool playing = gm && gm->_GameStatus == CurrentGameStatus::GamePlay;
     if (!car || !playing) {
         still_ = tipped_ = lifted_ = 0;
@@ -57,7 +58,8 @@ void StuckWatch::Reset(bool stuck) {
     stuckFor_ = -1;
     GameManager* gm = GameManager::Instance.Get();
     const RoadReset* road = GetComponent<RoadReset>();
-    if (stuck && gm && gm->Player && road && road->Place(*gm->Player)) return;
+    eng::GameObject* player = PlayerCar::Object();
+    if (stuck && player && road && road->Place(*player)) return;
     if (fallbackReset) fallbackReset();
     else if (gm) gm->UpdatePlayerPosition();
 }

@@ -8,7 +8,7 @@
 #include "engine/systems/input/Input.h"
 #include "game/state/RunState.h"
 #include "game/vehicle/CameraShake.h"
-#include "game/stunt/GameManager.h"
+#include "game/vehicle/CarLevel.h"
 #include "vehiclekit/CarAudio.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
@@ -28,15 +28,15 @@ constexpr float kHardLandingAirtime = 0.6f;  // seconds in the air that make a l
 // (no level, as on the test track, counts as played) and the level's shared boost effect.
 int Mode() { return CurrentRun().menu.CurrentMode; }
 bool LevelIsPlaying() {
-    auto* gm = GameManager::Instance.Get();
-    return !gm || gm->_GameStatus == CurrentGameStatus::GamePlay;
+    const CarLevel* level = CarLevel::current.Get();
+    return !level || level->LevelIsPlaying();
 }
 eng::GameObject* LevelBoostEffect() {
-    auto* gm = GameManager::Instance.Get();
-    return gm ? gm->BoostEffect.Get() : nullptr;
+    const CarLevel* level = CarLevel::current.Get();
+    return level ? level->LevelBoostEffect() : nullptr;
 }
 void ReportInAir(bool grounded) {
-    if (auto* gm = GameManager::Instance.Get()) gm->playerInAir(grounded);
+    if (CarLevel* level = CarLevel::current.Get()) level->CarGrounded(grounded);
 }
 }  // namespace
 

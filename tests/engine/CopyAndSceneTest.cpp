@@ -1,6 +1,8 @@
 // Template copies, scene loads, persistent objects and asynchronous loads.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/runtime/Engine.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/Scene.h"

@@ -7,7 +7,8 @@ the template, it holds a translation that:
   - keeps the format placeholders of the English (%s, %d, %.1f, %1$s, %%, {0}, {name}) and its
     newlines, tabs and leading or trailing spaces;
   - stays uppercase where the English is an uppercase label;
-  - uses only characters the interface font carries (Latin-1 and Latin Extended-A).
+  - uses only characters the interface font carries (Latin-1 and Latin Extended-A, and the
+    narrow no-break space French puts between groups of digits).
 Entries the template no longer has must not stay active (msgmerge marks them obsolete).
 
 Usage: check_po.py PO_FOLDER   (exit 0 when every .po passes, 1 with one line per fault)
@@ -148,7 +149,9 @@ def is_upper_label(text):
 
 
 def font_faults(text):
-    return sorted({c for c in text if not (c in "\n\t" or 0x20 <= ord(c) <= 0x7E or 0xA0 <= ord(c) <= 0x17F)})
+    # Latin-1 and Latin Extended-A, and the narrow no-break space that groups French digits.
+    return sorted({c for c in text
+                   if not (c in "\n\t\u202f" or 0x20 <= ord(c) <= 0x7E or 0xA0 <= ord(c) <= 0x17F)})
 
 
 def check_entry(name, e, out):

@@ -80,7 +80,7 @@ CASES = [
     ("an uppercase label must stay uppercase", {"de.po": po({"PLAY": "Spielen"})}, 1,
      ["the English is an uppercase label"]),
     ("a character the font lacks fails", {"de.po": po({"PLAY": "SPIELEN \u2013 JETZT"})}, 1, ["U+2013"]),
-    ("Latin Extended-A and no-break spaces pass", {"fr.po": po({"PLAY": "JOUER\u00a0!", "   PAUSED": "   PAUSE \u0152"})}, 0,
+    ("Latin Extended-A and no-break spaces pass", {"fr.po": po({"PLAY": "JOUER\u00a0!", "   PAUSED": "   PAUSE 1\u202f000 \u0152"})}, 0,
      ["0 faults"]),
     ("a broken file fails", {"de.po": po() + 'msgid "X"\nmsgstr "unclosed\n'}, 1, ["de.po"]),
     ("a language LINGUAS names must have its file", {"de.po": po(), "LINGUAS": "de fr\n"}, 1,

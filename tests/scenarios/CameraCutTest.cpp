@@ -5,6 +5,7 @@
 #include "engine/systems/input/Input.h"
 #include "engine/systems/ui/Button.h"
 #include "game/stunt/StuckWatch.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
@@ -59,7 +60,8 @@ TEST(CameraCut, TheFirstFrameAfterATeleportShowsTheChasePose) {
         for (int i = 0; i < 60 * 3 && !jumped; ++i) {
             lv.engine.Frame(1 / 60.f);
             const eng::Vec3 now = lv.CarPosition();
-            jumped = glm::length(now - last) > 5 && lv.gm->PlayerBody()->Constraints() == eng::RigidbodyConstraints::None;
+            jumped = glm::length(now - last) > 5 &&
+                     game::PlayerCar::Body()->Constraints() == eng::RigidbodyConstraints::None;
             last = now;
         }
         ASSERT_TRUE(jumped) << "the car was put back";

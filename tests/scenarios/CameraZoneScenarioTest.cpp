@@ -3,6 +3,7 @@
 #include "tests/scenarios/StuntLevelFixture.h"
 
 #include "game/camera/ChangeCameraAngle.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
@@ -22,7 +23,7 @@ TEST(CameraZones, LevelZeroJumpOpensTheChaseCameraWhileTheCarIsInside) {
     const eng::Vec3 inside = zone->transform().Position() + eng::Vec3(0, 3, 0);
     auto hold = [&](const eng::Vec3& p) {
         lv.Teleport(p, zone->transform().EulerAngles());
-        lv.gm->PlayerBody()->SetKinematic(true);
+        game::PlayerCar::Body()->SetKinematic(true);
     };
     hold(inside);
     ASSERT_TRUE(lv.RunUntil([&] { return zone->isTrigger; }, 0.5));

@@ -7,6 +7,7 @@
 
 #include "engine/systems/render/MeshRenderer.h"
 #include "game/stunt/GateBoom.h"
+#include "game/vehicle/PlayerCar.h"
 #include "tests/scenarios/RaceFixture.h"
 
 using namespace game;
@@ -52,7 +53,7 @@ Swing Watch(Level& lv, eng::GameObject& gate, float roadBelow) {
     eng::GameObject& car = *lv.gm->Player;
     car.transform().SetPosition(gate.transform().Position() - fwd * 2.0f + eng::Vec3(0, -roadBelow + 0.6f, 0));
     car.transform().SetRotation(gate.transform().Rotation());
-    lv.gm->PlayerBody()->SetVelocity(fwd * 5.0f);
+    game::PlayerCar::Body()->SetVelocity(fwd * 5.0f);
     for (int frame = 0; frame < 90; ++frame) {
         lv.Run(1 / 60.0);
         const BoomEnds now = Ends(gate);

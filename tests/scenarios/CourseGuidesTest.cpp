@@ -10,6 +10,7 @@
 #include "engine/systems/input/Input.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/physics/Physics.h"
+#include "game/vehicle/PlayerCar.h"
 #include "tests/scenarios/RaceFixture.h"
 #include "vehiclekit/CarController.h"
 
@@ -36,7 +37,7 @@ struct PieceFrame {
 void Launch(StuntLevel& lv, const PieceFrame& f, float along, float across, float lift, float yaw, float speed) {
     const float heading = std::atan2(f.forward.x, f.forward.z) * eng::math::kRad2Deg + yaw;
     lv.Teleport(f.origin + f.forward * along + f.right * across + Vec3(0, lift, 0), {0, heading, 0});
-    lv.gm->PlayerBody()->SetVelocity(lv.Car().transform().Forward() * speed);
+    game::PlayerCar::Body()->SetVelocity(lv.Car().transform().Forward() * speed);
 }
 
 // How far (degrees) the car's heading is from the piece's.
@@ -73,7 +74,7 @@ TEST(CourseGuides, ARailMetAtAnAngleTurnsTheCarAlongIt) {
         }
         EXPECT_LT(swungPast, 8) << "the glance does not swing the car on across the road";
         eng::Input::ReleaseAll();
-        vk::CarController* car = lv.gm->PlayerVehicle();
+        vk::CarController* car = game::PlayerCar::Vehicle();
         EXPECT_LT(HeadingOff(lv, f), 12) << "turned along the rail";
         EXPECT_GT(glm::dot(car->Velocity(), f.forward), 6) << "and driving on along the road, not pinned";
         EXPECT_GT(f.Along(lv.CarPosition()) - startAlong, 12);
@@ -105,7 +106,7 @@ TEST(CourseGuides, ACarComingFastOffABendGlancesAlongTheNextRailInsteadOfSpinnin
     eng::Input::ReleaseAll();
     EXPECT_LT(swungPast, 3) << "the glance off the rail does not swing the car on toward the other rail";
     EXPECT_LT(HeadingOff(lv, f), 3) << "it runs straight along the road";
-    EXPECT_GT(lv.gm->PlayerVehicle()->Speed(), 50) << "at speed, having glanced rather than crashed";
+    EXPECT_GT(game::PlayerCar::Vehicle()->Speed(), 50) << "at speed, having glanced rather than crashed";
 }
 
 TEST(CourseGuides, ARampsKerbsKeepACarComingOnOffCentreOnTheDeck) {
@@ -142,7 +143,7 @@ TEST(CourseGuides, ACarLandingWideOnALandingRampIsCaughtByItsKerb) {
     const PieceFrame f(*ramp);
     // Dropped onto the deck's flatter half, sliding outward toward its edge.
     Launch(lv, f, 2, 2.5f * 1.2f, 1.2f, 0, 15);
-    lv.gm->PlayerBody()->SetVelocity(f.forward * 15.0f + f.right * 5.0f);
+    game::PlayerCar::Body()->SetVelocity(f.forward * 15.0f + f.right * 5.0f);
     float worstAcross = 0;
     for (int frame = 0; frame < 90; ++frame) {
         lv.Run(1 / 60.0);

@@ -6,7 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/state/RunState.h"
-#include "game/vehicle/wheels_animation.h"
+#include "game/garage/wheels_animation.h"
 #include "tests/scenarios/GarageFixture.h"
 
 using namespace game;

@@ -1,8 +1,8 @@
 // Every code block in docs/ is an example that must work as written. Each block says what it is
 // by its fence's kind: `script` (played on the binary, must pass), `console` ($ lines run from the
-// source folder; the lines under each must appear in what it prints), `json` (in level-format.md:
-// a level file, or one object of a level, that must load) and `text` (grammars and layouts, not
-// run). A block of any other kind fails, so a new example cannot slip past untested.
+// source folder, the game's on a data folder of its own; the lines under each must appear in what
+// it prints), `json` (in level-format.md: a level file, or one object of a level, that must load)
+// and `text` (grammars and layouts, not run). A block of any other kind fails, so a new example cannot slip past untested.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -94,9 +94,12 @@ void RunConsole(const Block& b) {
     for (auto& [words, expected] : runs) {
         ASSERT_FALSE(words.empty());
         testutil::TempDir tmp;
-        if (words[0] == "build/quillhaven") words[0] = testutil::GameBinary();
-        words.push_back("--data-dir");
-        words.push_back(tmp / "data");
+        // The game runs on a data folder of its own; another program (a check of the tree) as written.
+        if (words[0] == "build/quillhaven") {
+            words[0] = testutil::GameBinary();
+            words.push_back("--data-dir");
+            words.push_back(tmp / "data");
+        }
         auto r = testutil::RunProgram(words, {}, QH_SOURCE_DIR);
         EXPECT_EQ(r.signal, 0) << b.file << ":" << b.line;
         for (auto& e : expected)

@@ -15,10 +15,10 @@
 #include "engine/systems/storage/DataPaths.h"
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/ui/InputField.h"
-#include "game/editor/CourseStore.h"
-#include "game/editor/EditorController.h"
+#include "game/scenes/editor/CourseStore.h"
+#include "game/scenes/editor/EditorController.h"
 #include "game/scenes/BuildList.h"
-#include "game/state/CrossSceneState.h"
+#include "game/vehicle/CrossSceneState.h"
 #include "tests/support/TempDir.h"
 
 using namespace game;

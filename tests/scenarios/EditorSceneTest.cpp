@@ -9,9 +9,9 @@
 #include "engine/systems/audio/AudioModule.h"
 #include "engine/systems/input/InputModule.h"
 #include "engine/systems/storage/Prefs.h"
-#include "game/editor/EditorController.h"
+#include "game/scenes/editor/EditorController.h"
 #include "game/scenes/BuildList.h"
-#include "game/state/CrossSceneState.h"
+#include "game/vehicle/CrossSceneState.h"
 
 using namespace game;
 

@@ -5,6 +5,7 @@
 #include "tests/scenarios/StuntLevelFixture.h"
 
 #include "engine/systems/input/Input.h"
+#include "game/vehicle/PlayerCar.h"
 #include "game/vehicle/StuntCarController.h"
 
 using namespace game;
@@ -25,7 +26,7 @@ struct StepWatch : eng::Component {
         const double now = eng::Time::Now();
         if (lost < 0 && gm->_GameStatus == CurrentGameStatus::Fail) lost = now;
         if (lost >= 0 && revived < 0 && gm->_chances == 3) revived = now;
-        if (lost >= 0 && placed < 0 && gm->PlayerBody()->Constraints() == eng::RigidbodyConstraints::None &&
+        if (lost >= 0 && placed < 0 && game::PlayerCar::Body()->Constraints() == eng::RigidbodyConstraints::None &&
             revived >= 0)
             placed = now;
     }
@@ -72,7 +73,7 @@ TEST(FrameRateTimings, TheAntiRollBackSpeedIsTheSameAtAnyFrameRate) {
     for (int fps : kRates) {
         SCOPED_TRACE(std::to_string(fps) + " fps");
         StuntLevel lv(0);
-        auto* car = dynamic_cast<StuntCarController*>(lv.gm->PlayerVehicle());
+        auto* car = dynamic_cast<StuntCarController*>(game::PlayerCar::Vehicle());
         ASSERT_NE(car, nullptr);
         const float frame = 1.0f / float(fps);
         lv.Run(1.0);  // settled on the road
@@ -80,7 +81,7 @@ TEST(FrameRateTimings, TheAntiRollBackSpeedIsTheSameAtAnyFrameRate) {
         for (int i = 0; i < fps / 10; ++i) lv.engine.Frame(frame);  // into first gear
         auto* watch = lv.engine.Scenes().Active()->CreateObject("RollBackWatch")->AddComponent<RollBackWatch>();
         watch->car = car;
-        watch->body = lv.gm->PlayerBody();
+        watch->body = game::PlayerCar::Body();
         watch->body->SetVelocity(-lv.Car().transform().Forward() * 3.0f);
         for (int i = 0; i < 4 && !watch->caught; ++i) lv.engine.Frame(frame);
         eng::Input::SetDrive(eng::DriveControl::Gas, false);

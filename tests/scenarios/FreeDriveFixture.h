@@ -22,9 +22,10 @@
 #include "game/scenes/BuildList.h"
 #include "game/scenes/FreeDriveBuild.h"
 #include "game/scenes/GamePlayBuild.h"
-#include "game/state/CrossSceneState.h"
+#include "game/vehicle/CrossSceneState.h"
 #include "game/state/SaveKeys.h"
 #include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/ControlSettings.h"
 
 struct FreeDrive {
@@ -54,7 +55,7 @@ struct FreeDrive {
     void Run(double seconds) { engine.RunFor(seconds); }
     eng::GameObject& Car() { return *gm->Player; }
     eng::Vec3 CarPosition() { return Car().transform().Position(); }
-    eng::Rigidbody* Body() { return gm->PlayerBody(); }
+    eng::Rigidbody* Body() { return game::PlayerCar::Body(); }
     eng::Scene& Scene() { return *gm->gameObject().GetScene(); }
     game::LevelLayoutGenerator& Generator() { return *Scene().FindObjectOfType<game::LevelLayoutGenerator>(); }
     game::WorldOriginShift& Shift() { return *Scene().FindObjectOfType<game::WorldOriginShift>(); }

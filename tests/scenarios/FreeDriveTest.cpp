@@ -18,6 +18,7 @@
 #include "game/freedrive/TriggerExit.h"
 #include "game/state/RunState.h"
 #include "game/stunt/StuckWatch.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
 #include "vehiclekit/Vehicles.h"
@@ -55,7 +56,7 @@ TEST(FreeDriveScene, TheCarOfCurrentVehicleStandsAtTheSpawnPointTaggedAndFollowe
         EXPECT_NE(f.Car().Name().find("(Clone)"), std::string::npos);
         EXPECT_TRUE(Near(f.CarPosition(), f.Spawn().Position(), 0.2f));
         EXPECT_LT(AngleBetween(f.Car().transform().Rotation(), f.Spawn().Rotation()), 1.0f);
-        EXPECT_EQ(vk::Vehicles::ActiveCamera()->Target(), f.gm->PlayerVehicle());
+        EXPECT_EQ(vk::Vehicles::ActiveCamera()->Target(), game::PlayerCar::Vehicle());
         int solid = 0;
         for (eng::Collider* c : f.Car().GetComponentsInChildren<eng::Collider>(true))
             if (!c->IsTrigger()) {
@@ -118,7 +119,7 @@ TEST(FreeDriveScene, TheWaterAndTheRespawnButtonFreezeTheCarThenPutItBackAtTheSp
         EXPECT_LT(AngleBetween(f.Car().transform().Rotation(), f.Spawn().Rotation()), 1.0f);
         EXPECT_FALSE(f.Body()->IsKinematic());
         EXPECT_TRUE(f.Shown(gm.GamePlay_Panel));
-        EXPECT_EQ(vk::Vehicles::ActiveCamera()->Target(), gm.PlayerVehicle());
+        EXPECT_EQ(vk::Vehicles::ActiveCamera()->Target(), game::PlayerCar::Vehicle());
     }
 }
 
@@ -136,7 +137,7 @@ TEST(FreeDriveScene, SomethingElseInTheWaterChangesNothing) {
         EXPECT_FALSE(f.gm->Water->GetComponent<FreeDrive_WaterBoundry>()->waterSplash);
         EXPECT_TRUE(f.Shown(f.gm->GamePlay_Panel));
         EXPECT_FALSE(f.fd->IsInvoking("SetCarPosition"));
-        EXPECT_EQ(vk::Vehicles::ActiveCamera()->Target(), f.gm->PlayerVehicle());
+        EXPECT_EQ(vk::Vehicles::ActiveCamera()->Target(), game::PlayerCar::Vehicle());
     }
 }
 
@@ -279,7 +280,7 @@ TEST(FreeDriveScene, ACarPushingSquareOnIntoAWallStaysWhereItIs) {
     wall->AddComponent<eng::BoxCollider>()->size = {12, 4, 1};
     // Held exactly square on (no turn at all), the way a car pinned there for a while ends up.
     f.Body()->SetConstraints(eng::RigidbodyConstraints::FreezeRotation);
-    f.gm->PlayerVehicle()->permanentGas = true;
+    game::PlayerCar::Vehicle()->permanentGas = true;
     // The stuck watch would put the car back on the road after a few seconds: this is the push.
     f.gm->gameObject().GetComponent<StuckWatch>()->recoverSeconds = 1e6f;
     f.Run(6);

@@ -7,8 +7,9 @@
 #include "engine/systems/audio/AudioSource.h"
 #include "engine/systems/ui/Button.h"
 #include "game/camera/changeCamAngleDis.h"
-#include "game/menu/start_Ani.h"
+#include "game/camera/start_Ani.h"
 #include "game/state/SaveKeys.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/CarController.h"
 #include "vehiclekit/ChaseCamera.h"
 
@@ -43,7 +44,7 @@ struct IntroLevel : StuntLevel {
         ADD_FAILURE() << "no event " << method;
         return 0;
     }
-    bool Held() { return gm->PlayerBody()->IsKinematic(); }
+    bool Held() { return game::PlayerCar::Body()->IsKinematic(); }
     void Skip() {
         engine.Scenes().Active()->Find("OnSkipButton")->GetComponent<eng::Button>()->Click();
     }
@@ -93,7 +94,7 @@ TEST(LevelIntro, SkipPlacesTheCarAndHandsOverAtOnceEvenForTheLongEndingIntro) {
         lv.engine.Frame(float(kFrame));
         EXPECT_TRUE(lv.Shown(lv.gm->GamePlay_Panel)) << name << ": the interface shows at once after a skip";
         EXPECT_TRUE(lv.PlayerCamera().gameObject().ActiveSelf());
-        EXPECT_EQ(lv.PlayerCamera().Target(), lv.gm->PlayerVehicle());
+        EXPECT_EQ(lv.PlayerCamera().Target(), game::PlayerCar::Vehicle());
         EXPECT_FALSE(lv.Shown(lv.Camera().skipCutscenePanel));
         EXPECT_FALSE(lv.Shown(lv.Intro().StartAni[size_t(lv.Intro().randomNum)]));
         EXPECT_TRUE(lv.Intro().isCutscenesComplete);
@@ -114,7 +115,7 @@ TEST(LevelIntro, EveryIntroHandsOverAtItsEndAndShowsTheInterfaceAfterItsDelay) {
         EXPECT_NEAR(t, handOver, 3 * kFrame) << name;
         EXPECT_FALSE(lv.Held()) << name << ": released at the end";
         EXPECT_FALSE(cam.animationCamera->gameObject().ActiveSelf()) << name;
-        EXPECT_EQ(lv.PlayerCamera().Target(), lv.gm->PlayerVehicle()) << name;
+        EXPECT_EQ(lv.PlayerCamera().Target(), game::PlayerCar::Vehicle()) << name;
         EXPECT_FALSE(lv.Shown(lv.gm->GamePlay_Panel)) << name;
         const double shown = lv.TimeUntil([&] { return lv.Shown(lv.gm->GamePlay_Panel); }, 5);
         EXPECT_NEAR(shown, cam.animEndDelay, 2 * kFrame) << name;

@@ -6,7 +6,7 @@
 #include "game/garage/PurchaseConfirm.h"
 #include "game/garage/PurchaseMoment.h"
 #include "engine/systems/storage/Prefs.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/CarTemplates.h"
 #include "game/scenes/MenuBuild.h"

@@ -13,7 +13,7 @@
 #include "game/menu/MenuPanelProfile.h"
 #include "game/scenes/PersistentObjects.h"
 #include "game/menu/ProfileCreator.h"
-#include "game/menu/music.h"
+#include "game/audio/music.h"
 #include "game/state/OutsideLinks.h"
 #include "game/state/RunState.h"
 #include "tests/scenarios/MainMenuFixture.h"

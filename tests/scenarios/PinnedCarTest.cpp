@@ -2,6 +2,7 @@
 // on without anyone pressing reset, and the reset of a stuck car puts it back where it can drive
 // on — on level road with a run-up, not on a kicker's lip, and on open ground where it stands;
 // a rail met at a shallow angle turns the car along it, never lets it climb or stops it dead.
+#include "game/vehicle/PlayerCar.h"
 #include "tests/scenarios/FreeDriveFixture.h"
 #include "tests/scenarios/RaceFixture.h"
 #include "tests/scenarios/StuntLevelFixture.h"
@@ -29,7 +30,7 @@ TEST(PinnedCar, ANosePressedIntoARailsEndSwingsOffItAndDrivesOn) {
     float stillFor = 0, longestStill = 0;
     for (int i = 0; i < 60 * 6; ++i) {
         f.engine.Frame(1 / 60.f);
-        stillFor = f.gm->PlayerVehicle()->Speed() < 3 ? stillFor + 1 / 60.f : 0;
+        stillFor = game::PlayerCar::Vehicle()->Speed() < 3 ? stillFor + 1 / 60.f : 0;
         longestStill = std::max(longestStill, stillFor);
     }
     eng::Input::ReleaseAll();
@@ -96,13 +97,13 @@ TEST(PinnedCar, ACarSteeredIntoABendsInnerRailGlancesOnWithoutClimbingOrStopping
         const Vec3 at = LevelToWorld(40, {107.295f, 30.0f, 294.791f}) + way * 20.0f + Vec3(0, 0.6f, 0);
         r.Player().transform().SetPosition(at);
         r.Player().transform().SetEulerAngles({0, bendYaw - 20 - c.off, 0});
-        r.gm->PlayerBody()->SetVelocity(r.Player().transform().Forward() * (c.kmh / 3.6f));
+        game::PlayerCar::Body()->SetVelocity(r.Player().transform().Forward() * (c.kmh / 3.6f));
         eng::Input::SetDrive(eng::DriveControl::Gas, true);
         float rise = 0, slowest = 1e9f;
         for (int i = 0; i < 180; ++i) {
             r.Frame();
             rise = std::max(rise, r.Player().transform().Position().y - at.y);
-            if (i > 10) slowest = std::min(slowest, r.gm->PlayerVehicle()->Speed());
+            if (i > 10) slowest = std::min(slowest, game::PlayerCar::Vehicle()->Speed());
         }
         eng::Input::ReleaseAll();
         EXPECT_LT(rise, 0.3f) << "never up on the rail";

@@ -9,7 +9,7 @@
 #include "game/props/CannonFire.h"
 #include "game/props/FireCar.h"
 #include "game/camera/changeCamAngleDis.h"
-#include "game/menu/start_Ani.h"
+#include "game/camera/start_Ani.h"
 #include "engine/systems/render/MeshRenderer.h"
 #include "game/props/StartLamps.h"
 #include "game/props/ToandFro_Motion.h"
@@ -17,6 +17,7 @@
 #include "game/scenes/GamePlayBuild.h"
 #include "game/state/RunState.h"
 #include "game/stunt/LevelFile.h"
+#include "game/vehicle/PlayerCar.h"
 #include "tests/scenarios/StuntLevelFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -60,7 +61,7 @@ TEST(PropsInLevel, FieldsReachThePropsPartsAndTheStartLightLaunchesTheLevelsCar)
 
     auto* light = InLevel<FireCar>(s, "StartLight(Clone)");
     ASSERT_NE(light, nullptr);
-    eng::Rigidbody* body = s.gm->PlayerBody();
+    eng::Rigidbody* body = game::PlayerCar::Body();
     ASSERT_NE(body, nullptr);
     // Launch at 4 × 0.5 + 0.2 s: the level's own car, pushed along its forward axis (+z).
     s.Run(2.0);

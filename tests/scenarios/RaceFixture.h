@@ -5,7 +5,7 @@
 #include "tests/scenarios/StuntLevelFixture.h"
 
 #include "engine/systems/physics/Collider.h"
-#include "game/menu/start_Ani.h"
+#include "game/camera/start_Ani.h"
 #include "game/race/Finish_Multiplayer.h"
 #include "game/race/MultiplayerModeController.h"
 #include "game/race/RaceIntroFlight.h"

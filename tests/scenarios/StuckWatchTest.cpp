@@ -7,6 +7,7 @@
 #include "engine/systems/input/Input.h"
 #include "engine/systems/ui/Button.h"
 #include "game/stunt/StuckWatch.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/CarController.h"
 
 using namespace game;
@@ -40,7 +41,7 @@ TEST(StuckWatch, ShowsTheResetButtonWhenTheCarIsStuckAndNeverWhileItDrives) {
         ASSERT_NE(watch, nullptr);
         ASSERT_TRUE(watch->ResetButton);
         lv.Teleport(lv.CarPosition() + c.offset, c.euler);
-        if (c.wedged) lv.gm->PlayerBody()->SetConstraints(eng::RigidbodyConstraints::FreezeRotation);
+        if (c.wedged) game::PlayerCar::Body()->SetConstraints(eng::RigidbodyConstraints::FreezeRotation);
         eng::Input::SetDrive(eng::DriveControl::Gas, c.gas);
         const bool shown = lv.RunUntil([&] { return lv.Shown(watch->ResetButton); }, c.within > 0 ? c.within : 4.0);
         eng::Input::ReleaseAll();
@@ -84,7 +85,7 @@ TEST(StuckWatch, ACarLeftStuckIsPutBackOnTheRoadByItself) {
         StuckWatch* watch = Watch(lv);
         const eng::Vec3 start = lv.CarPosition();
         lv.Teleport(start + c.offset, c.euler);
-        if (c.wedged) lv.gm->PlayerBody()->SetConstraints(eng::RigidbodyConstraints::FreezeRotation);
+        if (c.wedged) game::PlayerCar::Body()->SetConstraints(eng::RigidbodyConstraints::FreezeRotation);
         eng::Input::SetDrive(eng::DriveControl::Gas, c.gas);
         // Stuck for the watch's time and its recovery time, and the car is on its wheels again.
         eng::Vec3 there = lv.CarPosition();  // where it stood stuck, the frame before it was put back
@@ -95,7 +96,7 @@ TEST(StuckWatch, ACarLeftStuckIsPutBackOnTheRoadByItself) {
         }, 6.0);
         eng::Input::ReleaseAll();
         ASSERT_TRUE(righted);
-        if (c.wedged) lv.gm->PlayerBody()->SetConstraints(eng::RigidbodyConstraints::None);
+        if (c.wedged) game::PlayerCar::Body()->SetConstraints(eng::RigidbodyConstraints::None);
         lv.Run(0.5);
         EXPECT_GT(lv.Car().transform().Up().y, 0.95f);
         EXPECT_LT(std::abs(lv.CarPosition().x - start.x), 1.5f) << "on the course's line";

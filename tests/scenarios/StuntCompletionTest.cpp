@@ -1,6 +1,7 @@
 // Scenario tests of finishing and leaving a stunt level: the finish, scoring, stars, coins, gift
 // cars, Next and Skip.
 #include "game/state/RunState.h"
+#include "game/vehicle/PlayerCar.h"
 #include "tests/scenarios/RaceFixture.h"
 #include "tests/scenarios/StuntLevelFixture.h"
 
@@ -239,7 +240,7 @@ TEST(StuntLevel, TheFinishRunsSlowMotionTheCutsceneAndThenScores) {
     EXPECT_EQ(eng::Time::TimeScale(), 0.5f);
     EXPECT_FALSE(lv.Shown(lv.gm->GamePlay_Panel)) << "every panel goes at the line";
     EXPECT_TRUE(lv.Shown(lv.gm->FinishSound));
-    EXPECT_TRUE(dynamic_cast<StuntCarController*>(lv.gm->PlayerVehicle())->IsAutoControl);
+    EXPECT_TRUE(dynamic_cast<StuntCarController*>(game::PlayerCar::Vehicle())->IsAutoControl);
     lv.Run(1.05);
     EXPECT_TRUE(finish->_parti[1]->ActiveSelf());
     EXPECT_FALSE(finish->_parti[3]->ActiveSelf()) << "one burst every half second of real time";

@@ -8,6 +8,7 @@
 #include "engine/systems/ui/Toast.h"
 #include "engine/systems/ui/Button.h"
 #include "engine/systems/ui/Image.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/ControlButton.h"
 #include "vehiclekit/MobileControls.h"
 #include "game/vehicle/StuntCarController.h"
@@ -74,7 +75,7 @@ TEST(StuntLevel, AGasZoneHoldsTheThrottleOnlyWhileTheCarIsInside) {
     StuntLevel lv(2);
     eng::GameObject* zone = lv.LevelObject("GasZone(Clone)");
     ASSERT_NE(zone, nullptr);
-    auto* car = dynamic_cast<StuntCarController*>(lv.gm->PlayerVehicle());
+    auto* car = dynamic_cast<StuntCarController*>(game::PlayerCar::Vehicle());
     ASSERT_NE(car, nullptr);
     lv.Teleport(zone->transform().Position() + eng::Vec3(0, 0.5f, 0), zone->transform().EulerAngles());
     lv.Run(0.2);
@@ -93,7 +94,7 @@ TEST(StuntLevel, CrashingIntoAMountainWallCostsALife) {
     const eng::Vec3 side = rock->Right();
     const eng::Vec3 at = rock->Position() - side * 6.0f;
     lv.Teleport({at.x, lv.CarPosition().y + 0.3f, at.z}, rock->EulerAngles() + eng::Vec3(0, 90, 0));
-    lv.gm->PlayerBody()->SetVelocity(side * 15.0f);
+    game::PlayerCar::Body()->SetVelocity(side * 15.0f);
     ASSERT_TRUE(lv.RunUntil([&] { return lv.gm->_GameStatus == CurrentGameStatus::Fail; }, 2.0));
     lv.Run(1.2);
     EXPECT_EQ(lv.gm->_chances, 3);

@@ -20,10 +20,11 @@
 #include "game/scenes/BuildList.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/GamePlayLaunch.h"
-#include "game/state/CrossSceneState.h"
+#include "game/vehicle/CrossSceneState.h"
 #include "game/state/RunState.h"
 #include "game/stunt/Boundary.h"
 #include "game/stunt/GameManager.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/ControlSettings.h"
 
 struct StuntLevel {
@@ -68,7 +69,7 @@ struct StuntLevel {
     void Teleport(const eng::Vec3& p, const eng::Vec3& euler = eng::Vec3(0)) {
         Car().transform().SetPosition(p);
         Car().transform().SetEulerAngles(euler);
-        if (eng::Rigidbody* b = gm->PlayerBody()) {
+        if (eng::Rigidbody* b = game::PlayerCar::Body()) {
             b->SetVelocity(eng::Vec3(0));
             b->SetAngularVelocity(eng::Vec3(0));
         }

@@ -11,6 +11,7 @@
 #include "engine/systems/ui/Button.h"
 #include "engine/systems/ui/Image.h"
 #include "game/state/RunState.h"
+#include "game/vehicle/PlayerCar.h"
 #include "vehiclekit/ControlButton.h"
 #include "vehiclekit/MobileControls.h"
 #include "game/vehicle/StuntCarController.h"
@@ -64,16 +65,17 @@ TEST(StuntLevel, RespawnBeforeAnyCheckpointIsTheStartPoseFrozenForAMoment) {
     lv.Teleport({300, lv.WaterY() - 0.5f, 300}, {10, 70, 5});
     ASSERT_TRUE(lv.RunUntil([&] { return lv.gm->_GameStatus == CurrentGameStatus::Fail; }, 1.0));
     ASSERT_TRUE(lv.RunUntil([&] { return lv.gm->_chances == 3; }, 2.0));
-    EXPECT_EQ(lv.gm->PlayerBody()->Constraints(), eng::RigidbodyConstraints::FreezeAll);
+    EXPECT_EQ(game::PlayerCar::Body()->Constraints(), eng::RigidbodyConstraints::FreezeAll);
     EXPECT_TRUE(Boundary::instance->isTrigger) << "the water re-arms only when the car is placed";
     // Placed on the first physics step 1.01 s after the loss (the same step at any frame rate).
-    ASSERT_TRUE(lv.RunUntil([&] { return lv.gm->PlayerBody()->Constraints() == eng::RigidbodyConstraints::None; }, 0.4));
+    ASSERT_TRUE(
+        lv.RunUntil([&] { return game::PlayerCar::Body()->Constraints() == eng::RigidbodyConstraints::None; }, 0.4));
     const eng::Vec3 p = lv.CarPosition();
     EXPECT_NEAR(glm::length(p - start), 0, 0.3) << "back where the level started it";
     const eng::Vec3 e = lv.Car().transform().EulerAngles();
     EXPECT_NEAR(eng::math::DeltaAngle(e.y, startEuler.y), 0, 0.5);
     EXPECT_NEAR(eng::math::DeltaAngle(e.x, startEuler.x), 0, 0.5);
-    EXPECT_EQ(lv.gm->PlayerBody()->Constraints(), eng::RigidbodyConstraints::None);
+    EXPECT_EQ(game::PlayerCar::Body()->Constraints(), eng::RigidbodyConstraints::None);
     EXPECT_FALSE(Boundary::instance->isTrigger);
     EXPECT_EQ(lv.gm->_GameStatus, CurrentGameStatus::GamePlay);
     EXPECT_FALSE(lv.Shown(lv.gm->FourLives[3]));
@@ -92,7 +94,7 @@ TEST(StuntLevel, ReversingOffTheStartCostsOneLifeAndPutsTheCarBackOnTheRoad) {
     EXPECT_EQ(lv.gm->_chances, 3) << "one life, and no more";
     EXPECT_NEAR(glm::length(lv.CarPosition() - start), 0, 3.0) << "on the road at the start";
     EXPECT_NEAR(lv.CarPosition().y, start.y - 1, 0.5) << "resting on the road under the spawn point";
-    EXPECT_TRUE(lv.gm->PlayerVehicle()->AnyWheelGrounded());
+    EXPECT_TRUE(game::PlayerCar::Vehicle()->AnyWheelGrounded());
 }
 
 TEST(StuntLevel, RespawnAfterACheckpointIsFiveBelowItFacingItsWayFrozenForAMoment) {
@@ -110,16 +112,17 @@ TEST(StuntLevel, RespawnAfterACheckpointIsFiveBelowItFacingItsWayFrozenForAMomen
 
     lv.DropInWater();
     ASSERT_TRUE(lv.RunUntil([&] { return lv.gm->_chances == 3; }, 2.0));
-    EXPECT_EQ(lv.gm->PlayerBody()->Constraints(), eng::RigidbodyConstraints::FreezeAll);
+    EXPECT_EQ(game::PlayerCar::Body()->Constraints(), eng::RigidbodyConstraints::FreezeAll);
     EXPECT_TRUE(Boundary::instance->isTrigger);
-    ASSERT_TRUE(lv.RunUntil([&] { return lv.gm->PlayerBody()->Constraints() == eng::RigidbodyConstraints::None; }, 0.4));
+    ASSERT_TRUE(
+        lv.RunUntil([&] { return game::PlayerCar::Body()->Constraints() == eng::RigidbodyConstraints::None; }, 0.4));
     const eng::Vec3 p = lv.CarPosition();
     EXPECT_NEAR(p.x, cpPos.x, 0.05);
     EXPECT_NEAR(p.y, cpPos.y - 5, 0.05);
     EXPECT_NEAR(p.z, cpPos.z, 0.05);
     EXPECT_FALSE(Boundary::instance->isTrigger);
-    EXPECT_EQ(lv.gm->PlayerBody()->Constraints(), eng::RigidbodyConstraints::None);
-    EXPECT_NEAR(glm::length(lv.gm->PlayerBody()->Velocity()), 0, 0.5);
+    EXPECT_EQ(game::PlayerCar::Body()->Constraints(), eng::RigidbodyConstraints::None);
+    EXPECT_NEAR(glm::length(game::PlayerCar::Body()->Velocity()), 0, 0.5);
     lv.Run(2);
     EXPECT_EQ(lv.gm->_chances, 3) << "the car lands on the road under the checkpoint";
 }

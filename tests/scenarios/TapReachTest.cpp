@@ -191,7 +191,7 @@ TEST(TapReach, TheLevelsPanelsButtonsTakeTheirTaps) {
             for (const Panel& p : panels) {
                 const std::string where = std::string(p.name) + " at " + std::to_string(size.w) + "x" +
                                           std::to_string(size.h) + (banner ? " under a banner" : "");
-                lv.gm->PanelActivity(p.gamePlay, p.complete, p.pause, p.fail, p.revive, false);
+                lv.gm->PanelActivity({p.gamePlay, p.complete, p.pause, p.fail, p.revive, false});
                 ads.RunFor(0.3);
                 EXPECT_GT(CheckEveryButton(lv.engine, where), 0) << where;
             }
@@ -249,7 +249,7 @@ TEST(TapReach, TheCompletionCardsButtonsTakeTheirTaps) {
             ads.Initialize([] {});
             std::shared_ptr<eng::BannerView> view;
             if (banner) view = ShowBanner(ads, [&](double s) { ads.RunFor(s); });
-            lv.gm->PanelActivity(false, true, false, false, false, false);
+            lv.gm->PanelActivity(LevelPanels::Only(LevelPanel::Complete));
             for (eng::GameObject* card : {lv.gm->success.Get(), lv.gm->Star.Get()}) {
                 ASSERT_NE(card, nullptr);
                 lv.gm->success->SetActive(card == lv.gm->success.Get());

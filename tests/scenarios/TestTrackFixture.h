@@ -15,7 +15,7 @@
 #include "game/menu/menu_manager.h"
 #include "game/scenes/BuildList.h"
 #include "game/scenes/TestTrack.h"
-#include "game/state/CrossSceneState.h"
+#include "game/vehicle/CrossSceneState.h"
 #include "game/vehicle/StuntCarController.h"
 #include "vehiclekit/AIDriver.h"
 #include "vehiclekit/ChaseCamera.h"

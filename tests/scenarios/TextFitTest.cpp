@@ -1,4 +1,5 @@
-// No text leaves its widget. Every scene is built at 1280x720 and at 1920x1080; its panels are
+// No text leaves its widget. Every scene is built in every language the game ships, at 1280x720
+// and at 1920x1080; its panels are
 // brought up the way a player reaches them, so the texts filled in at run time (level names,
 // prices, scores, the race board) hold real values; and at each step every text of the scene,
 // shown or hidden, is laid out in its own rectangle exactly as it is drawn (best fit shrinking
@@ -10,26 +11,37 @@
 #include <string>
 #include <vector>
 
+#include "engine/systems/platform/Translator.h"
 #include "engine/systems/ui/TextOverflow.h"
 #include "game/race/Finish_Multiplayer.h"
 #include "tests/scenarios/FreeDriveFixture.h"
 #include "tests/scenarios/MainMenuFixture.h"
 #include "tests/scenarios/RaceFixture.h"
 #include "tests/scenarios/StuntLevelFixture.h"
+#include "game/state/GameLanguage.h"
 
 using namespace game;
 
 namespace {
 
-struct ScreenSize {
+struct LanguageAndSize {
+    std::string language;
     int w, h;
 };
+
+std::vector<LanguageAndSize> EveryLanguageAndSize() {
+    std::vector<LanguageAndSize> out;
+    for (const eng::LanguageInfo& l : eng::Translator::Languages())
+        for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) out.push_back({l.code, w, h});
+    return out;
+}
+
+std::string CaseName(const LanguageAndSize& s) { return s.language + "_" + std::to_string(s.w) + "x" + std::to_string(s.h); }
 
 // A player deep in the game with a long name fills the coin plates and the name labels.
 constexpr int kRichestCoins = 9876543;
 const char* const kLongName = "Maximilian Bauer";  // as long as a name may be
 
-std::string SizeName(const ScreenSize& s) { return std::to_string(s.w) + "x" + std::to_string(s.h); }
 
 // Gathers the texts that overflow, each once, with the first step that showed it.
 class Overflows {
@@ -57,10 +69,17 @@ private:
     std::vector<std::string> found_;
 };
 
-class TextFit : public testing::TestWithParam<ScreenSize> {
+class TextFit : public testing::TestWithParam<LanguageAndSize> {
 protected:
-    void SetUp() override { eng::Screen::SetSize(GetParam().w, GetParam().h); }
-    void TearDown() override { eng::Screen::SetSize(1280, 720); }
+    void SetUp() override {
+        ASSERT_TRUE(GameLanguage::Use(GetParam().language)) << GetParam().language;
+        ASSERT_EQ(eng::Translator::Language(), GetParam().language);
+        eng::Screen::SetSize(GetParam().w, GetParam().h);
+    }
+    void TearDown() override {
+        eng::Screen::SetSize(1280, 720);
+        GameLanguage::Use(eng::Translator::kEnglish);
+    }
     Overflows overflows;
 };
 
@@ -114,6 +133,12 @@ TEST_P(TextFit, MainMenuPanels) {
         overflows.Audit(m.engine, v.open);
         if (v.close) EXPECT_TRUE(m.Click(v.close)) << v.close;
     }
+    // The driving keys, with the names of the keys bound filled in, behind the settings.
+    m.Run(0.3);
+    ASSERT_TRUE(m.Click("SettingBtn_menu"));
+    ASSERT_TRUE(m.Click("OpenKeys"));
+    m.Run(0.3);
+    overflows.Audit(m.engine, "OpenKeys");
     EXPECT_ALL_TEXTS_FIT();
 }
 
@@ -194,5 +219,5 @@ TEST_P(TextFit, FreeDriveAndTheOtherScenes) {
     EXPECT_ALL_TEXTS_FIT();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, TextFit, testing::Values(ScreenSize{1280, 720}, ScreenSize{1920, 1080}),
-                         [](const testing::TestParamInfo<ScreenSize>& p) { return SizeName(p.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, TextFit, testing::ValuesIn(EveryLanguageAndSize()),
+                         [](const testing::TestParamInfo<LanguageAndSize>& p) { return CaseName(p.param); });

@@ -17,6 +17,7 @@
 #include "engine/systems/ui/RectTransform.h"
 #include "game/scenes/BuildList.h"
 #include "tests/window/ScreenshotPixels.h"
+#include "tests/window/WidgetShare.h"
 
 using namespace game;
 
@@ -25,32 +26,12 @@ namespace {
 using shotcheck::Check;
 using shotcheck::Pixels;
 
-using ColourTest = std::function<bool(const eng::Color&)>;
-
-bool Green(const eng::Color& c) { return c.g > 0.6f && c.r < 0.45f && c.b < 0.55f; }
-bool Gold(const eng::Color& c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.4f; }
-bool Blue(const eng::Color& c) { return c.b > 0.7f && c.r < 0.4f; }
-bool Orange(const eng::Color& c) { return c.r > 0.75f && c.g > 0.35f && c.g < 0.75f && c.b < 0.35f; }
-
-// The share of a widget's screen rectangle (shrunk by `inset` of its size) that passes `test`.
-float Share(const Pixels& img, eng::Scene& scene, const std::string& name, const ColourTest& test, float inset = 0) {
-    eng::GameObject* o = scene.Find(name);
-    auto* rt = o ? o->GetComponent<eng::RectTransform>() : nullptr;
-    if (!rt) {
-        std::printf("no widget %s\n", name.c_str());
-        return 0;
-    }
-    eng::Rect r = rt->ScreenRect();
-    r = {r.x + r.w * inset, r.y + r.h * inset, r.w * (1 - 2 * inset), r.h * (1 - 2 * inset)};
-    int hits = 0, all = 0;
-    for (int y = int(r.y); y < int(r.YMax()); y += 2)
-        for (int x = int(r.x); x < int(r.XMax()); x += 2) {
-            if (x < 0 || y < 0 || x >= img.w || y >= img.h) continue;
-            ++all;
-            hits += test(img.At(x, y));
-        }
-    return all ? float(hits) / float(all) : 0;
-}
+using shotcheck::Blue;
+using shotcheck::Gold;
+using shotcheck::Green;
+using shotcheck::Orange;
+using shotcheck::Share;
+using ColourTest = shotcheck::ColourTest;
 
 // The share of a box of the screen, in fractions of its size, that passes `test`.
 float ScreenShare(const Pixels& img, float x0, float y0, float x1, float y1, const ColourTest& test) {
@@ -112,8 +93,7 @@ int main(int argc, char** argv) {
               "rating: star " + std::to_string(i) + " is lit (the row starts at five)");
     Check(Share(rating, scene, "QuitRateUS", Green, 0.2f) > 0.5f, "rating: the rate button is green");
 
-    Check(Share(profile, scene, "playerNameInputField", [](const eng::Color& c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; },
-                0.1f) > 0.5f, "profile: the name field is drawn");
+    Check(Share(profile, scene, "playerNameInputField", shotcheck::White, 0.1f) > 0.5f, "profile: the name field is drawn");
     Check(Share(profile, scene, "saveSelectedImageIndex_0", Orange, 0.1f) > 0.15f, "profile: the first avatar is drawn");
     Check(Share(profile, scene, "saveSelectedImageIndex_1", Blue, 0.1f) > 0.15f, "profile: the second avatar is drawn");
     Check(Share(profile, scene, "savePlayerName", Blue, 0.2f) > 0.3f, "profile: the save button is drawn");

@@ -8,23 +8,9 @@ namespace eng {
 
 template <>
 struct FieldCodec<const AudioClip*> {
-    static void Get(const AudioClip* const& c, nlohmann::json& j) {
-        if (c)
-            j = c->name;
-        else
-            j = nullptr;
-    }
-    static bool Set(const AudioClip*& c, const nlohmann::json& j) {
-        if (j.is_null()) {
-            c = nullptr;
-            return true;
-        }
-        if (!j.is_string()) return false;
-        const AudioClip* found = AudioLibrary::Get(j.get<std::string>());
-        if (!found) return false;
-        c = found;
-        return true;
-    }
+    static void Get(const AudioClip* const& c, nlohmann::json& j);
+    // A known clip's name, or null; anything else leaves the field as it is.
+    static bool Set(const AudioClip*& c, const nlohmann::json& j);
 };
 
 }  // namespace eng

@@ -42,10 +42,15 @@ std::vector<Text::Line> Text::Layout(const std::string& text, float size, FontSt
             ++i;
             continue;
         }
-        // One word (with the spaces before it).
+        // One word (with the spaces before it). A hyphen inside a word ends a piece of it, so a
+        // long compound ("GRATIS-MÜNZEN") may break after its hyphen as after a space.
         size_t j = i;
         while (j < cps.size() && cps[j] == ' ') ++j;
-        while (j < cps.size() && cps[j] != ' ' && cps[j] != '\n') ++j;
+        const size_t wordStart = j;
+        while (j < cps.size() && cps[j] != ' ' && cps[j] != '\n') {
+            ++j;
+            if (cps[j - 1] == '-' && j - 1 > wordStart && j < cps.size() && cps[j] != ' ' && cps[j] != '\n') break;
+        }
         float w = 0;
         uint32_t prev = lines.back().codepoints.empty() ? 0 : lines.back().codepoints.back();
         for (size_t q = i; q < j; ++q) {
@@ -72,9 +77,9 @@ std::vector<Text::Line> Text::Layout(const std::string& text, float size, FontSt
 }
 
 const std::string& Text::GetText() const {
-    if (!translate_) return text_;
+    if (!translate_ && !maker_) return text_;
     if (shownGeneration_ != Translator::Generation()) {
-        shown_ = Translator::Translate(text_);
+        shown_ = maker_ ? maker_() : Translator::Translate(text_);
         shownGeneration_ = Translator::Generation();
     }
     return shown_;

@@ -3,6 +3,8 @@
 // would be undefined to convert (1e30 into an int) or would break a builder is never written.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/ClassInfo.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldCodec.h"

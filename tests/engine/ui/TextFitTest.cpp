@@ -57,6 +57,8 @@ TEST_F(TextFitTest, ALongTextShrinksUntilItFitsButNotBelowHalfItsSize) {
         {"EINSTELLUNGEN", 40, 100, 60, false, true, true, false},     // half size is still too wide
         {"EINSTELLUNGEN", 40, 260, 60, false, false, false, false},   // best fit off: drawn too wide
         {"IM STORE BEWERTEN", 40, 260, 44, true, true, true, true},   // two lines would be too tall
+        {"GRATIS-MÜNZEN", 40, 216, 84, true, true, false, true},      // breaks after its hyphen
+        {"GRATIS-MÜNZEN", 40, 216, 84, false, true, true, true},      // unwrapped it must shrink
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(int(c.boxW)) + "x" + std::to_string(int(c.boxH)));
@@ -76,6 +78,24 @@ TEST_F(TextFitTest, ALongTextShrinksUntilItFitsButNotBelowHalfItsSize) {
             EXPECT_TRUE(e.x > c.boxW || e.y > c.boxH);
         }
     }
+}
+
+TEST_F(TextFitTest, AWrappedLineBreaksAtSpacesAndAfterHyphensInsideWords) {
+    auto lines = [](const std::string& s, float width) {
+        std::vector<std::string> out;
+        for (const Text::Line& l : Text::Layout(s, 40, FontStyle::Normal, width)) {
+            std::string line;
+            for (uint32_t cp : l.codepoints) line += cp < 0x80 ? char(cp) : '?';
+            out.push_back(line);
+        }
+        return out;
+    };
+    using L = std::vector<std::string>;
+    EXPECT_EQ(lines("FREE COINS", 150), (L{"FREE", "COINS"})) << "the break eats the space";
+    EXPECT_EQ(lines("GRATIS-COINS", 200), (L{"GRATIS-", "COINS"})) << "the hyphen stays with the first part";
+    EXPECT_EQ(lines("GRATIS-COINS", 2000), (L{"GRATIS-COINS"})) << "one line where it fits";
+    EXPECT_EQ(lines("-3,000 -", 20), (L{"-3,000", "-"})) << "a leading minus is no break";
+    EXPECT_EQ(lines("A - B", 20), (L{"A", "-", "B"}));
 }
 
 TEST_F(TextFitTest, TheGlyphsAreDrawnAtTheFittedSizeInsideTheBox) {

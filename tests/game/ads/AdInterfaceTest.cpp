@@ -10,7 +10,7 @@
 #include "game/ads/EnabelCompleteCPS.h"
 #include "game/ads/EnableNativeCPS.h"
 #include "engine/systems/ui/Toast.h"
-#include "game/ads/ShowToast.h"
+#include "game/state/ShowToast.h"
 #include "game/state/RunState.h"
 
 using namespace game;

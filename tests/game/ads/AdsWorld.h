@@ -12,7 +12,7 @@
 #include "engine/systems/platform/analytics/AnalyticsService.h"
 #include "engine/scene/Scene.h"
 #include "game/ads/adsManager.h"
-#include "game/state/CrossSceneState.h"
+#include "game/vehicle/CrossSceneState.h"
 
 struct AdsWorld {
     game::CrossSceneState::Guard crossScene;  // first: it outlives the engine

@@ -1,4 +1,4 @@
-#include "game/editor/CourseCheckRun.h"
+#include "game/scenes/editor/CourseCheckRun.h"
 
 #include <gtest/gtest.h>
 

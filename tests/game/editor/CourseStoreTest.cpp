@@ -9,7 +9,7 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/systems/storage/DataPaths.h"
-#include "game/editor/CourseStore.h"
+#include "game/scenes/editor/CourseStore.h"
 #include "tests/support/TempDir.h"
 
 using namespace game;

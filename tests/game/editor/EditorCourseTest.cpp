@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "engine/runtime/Engine.h"
-#include "game/editor/EditorCourse.h"
+#include "game/scenes/editor/EditorCourse.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/stunt/LevelFile.h"
 

@@ -7,8 +7,8 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/systems/storage/DataPaths.h"
-#include "game/editor/CourseStore.h"
-#include "game/editor/SampleCourse.h"
+#include "game/scenes/editor/CourseStore.h"
+#include "game/scenes/editor/SampleCourse.h"
 #include "tests/support/TempDir.h"
 
 using namespace game;

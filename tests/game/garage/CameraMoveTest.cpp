@@ -8,7 +8,7 @@
 #include "engine/systems/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/garage/CameraMove.h"
-#include "game/props/lookAt.h"
+#include "game/state/lookAt.h"
 
 using namespace game;
 

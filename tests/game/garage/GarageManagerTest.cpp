@@ -12,7 +12,7 @@
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/ui/Text.h"
 #include "game/garage/garageManager.h"
-#include "game/state/CrossSceneState.h"
+#include "game/vehicle/CrossSceneState.h"
 #include "game/state/RunState.h"
 #include "game/state/SaveKeys.h"
 

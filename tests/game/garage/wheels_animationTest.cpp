@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "game/garage/carSelection.h"
 #include "game/state/RunState.h"
-#include "game/vehicle/wheels_animation.h"
+#include "game/garage/wheels_animation.h"
 
 using namespace game;
 

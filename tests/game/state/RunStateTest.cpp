@@ -11,7 +11,7 @@
 #include "game/garage/carSelection.h"
 #include "game/garage/garageManager.h"
 #include "game/menu/menu_manager.h"
-#include "game/state/CrossSceneState.h"
+#include "game/vehicle/CrossSceneState.h"
 #include "game/state/RunState.h"
 #include "game/stunt/GameManager.h"
 

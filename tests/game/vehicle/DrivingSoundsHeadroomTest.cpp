@@ -10,7 +10,7 @@
 
 #include "engine/systems/audio/AudioClip.h"
 #include "engine/systems/audio/AudioMixer.h"
-#include "game/menu/sound.h"
+#include "game/audio/sound.h"
 #include "game/props/SoundCue.h"
 #include "game/stunt/CoinChime.h"
 #include "game/vehicle/DrivingSounds.h"

@@ -7,7 +7,7 @@
 #include "engine/systems/input/Input.h"
 #include "engine/systems/input/InputModule.h"
 #include "engine/scene/Scene.h"
-#include "game/state/CrossSceneState.h"
+#include "game/vehicle/CrossSceneState.h"
 #include "game/state/RunState.h"
 #include "game/vehicle/CameraShake.h"
 #include "game/vehicle/StuntCarController.h"
