@@ -277,6 +277,10 @@ void EditorController::SaveReplacing() {
     if (replaceButton) replaceButton->SetActive(false);
 }
 
+void EditorController::Resize(const EditorPiece& sizes) {
+    if (Session().ResizeSelected(sizes)) Changed("Resized");
+}
+
 void EditorController::Mirror() {
     EditorCourse& c = Session();
     const int s = c.Selected();

@@ -80,6 +80,10 @@ public:
     // Saves over a damaged file of the same name (after the player was told about it).
     void SaveReplacing();
     void Verify();
+    // Says `text` on the status line (for the editor's other parts).
+    void Tell(const std::string& text) { Say(text); }
+    // Gives the selected piece these sizes (one edit); the pieces after it follow.
+    void Resize(const EditorPiece& sizes);
     // The name field's edit: saves go under `name` from now on, when it is a good course name.
     void Rename(const std::string& name);
     // OPEN: the list of saved courses; a row puts its course on the desk.

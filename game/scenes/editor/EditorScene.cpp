@@ -17,6 +17,7 @@
 #include "game/scenes/editor/CourseStore.h"
 #include "game/scenes/editor/EditorCamera.h"
 #include "game/scenes/editor/EditorController.h"
+#include "game/scenes/editor/PieceSizer.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/scenes/MenuWidgets.h"
 
@@ -28,7 +29,7 @@ using eng::Vec2;
 
 namespace {
 
-GameObject* ToolButton(eng::Transform& parent, EditorController& ed, const std::string& name, const std::string& method,
+GameObject* ToolButton(eng::Transform& parent, eng::Component& ed, const std::string& name, const std::string& method,
                        const std::string& label, const Vec2& anchor, const Vec2& pos, const Vec2& size,
                        const eng::Color& color, const eng::MethodArg& arg = {}) {
     GameObject* b = UiFactory::Button(parent, name, label, anchor, pos, size, color);
@@ -115,6 +116,24 @@ void BuildEditorScene(eng::Scene& s) {
         x += w + 6;
     }
     ToolButton(c, *ed, "OnBtn_EditorBack", "Back", "BACK", {1, 1}, {-80, -45}, {130, 64}, menuui::kRed);
+    // The selected road piece's sizes, over the tools.
+    auto* sizer = edObj->AddComponent<PieceSizer>();
+    sizer->editor = ed;
+    const Tool sizeTools[] = {
+        {"OnBtn_Longer", "Longer", "LONGER", menuui::kBlue},     {"OnBtn_Shorter", "Shorter", "SHORTER", menuui::kBlue},
+        {"OnBtn_Higher", "Higher", "HIGHER", menuui::kBlue},     {"OnBtn_Lower", "Lower", "LOWER", menuui::kBlue},
+        {"OnBtn_Sharper", "Sharper", "SHARPER", menuui::kBlue},  {"OnBtn_Gentler", "Gentler", "GENTLER", menuui::kBlue},
+        {"OnBtn_WiderGap", "WiderGap", "GAP +", menuui::kBlue}, {"OnBtn_NarrowerGap", "NarrowerGap", "GAP -", menuui::kBlue},
+    };
+    x = 210;
+    for (const Tool& t : sizeTools) {
+        ToolButton(c, *sizer, t.name, t.method, t.label, {0, 0}, {x, 82}, {86, 44}, t.color);
+        x += 92;
+    }
+    sizer->sizes = UiFactory::Label(c, "EditorSizes", "", 22, {0, 0}, {x + 6, 82}, {1270 - x - 6, 44}, eng::Color::White(),
+                                    eng::TextAnchor::MiddleLeft)
+                       ->GetComponent<eng::Text>();
+    sizer->sizes->outline = true;
     // Asked for only when a damaged file of the same name stands in the way of a save.
     GameObject* replace = ToolButton(c, *ed, "OnBtn_SaveReplace", "SaveReplacing", "REPLACE DAMAGED FILE", {0.5f, 1},
                                      {100, -166}, {360, 56}, menuui::kRed);
