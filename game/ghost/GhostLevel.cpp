@@ -7,6 +7,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
+#include "engine/systems/platform/Translator.h"
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/ui/Text.h"
 #include "game/ghost/GhostCar.h"
@@ -139,7 +140,8 @@ void GhostLevel::OnFinish() {
     // The kept run to compare with is the one on file before this run, or the one raced.
     std::string line;
     if (against_) line = SplitLabel(run.FinishSeconds() - against_->FinishSeconds());
-    if (kept_ && (!against_ || run.finishSteps < against_->finishSteps)) line += line.empty() ? "NEW BEST" : "  NEW BEST";
+    if (kept_ && (!against_ || run.finishSteps < against_->finishSteps))
+        line += (line.empty() ? "" : "  ") + eng::Tr("NEW BEST");
     if (BestText) BestText->SetText(line);
 }
 
