@@ -6,6 +6,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
+#include "engine/systems/platform/Translator.h"
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/storage/PrefsBatch.h"
 #include "engine/systems/ui/Text.h"
@@ -43,17 +44,17 @@ bool FreeDriveGoals::SaveBests(const DriveBests& b) {
 
 std::string FreeDriveGoals::RecordText(int record, const DriveBests& b) {
     switch (record) {
-        case DriveRecords::kDistance: return "LONGEST DRIVE " + Metres(b.distance);
-        case DriveRecords::kJump: return "LONGEST JUMP " + Fixed1(b.jump) + " m";
-        case DriveRecords::kAirtime: return "LONGEST AIRTIME " + Fixed1(b.airtime) + " s";
-        case DriveRecords::kTopSpeed: return "TOP SPEED " + std::to_string(int(b.topSpeed)) + " km/h";
+        case DriveRecords::kDistance: return eng::TrFill("LONGEST DRIVE %s", {Metres(b.distance)});
+        case DriveRecords::kJump: return eng::TrFill("LONGEST JUMP %s m", {Fixed1(b.jump)});
+        case DriveRecords::kAirtime: return eng::TrFill("LONGEST AIRTIME %s s", {Fixed1(b.airtime)});
+        case DriveRecords::kTopSpeed: return eng::TrFill("TOP SPEED %d km/h", {std::to_string(int(b.topSpeed))});
     }
     return "";
 }
 
 std::string FreeDriveGoals::BestsLine(const DriveBests& b) {
-    return "BEST  " + Metres(b.distance) + "   JUMP " + Fixed1(b.jump) + " m   AIR " + Fixed1(b.airtime) + " s   TOP " +
-           std::to_string(int(b.topSpeed)) + " km/h";
+    return eng::TrFill("BEST  %s   JUMP %s m   AIR %s s   TOP %d km/h",
+                       {Metres(b.distance), Fixed1(b.jump), Fixed1(b.airtime), std::to_string(int(b.topSpeed))});
 }
 
 void FreeDriveGoals::OnStart() {
@@ -89,7 +90,7 @@ void FreeDriveGoals::OnPhysicsStep() {
             }
         flash_ = kFlashSeconds;
         if (newBestText) {
-            newBestText->SetText("NEW BEST");
+            newBestText->SetTextId(eng::TrMark("NEW BEST"));
             newBestText->gameObject().SetActive(true);
         }
         if (newBestWhat) {

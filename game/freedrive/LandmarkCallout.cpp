@@ -23,7 +23,7 @@ void LandmarkCallout::OnPhysicsStep() {
     ++announced_;
     show_ = kShowSeconds;
     if (text) {
-        text->SetText(said);
+        text->SetTextId(said);
         text->gameObject().SetActive(true);
     }
 }

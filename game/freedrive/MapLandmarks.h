@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/systems/platform/Translator.h"
 
 namespace game {
 
@@ -20,9 +21,9 @@ struct Landmark {
 
 class MapLandmarks {
 public:
-    static inline const std::string kBigJump = "BIG JUMP!";
-    static inline const std::string kLoop = "LOOP!";
-    static inline const std::string kHalfPipe = "HALF-PIPE!";
+    static inline const std::string kBigJump = eng::TrMark("BIG JUMP!");
+    static inline const std::string kLoop = eng::TrMark("LOOP!");
+    static inline const std::string kHalfPipe = eng::TrMark("HALF-PIPE!");
 
     // The map's loops and half-pipes by template, and its big jump: the ramp with the longest
     // gap to a landing ramp straight ahead of it. The big jump's box is the gap, so only a car

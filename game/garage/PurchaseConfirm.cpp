@@ -2,6 +2,7 @@
 
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
+#include "engine/systems/platform/Translator.h"
 #include "engine/systems/ui/Text.h"
 #include "game/audio/sound.h"
 #include "game/state/CoinText.h"
@@ -9,12 +10,12 @@
 namespace game {
 
 std::string PurchaseConfirm::Question(const std::string& car, int price) {
-    return "Buy " + car + " for " + CoinText(price) + " coins?";
+    return eng::TrFill("Buy %s for %s coins?", {car, CoinText(price)});
 }
 
 void PurchaseConfirm::Ask(const std::string& car, int price, std::function<void()> buy) {
     pending_ = std::move(buy);
-    if (question) question->SetText(Question(car, price));
+    if (question) question->SetTextMaker([car, price] { return Question(car, price); });
     if (panel) panel->SetActive(true);
 }
 

@@ -24,7 +24,7 @@ void ShowAvailability(int vehicle, const std::vector<int>& prices, const eng::Re
     if (buy) buy->SetActive(!owned);
     if (next) next->SetActive(owned);
     if (!owned) {
-        if (priceText) priceText->SetText(CoinText(PriceOf(vehicle, prices)));
+        if (priceText) priceText->SetTextMaker([price = PriceOf(vehicle, prices)] { return CoinText(price); });
     } else {
         Drive(vehicle);
     }

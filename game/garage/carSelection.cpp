@@ -81,7 +81,7 @@ void carSelection::check_Available_Vehicle() {
     if (!Owned(Picks().CurrentVehicle)) {
         NextBuyWatchVid_activity(true, false, false);
         const int price = roster::PriceOf(Picks().CurrentVehicle, VehiclePrice);
-        if (VehiclePriceText) VehiclePriceText->SetText(CoinText(price));
+        if (VehiclePriceText) VehiclePriceText->SetTextMaker([price] { return CoinText(price); });
     } else {
         NextBuyWatchVid_activity(false, true, false);
     }
@@ -137,9 +137,9 @@ void carSelection::CompletePurchase() {
 }
 
 void carSelection::UpdateCashText() {
-    const std::string text = CoinText(eng::Prefs::GetInt(SaveKeys::TotalCash));
+    const int cash = eng::Prefs::GetInt(SaveKeys::TotalCash);
     for (auto& t : totalCash)
-        if (t) t->SetText(text);
+        if (t) t->SetTextMaker([cash] { return CoinText(cash); });
 }
 
 void carSelection::onNext_vehicleSel() {

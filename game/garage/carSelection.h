@@ -15,6 +15,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/systems/platform/Translator.h"
 #include "game/garage/cars.h"
 #include "game/state/RunState.h"
 #include "game/state/RunState.h"
@@ -130,7 +131,7 @@ public:
     static void Describe(eng::ClassInfo<carSelection>& c);
 
     // Shown when the watch-video button finds no video ready.
-    static constexpr const char* kVideoNotReady = "Video is not ready yet";
+    static constexpr const char* kVideoNotReady = eng::TrMark("Video is not ready yet");
     // Seconds between Continue and the load of the gameplay scene.
     static constexpr float kContinueDelay = 3.0f;
     // Tyre smoke keeps this alpha whatever colour is picked.

@@ -39,7 +39,8 @@ void garageManager::OnStart() {
 }
 
 void garageManager::ShowBalance() {
-    if (TotalCash_Text) TotalCash_Text->SetText(CoinText(eng::Prefs::GetInt(SaveKeys::TotalCash)));
+    if (TotalCash_Text)
+        TotalCash_Text->SetTextMaker([cash = eng::Prefs::GetInt(SaveKeys::TotalCash)] { return CoinText(cash); });
 }
 
 void garageManager::Play(const eng::AudioClip* clip) {

@@ -7,6 +7,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
+#include "engine/systems/platform/Translator.h"
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/ui/Text.h"
 #include "game/ghost/GhostCar.h"
@@ -46,8 +47,9 @@ void GhostLevel::OnStart() {
     recorder_ = std::make_unique<GhostRecorder>(level, PlayerCar::Index());
     // A run picked with the race-your-ghost button shows even with ghosts switched off: the
     // player just asked for it.
+    std::shared_ptr<GhostRun>& raceAgainst = CurrentRun().ghosts.raceAgainst;
     const bool asked = raceAgainst && raceAgainst->level == level;
-    if (asked) against_ = std::move(raceAgainst);
+    if (asked) against_ = std::move(*raceAgainst);
     raceAgainst.reset();
     // A test drive's course is not the shipped level of its index: no ghost of that level. A
     // player's saved course races its own kept run.
@@ -138,13 +140,14 @@ void GhostLevel::OnFinish() {
     // The kept run to compare with is the one on file before this run, or the one raced.
     std::string line;
     if (against_) line = SplitLabel(run.FinishSeconds() - against_->FinishSeconds());
-    if (kept_ && (!against_ || run.finishSteps < against_->finishSteps)) line += line.empty() ? "NEW BEST" : "  NEW BEST";
+    if (kept_ && (!against_ || run.finishSteps < against_->finishSteps))
+        line += (line.empty() ? "" : "  ") + eng::Tr("NEW BEST");
     if (BestText) BestText->SetText(line);
 }
 
 void GhostLevel::OnBtn_Ghost() {
     if (!lastRun_) return;
-    raceAgainst = lastRun_;
+    CurrentRun().ghosts.raceAgainst = std::make_shared<GhostRun>(*lastRun_);
     if (GameManager* gm = GameManager::Instance.Get()) gm->OnBtn_Restart();
 }
 

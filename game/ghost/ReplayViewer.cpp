@@ -8,6 +8,7 @@
 #include "engine/systems/input/Input.h"
 #include "engine/systems/physics/Collider.h"
 #include "engine/systems/physics/Rigidbody.h"
+#include "engine/systems/platform/Translator.h"
 #include "engine/systems/ui/Text.h"
 #include "game/ghost/GhostPlayback.h"
 #include "game/race/MultiplayerModeController.h"
@@ -31,7 +32,7 @@ void ReplayViewer::OnStart() {
         body->SetVelocity(eng::Vec3(0));
         body->SetAngularVelocity(eng::Vec3(0));
     }
-    if (HintText) HintText->SetText(kHints);
+    if (HintText) HintText->SetTextId(kHints);
     HideRace();
     PoseCar();
 }
@@ -60,8 +61,8 @@ std::string ReplayViewer::ClockLine() const {
     char speed[16];
     std::snprintf(speed, sizeof speed, speed_ < 1 ? "%.2gx" : "%.0fx", double(speed_));
     char buf[96];
-    std::snprintf(buf, sizeof buf, "%.2f / %.2f   %s%s", clock_, run.FinishSeconds(), speed, paused_ ? "   PAUSED" : "");
-    return buf;
+    std::snprintf(buf, sizeof buf, "%.2f / %.2f   %s", clock_, run.FinishSeconds(), speed);
+    return paused_ ? std::string(buf) + "   " + eng::Tr("PAUSED") : std::string(buf);
 }
 
 void ReplayViewer::ReadControls() {

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/systems/platform/Translator.h"
 #include "game/ghost/GhostFile.h"
 
 namespace eng {
@@ -16,13 +17,12 @@ namespace game {
 
 class ReplayViewer : public eng::Component {
 public:
-    // The run the next start of its level shows instead of being played (--replay, WATCH BEST).
-    static inline std::optional<GhostRun> watch;
+    // The scene builder takes the run it shows from CurrentRun().ghosts.watch.
 
     static constexpr double kSeekSeconds = 5.0;
     static constexpr float kMinSpeed = 0.25f, kMaxSpeed = 4.0f;
-    static constexpr const char* kHints =
-        "SPACE / A  pause    LEFT / RIGHT, LB / RB  5 s back / on    UP / DOWN  speed    ESC / B  leave";
+    static constexpr const char* kHints = eng::TrMark(
+        "SPACE / A  pause    LEFT / RIGHT, LB / RB  5 s back / on    UP / DOWN  speed    ESC / B  leave");
 
     GhostRun run;
     eng::Ref<eng::Text> HintText, ClockText;

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "engine/systems/platform/Translator.h"
 #include "engine/systems/ui/Image.h"
 #include "engine/systems/ui/Text.h"
 #include "game/menu/DesktopSettings.h"
 #include "game/audio/sound.h"
+#include "game/state/GameLanguage.h"
 #include "game/state/SaveKeys.h"
 
 namespace game {
@@ -62,13 +64,27 @@ void DesktopSettingsPanel::MusicLevelDown_menu() {
     Desktop_Swipesprites();
 }
 
+void DesktopSettingsPanel::LanguageUp_menu() {
+    sound::PlayNext();
+    GameLanguage::Step(+1);
+    Desktop_Swipesprites();
+}
+
+void DesktopSettingsPanel::LanguageDown_menu() {
+    sound::PlayNext();
+    GameLanguage::Step(-1);
+    Desktop_Swipesprites();
+}
+
 void DesktopSettingsPanel::Desktop_Swipesprites() {
+    if (LanguageText) LanguageText->SetText(GameLanguage::CurrentName());
     SetMark(FullscreenOn, DesktopSettings::FullScreen());
     ShowLevel(SoundLevelText, SaveKeys::DesktopSoundLevel);
     ShowLevel(MusicLevelText, SaveKeys::DesktopMusicLevel);
     if (RenderScaleText) {
         const int scale = DesktopSettings::RenderScale();
-        RenderScaleText->SetText(scale == 0 ? "AUTO" : std::to_string(scale) + "%");
+        if (scale == 0) RenderScaleText->SetTextId(eng::TrMark("AUTO"));
+        else RenderScaleText->SetText(std::to_string(scale) + "%");
     }
 }
 
@@ -80,6 +96,8 @@ void DesktopSettingsPanel::Describe(eng::ClassInfo<DesktopSettingsPanel>& c) {
         .Method("SoundLevelDown_menu", &DesktopSettingsPanel::SoundLevelDown_menu)
         .Method("MusicLevelUp_menu", &DesktopSettingsPanel::MusicLevelUp_menu)
         .Method("MusicLevelDown_menu", &DesktopSettingsPanel::MusicLevelDown_menu)
+        .Method("LanguageUp_menu", &DesktopSettingsPanel::LanguageUp_menu)
+        .Method("LanguageDown_menu", &DesktopSettingsPanel::LanguageDown_menu)
         .Method("Desktop_Swipesprites", &DesktopSettingsPanel::Desktop_Swipesprites);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // DesktopSettingsPanel: the settings panel's rows beyond the phone's switches — the sound and
-// music levels, full screen and the 3D quality. Its buttons call it; it asks
+// music levels, full screen, the 3D quality and the language. Its buttons call it; it asks
 // DesktopSettings to change the setting and shows the result. Its marks and texts are brought up
 // to date each time the panel shows (F11 may have changed full screen in between) and after
 // each press.
@@ -18,6 +18,7 @@ class DesktopSettingsPanel : public eng::Component {
 public:
     eng::Ref<eng::Image> FullscreenOn;  // lit in full screen
     eng::Ref<eng::Text> SoundLevelText, MusicLevelText, RenderScaleText;
+    eng::Ref<eng::Text> LanguageText;  // the language shown, in its own name
 
     void OnEnable() override { Desktop_Swipesprites(); }
 
@@ -30,6 +31,9 @@ public:
     void SoundLevelDown_menu();
     void MusicLevelUp_menu();
     void MusicLevelDown_menu();
+    // The next or the previous of the game's languages, shown at once and kept.
+    void LanguageUp_menu();
+    void LanguageDown_menu();
     void Desktop_Swipesprites();
 
     static void Describe(eng::ClassInfo<DesktopSettingsPanel>& c);

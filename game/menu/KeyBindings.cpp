@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/systems/input/InputBinding.h"
 #include "engine/systems/input/InputModule.h"
+#include "engine/systems/platform/Translator.h"
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/storage/PrefsBatch.h"
 
@@ -14,6 +15,13 @@ namespace game {
 
 namespace {
 constexpr const char* kNames[KeyBindings::kActions] = {"Gas", "Brake", "Left", "Right", "Nitro", "Handbrake"};
+// The names as the refusal names them, for the catalog (kNames stay the stored, English ones).
+[[maybe_unused]] constexpr const char* kShownNames[KeyBindings::kActions] = {
+    eng::TrMark("Gas"), eng::TrMark("Brake"), eng::TrMark("Left"),
+    eng::TrMark("Right"), eng::TrMark("Nitro"), eng::TrMark("Handbrake")};
+constexpr const char* kLabels[KeyBindings::kActions] = {eng::TrMark("GAS"),   eng::TrMark("BRAKE"),
+                                                        eng::TrMark("LEFT"),  eng::TrMark("RIGHT"),
+                                                        eng::TrMark("NITRO"), eng::TrMark("HANDBRAKE")};
 
 // The default keys of an action, from the engine's default table.
 std::vector<eng::Key> DefaultKeys(int action) {
@@ -40,6 +48,8 @@ std::vector<eng::Key> KeysOf(int action) {
 }  // namespace
 
 const char* KeyBindings::ActionName(int action) { return action >= 0 && action < kActions ? kNames[action] : "?"; }
+
+const char* KeyBindings::ActionLabel(int action) { return action >= 0 && action < kActions ? kLabels[action] : "?"; }
 
 std::string KeyBindings::StoreKey(int action) {
     std::string s = ActionName(action);
@@ -72,13 +82,13 @@ std::string KeyBindings::Describe(int action) {
 }
 
 std::string KeyBindings::Rebind(int action, eng::Key key) {
-    if (action < 0 || action >= kActions || key == eng::Key::Unknown) return "not a driving input or a key";
-    if (key == eng::Key::Escape) return "Escape is the back button";
+    if (action < 0 || action >= kActions || key == eng::Key::Unknown) return eng::Tr("not a driving input or a key");
+    if (key == eng::Key::Escape) return eng::Tr("Escape is the back button");
     for (int other = 0; other < kActions; ++other) {
         if (other == action) continue;
         const auto keys = KeysOf(other);
         if (std::find(keys.begin(), keys.end(), key) != keys.end())
-            return std::string(eng::KeyName(key)) + " is already used for " + kNames[other];
+            return eng::TrFill("%s is already used for %s", {eng::KeyName(key), eng::Tr(kNames[other])});
     }
     eng::Prefs::SetString(StoreKey(action), eng::KeyName(key));
     Apply();

@@ -16,12 +16,15 @@ class KeyBindings {
 public:
     static constexpr int kActions = 6;
     static const char* ActionName(int action);  // "Gas", "Brake", "Left", "Right", "Nitro", "Handbrake"
+    // The English id of the action's row label: "GAS", "BRAKE", ...
+    static const char* ActionLabel(int action);
     static std::string StoreKey(int action);     // "key_gas", ...
     // The chosen key, or Key::Unknown for the defaults (a damaged value logs once and reads so).
     static eng::Key Chosen(int action);
     // What the input answers to now, for the interface ("W / UP" for the defaults).
     static std::string Describe(int action);
-    // "" when done; otherwise the reason it was refused ("G is already used for Gas").
+    // "" when done; otherwise the reason it was refused ("G is already used for Gas"), in the
+    // player's language.
     static std::string Rebind(int action, eng::Key key);
     static void ResetToDefaults();
     // Puts the stored bindings into the current input module's table.

@@ -3,6 +3,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/systems/input/Input.h"
+#include "engine/systems/platform/Translator.h"
 #include "engine/systems/ui/Text.h"
 #include "game/state/ShowToast.h"
 #include "game/menu/KeyBindings.h"
@@ -63,10 +64,11 @@ void KeyBindingsPanel::TakeRebindKey() {
 void KeyBindingsPanel::Keys_Swipesprites() {
     for (int i = 0; i < KeyBindings::kActions && i < int(KeyTexts.size()); ++i)
         if (KeyTexts[size_t(i)])
-            KeyTexts[size_t(i)]->SetText(i == rebinding_ ? "press a key..." : KeyBindings::Describe(i));
+            if (i == rebinding_) KeyTexts[size_t(i)]->SetTextId(eng::TrMark("press a key..."));
+            else KeyTexts[size_t(i)]->SetText(KeyBindings::Describe(i));  // key names stay as the keyboard has them
     if (KeysHint)
-        KeysHint->SetText(rebinding_ >= 0 ? "Press the new key, or Escape to keep the old one."
-                                          : "Pick an input, then press its new key.");
+        KeysHint->SetTextId(rebinding_ >= 0 ? eng::TrMark("Press the new key, or Escape to keep the old one.")
+                                            : eng::TrMark("Pick an input, then press its new key."));
 }
 
 void KeyBindingsPanel::Describe(eng::ClassInfo<KeyBindingsPanel>& c) {

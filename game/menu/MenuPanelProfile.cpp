@@ -24,7 +24,7 @@ void MenuPanelProfile::Refresh() {
 void MenuPanelProfile::OnAvatarBtnClicked() {
     sound::PlayNext();
     if (menu_manager* m = menu_manager::instance.Get())
-        m->PanelActivity(false, false, false, false, false, false, false, false, false, false, false, false);
+        m->ShowAlone(menu_manager::Panel::None);
     if (profileCreator) profileCreator->gameObject().SetActive(true);
 }
 

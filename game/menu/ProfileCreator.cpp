@@ -83,8 +83,10 @@ void ProfileCreator::setPlayerAvatarImage(const eng::Image& picture) {
 void ProfileCreator::savePlayerName(const std::string& typed) {
     std::string text = WithoutControls(typed);
     const eng::Text* ph = playerNameInputField ? playerNameInputField->placeholder.Get() : nullptr;
-    const std::string placeholder = ph ? ph->GetText() : kPlaceholder;
-    if (text.empty() && placeholder == kPlaceholder) {
+    // The hint shows until a name is saved; then the field shows that name (in any language).
+    const bool hint = !ph || ph->TextId() == kPlaceholder;
+    const std::string placeholder = ph ? ph->GetText() : "";
+    if (text.empty() && hint) {
         eng::Prefs::SetString(SaveKeys::PlayerName, kGuest);
         return;
     }

@@ -8,6 +8,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/systems/platform/Translator.h"
 #include "game/state/PlayerName.h"
 
 namespace eng {
@@ -23,7 +24,7 @@ class StickWithItUI;
 class ProfileCreator : public eng::Component {
 public:
     static constexpr int kNameLimit = kPlayerNameLimit;
-    static constexpr const char* kPlaceholder = "Enter Your Name...";
+    static constexpr const char* kPlaceholder = eng::TrMark("Enter Your Name...");
     static constexpr const char* kGuest = "GUEST";
 
     eng::Ref<eng::Image> playerAvatarImage;

@@ -272,9 +272,9 @@ void menu_manager::ShowBanner() {
 }
 
 void menu_manager::UpdateCashText() {
-    const std::string text = CoinText(eng::Prefs::GetInt(SaveKeys::TotalCash));
+    const int cash = eng::Prefs::GetInt(SaveKeys::TotalCash);
     for (auto& t : totalCash)
-        if (t) t->SetText(text);
+        if (t) t->SetTextMaker([cash] { return CoinText(cash); });
 }
 
 void menu_manager::QuitYes_Quit() {

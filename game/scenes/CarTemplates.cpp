@@ -101,7 +101,8 @@ void AddRaceLabel(eng::Scene& s, GameObject* root, const CarModel& m) {
     bg->AddComponent<eng::Image>()->color = Color(0, 0, 0, 0.55f);
     bg->SetActive(false);  // shown when the race starts
     GameObject* name = widget("name", {0, 22}, {240, 40});
-    auto* nameText = name->AddComponent<eng::Text>(m.displayName, 30);
+    auto* nameText = name->AddComponent<eng::Text>("", 30);
+    nameText->SetText(m.displayName);  // a name, the same in every language
     nameText->outline = true;
     name->AddComponent<eng::CanvasGroup>()->alpha = 0;
     GameObject* rank = widget("rank", {0, -8}, {240, 34});

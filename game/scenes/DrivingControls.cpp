@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/Scene.h"
+#include "engine/systems/platform/Translator.h"
 #include "engine/systems/ui/Canvas.h"
 #include "engine/systems/ui/Image.h"
 #include "engine/systems/ui/RectTransform.h"
@@ -70,10 +71,10 @@ vk::MobileControls* CreateDrivingHud(eng::Scene& s, eng::Transform* parent) {
     }
     // The pedals and the handbrake serve both layouts; the nitro sits in the bottom corner, clear of
     // the plates on the right (the race ranking) when a banner pushes them down.
-    controls->brakeButton = Pedal(s, "Brake", &root->transform(), {1, 0}, {-380, 40}, {150, 150}, {0.85f, 0.2f, 0.2f, 0.75f}, "BRAKE", 30);
-    controls->gasButton = Pedal(s, "Gas", &root->transform(), {1, 0}, {-200, 40}, {160, 190}, {0.15f, 0.75f, 0.3f, 0.8f}, "GAS");
-    controls->nitroButton = Pedal(s, "Nitro", &buttons->transform(), {1, 0}, {-20, 40}, {150, 150}, {0.2f, 0.5f, 1.0f, 0.8f}, "NOS");
-    controls->handbrakeButton = Pedal(s, "Handbrake", &root->transform(), {1, 0}, {-380, 210}, {150, 90}, {0.95f, 0.6f, 0.1f, 0.75f}, "HAND", 26);
+    controls->brakeButton = Pedal(s, "Brake", &root->transform(), {1, 0}, {-380, 40}, {150, 150}, {0.85f, 0.2f, 0.2f, 0.75f}, eng::TrMark("BRAKE"), 30);
+    controls->gasButton = Pedal(s, "Gas", &root->transform(), {1, 0}, {-200, 40}, {160, 190}, {0.15f, 0.75f, 0.3f, 0.8f}, eng::TrMark("GAS"));
+    controls->nitroButton = Pedal(s, "Nitro", &buttons->transform(), {1, 0}, {-20, 40}, {150, 150}, {0.2f, 0.5f, 1.0f, 0.8f}, eng::TrMark("NOS"));
+    controls->handbrakeButton = Pedal(s, "Handbrake", &root->transform(), {1, 0}, {-380, 210}, {150, 90}, {0.95f, 0.6f, 0.1f, 0.75f}, eng::TrMark("HAND"), 26);
     controls->buttonsLayout = buttons;
 
     GameObject* wheelLayout = Panel(s, "SteeringWheel_Layout", &root->transform());
@@ -89,7 +90,7 @@ vk::MobileControls* CreateDrivingHud(eng::Scene& s, eng::Transform* parent) {
     top->AddComponent<eng::Image>(Color(1, 0.55f, 0.1f, 1), "circle")->raycastTarget = false;
     controls->steeringWheel = wheelObj->AddComponent<vk::SteeringWheel>();
     controls->steeringWheel->marker = mark;
-    controls->wheelNitroButton = Pedal(s, "steeringNOS", &wheelLayout->transform(), {1, 0}, {-20, 40}, {150, 150}, {0.2f, 0.5f, 1.0f, 0.8f}, "NOS");
+    controls->wheelNitroButton = Pedal(s, "steeringNOS", &wheelLayout->transform(), {1, 0}, {-20, 40}, {150, 150}, {0.2f, 0.5f, 1.0f, 0.8f}, eng::TrMark("NOS"));
     controls->wheelLayout = wheelLayout;
     // In a portrait window the pedals move up a row, clear of the arrows and the wheel.
     auto* layout = root->AddComponent<ControlsLayout>();

@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/systems/physics/BoxCollider.h"
+#include "engine/systems/platform/Translator.h"
 #include "engine/systems/render/Camera.h"
 #include "engine/systems/render/Material.h"
 #include "engine/base/MeshFactory.h"
@@ -141,7 +142,7 @@ void AdaptInterface(eng::Scene& scene, GameManager& gm, FreeDriveModeController&
         if (life) life->SetActive(false);
     for (const char* name : {"CoinPlate", "CoinEndPoint", "_coinsCount"})
         if (eng::GameObject* o = scene.Find(name)) o->SetActive(false);
-    if (gm.levelNumText) gm.levelNumText->SetText("Free Drive");
+    if (gm.levelNumText) gm.levelNumText->SetTextId(eng::TrMark("Free Drive"));
     if (gm.SpwanBtn) {
         gm.SpwanBtn->ClearBindings();
         gm.SpwanBtn->Bind(&fd, "ReSpawn");

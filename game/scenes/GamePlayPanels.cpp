@@ -175,7 +175,7 @@ void BuildGift(eng::Transform& c, GameManager& gm) {
     for (int i = 0; i < 6 && i + 1 < CarCount(); ++i) {
         eng::GameObject* g = UiFactory::Widget(card->transform(), "giftCar" + std::to_string(i + 1), {0.5f, 0.5f}, {0, 30}, {600, 160});
         g->AddComponent<eng::Image>(kGold, "car");
-        Title(g->transform(), "Name", CarRoster()[i + 1].displayName, -100, 40);
+        Title(g->transform(), "Name", "", -100, 40)->SetText(CarRoster()[i + 1].displayName);
         g->SetActive(false);
         gm.giftCars.push_back(g);
     }

@@ -3,6 +3,7 @@
 // the price, Continue, the watch-video unlock), Back, the coin display, the hide/show button
 // with its slide, and the loading panel. Option buttons carry their selection mark as child 0
 // and their lock icon as child 1, the top bar's buttons their highlight as child 0.
+#include "engine/systems/platform/Translator.h"
 #include <memory>
 
 #include "engine/base/ReferenceCanvas.h"
@@ -122,10 +123,10 @@ void BuildTopBar(eng::Transform& p, carSelection& cs) {
     struct Tab {
         const char* open;
         const char* label;
-    } tabs[] = {{"carColorsCustomizeBtn", "PAINT"},      {"carRimsCustomizeBtn", "RIMS"},
-                {"carRimColorsCustomizeBtn", "RIM"},     {"carSpoilersCustomizeBtn", "WING"},
-                {"carTexturesCustomizeBtn", "SKIN"},     {"carSmokeCustomizeBtn", "SMOKE"},
-                {"carGlassColorsCustomizeBtn", "GLASS"}};
+    } tabs[] = {{"carColorsCustomizeBtn", eng::TrMark("PAINT")},  {"carRimsCustomizeBtn", eng::TrMark("RIMS")},
+                {"carRimColorsCustomizeBtn", eng::TrMark("RIM")}, {"carSpoilersCustomizeBtn", eng::TrMark("WING")},
+                {"carTexturesCustomizeBtn", eng::TrMark("SKIN")}, {"carSmokeCustomizeBtn", eng::TrMark("SMOKE")},
+                {"carGlassColorsCustomizeBtn", eng::TrMark("GLASS")}};
     // Named "top": the highlight rule lights the selected element whose parent has that name.
     eng::GameObject* top = UiFactory::Widget(p, "top", {0.5f, 1}, {0, -kTabsTop}, {7 * 132.0f, 84});
     const int n = int(std::size(tabs));

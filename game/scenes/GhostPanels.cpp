@@ -1,11 +1,13 @@
 #include "game/scenes/GhostPanels.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/systems/platform/Translator.h"
 #include "engine/systems/ui/Button.h"
 #include "engine/systems/ui/Text.h"
 #include "engine/systems/ui/UiFactory.h"
 #include "game/ghost/GhostLevel.h"
 #include "game/ghost/ReplayViewer.h"
+#include "game/state/RunState.h"
 #include "game/stunt/GameManager.h"
 
 namespace game {
@@ -17,14 +19,15 @@ namespace {
 // Watching a kept run: the viewer, its clock line and its key hints on a canvas of their own.
 void BuildReplay(GameManager& gm) {
     auto* viewer = gm.gameObject().AddComponent<ReplayViewer>();
-    viewer->run = std::move(*ReplayViewer::watch);
-    ReplayViewer::watch.reset();
+    viewer->run = std::move(*CurrentRun().ghosts.watch);
+    CurrentRun().ghosts.watch.reset();
     eng::GameObject* canvas = UiFactory::Canvas(*gm.gameObject().GetScene(), "ReplayCanvas", 5);
     eng::Transform& c = canvas->transform();
     UiFactory::Panel(c, "ReplayPlate", {0.5f, 0}, {0, 20}, {1500, 110}, {0.05f, 0.08f, 0.16f, 0.72f});
-    auto* title = UiFactory::Label(c, "ReplayTitle", "REPLAY  " + GameManager::LevelName(viewer->run.level), 34,
-                                   {0, 1}, {30, -30}, {600, 50}, {1, 0.82f, 0.15f, 1}, eng::TextAnchor::MiddleLeft)
+    auto* title = UiFactory::Label(c, "ReplayTitle", "", 34, {0, 1}, {30, -30}, {600, 50}, {1, 0.82f, 0.15f, 1},
+                                   eng::TextAnchor::MiddleLeft)
                       ->GetComponent<eng::Text>();
+    title->SetTextMaker([level = viewer->run.level] { return eng::Tr("REPLAY") + "  " + GameManager::LevelName(level); });
     title->outline = true;
     auto* clock = UiFactory::Label(c, "ReplayClock", "", 36, {0.5f, 0}, {0, 100}, {900, 50})->GetComponent<eng::Text>();
     clock->outline = true;
@@ -39,7 +42,7 @@ void BuildReplay(GameManager& gm) {
 
 void BuildGhostUi(GameManager& gm) {
     // Set by the replay launch just before this scene loads, and taken here.
-    if (ReplayViewer::watch) {
+    if (CurrentRun().ghosts.watch) {
         BuildReplay(gm);
         return;
     }

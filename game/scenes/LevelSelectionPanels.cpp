@@ -1,6 +1,7 @@
 // Mode and level selection: the mode list (four mode cards, each with its lock icon as child 0),
 // the mode-lock notice, the level selection with one scroll list per mode, and the
 // level-unlocked confirmation of try-for-free.
+#include "engine/systems/platform/Translator.h"
 #include "engine/base/ReferenceCanvas.h"
 #include "engine/systems/anim/Animation.h"
 #include "engine/scene/GameObject.h"
@@ -42,10 +43,10 @@ struct ModeLook {
     Color color;
 };
 const ModeLook kModes[4] = {
-    {"CAREER 1", "Sky Circuit", "trophy", {0.16f, 0.5f, 0.95f, 1}},
-    {"CAREER 2", "Storm Coast", "star", {0.55f, 0.3f, 0.9f, 1}},
-    {"RACES", "Beat the rivals", "flag", {0.9f, 0.3f, 0.25f, 1}},
-    {"FREE DRIVE", "Endless road", "car", {0.15f, 0.7f, 0.45f, 1}},
+    {eng::TrMark("CAREER 1"), eng::TrMark("Sky Circuit"), "trophy", {0.16f, 0.5f, 0.95f, 1}},
+    {eng::TrMark("CAREER 2"), eng::TrMark("Storm Coast"), "star", {0.55f, 0.3f, 0.9f, 1}},
+    {eng::TrMark("RACES"), eng::TrMark("Beat the rivals"), "flag", {0.9f, 0.3f, 0.25f, 1}},
+    {eng::TrMark("FREE DRIVE"), eng::TrMark("Endless road"), "car", {0.15f, 0.7f, 0.45f, 1}},
 };
 
 // A clickable card: image, button bound to `method(arg)`; no children yet.
@@ -172,7 +173,9 @@ void BuildLevelList(eng::Transform& p, menu_manager& mm, int mode, eng::Ref<eng:
     eng::GameObject* group = UiFactory::Widget(p, "LevelList_" + std::to_string(mode), {0.5f, 0.5f}, {0, 0}, eng::ReferenceCanvas::Size());
     group->GetComponent<eng::RectTransform>()->Stretch();
     eng::Transform& g = group->transform();
-    Title(g, "LevelTitle", std::string(look.name) + " - " + look.subtitle, {0, 205}, 52, kGold, {1000, 80});
+    Title(g, "LevelTitle", "", {0, 205}, 52, kGold, {1000, 80})->SetTextMaker([&look] {
+        return eng::Tr(look.name) + " - " + eng::Tr(look.subtitle);
+    });
 
     eng::GameObject* view = UiFactory::Widget(g, "LevelView", {0.5f, 0.5f}, {0, -40}, {kViewW, kViewH});
     view->AddComponent<eng::RectMask>();

@@ -6,7 +6,6 @@
 #include "engine/systems/ui/Image.h"
 #include "engine/systems/ui/RectTransform.h"
 #include "engine/systems/ui/Text.h"
-#include <cctype>
 
 #include "game/menu/DesktopSettingsPanel.h"
 #include "game/menu/DisableRateUSStars.h"
@@ -45,16 +44,17 @@ eng::Image* Mark(eng::Transform& button, const std::string& name) {
 // A level row's "-", percentage and "+" to the right of its switch.
 eng::Text* LevelControls(eng::Transform& card, DesktopSettingsPanel& desk, const std::string& field, const std::string& down,
                          const std::string& up, float y) {
-    MenuButton(card, desk, down, "-", {0.5f, 0.5f}, {130, y}, {76, 76}, kGrey);
+    MenuButton(card, desk, down, "-", {0.5f, 0.5f}, {130, y}, {64, 64}, kGrey);
     auto* t = UiFactory::Label(card, field, "100%", 34, {0.5f, 0.5f}, {235, y}, {120, 60}, kGold)
                   ->GetComponent<eng::Text>();
     t->outline = true;
     t->fontStyle = eng::FontStyle::Bold;
-    MenuButton(card, desk, up, "+", {0.5f, 0.5f}, {340, y}, {76, 76}, kGrey);
+    MenuButton(card, desk, up, "+", {0.5f, 0.5f}, {340, y}, {64, 64}, kGrey);
     return t;
 }
 
 const Vec2 kSettingsCard{940, 580};
+const Vec2 kSwitch{220, 64};  // a settings row's switch
 const Vec2 kKeysCard{kSettingsCard.x + 20, kSettingsCard.y + 24};
 
 // The driving keys, over the settings card (a child of the settings panel, so it goes with it).
@@ -69,9 +69,7 @@ void BuildKeys(eng::Transform& settings, KeyBindingsPanel& keys) {
     for (int i = 0; i < KeyBindings::kActions; ++i) {
         const float y = 125 - i * 62.0f;
         const std::string action = KeyBindings::ActionName(i);
-        std::string label = action;
-        for (char& ch : label) ch = char(std::toupper(static_cast<unsigned char>(ch)));
-        RowLabel(card, "KeyLabel_" + action, label, y)->GetComponent<eng::RectTransform>()->anchoredPosition.x = -250;
+        RowLabel(card, "KeyLabel_" + action, KeyBindings::ActionLabel(i), y)->GetComponent<eng::RectTransform>()->anchoredPosition.x = -250;
         eng::GameObject* b = UiFactory::Button(card, "RebindKey_" + action, "-", {0.5f, 0.5f}, {130, y}, {360, 54}, kGrey);
         b->GetComponent<eng::Button>()->Bind(&keys, "RebindKey", eng::MethodArg::String(action));
         auto* text = b->transform().Find("Text")->gameObject().GetComponent<eng::Text>();
@@ -97,31 +95,41 @@ void BuildSettings(eng::Transform& c, menu_manager& mm) {
         t->GetComponent<eng::RectTransform>()->anchoredPosition.x = -290;
         return t;
     };
-    // Rows 80 units apart, from the sound switch down to the 3D quality.
-    label("SoundLabel", "SOUND", 165);
-    eng::GameObject* s = MenuButton(card, mm, "OnSoundBtn_menu", "ON / OFF", {0.5f, 0.5f}, {-60, 165}, {220, 72}, kBlue);
+    // Rows 70 units apart, from the sound switch down to the ghost.
+    const float row[7] = {170, 100, 30, -40, -110, -180, -250};
+    label("SoundLabel", "SOUND", row[0]);
+    eng::GameObject* s = MenuButton(card, mm, "OnSoundBtn_menu", "ON / OFF", {0.5f, 0.5f}, {-60, row[0]}, kSwitch, kBlue);
     mm.SoundOn = Mark(s->transform(), "SoundOn");
-    desk.SoundLevelText = LevelControls(card, desk, "SoundLevelText", "SoundLevelDown_menu", "SoundLevelUp_menu", 165);
-    label("MusicLabel", "MUSIC", 85);
-    eng::GameObject* m = MenuButton(card, mm, "OnMusicBtn_menu", "ON / OFF", {0.5f, 0.5f}, {-60, 85}, {220, 72}, kBlue);
+    desk.SoundLevelText = LevelControls(card, desk, "SoundLevelText", "SoundLevelDown_menu", "SoundLevelUp_menu", row[0]);
+    label("MusicLabel", "MUSIC", row[1]);
+    eng::GameObject* m = MenuButton(card, mm, "OnMusicBtn_menu", "ON / OFF", {0.5f, 0.5f}, {-60, row[1]}, kSwitch, kBlue);
     mm.MusicOn = Mark(m->transform(), "MusicOn");
-    desk.MusicLevelText = LevelControls(card, desk, "MusicLevelText", "MusicLevelDown_menu", "MusicLevelUp_menu", 85);
-    label("ControlLabel", "CONTROLS", 5);
-    eng::GameObject* b = MenuButton(card, mm, "onChangeControlBtn_Button", "BUTTONS", {0.5f, 0.5f}, {-60, 5}, {220, 72}, kGrey);
+    desk.MusicLevelText = LevelControls(card, desk, "MusicLevelText", "MusicLevelDown_menu", "MusicLevelUp_menu", row[1]);
+    label("ControlLabel", "CONTROLS", row[2]);
+    eng::GameObject* b = MenuButton(card, mm, "onChangeControlBtn_Button", "BUTTONS", {0.5f, 0.5f}, {-60, row[2]}, kSwitch, kGrey);
     mm.ButtonCtrl = Mark(b->transform(), "ButtonCtrl");
-    eng::GameObject* w = MenuButton(card, mm, "onChangeControlBtn_Steering", "WHEEL", {0.5f, 0.5f}, {190, 5}, {220, 72}, kGrey);
+    eng::GameObject* w = MenuButton(card, mm, "onChangeControlBtn_Steering", "WHEEL", {0.5f, 0.5f}, {190, row[2]}, kSwitch, kGrey);
     mm.SteeringCtrl = Mark(w->transform(), "SteeringCtrl");
-    label("FullscreenLabel", "FULL SCREEN", -75);
-    eng::GameObject* f = MenuButton(card, desk, "OnFullscreenBtn_menu", "F11", {0.5f, 0.5f}, {-60, -75}, {220, 72}, kGrey);
+    label("FullscreenLabel", "FULL SCREEN", row[3]);
+    eng::GameObject* f = MenuButton(card, desk, "OnFullscreenBtn_menu", "F11", {0.5f, 0.5f}, {-60, row[3]}, kSwitch, kGrey);
     desk.FullscreenOn = Mark(f->transform(), "FullscreenOn");
-    MenuButton(card, keys, "OpenKeys", "KEYS", {0.5f, 0.5f}, {190, -75}, {220, 72}, kBlue, "car");
-    label("RenderScaleLabel", "3D QUALITY", -155);
-    desk.RenderScaleText = LevelControls(card, desk, "RenderScaleText", "RenderScaleDown_menu", "RenderScaleUp_menu", -155);
+    MenuButton(card, keys, "OpenKeys", "KEYS", {0.5f, 0.5f}, {190, row[3]}, kSwitch, kBlue, "car");
+    label("RenderScaleLabel", "3D QUALITY", row[4]);
+    desk.RenderScaleText = LevelControls(card, desk, "RenderScaleText", "RenderScaleDown_menu", "RenderScaleUp_menu", row[4]);
+    // The language, named in itself, between arrows that step through the languages.
+    label("LanguageLabel", "LANGUAGE", row[5]);
+    MenuButton(card, desk, "LanguageDown_menu", "<", {0.5f, 0.5f}, {-100, row[5]}, {64, 64}, kGrey);
+    desk.LanguageText = UiFactory::Label(card, "LanguageText", "", 34, {0.5f, 0.5f}, {70, row[5]}, {250, 60}, kGold)
+                            ->GetComponent<eng::Text>();
+    desk.LanguageText->outline = true;
+    desk.LanguageText->fontStyle = eng::FontStyle::Bold;
+    desk.LanguageText->bestFit = true;
+    MenuButton(card, desk, "LanguageUp_menu", ">", {0.5f, 0.5f}, {240, row[5]}, {64, 64}, kGrey);
     // The ghost switch shares the bottom row with the privacy policy.
-    label("GhostLabel", "GHOST", -235);
-    eng::GameObject* g = MenuButton(card, mm, "OnGhostBtn_menu", "ON / OFF", {0.5f, 0.5f}, {-60, -235}, {220, 68}, kBlue);
+    label("GhostLabel", "GHOST", row[6]);
+    eng::GameObject* g = MenuButton(card, mm, "OnGhostBtn_menu", "ON / OFF", {0.5f, 0.5f}, {-60, row[6]}, kSwitch, kBlue);
     mm.GhostOn = Mark(g->transform(), "GhostOn");
-    MenuButton(card, mm, "PrivacyPolicyBtn_Stng", "PRIVACY POLICY", {0.5f, 0.5f}, {225, -235}, {300, 68}, kGrey);
+    MenuButton(card, mm, "PrivacyPolicyBtn_Stng", "PRIVACY POLICY", {0.5f, 0.5f}, {225, row[6]}, {300, 64}, kGrey);
     BackButton(panel->transform(), mm);
     BuildKeys(panel->transform(), keys);
 }

@@ -4,6 +4,7 @@
 #include "engine/systems/anim/Animation.h"
 #include "engine/systems/audio/AudioClip.h"
 #include "engine/systems/audio/AudioSource.h"
+#include "engine/systems/platform/Translator.h"
 #include "engine/systems/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/systems/ui/CanvasGroup.h"
@@ -190,7 +191,7 @@ void BuildCountdown(eng::Scene& scene, MultiplayerModeController& race, const Ra
     const Stage stages[4] = {{"cam3", "3", {-6, 2.2f, 9}, {-4.5f, 1.8f, 7}},
                              {"cam2", "2", {6, 2.2f, 9}, {4.5f, 1.8f, 7}},
                              {"cam1", "1", {-2.5f, 1.2f, -7}, {-1.5f, 1.0f, -5.5f}},
-                             {"camGO", "GO!", {0, 5, -13}, {0, 3.5f, -10}}};
+                             {"camGO", eng::TrMark("GO!"), {0, 5, -13}, {0, 3.5f, -10}}};
     eng::Ref<eng::GameObject>* fields[4] = {&countdown->cam3, &countdown->cam2, &countdown->cam1, &countdown->camGO};
     const float length = 0.8f;  // s of each stage's animation
     for (int i = 0; i < 4; ++i) {
@@ -221,12 +222,14 @@ void BuildCountdown(eng::Scene& scene, MultiplayerModeController& race, const Ra
 
 void RaceWording(eng::Scene& scene) {
     const std::pair<const char*, const char*> words[] = {
-        {"WinText", "RACE WON!"},          {"WinSub", "First over the line!"},
-        {"SuccessSub", "The race is yours."}, {"FailTitle", "RACE FAILED"},
+        {"WinText", eng::TrMark("RACE WON!")},
+        {"WinSub", eng::TrMark("First over the line!")},
+        {"SuccessSub", eng::TrMark("The race is yours.")},
+        {"FailTitle", eng::TrMark("RACE FAILED")},
     };
     for (const auto& [name, text] : words)
         if (eng::GameObject* o = scene.Find(name))
-            if (auto* t = o->GetComponent<eng::Text>()) t->SetText(text);
+            if (auto* t = o->GetComponent<eng::Text>()) t->SetTextId(text);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/platform/Platform.h"
+#include "engine/systems/platform/Translator.h"
 #include "game/scenes/editor/CourseStore.h"
 #include "game/scenes/GamePlayBuild.h"
 #include "game/state/Careers.h"
@@ -47,8 +48,8 @@ SceneLevel SceneLevelToPlay(bool withRace) {
 bool LeaveBrokenLevel(const SceneLevel& sl) {
     if (sl.error.empty()) return false;
     eng::Log::Error(sl.error);
-    eng::Platform::ShowToast(careers::IsRaceLevel(sl.index) ? "This race could not be loaded"
-                                                            : "This level could not be loaded");
+    eng::Platform::ShowToast(careers::IsRaceLevel(sl.index) ? eng::TrMark("This race could not be loaded")
+                                                            : eng::TrMark("This level could not be loaded"));
     CurrentRun().level.isMovingBack = true;
     eng::SceneManager::LoadScene("MainMenu");
     return true;

@@ -1,5 +1,6 @@
 // Scoring a finished level, the completion panel, gift cars and the choice of the next level.
 #include "engine/base/Random.h"
+#include "engine/systems/platform/Translator.h"
 #include "engine/systems/storage/Prefs.h"
 #include "engine/systems/storage/PrefsBatch.h"
 #include "engine/systems/ui/Text.h"
@@ -52,7 +53,7 @@ void GameManager::GameComplete() {
     for (int i = 0; i < int(starObjs.size()); ++i)
         if (starObjs[i] && i < stars) starObjs[i]->SetActive(true);
     if (starsText)
-        starsText->SetText(stars == 1 ? std::string("You Got 1 Star") : "You Got " + std::to_string(stars) + " Stars");
+        starsText->SetText(eng::Translator::Fill(eng::TrN("You Got %d Star", "You Got %d Stars", unsigned(stars)), {std::to_string(stars)}));
     if (adsManager::Instance)
         adsManager::Instance->LogEvent("gamecomplete_level_" + std::to_string(CurrentRun().menu.CurrentLevel));
 }

@@ -2,13 +2,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/systems/platform/Translator.h"
 #include "game/state/Careers.h"
 #include "game/stunt/GameManager.h"
 
 namespace game {
 
 std::string GameManager::LevelName(int level) {
-    return "Level : " + std::to_string(careers::NumberInGroup(level));
+    return eng::TrFill("Level : %d", {std::to_string(careers::NumberInGroup(level))});
 }
 
 std::string GameManager::ClockText(float t) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -108,5 +109,26 @@ TEST(InstalledGame, AMissingOrDamagedContentFolderStopsItWithOneMessageNamingIt)
         EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
         fs::remove_all(content);
         fs::rename(p / "saved", content);
+    }
+}
+
+TEST(InstalledGame, EachTranslationLiesUnderShareLocaleAndTheGameSpeaksIt) {
+    InstallPrefix p;
+    ASSERT_TRUE(p.ok) << p.log;
+    std::vector<std::string> languages;
+    for (const auto& e : fs::directory_iterator(std::string(QH_SOURCE_DIR) + "/po"))
+        if (e.path().extension() == ".po") languages.push_back(e.path().stem().string());
+    ASSERT_FALSE(languages.empty());
+    const std::string script = p / "settings_title.txt";
+    std::ofstream(script) << "expect text SettingsTitle != \"SETTINGS\"\n";
+    for (const std::string& lang : languages) {
+        SCOPED_TRACE(lang);
+        EXPECT_TRUE(fs::is_regular_file(p / ("share/locale/" + lang + "/LC_MESSAGES/quillhaven.mo")));
+        // Started from the root folder with the language asked for, it finds its catalog.
+        auto r = testutil::RunProgram({p / "bin/quillhaven", "--headless", "--scene", "MainMenu", "--data-dir",
+                                       p / ("data-" + lang), "--script", script},
+                                      {"LANGUAGE=" + lang, "QH_LOCALE_DIR="}, "/");
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_NE(r.output.find("settings_title.txt: passed"), std::string::npos) << r.output;
     }
 }

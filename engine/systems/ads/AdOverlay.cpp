@@ -5,6 +5,7 @@
 #include "engine/systems/ads/AdService.h"
 #include "engine/systems/ads/BannerView.h"
 #include "engine/scene/Scene.h"
+#include "engine/systems/platform/Translator.h"
 #include "engine/systems/ui/UiFactory.h"
 
 namespace eng {
@@ -66,11 +67,11 @@ void AdOverlay::Refresh() {
         page->SetActive(bool(view));
         if (view) {
             bool rewarded = view->format == AdFormat::Rewarded;
-            if (title) title->SetText(rewarded ? "Rewarded video" : "Advertisement");
+            if (title) title->SetTextId(rewarded ? TrMark("Rewarded video") : TrMark("Advertisement"));
             if (countdown)
                 countdown->SetText(!rewarded ? ""
-                                   : view->rewardEarned ? "Reward earned!"
-                                                        : "Reward in " + std::to_string(int(std::ceil(view->countdown))));
+                                   : view->rewardEarned ? Tr("Reward earned!")
+                                                        : TrFill("Reward in %d", {std::to_string(int(std::ceil(view->countdown)))}));
             if (closeButton) closeButton->SetActive(view->closeVisible);
             if (skipButton) skipButton->SetActive(rewarded && !view->rewardEarned);
         }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/systems/platform/Translator.h"
+
 namespace eng {
 
 enum class PlatformKind { Phone, Editor };
@@ -33,7 +35,7 @@ public:
 
     // Shares an address: it goes to the clipboard (when a window is up) and a toast says so.
     static void Share(const std::string& url, const std::string& title);
-    static constexpr const char* kShareToast = "Link copied to the clipboard";
+    static constexpr const char* kShareToast = TrMark("Link copied to the clipboard");
 
     // A short message on screen; the UI connects the handler (without one it goes to the log).
     static void ShowToast(const std::string& message);

@@ -2,6 +2,7 @@
 
 #include <libintl.h>
 
+#include <cctype>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -146,6 +147,42 @@ std::string Translator::TranslatePlural(const std::string& singular, const std::
     State& s = S();
     if (s.language == kEnglish || !s.bound) return n == 1 ? singular : plural;
     return dngettext(kDomain, singular.c_str(), plural.c_str(), n);
+}
+
+std::string Translator::Fill(const std::string& format, const std::vector<std::string>& args) {
+    std::string out;
+    size_t next = 0;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%' || i + 1 >= format.size()) {
+            out += format[i];
+            continue;
+        }
+        if (format[i + 1] == '%') {
+            out += '%';
+            ++i;
+            continue;
+        }
+        // %N$s / %N$d, or %s / %d.
+        size_t j = i + 1;
+        size_t index = next;
+        bool numbered = false;
+        while (j < format.size() && std::isdigit(static_cast<unsigned char>(format[j]))) ++j;
+        if (j > i + 1 && j < format.size() && format[j] == '$') {
+            index = size_t(std::stoul(format.substr(i + 1, j - i - 1))) - 1;
+            numbered = true;
+            ++j;
+        } else {
+            j = i + 1;
+        }
+        if (j < format.size() && (format[j] == 's' || format[j] == 'd') && index < args.size()) {
+            out += args[index];
+            if (!numbered) ++next;
+            i = j;
+        } else {
+            out += format[i];
+        }
+    }
+    return out;
 }
 
 unsigned Translator::Generation() { return S().generation; }

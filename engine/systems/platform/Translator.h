@@ -50,15 +50,24 @@ public:
     // The form for `n` of a text with a plural: `singular` and `plural` are the English forms.
     static std::string TranslatePlural(const std::string& singular, const std::string& plural, unsigned long n);
 
+    // `format` with its %s and %d filled by `args` in turn, or by number with %1$s, %2$d (a
+    // translation may need them in another order); %% is a percent sign. A directive without its
+    // argument stays as written.
+    static std::string Fill(const std::string& format, const std::vector<std::string>& args);
+
     // Goes up by one at every change of language.
     static unsigned Generation();
     static Signal<>& Changed();
 };
 
-// Short forms for the call sites; the extraction reads them (Tr, TrN:1,2 and TrMark).
+// Short forms for the call sites; the extraction reads them (Tr, TrN:1,2, TrFill:1 and TrMark).
 inline std::string Tr(const std::string& msgid) { return Translator::Translate(msgid); }
 inline std::string TrN(const std::string& singular, const std::string& plural, unsigned long n) {
     return Translator::TranslatePlural(singular, plural, n);
+}
+// A translated format filled in: TrFill("Level : %d", {std::to_string(n)}).
+inline std::string TrFill(const std::string& format, const std::vector<std::string>& args) {
+    return Translator::Fill(Translator::Translate(format), args);
 }
 // Marks a text for the catalog where it is only looked up later (a widget that keeps the id).
 constexpr const char* TrMark(const char* msgid) { return msgid; }

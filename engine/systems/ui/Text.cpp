@@ -77,9 +77,9 @@ std::vector<Text::Line> Text::Layout(const std::string& text, float size, FontSt
 }
 
 const std::string& Text::GetText() const {
-    if (!translate_) return text_;
+    if (!translate_ && !maker_) return text_;
     if (shownGeneration_ != Translator::Generation()) {
-        shown_ = Translator::Translate(text_);
+        shown_ = maker_ ? maker_() : Translator::Translate(text_);
         shownGeneration_ = Translator::Generation();
     }
     return shown_;

@@ -3,7 +3,9 @@
 // alignment, word wrap, best fit, and an outline drawn under the glyphs (phone-game style).
 // A text given at construction or through SetTextId is a message id: the widget shows it in the
 // player's language and looks it up again when the language changes. SetText shows a text as it
-// is (names, numbers, texts the caller has put together already translated).
+// is (names, numbers); SetTextMaker shows a text put together by the caller, put together again
+// when the language changes.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,11 +27,21 @@ public:
     void SetText(const std::string& s) {
         text_ = s;
         translate_ = false;
+        maker_ = nullptr;
     }
     // Shows `msgid` in the player's language, following every change of language.
     void SetTextId(const std::string& msgid) {
+        if (translate_ && !maker_ && text_ == msgid) return;  // already shown (and looked up)
         text_ = msgid;
         translate_ = true;
+        maker_ = nullptr;
+        shownGeneration_ = ~0u;
+    }
+    // Shows what `make` returns, made again whenever the language changes: texts put together
+    // from translated parts, numbers in the language's grouping, names.
+    void SetTextMaker(std::function<std::string()> make) {
+        maker_ = std::move(make);
+        translate_ = false;
         shownGeneration_ = ~0u;
     }
     // What the widget shows (in the current language).
@@ -77,6 +89,7 @@ public:
 private:
     std::string text_;
     bool translate_ = false;
+    std::function<std::string()> maker_;
     mutable std::string shown_;
     mutable unsigned shownGeneration_ = ~0u;
 };

@@ -152,6 +152,7 @@ const Glyph* UiAtlas::Bake(uint32_t cp, FontStyle style) const {
             texture_->MarkChanged();
         } else {
             Log::Warning("UI atlas full: U+", cp, " draws as a space");
+            full_ = true;
         }
         stbtt_FreeSDF(bmp, nullptr);
     }
@@ -170,6 +171,11 @@ const Glyph& UiAtlas::GetGlyph(uint32_t cp, FontStyle style) const {
     if (const Glyph* g = Bake(cp, style)) return *g;
     if (style == FontStyle::Bold) return GetGlyph(cp, FontStyle::Normal);
     return missing_;
+}
+
+bool UiAtlas::HasGlyph(uint32_t cp, FontStyle style) const {
+    FontInfo* font = Font(style);
+    return font && (cp == ' ' || stbtt_FindGlyphIndex(&font->info, int(cp)) != 0);
 }
 
 float UiAtlas::Kerning(uint32_t a, uint32_t b, FontStyle s) const {

@@ -43,6 +43,10 @@ public:
     const std::map<std::string, AtlasSprite>& Sprites() const { return sprites_; }
     // The glyph of a code point (a box for ones the font lacks).
     const Glyph& GetGlyph(uint32_t codepoint, FontStyle style = FontStyle::Normal) const;
+    // Whether the style's font draws the code point (false without the font).
+    bool HasGlyph(uint32_t codepoint, FontStyle style = FontStyle::Normal) const;
+    // Whether every glyph asked for so far found room in the texture.
+    bool Full() const { return full_; }
     float Ascent(FontStyle s = FontStyle::Normal) const { return Font(s) ? ascent_[int(s)] : 32; }
     float Descent(FontStyle s = FontStyle::Normal) const { return Font(s) ? descent_[int(s)] : -8; }
     float LineGap(FontStyle s = FontStyle::Normal) const { return Font(s) ? lineGap_[int(s)] : 0; }
@@ -72,6 +76,7 @@ private:
     mutable float ascent_[2] = {32, 32}, descent_[2] = {-8, -8}, lineGap_[2] = {0, 0};
     mutable std::string fontData_[2];
     mutable bool fontTried_[2] = {false, false};
+    mutable bool full_ = false;
     mutable std::shared_ptr<FontInfo> fonts_[2];
 };
 

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/SafeFile.h"
 #include "engine/runtime/Time.h"
+#include "engine/systems/platform/Translator.h"
 #include "engine/systems/storage/DataPaths.h"
 #include "engine/scene/ClassInfo.h"
 #include "engine/scene/FieldCodec.h"
@@ -341,7 +342,8 @@ void EditorController::Back() { eng::SceneManager::LoadSceneAsync("MainMenu"); }
 void EditorController::Say(const std::string& text) {
     message = text;
     if (!text.empty()) eng::Log::Info("Editor: ", text);
-    if (status) status->SetText(text);
+    // Shown in the player's language when it is one of the editor's own messages.
+    if (status) status->SetTextId(text);
 }
 
 std::string EditorController::AutosavePath() { return eng::DataPaths::Root() + "/editor/autosave.json"; }
@@ -385,27 +387,34 @@ void EditorController::Changed(const std::string& what) {
     pieces = int(c.Pieces().size());
     selected = c.Selected();
     if (counter)
-        counter->SetText("Pieces: " + std::to_string(pieces) +
-                         (selected >= 0 ? "   Selected: " + std::to_string(selected + 1) + " " + PieceKindName(c.Pieces()[selected].kind) : ""));
+        counter->SetTextMaker([n = pieces, at = selected, kind = selected >= 0 ? PieceKindName(c.Pieces()[selected].kind) : ""] {
+            std::string line = eng::TrFill("Pieces: %d", {std::to_string(n)});
+            if (at >= 0) line += "   " + eng::TrFill("Selected: %d %s", {std::to_string(at + 1), kind});
+            return line;
+        });
     if (!what.empty()) Say(what);
 }
 
 void EditorController::Rebuild() {
     // The course drawn as the level scene builds it: the same descriptor, the same copies.
     const EditorCourse& c = Session();
-    LevelFile lf = c.Export();
-    lf.path = "course";
+    const LevelFile& laid = c.LaidOut();
     const std::vector<EditorPiece>& now = c.Pieces();
     // Pieces laid at the end leave every object before them as it was: only the new ones are
     // copied in.
-    const bool appended = now.size() >= drawnPieces_.size() && lf.objects.size() >= drawnObjects_ &&
+    const bool appended = now.size() >= drawnPieces_.size() && laid.objects.size() >= drawnObjects_ &&
                           std::equal(drawnPieces_.begin(), drawnPieces_.end(), now.begin());
     if (!appended) ClearDrawn();
     const size_t from = drawnObjects_;
-    drawnPieces_ = now;
-    drawnObjects_ = lf.objects.size();
-    if (from < lf.objects.size() || drawn_.empty()) {
-        lf.objects.erase(lf.objects.begin(), lf.objects.begin() + long(from));
+    drawnPieces_.insert(drawnPieces_.end(), now.begin() + long(drawnPieces_.size()), now.end());
+    drawnObjects_ = laid.objects.size();
+    if (from < laid.objects.size() || drawn_.empty()) {
+        // The new objects only, drawn as the level scene builds them (the route is for driving).
+        LevelFile lf;
+        lf.path = "course";
+        lf.index = laid.index;
+        lf.look = laid.look;
+        lf.objects.assign(laid.objects.begin() + long(from), laid.objects.end());
         std::string error;
         eng::GameObject* desc = BuildLevelDescriptor(eng::SceneManager::GetActiveScene(), lf, error);
         if (!desc) {
@@ -421,7 +430,7 @@ void EditorController::Rebuild() {
     if (marker) {
         const int s = c.Selected();
         marker->SetActive(s >= 0);
-        if (s >= 0) marker->transform().SetPosition(LevelToWorld(lf.index, c.StartOf(s)) + eng::Vec3(0, 3, 0));
+        if (s >= 0) marker->transform().SetPosition(LevelToWorld(laid.index, c.StartOf(s)) + eng::Vec3(0, 3, 0));
     }
 }
 

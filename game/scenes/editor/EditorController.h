@@ -11,6 +11,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/systems/platform/Translator.h"
 #include "game/scenes/editor/CourseCheckRun.h"
 #include "game/scenes/editor/EditorCamera.h"
 #include "game/scenes/editor/EditorCourse.h"
@@ -92,7 +93,7 @@ public:
     int listed = 0;
     // Plays the course as it stands in the level scene; the run keeps nothing.
     void TestDrive();
-    static constexpr const char* kVerifying = "Verifying: the autopilot is driving the course";
+    static constexpr const char* kVerifying = eng::TrMark("Verifying: the autopilot is driving the course");
     // Where a test drive's course is written (in the data folder's editor/).
     static std::string TestDrivePath();
     void Back();

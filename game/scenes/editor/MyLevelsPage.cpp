@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Published.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/systems/ui/Button.h"
@@ -56,7 +57,7 @@ eng::GameObject* RowButton(eng::Transform& row, MyLevelsPage& page, const std::s
 void MyLevelsPage::OnCreate() { Instance = this; }
 
 void MyLevelsPage::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+    eng::Unpublish(Instance, this);
 }
 
 void MyLevelsPage::OnStart() {
@@ -81,7 +82,7 @@ void MyLevelsPage::OpenMyLevels() {
 
 void MyLevelsPage::Show() {
     if (menu_manager* mm = menu.Get()) {
-        mm->PanelActivity(false, false, false, false, false, false, false, false, false, false, false, false);
+        mm->ShowAlone(menu_manager::Panel::None);
         mm->_CurrentPanel = CurrentStatus::ModeSelection;
     }
     if (deletePanel) deletePanel->SetActive(false);
@@ -95,7 +96,7 @@ void MyLevelsPage::BackBtn() {
     if (deletePanel && deletePanel->ActiveSelf()) return CancelDelete();
     if (MyLevels_panel) MyLevels_panel->SetActive(false);
     if (menu_manager* mm = menu.Get()) {
-        mm->PanelActivity(false, true, false, false, false, false, false, false, false, false, false, false);
+        mm->ShowAlone(menu_manager::Panel::Mode);
         mm->_CurrentPanel = CurrentStatus::ModeSelection;
     }
 }
@@ -248,8 +249,8 @@ void MyLevelsPage::AddModeCard(eng::Transform& modeList, MyLevelsPage& page, con
     UiFactory::Widget(t, "ModeIcon", {0.5f, 0.5f}, {0, 60}, {140, 140})
         ->AddComponent<eng::Image>(Color{1, 1, 1, 0.95f}, "user")
         ->raycastTarget = false;
-    for (auto [name, text, y, fs] : {std::tuple{"ModeName", "MY LEVELS", -60.0f, 34.0f},
-                                     std::tuple{"ModeSub", "Your own courses", -110.0f, 22.0f}}) {
+    for (auto [name, text, y, fs] : {std::tuple{"ModeName", eng::TrMark("MY LEVELS"), -60.0f, 34.0f},
+                                     std::tuple{"ModeSub", eng::TrMark("Your own courses"), -110.0f, 22.0f}}) {
         auto* l = UiFactory::Label(t, name, text, fs, {0.5f, 0.5f}, {0, y}, {size.x - 10, 50})->GetComponent<eng::Text>();
         l->outline = true;
         l->fontStyle = eng::FontStyle::Bold;

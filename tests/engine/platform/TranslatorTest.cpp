@@ -112,3 +112,25 @@ TEST_F(TranslatorTest, PluralsTakeTheLanguagesOwnRule) {
         EXPECT_EQ(eng::TrN("You Got %d Star", "You Got %d Stars", c.n), c.want);
     }
 }
+
+TEST(TranslatorFill, FillsDirectivesInTurnOrByNumber) {
+    struct Case {
+        const char* format;
+        std::vector<std::string> args;
+        const char* want;
+    } cases[] = {
+        {"Level : %d", {"3"}, "Level : 3"},
+        {"%s is already used for %s", {"W", "Gas"}, "W is already used for Gas"},
+        {"%2$s wird schon für %1$s benutzt", {"Gas", "W"}, "W wird schon für Gas benutzt"},
+        {"100%%", {}, "100%"},
+        {"%d%%", {"40"}, "40%"},
+        {"%s and %s", {"one"}, "one and %s"},  // a missing argument leaves its directive
+        {"%x stays", {"a"}, "%x stays"},
+        {"ends with %", {}, "ends with %"},
+        {"%3$s", {"a", "b"}, "%3$s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        EXPECT_EQ(Translator::Fill(c.format, c.args), c.want);
+    }
+}

@@ -50,3 +50,21 @@ TEST_F(TextLanguageTest, TheLaidOutWidthIsTheShownTexts) {
     const float german = t.PreferredSize().x;  // "EINSTELLUNGEN"
     EXPECT_GT(german, english * 1.3f);
 }
+
+TEST_F(TextLanguageTest, AMadeTextIsMadeAgainInANewLanguageOnly) {
+    int made = 0;
+    Text t;
+    t.SetTextMaker([&] {
+        ++made;
+        return eng::Tr("PLAY") + " 1";
+    });
+    EXPECT_EQ(t.GetText(), "PLAY 1");
+    EXPECT_EQ(t.GetText(), "PLAY 1");
+    EXPECT_EQ(made, 1);
+    Translator::SetLanguage("de");
+    EXPECT_EQ(t.GetText(), "SPIELEN 1");
+    EXPECT_EQ(made, 2);
+    t.SetText("fixed");
+    Translator::SetLanguage("fr");
+    EXPECT_EQ(t.GetText(), "fixed");
+}
