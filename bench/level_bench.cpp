@@ -73,6 +73,20 @@ void TimeBuilds(benchmark::State& state, Session& s, GenerateLevel& gen) {
     }
 }
 
+// Makes `gen` build `pieces` collapsing-bridge pieces side by side, high above the water, rows of
+// a hundred (each a frame, ten planks with a kinematic body of their own, and a trigger; 24
+// objects with 11 colliders and 10 bodies).
+void LayBridges(GenerateLevel& gen, int pieces) {
+    eng::Ref<eng::GameObject> bridge = CourseTemplate("CollapsingBridge");
+    gen.spawningObjects.assign(size_t(pieces), bridge);
+    gen.spawningObjectsTransform.clear();
+    for (int i = 0; i < pieces; ++i) {
+        LevelObjectsTransform t;
+        t.objectPosition = {float(i % 100) * 12.0f, 30, float(i / 100) * 45.0f};
+        gen.spawningObjectsTransform.push_back(t);
+    }
+}
+
 }  // namespace
 
 // Levels 3 and 4, and the largest level of the careers (argument -1): every object copied from its
@@ -88,27 +102,42 @@ static void BM_Level_Build(benchmark::State& state) {
 }
 BENCHMARK(BM_Level_Build)->Arg(3)->Arg(4)->Arg(-1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Building a level of N collapsing-bridge pieces laid side by side, high above the water (each
-// a frame, ten planks with a kinematic body of their own, and a trigger; 24 objects with 11
-// colliders and 10 bodies), then one physics step. The cost grows with N, not with N squared:
-// 1000 pieces cost well under 15 times 100.
+// Building a level of N collapsing-bridge pieces (LayBridges), then one physics step. The cost
+// grows with N, not with N squared: 1000 pieces cost well under 15 times 100.
 static void BM_Level_Build_Scaling(benchmark::State& state) {
     const int pieces = int(state.range(0));
     Session s(3, false);
     GameManager* gm = GameManager::Instance.Get();
     auto* gen = gm->currentLevel->GetComponent<GenerateLevel>();
-    eng::Ref<eng::GameObject> bridge = CourseTemplate("CollapsingBridge");
-    gen->spawningObjects.assign(size_t(pieces), bridge);
-    gen->spawningObjectsTransform.clear();
-    for (int i = 0; i < pieces; ++i) {
-        LevelObjectsTransform t;
-        t.objectPosition = {float(i % 100) * 12.0f, 30, float(i / 100) * 45.0f};
-        gen->spawningObjectsTransform.push_back(t);
-    }
+    LayBridges(*gen, pieces);
     TimeBuilds(state, s, *gen);
     state.counters["pieces"] = pieces;
 }
 BENCHMARK(BM_Level_Build_Scaling)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Taking down a level of N collapsing-bridge pieces (LayBridges): destroying its root, then the
+// frame that frees the objects and brings the physics world up to date. Players meet it when
+// they leave a large level and when the editor clears a large course; it grows with N, not with
+// N squared.
+static void BM_Level_Teardown_Scaling(benchmark::State& state) {
+    const int pieces = int(state.range(0));
+    Session s(3, false);
+    GameManager* gm = GameManager::Instance.Get();
+    auto* gen = gm->currentLevel->GetComponent<GenerateLevel>();
+    LayBridges(*gen, pieces);
+    eng::Scene& scene = *s.engine.Scenes().Active();
+    for (auto _ : state) {
+        state.PauseTiming();
+        eng::GameObject* root = gen->GenerateObjectsandTransform();
+        scene.System<eng::PhysicsWorld>().Step(eng::Time::FixedDeltaTime());
+        s.engine.Frame(1.0f / 60.0f);
+        state.ResumeTiming();
+        eng::DestroyImmediate(root);
+        s.engine.Frame(1.0f / 60.0f);
+    }
+    state.counters["pieces"] = pieces;
+}
+BENCHMARK(BM_Level_Teardown_Scaling)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One frame of the busiest level while the autopilot drives it (the level starts over when it ends).
 static void BM_Play_Frame(benchmark::State& state) {

@@ -80,6 +80,7 @@ private:
     friend class Lifecycle;
     friend class Cloner;
     friend class Scene;
+    friend class Scheduler;
 
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
@@ -88,6 +89,9 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;
     bool destroyed_ = false;
+    // A sequence or a delayed call was started for it once: until then stopping and cancelling
+    // (which every hiding and destruction does) have nothing to look for in the schedule.
+    bool scheduled_ = false;
     uint64_t seq_ = 0;     // attach order, for the scene's running list
     int runSlot_ = -1;     // where the scene's running list holds it (kRunPending: not merged yet)
 };

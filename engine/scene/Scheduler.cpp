@@ -43,6 +43,7 @@ Scheduler::~Scheduler() {
 }
 
 SequenceHandle Scheduler::Start(Component& owner, Sequence seq) {
+    owner.scheduled_ = true;
     Running r{nextId_++, Ref<Component>(&owner), seq.Release()};
     running_.push_back(r);
     Resume(running_.size() - 1);
@@ -56,6 +57,8 @@ void Scheduler::Stop(SequenceHandle h) {
 }
 
 void Scheduler::StopAll(const Component& owner) {
+    // Most components never schedule anything: taking down a level of them searches nothing.
+    if (!owner.scheduled_) return;
     for (auto& r : running_)
         if (r.owner.Get() == &owner) r.stopped = true;
     Sweep();
@@ -168,11 +171,13 @@ void Scheduler::RunFramePass() {
 
 void Scheduler::Invoke(Component& owner, const std::string& method, float delay, float repeat,
                        MethodArg arg) {
+    owner.scheduled_ = true;
     delayed_.push_back({Ref<Component>(&owner), method, clock_.Time() + std::max(0.0f, delay), repeat,
                         std::move(arg)});
 }
 
 void Scheduler::CancelInvoke(const Component& owner, const std::string& method) {
+    if (!owner.scheduled_) return;
     for (auto& d : delayed_)
         if (d.owner.Get() == &owner && (method.empty() || d.method == method)) d.cancelled = true;
 }

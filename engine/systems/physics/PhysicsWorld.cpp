@@ -100,9 +100,9 @@ PhysicsWorldImpl::PhysicsWorldImpl() : gravity(Physics::DefaultGravity()) {
 PhysicsWorldImpl::~PhysicsWorldImpl() {
     world->setInternalTickCallback(nullptr, nullptr, true);
     for (auto& b : bodies)
-        if (b->body && b->inWorld) world->removeRigidBody(b->body.get());
+        if (b && b->body && b->inWorld) world->removeRigidBody(b->body.get());
     for (auto& c : colliders)
-        if (c->object) world->removeCollisionObject(c->object.get());
+        if (c && c->object) world->removeCollisionObject(c->object.get());
 }
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<PhysicsWorldImpl>()) {
@@ -113,8 +113,10 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<PhysicsWorldImpl>()) {
 
 PhysicsWorld::~PhysicsWorld() {
     // Components that outlive the world (persistent objects) forget it.
-    for (auto& b : impl_->bodies) b->rb->SetBodyInternal(nullptr, nullptr);
-    for (auto& c : impl_->colliders) c->collider->DetachWorldInternal();
+    for (auto& b : impl_->bodies)
+        if (b) b->rb->SetBodyInternal(nullptr, nullptr);
+    for (auto& c : impl_->colliders)
+        if (c) c->collider->DetachWorldInternal();
     for (auto* w : impl_->wheels) w->DetachWorldInternal();
 }
 
@@ -127,7 +129,7 @@ void PhysicsWorld::SetGravity(const Vec3& g) {
     impl_->gravity = g;
     impl_->world->setGravity(ToBt(g));
     for (auto& b : impl_->bodies)
-        if (b->body && !b->kinematic) {
+        if (b && b->body && !b->kinematic) {
             b->body->setGravity(b->gravity ? ToBt(g) : btVector3(0, 0, 0));
             b->body->activate();
         }
@@ -143,8 +145,12 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     e->tag.body = &rb;
     impl_->bodyOf[&rb] = e.get();
     BodyEntry& added = *e;
+    e->slot = impl_->bodies.size();
     impl_->bodies.push_back(std::move(e));
     impl_->structureDirty = true;
+    // Colliders left by removed bodies are marked for rebuilding before any is looked at (one
+    // on a body made where a removed one lived needs it too).
+    impl_->ForgetGoneBodies();
     // Only the colliders at and below the body can join it (static until now, or parts of a
     // body above): they are looked at now and the bodies they leave or join are rebuilt, so the
     // body is ready at once. Every other collider keeps what it has; the next step's scan looks
@@ -172,10 +178,9 @@ void PhysicsWorld::RemoveBody(Rigidbody& rb) {
     impl_->RemoveFromWorld(*e);
     impl_->bodyOf.erase(&rb);
     rb.SetBodyInternal(nullptr, nullptr);
-    for (auto& c : impl_->colliders)
-        if (c->owner == &rb || c->attached == &rb) c->built = false;
-    auto& v = impl_->bodies;
-    v.erase(std::remove_if(v.begin(), v.end(), [&](auto& p) { return p.get() == e; }), v.end());
+    impl_->goneBodies.push_back(&rb);
+    impl_->bodies[e->slot].reset();
+    impl_->gaps = true;
     impl_->structureDirty = true;
 }
 
@@ -187,6 +192,7 @@ void PhysicsWorld::AddCollider(Collider& c) {
     e->serial = impl_->nextSerial++;
     impl_->colliderOf[&c] = e.get();
     impl_->colliderBySerial[e->serial] = &c;
+    e->slot = impl_->colliders.size();
     impl_->colliders.push_back(std::move(e));
     impl_->structureDirty = true;
 }
@@ -207,8 +213,8 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     impl_->Unwatch(*e);
     impl_->colliderOf.erase(&c);
     impl_->colliderBySerial.erase(e->serial);
-    auto& v = impl_->colliders;
-    v.erase(std::remove_if(v.begin(), v.end(), [&](auto& p) { return p.get() == e; }), v.end());
+    impl_->colliders[e->slot].reset();
+    impl_->gaps = true;
     impl_->structureDirty = true;
 }
 
@@ -232,6 +238,28 @@ void PhysicsWorld::RefreshBody(Rigidbody& rb) {
 }
 
 // --- Structure ---
+
+void PhysicsWorldImpl::CloseGaps() {
+    if (!gaps) return;
+    gaps = false;
+    auto close = [](auto& v) {
+        v.erase(std::remove(v.begin(), v.end(), nullptr), v.end());
+        for (size_t i = 0; i < v.size(); ++i) v[i]->slot = i;
+    };
+    close(bodies);
+    close(colliders);
+}
+
+void PhysicsWorldImpl::ForgetGoneBodies() {
+    if (goneBodies.empty()) return;
+    std::sort(goneBodies.begin(), goneBodies.end());
+    auto gone = [&](const Rigidbody* rb) {
+        return rb && std::binary_search(goneBodies.begin(), goneBodies.end(), rb);
+    };
+    for (auto& c : colliders)
+        if (c && (gone(c->owner) || gone(c->attached))) c->built = false;
+    goneBodies.clear();
+}
 
 void PhysicsWorldImpl::CollidersBelow(const Transform& top, std::vector<ColliderEntry*>& out) const {
     std::vector<const Transform*> open{&top};
@@ -258,6 +286,8 @@ Rigidbody* PhysicsWorldImpl::OwnerOf(const Collider& c) const {
 void PhysicsWorld::SyncStructure() {
     auto& im = *impl_;
     ++im.syncTurn;
+    im.CloseGaps();
+    im.ForgetGoneBodies();
     im.fullScan = im.structureDirty;
     if (im.structureDirty) {
         // After registrations every collider's place in the hierarchy is looked at again.
@@ -355,6 +385,12 @@ void PhysicsWorldImpl::RebuildWatchLists() {
         ColliderEntry& e = *cp;
         (e.owner || e.attached ? moving : idle).push_back(&e);
         byTransform[e.xf].push_back(&e);
+    }
+    // Transforms that lost their last collider since the lists were made leave the queue.
+    changed.erase(std::remove_if(changed.begin(), changed.end(), [&](const Transform* t) { return !byTransform.count(t); }),
+                  changed.end());
+    for (auto& cp : colliders) {
+        ColliderEntry& e = *cp;
         e.xf->SetChangeQueue(&changed);
         // The queue hears of changes after a ClearChanged only: a transform that is changed
         // already (new, or moved while unwatched) joins it now, or it would never be cleared by
@@ -365,19 +401,21 @@ void PhysicsWorldImpl::RebuildWatchLists() {
 }
 
 void PhysicsWorldImpl::Unwatch(ColliderEntry& e) {
-    // The transform may be gone before the next step: nothing may point at it after this.
+    // The transform may be gone before the next step: it stops reporting to this world, and no
+    // list that is read through points at it.
     auto it = byTransform.find(e.xf);
     if (it != byTransform.end()) {
         auto& v = it->second;
         v.erase(std::remove(v.begin(), v.end(), &e), v.end());
         if (v.empty()) byTransform.erase(it);
     }
-    if (!byTransform.count(e.xf)) {
-        e.xf->SetChangeQueue(nullptr);
-        changed.erase(std::remove(changed.begin(), changed.end(), e.xf), changed.end());
-    }
-    moving.erase(std::remove(moving.begin(), moving.end(), &e), moving.end());
-    idle.erase(std::remove(idle.begin(), idle.end(), &e), idle.end());
+    if (!byTransform.count(e.xf)) e.xf->SetChangeQueue(nullptr);
+    // The other lists are not read again before they are rebuilt (a removal makes the next sync
+    // a full one, and that sync rebuilds them), so nothing searches them per removal: `moving`
+    // and `idle` are emptied now, and `changed` loses the transforms no longer watched when it
+    // is rebuilt (until then it is only looked up, never read through).
+    moving.clear();
+    idle.clear();
     watchListsDirty = true;
 }
 

@@ -52,6 +52,7 @@ constexpr float kSurfaceFriction = 0.7745967f;
 
 struct ColliderEntry {
     Collider* collider = nullptr;
+    size_t slot = 0;                // index in PhysicsWorldImpl::colliders
     const Transform* xf = nullptr;  // the collider's object's transform, read every step
     unsigned serial = 0;
     Rigidbody* owner = nullptr;     // the body it joined (solid colliders only)
@@ -72,6 +73,7 @@ struct ColliderEntry {
 
 struct BodyEntry {
     Rigidbody* rb = nullptr;
+    size_t slot = 0;  // index in PhysicsWorldImpl::bodies
     unsigned serial = 0;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
@@ -136,8 +138,15 @@ struct PhysicsWorldImpl {
     std::unique_ptr<btDiscreteDynamicsWorld> world;
     std::unique_ptr<WheelAction> wheelAction;
 
+    // In the order they were registered. A removal leaves an empty slot, closed up at the next
+    // sync (CloseGaps): erasing each alone would cost a shift of the list per removal, quadratic
+    // when a level is taken down.
     std::vector<std::unique_ptr<BodyEntry>> bodies;
     std::vector<std::unique_ptr<ColliderEntry>> colliders;
+    bool gaps = false;
+    // Bodies removed since the colliders last looked: the colliders that were on them or rode
+    // along are rebuilt (ForgetGoneBodies), in one walk however many bodies went.
+    std::vector<const Rigidbody*> goneBodies;
     std::vector<WheelCollider*> wheels;
     std::unordered_map<const Rigidbody*, BodyEntry*> bodyOf;
     std::unordered_map<const Collider*, ColliderEntry*> colliderOf;
@@ -173,6 +182,8 @@ struct PhysicsWorldImpl {
     Rigidbody* OwnerOf(const Collider& c) const;
     // The registered colliders on `top`'s object and every object below it, oldest first.
     void CollidersBelow(const Transform& top, std::vector<ColliderEntry*>& out) const;
+    void CloseGaps();
+    void ForgetGoneBodies();
     void BuildBody(BodyEntry& e);
     void ApplySettings(BodyEntry& e);
     void RemoveFromWorld(BodyEntry& e);

@@ -27,6 +27,7 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorldImpl::PreStep(float dt) {
+    CloseGaps();
     for (auto& bp : bodies) {
         BodyEntry& e = *bp;
         if (!e.body || !e.inWorld) continue;
@@ -121,6 +122,7 @@ void PhysicsWorldImpl::SetKinematicVelocity(BodyEntry& e, float dt) {
 }
 
 void PhysicsWorldImpl::PostStep() {
+    CloseGaps();
     for (auto& bp : bodies) {
         BodyEntry& e = *bp;
         if (!e.body || !e.inWorld || e.kinematic) continue;

@@ -398,19 +398,23 @@ void EditorController::Changed(const std::string& what) {
 void EditorController::Rebuild() {
     // The course drawn as the level scene builds it: the same descriptor, the same copies.
     const EditorCourse& c = Session();
-    LevelFile lf = c.Export();
-    lf.path = "course";
+    const LevelFile& laid = c.LaidOut();
     const std::vector<EditorPiece>& now = c.Pieces();
     // Pieces laid at the end leave every object before them as it was: only the new ones are
     // copied in.
-    const bool appended = now.size() >= drawnPieces_.size() && lf.objects.size() >= drawnObjects_ &&
+    const bool appended = now.size() >= drawnPieces_.size() && laid.objects.size() >= drawnObjects_ &&
                           std::equal(drawnPieces_.begin(), drawnPieces_.end(), now.begin());
     if (!appended) ClearDrawn();
     const size_t from = drawnObjects_;
-    drawnPieces_ = now;
-    drawnObjects_ = lf.objects.size();
-    if (from < lf.objects.size() || drawn_.empty()) {
-        lf.objects.erase(lf.objects.begin(), lf.objects.begin() + long(from));
+    drawnPieces_.insert(drawnPieces_.end(), now.begin() + long(drawnPieces_.size()), now.end());
+    drawnObjects_ = laid.objects.size();
+    if (from < laid.objects.size() || drawn_.empty()) {
+        // The new objects only, drawn as the level scene builds them (the route is for driving).
+        LevelFile lf;
+        lf.path = "course";
+        lf.index = laid.index;
+        lf.look = laid.look;
+        lf.objects.assign(laid.objects.begin() + long(from), laid.objects.end());
         std::string error;
         eng::GameObject* desc = BuildLevelDescriptor(eng::SceneManager::GetActiveScene(), lf, error);
         if (!desc) {
@@ -426,7 +430,7 @@ void EditorController::Rebuild() {
     if (marker) {
         const int s = c.Selected();
         marker->SetActive(s >= 0);
-        if (s >= 0) marker->transform().SetPosition(LevelToWorld(lf.index, c.StartOf(s)) + eng::Vec3(0, 3, 0));
+        if (s >= 0) marker->transform().SetPosition(LevelToWorld(laid.index, c.StartOf(s)) + eng::Vec3(0, 3, 0));
     }
 }
 
