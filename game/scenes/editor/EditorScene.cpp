@@ -121,10 +121,10 @@ void BuildEditorScene(eng::Scene& s) {
     auto* sizer = edObj->AddComponent<PieceSizer>();
     sizer->editor = ed;
     const Tool sizeTools[] = {
-        {"OnBtn_Longer", "Longer", "LONGER", menuui::kBlue},     {"OnBtn_Shorter", "Shorter", "SHORTER", menuui::kBlue},
-        {"OnBtn_Higher", "Higher", "HIGHER", menuui::kBlue},     {"OnBtn_Lower", "Lower", "LOWER", menuui::kBlue},
-        {"OnBtn_Sharper", "Sharper", "SHARPER", menuui::kBlue},  {"OnBtn_Gentler", "Gentler", "GENTLER", menuui::kBlue},
-        {"OnBtn_WiderGap", "WiderGap", "GAP +", menuui::kBlue}, {"OnBtn_NarrowerGap", "NarrowerGap", "GAP -", menuui::kBlue},
+        {"OnBtn_Longer", "Longer", eng::TrMark("LONGER"), menuui::kBlue},     {"OnBtn_Shorter", "Shorter", eng::TrMark("SHORTER"), menuui::kBlue},
+        {"OnBtn_Higher", "Higher", eng::TrMark("HIGHER"), menuui::kBlue},     {"OnBtn_Lower", "Lower", eng::TrMark("LOWER"), menuui::kBlue},
+        {"OnBtn_Sharper", "Sharper", eng::TrMark("SHARPER"), menuui::kBlue},  {"OnBtn_Gentler", "Gentler", eng::TrMark("GENTLER"), menuui::kBlue},
+        {"OnBtn_WiderGap", "WiderGap", eng::TrMark("GAP +"), menuui::kBlue}, {"OnBtn_NarrowerGap", "NarrowerGap", eng::TrMark("GAP -"), menuui::kBlue},
     };
     x = 210;
     for (const Tool& t : sizeTools) {
