@@ -4,6 +4,8 @@
 // rebuilt).
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -60,12 +62,15 @@ BENCHMARK(BM_Editor_Frame500)->Unit(benchmark::kMillisecond);
 // Placing a piece at the open end of a 500-piece course, in the model (undo step included).
 static void BM_Editor_PlacePiece(benchmark::State& state) {
     EditorCourse base = Course(500);
+    // The copy is made and dropped outside the timing: only the placing is measured.
+    std::optional<EditorCourse> c;
     for (auto _ : state) {
         state.PauseTiming();
-        EditorCourse c = base;
+        c.reset();
+        c.emplace(base);
         state.ResumeTiming();
-        c.Add(PieceKind::Straight);
-        benchmark::DoNotOptimize(c.Pieces().size());
+        c->Add(PieceKind::Straight);
+        benchmark::DoNotOptimize(c->Pieces().size());
     }
 }
 BENCHMARK(BM_Editor_PlacePiece)->Unit(benchmark::kMicrosecond);

@@ -139,6 +139,27 @@ static void BM_Level_Teardown_Scaling(benchmark::State& state) {
 }
 BENCHMARK(BM_Level_Teardown_Scaling)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Leaving a level of N collapsing-bridge pieces (LayBridges) for the small loading scene: the
+// scene load destroys every object of the level and its physics world.
+static void BM_Level_Leave_Scaling(benchmark::State& state) {
+    const int pieces = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto s = std::make_unique<Session>(3, false);
+        auto* gen = GameManager::Instance.Get()->currentLevel->GetComponent<GenerateLevel>();
+        LayBridges(*gen, pieces);
+        gen->GenerateObjectsandTransform();
+        s->engine.Frame(1.0f / 60.0f);
+        state.ResumeTiming();
+        s->engine.Scenes().LoadNow("loading");
+        state.PauseTiming();
+        s.reset();
+        state.ResumeTiming();
+    }
+    state.counters["pieces"] = pieces;
+}
+BENCHMARK(BM_Level_Leave_Scaling)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // One frame of the busiest level while the autopilot drives it (the level starts over when it ends).
 static void BM_Play_Frame(benchmark::State& state) {
     const int level = PickLevel(true);

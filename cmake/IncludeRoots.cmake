@@ -11,7 +11,10 @@ set(QH_INCLUDE_ROOTS ${CMAKE_BINARY_DIR}/include-roots)
 # qh_include_root(TARGET PUBLIC|PRIVATE|INTERFACE FOLDER): TARGET (and, unless PRIVATE, whatever
 # links it) reaches the headers of FOLDER (a path from the source root) as "FOLDER/...".
 function(qh_include_root target scope folder)
-  set(root ${QH_INCLUDE_ROOTS}/${target})
+  # Named after the folder as well as the target: a root made for another folder by an older
+  # configure (a link where a directory is now wanted) is never in the way.
+  string(MAKE_C_IDENTIFIER "${folder}" id)
+  set(root ${QH_INCLUDE_ROOTS}/${target}.${id})
   get_filename_component(parent ${root}/${folder} DIRECTORY)
   file(MAKE_DIRECTORY ${parent})
   # Made again at every configure, so a build folder follows a source tree that moved.

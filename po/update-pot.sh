@@ -15,7 +15,7 @@ trap 'rm -rf "$tmp"' EXIT
 keywords=(
   -kTr -kTrN:1,2 -kTrFill:1 -kTrMark -klabel:2
   -kLabel:3 -kButton:3 -kTitle:3 -kBody:3 -kCardLabel:3 -kRowLabel:3 -kScoreLine:3
-  -kMenuButton:4 -kMenuButton:5 -kStyledButton:4 -kBtn:4 -kBound:4 -kDialogButton:4 -kRowButton:5
+  -kMenuButton:4 -kMenuButton:5 -kStyledButton:4 -kBtn:4 -kBound:4 -kDialogButton:4 -kRowButton:5 -kToolButton:5
   -kSetTextId -kshowToastMessage -kShowToast
 )
 find engine vehiclekit game app -name '*.cpp' -o -name '*.h' | LC_ALL=C sort > "$tmp/files"

@@ -35,6 +35,12 @@ set(QH_INCLUDE_REACH
   app_lib                app/Options.h                  found
   quillhaven-levelcheck  app/Options.h                  missing
   quillhaven-levelcheck  tools/LevelGallery.h           found
+  # The game's floors are libraries too.
+  game_state             game/audio/sound.h             missing
+  game_vehicle           game/stunt/GameManager.h       missing
+  game_stunt             game/race/MultiplayerModeController.h missing
+  game_stunt             game/vehicle/CarLevel.h        found
+  game                   game/scenes/editor/EditorScene.h found
 )
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/include-reach)
 while(QH_INCLUDE_REACH)

@@ -47,8 +47,9 @@ void GhostLevel::OnStart() {
     recorder_ = std::make_unique<GhostRecorder>(level, PlayerCar::Index());
     // A run picked with the race-your-ghost button shows even with ghosts switched off: the
     // player just asked for it.
+    std::shared_ptr<GhostRun>& raceAgainst = CurrentRun().ghosts.raceAgainst;
     const bool asked = raceAgainst && raceAgainst->level == level;
-    if (asked) against_ = std::move(raceAgainst);
+    if (asked) against_ = std::move(*raceAgainst);
     raceAgainst.reset();
     // A test drive's course is not the shipped level of its index: no ghost of that level. A
     // player's saved course races its own kept run.
@@ -146,7 +147,7 @@ void GhostLevel::OnFinish() {
 
 void GhostLevel::OnBtn_Ghost() {
     if (!lastRun_) return;
-    raceAgainst = lastRun_;
+    CurrentRun().ghosts.raceAgainst = std::make_shared<GhostRun>(*lastRun_);
     if (GameManager* gm = GameManager::Instance.Get()) gm->OnBtn_Restart();
 }
 

@@ -24,9 +24,7 @@ class GhostRecorder;
 class GhostLevel : public RunWatcher {
 public:
     static inline eng::Ref<GhostLevel> Instance;
-    // The run the next start of its level races against instead of the kept one (the completion
-    // panel's race-your-ghost button sets it; the level's start takes it).
-    static inline std::optional<GhostRun> raceAgainst;
+    // The level's start takes the run to race against from CurrentRun().ghosts.raceAgainst.
 
     static constexpr double kSplitSeconds = 2.0;
 

@@ -17,8 +17,7 @@ namespace game {
 
 class ReplayViewer : public eng::Component {
 public:
-    // The run the next start of its level shows instead of being played (--replay, WATCH BEST).
-    static inline std::optional<GhostRun> watch;
+    // The scene builder takes the run it shows from CurrentRun().ghosts.watch.
 
     static constexpr double kSeekSeconds = 5.0;
     static constexpr float kMinSpeed = 0.25f, kMaxSpeed = 4.0f;

@@ -7,6 +7,7 @@
 #include "engine/systems/ui/UiFactory.h"
 #include "game/ghost/GhostLevel.h"
 #include "game/ghost/ReplayViewer.h"
+#include "game/state/RunState.h"
 #include "game/stunt/GameManager.h"
 
 namespace game {
@@ -18,8 +19,8 @@ namespace {
 // Watching a kept run: the viewer, its clock line and its key hints on a canvas of their own.
 void BuildReplay(GameManager& gm) {
     auto* viewer = gm.gameObject().AddComponent<ReplayViewer>();
-    viewer->run = std::move(*ReplayViewer::watch);
-    ReplayViewer::watch.reset();
+    viewer->run = std::move(*CurrentRun().ghosts.watch);
+    CurrentRun().ghosts.watch.reset();
     eng::GameObject* canvas = UiFactory::Canvas(*gm.gameObject().GetScene(), "ReplayCanvas", 5);
     eng::Transform& c = canvas->transform();
     UiFactory::Panel(c, "ReplayPlate", {0.5f, 0}, {0, 20}, {1500, 110}, {0.05f, 0.08f, 0.16f, 0.72f});
@@ -41,7 +42,7 @@ void BuildReplay(GameManager& gm) {
 
 void BuildGhostUi(GameManager& gm) {
     // Set by the replay launch just before this scene loads, and taken here.
-    if (ReplayViewer::watch) {
+    if (CurrentRun().ghosts.watch) {
         BuildReplay(gm);
         return;
     }

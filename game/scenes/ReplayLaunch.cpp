@@ -22,7 +22,7 @@ bool PrepareReplay(const GhostRun& run, std::string& scene, std::string& error) 
     if (race ? !PrepareRace(run.level, run.car, false, error) : !PrepareGamePlay(run.level, run.car, false, error))
         return false;
     CurrentRun().launch.gamePlay.skipIntro = true;
-    ReplayViewer::watch = run;
+    CurrentRun().ghosts.watch = std::make_shared<GhostRun>(run);
     scene = race ? "GamePlay_Multiplayer" : "GamePlay";
     return true;
 }

@@ -3,7 +3,7 @@
 // writes here and the scene that arrives reads here: the menu's choices (mode, level, career
 // frontiers, try-for-free), the flags a scene leaves for the menu (Home, Next, back from a
 // garage), the level being played, the garages' picks, the ads manager's once-a-run flags, the
-// last toast and how the play scenes were launched.
+// last toast, how the play scenes were launched and the kept runs a level start races or shows.
 //
 // Each value keeps the name its owner gives it, grouped by owner, since two owners may use the
 // same name for different values (`menu.CurrentVehicle` and `garageRoster.CurrentVehicle`,
@@ -15,12 +15,15 @@
 // Published instances (`GameManager::Instance` and the like) are not here: they belong to their
 // class and empty themselves when their object dies.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/base/Math.h"
 
 namespace game {
+
+struct GhostRun;
 
 struct RunState {
     // The main menu's (menu_manager).
@@ -126,6 +129,15 @@ struct RunState {
         int car = -1;
     };
 
+    // The kept runs a level start takes, once (game/ghost/GhostFile.h).
+    struct Ghosts {
+        // The run the next start of its level races against instead of the kept one (the
+        // completion panel's race-your-ghost button).
+        std::shared_ptr<GhostRun> raceAgainst;
+        // The run the next start of its level shows instead of being played (--replay, WATCH BEST).
+        std::shared_ptr<GhostRun> watch;
+    };
+
     Menu menu;
     Level level;
     FreeDrive freeDrive;
@@ -134,6 +146,7 @@ struct RunState {
     Ads ads;
     Notices notices;
     Launch launch;
+    Ghosts ghosts;
 };
 
 // The run being played: the one state every scene reads and writes.

@@ -63,6 +63,22 @@ def read_accepted(text, layer, doc_path):
     return accepted
 
 
+def check_build_order(root, order):
+    """The game's libraries are built floor by floor in game/CMakeLists.txt's QH_GAME_FLOORS: the
+    build and the table must list the same folders in the same order."""
+    path = os.path.join(root, "game", "CMakeLists.txt")
+    if not os.path.exists(path):
+        return
+    with open(path, encoding="utf-8") as f:
+        m = re.search(r"set\(QH_GAME_FLOORS([^)]*)\)", f.read())
+    if not m:
+        return
+    built = ["game/" + w for w in m.group(1).split()]
+    if built != order:
+        sys.exit(f"{path}: QH_GAME_FLOORS (bottom up) is {' '.join(built)}, but the floor table "
+                 f"reads {' '.join(order)}")
+
+
 def folder_of(path, folders):
     """The longest listed folder that holds `path` (engine/systems/render/gl/X.h -> its render)."""
     best = None
@@ -135,6 +151,8 @@ def main():
     with open(doc_path, encoding="utf-8") as f:
         text = f.read()
     order = read_order(text, args.layer, doc_path)
+    if args.layer == "game":
+        check_build_order(args.root, order)
     accepted = read_accepted(text, args.layer, doc_path)
     rank = {f: i for i, f in enumerate(order)}
     edges, unknown = include_graph(args.root, args.layer, order)

@@ -207,10 +207,10 @@ TEST(GhostReplay, TheViewerDrivesTheRunWithPauseSpeedAndSeek) {
         DriveToFinish(lv);
         run = *Ghosts().Recorded();
     }
-    StuntLevel lv(0, nullptr, [&] { ReplayViewer::watch = run; });
+    StuntLevel lv(0, nullptr, [&] { CurrentRun().ghosts.watch = std::make_shared<GhostRun>(run); });
     auto* viewer = lv.gm->gameObject().GetComponent<ReplayViewer>();
     ASSERT_NE(viewer, nullptr);
-    EXPECT_FALSE(ReplayViewer::watch) << "taken by the level";
+    EXPECT_FALSE(CurrentRun().ghosts.watch) << "taken by the level";
     EXPECT_EQ(GhostLevel::Instance.Get(), nullptr) << "a replay records nothing";
     EXPECT_FALSE(lv.Shown(lv.gm->GamePlay_Panel));
     for (auto* c : lv.Car().GetComponentsInChildren<eng::Collider>(true)) EXPECT_FALSE(c->enabled());
@@ -254,6 +254,7 @@ TEST(GhostRace, RaceYourGhostRestartsAgainstTheRunJustMade) {
     DataFolder data;
     // A faster kept run than the autopilot's, so the run just made is not the kept one.
     GhostRun made;
+    std::shared_ptr<GhostRun> asked;  // the run state the restart inherits (each fixture starts a fresh run)
     {
         AutopilotLevel lv;
         DriveToFinish(lv);
@@ -263,14 +264,18 @@ TEST(GhostRace, RaceYourGhostRestartsAgainstTheRunJustMade) {
         ASSERT_TRUE(GhostStore::Write(faster));
         ASSERT_TRUE(lv.RunUntil([&] { return lv.Shown(lv.gm->success); }, 30)) << "the completion card is up";
         Ghosts().OnBtn_Ghost();
-        ASSERT_TRUE(GhostLevel::raceAgainst);
-        EXPECT_EQ(GhostLevel::raceAgainst->finishSteps, made.finishSteps);
+        ASSERT_TRUE(CurrentRun().ghosts.raceAgainst);
+        EXPECT_EQ(CurrentRun().ghosts.raceAgainst->finishSteps, made.finishSteps);
         EXPECT_TRUE(lv.Shown(lv.gm->Loading_Panel)) << "the level restarts";
+        asked = CurrentRun().ghosts.raceAgainst;
     }
     // With ghosts switched off the asked-for run still drives; the restart after it races the kept one.
-    StuntLevel lv(0, nullptr, [] { eng::Prefs::SetInt(SaveKeys::Ghost, 0); });
+    StuntLevel lv(0, nullptr, [&] {
+        eng::Prefs::SetInt(SaveKeys::Ghost, 0);
+        CurrentRun().ghosts.raceAgainst = asked;
+    });
     ASSERT_NE(Ghosts().Against(), nullptr);
     EXPECT_EQ(Ghosts().Against()->finishSteps, made.finishSteps);
     EXPECT_NE(Ghosts().Ghost(), nullptr);
-    EXPECT_FALSE(GhostLevel::raceAgainst) << "taken once";
+    EXPECT_FALSE(CurrentRun().ghosts.raceAgainst) << "taken once";
 }

@@ -15,6 +15,7 @@
 #include "tests/scenarios/GarageFixture.h"
 #include "tests/scenarios/MainMenuFixture.h"
 #include "tests/scenarios/RaceFixture.h"
+#include "game/scenes/editor/EditorController.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -112,4 +113,17 @@ TEST(TextCatalog, EveryTextOfARaceIsInTheCatalog) {
 TEST(TextCatalog, EveryTextOfFreeDriveIsInTheCatalog) {
     FreeDrive drive;
     EXPECT_EQ(Missing(drive.engine), "");
+}
+
+TEST(TextCatalog, EveryTextOfTheEditorIsInTheCatalog) {
+    game::CrossSceneState::Guard crossScene;
+    eng::Engine engine;
+    eng::InputModule input;
+    eng::AudioModule audio{eng::AudioBackendKind::Null};
+    eng::Prefs::OpenInMemory();
+    game::EditorController::Session().Clear();
+    game::InstallBuildList(engine.Scenes());
+    engine.Scenes().LoadNow("Editor");
+    engine.Frame(1 / 60.f);
+    EXPECT_EQ(Missing(engine), "");
 }

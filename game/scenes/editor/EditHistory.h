@@ -26,6 +26,9 @@ public:
 
 private:
     std::deque<std::vector<EditorPiece>> undo_, redo_;
+    // Snapshots' storage to reuse (see Record); a few are enough for undo-then-edit.
+    static constexpr size_t kMaxSpare = 4;
+    std::vector<std::vector<EditorPiece>> spare_;
 };
 
 }  // namespace game

@@ -48,9 +48,9 @@ void EditorController::OnStart() {
     CurrentRun().launch.gamePlay.testDrive = false;
     CurrentRun().launch.gamePlay.skipIntro = false;
     CurrentRun().launch.gamePlay.courseFile.clear();
-    Changed(fromTestDrive                    ? "Back from the test drive"
-            : Session().Pieces().empty() ? "Pick a piece to start the course"
-                                         : "Back at the course");
+    Changed(fromTestDrive                    ? eng::TrMark("Back from the test drive")
+            : Session().Pieces().empty() ? eng::TrMark("Pick a piece to start the course")
+                                         : eng::TrMark("Back at the course"));
     dirty_ = false;  // nothing changed yet
     if (nameField) nameField->onEndEdit.Connect([this](const std::string& typed) { Rename(typed); });
     ShowName();
@@ -70,7 +70,7 @@ void EditorController::Rename(const std::string& name) {
     }
     SessionName() = name;
     if (replaceButton) replaceButton->SetActive(false);  // that question was about the old name's file
-    Say("Saves go to levels/" + name + ".json");
+    Say(eng::TrFill("Saves go to levels/%s.json", {name}));
 }
 
 void EditorController::ShowOpen() {
@@ -95,7 +95,7 @@ void EditorController::ShowOpen() {
     if (auto* rt = openList ? openList->GetComponent<eng::RectTransform>() : nullptr)
         rt->sizeDelta = {540, std::max(290.0f, 16 + 56.0f * float(openNames_.size()))};
     if (openPanel) openPanel->SetActive(true);
-    Say(openNames_.empty() ? "No saved courses yet" : "Pick a course to open");
+    Say(openNames_.empty() ? eng::TrMark("No saved courses yet") : eng::TrMark("Pick a course to open"));
 }
 
 void EditorController::HideOpen() {
@@ -111,14 +111,14 @@ void EditorController::OpenCourse(int row) {
     HideOpen();
     ShowName();
     if (replaceButton) replaceButton->SetActive(false);
-    Changed("Opened levels/" + name + ".json");
+    Changed(eng::TrFill("Opened levels/%s.json", {name}));
     dirty_ = false;  // as saved
     if (camera) camera->focus = LevelToWorld(EditorCourse::kCourseIndex, Session().OpenEnd());
 }
 
 void EditorController::NewCourse() {
     std::string error;
-    if (!Session().Pieces().empty() && !WriteAutosave(error)) return Say("The course on the desk could not be kept: " + error);
+    if (!Session().Pieces().empty() && !WriteAutosave(error)) return Say(eng::TrFill("The course on the desk could not be kept: %s", {error}));
     std::string name = "my course";
     std::error_code ec;
     for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(CourseStore::PathFor(name), ec)) && n < 1000; ++n)
@@ -129,7 +129,7 @@ void EditorController::NewCourse() {
     ShowName();
     HideOpen();
     if (replaceButton) replaceButton->SetActive(false);
-    Changed("A new course: it saves as levels/" + name + ".json");
+    Changed(eng::TrFill("A new course: it saves as levels/%s.json", {name}));
     dirty_ = false;
 }
 
@@ -173,14 +173,14 @@ void EditorController::OnUpdate() {
 void EditorController::AddPiece(const std::string& kind) {
     PieceKind k;
     if (!PieceKindFromName(kind, k)) {
-        Say("No such piece: " + kind);
+        Say(eng::TrFill("No such piece: %s", {kind}));
         return;
     }
     if (!Session().Add(k)) {
-        Say("The course is full (" + std::to_string(EditorCourse::kMaxPieces) + " pieces)");
+        Say(eng::TrFill("The course is full (%d pieces)", {std::to_string(EditorCourse::kMaxPieces)}));
         return;
     }
-    Changed(std::string(PieceKindName(k)) + " added");
+    Changed(eng::TrFill("%s added", {eng::Tr(PieceKindName(k))}));
     // The camera follows the course as it grows.
     if (camera)
         camera->focus = LevelToWorld(EditorCourse::kCourseIndex,
@@ -188,18 +188,18 @@ void EditorController::AddPiece(const std::string& kind) {
 }
 
 void EditorController::Undo() {
-    if (Session().Undo()) Changed("Undone");
-    else Say("Nothing to undo");
+    if (Session().Undo()) Changed(eng::TrMark("Undone"));
+    else Say(eng::TrMark("Nothing to undo"));
 }
 
 void EditorController::Redo() {
-    if (Session().Redo()) Changed("Redone");
-    else Say("Nothing to redo");
+    if (Session().Redo()) Changed(eng::TrMark("Redone"));
+    else Say(eng::TrMark("Nothing to redo"));
 }
 
 void EditorController::DeleteSelected() {
-    if (Session().DeleteSelected()) Changed("Piece deleted");
-    else Say("Select a piece first");
+    if (Session().DeleteSelected()) Changed(eng::TrMark("Piece deleted"));
+    else Say(eng::TrMark("Select a piece first"));
 }
 
 void EditorController::SelectPrevious() {
@@ -218,13 +218,13 @@ void EditorController::SelectNext() {
 }
 
 void EditorController::RotateLeft() {
-    if (Session().RotateSelected(-15)) Changed("Turned");
-    else Say("Only props turn: road pieces follow the road");
+    if (Session().RotateSelected(-15)) Changed(eng::TrMark("Turned"));
+    else Say(eng::TrMark("Only props turn: road pieces follow the road"));
 }
 
 void EditorController::RotateRight() {
-    if (Session().RotateSelected(15)) Changed("Turned");
-    else Say("Only props turn: road pieces follow the road");
+    if (Session().RotateSelected(15)) Changed(eng::TrMark("Turned"));
+    else Say(eng::TrMark("Only props turn: road pieces follow the road"));
 }
 
 void EditorController::MoveSelected(const eng::Vec3& delta) {
@@ -244,7 +244,7 @@ void EditorController::Save() {
     if (SavedAs() != SessionName() && std::filesystem::exists(std::filesystem::symlink_status(CourseStore::PathFor(SessionName()), ec))) {
         LevelFile there;
         if (CourseStore::ReadLevel(CourseStore::PathFor(SessionName()), there, error)) {
-            Say("levels/" + SessionName() + ".json is another course: REPLACE writes over it, or pick another name");
+            Say(eng::TrFill("levels/%s.json is another course: REPLACE writes over it, or pick another name", {SessionName()}));
             if (replaceButton) replaceButton->SetActive(true);
             return;
         }
@@ -252,7 +252,7 @@ void EditorController::Save() {
     bool damaged = false;
     const bool saved = CourseStore::Save(SessionName(), Session(), error, false, &damaged);
     if (saved) SavedAs() = SessionName();
-    Say(saved ? "Saved as levels/" + SessionName() + ".json" : error);
+    Say(saved ? eng::TrFill("Saved as levels/%s.json", {SessionName()}) : error);
     // A damaged file is only replaced when the player asks, with the button shown now.
     if (replaceButton) replaceButton->SetActive(damaged);
 }
@@ -263,14 +263,14 @@ void EditorController::Load() {
     if (!CourseStore::Load(SessionName(), loaded, error)) return Say(error);
     Session() = std::move(loaded);
     SavedAs() = SessionName();
-    Changed("Loaded levels/" + SessionName() + ".json");
+    Changed(eng::TrFill("Loaded levels/%s.json", {SessionName()}));
 }
 
 void EditorController::SaveReplacing() {
     std::string error;
     if (CourseStore::Save(SessionName(), Session(), error, true)) {
         SavedAs() = SessionName();
-        Say("Saved as levels/" + SessionName() + ".json");
+        Say(eng::TrFill("Saved as levels/%s.json", {SessionName()}));
     } else {
         Say(error);
     }
@@ -281,11 +281,11 @@ void EditorController::Mirror() {
     EditorCourse& c = Session();
     const int s = c.Selected();
     if (s < 0 || (c.Pieces()[s].kind != PieceKind::Curve && c.Pieces()[s].kind != PieceKind::Loop))
-        return Say("Select a bend or a loop to turn it the other way");
+        return Say(eng::TrMark("Select a bend or a loop to turn it the other way"));
     EditorPiece p = c.Pieces()[s];
     p.turn = -p.turn;
     c.ResizeSelected(p);
-    Changed(p.turn < 0 ? "Now turns left" : "Now turns right");
+    Changed(p.turn < 0 ? eng::TrMark("Now turns left") : eng::TrMark("Now turns right"));
 }
 
 bool EditorController::Drivable(std::string& error) {
@@ -293,13 +293,13 @@ bool EditorController::Drivable(std::string& error) {
     const LevelFile lf = Session().Export();
     LevelFile check;
     if (lf.route.size() < 2) {
-        error = "Lay a road piece first";
+        error = eng::Tr("Lay a road piece first");
         return false;
     }
     if (!LevelFile::Parse(Session().ToText(), "course", check, error) || !ValidateLevel(check, error)) return false;
     const bool finish = std::any_of(lf.objects.begin(), lf.objects.end(),
                                     [](const LevelPlacement& p) { return p.templateName == "FinishLine"; });
-    if (!finish) error = "The course has no finish yet";
+    if (!finish) error = eng::Tr("The course has no finish yet");
     return finish;
 }
 
@@ -313,7 +313,7 @@ void EditorController::Verify() {
     const std::string text = Session().ToText();
     if (!eng::SafeFile::MakeFolders(eng::DataPaths::Root(), "editor", error) ||
         !eng::SafeFile::Replace(path, text.data(), text.size(), error))
-        return Say("Verify: " + error);
+        return Say(eng::TrFill("Verify: %s", {error}));
     check_ = std::make_unique<CourseCheckRun>();
     if (!check_->Start(CourseCheckRun::CheckerPath(), path, error)) return Say(error);
     Say(kVerifying);
@@ -329,11 +329,11 @@ void EditorController::TestDrive() {
     const std::string text = Session().ToText();
     if (!eng::SafeFile::MakeFolders(eng::DataPaths::Root(), "editor", error) ||
         !eng::SafeFile::Replace(TestDrivePath(), text.data(), text.size(), error))
-        return Say("Test drive: " + error);
+        return Say(eng::TrFill("Test drive: %s", {error}));
     if (!PrepareCourse(TestDrivePath(), -1, CurrentRun().launch.gamePlay.autopilot, error)) return Say(error);
     CurrentRun().launch.gamePlay.skipIntro = true;
     CurrentRun().launch.gamePlay.testDrive = true;
-    Say("Test drive");
+    Say(eng::TrMark("Test drive"));
     eng::SceneManager::LoadSceneAsync("GamePlay");
 }
 
@@ -398,19 +398,23 @@ void EditorController::Changed(const std::string& what) {
 void EditorController::Rebuild() {
     // The course drawn as the level scene builds it: the same descriptor, the same copies.
     const EditorCourse& c = Session();
-    LevelFile lf = c.Export();
-    lf.path = "course";
+    const LevelFile& laid = c.LaidOut();
     const std::vector<EditorPiece>& now = c.Pieces();
     // Pieces laid at the end leave every object before them as it was: only the new ones are
     // copied in.
-    const bool appended = now.size() >= drawnPieces_.size() && lf.objects.size() >= drawnObjects_ &&
+    const bool appended = now.size() >= drawnPieces_.size() && laid.objects.size() >= drawnObjects_ &&
                           std::equal(drawnPieces_.begin(), drawnPieces_.end(), now.begin());
     if (!appended) ClearDrawn();
     const size_t from = drawnObjects_;
-    drawnPieces_ = now;
-    drawnObjects_ = lf.objects.size();
-    if (from < lf.objects.size() || drawn_.empty()) {
-        lf.objects.erase(lf.objects.begin(), lf.objects.begin() + long(from));
+    drawnPieces_.insert(drawnPieces_.end(), now.begin() + long(drawnPieces_.size()), now.end());
+    drawnObjects_ = laid.objects.size();
+    if (from < laid.objects.size() || drawn_.empty()) {
+        // The new objects only, drawn as the level scene builds them (the route is for driving).
+        LevelFile lf;
+        lf.path = "course";
+        lf.index = laid.index;
+        lf.look = laid.look;
+        lf.objects.assign(laid.objects.begin() + long(from), laid.objects.end());
         std::string error;
         eng::GameObject* desc = BuildLevelDescriptor(eng::SceneManager::GetActiveScene(), lf, error);
         if (!desc) {
@@ -426,7 +430,7 @@ void EditorController::Rebuild() {
     if (marker) {
         const int s = c.Selected();
         marker->SetActive(s >= 0);
-        if (s >= 0) marker->transform().SetPosition(LevelToWorld(lf.index, c.StartOf(s)) + eng::Vec3(0, 3, 0));
+        if (s >= 0) marker->transform().SetPosition(LevelToWorld(laid.index, c.StartOf(s)) + eng::Vec3(0, 3, 0));
     }
 }
 

@@ -40,25 +40,54 @@ void LayRoad(CourseCursor& c, const EditorPiece& p) {
     }
 }
 
-// Lays `pieces` into `out`; `starts` (when given) gets each piece's snapping point.
-// `routeOf` (when given) gets, for each route point laid, the index of the piece that laid it
-// (-1 for the points of the base level).
-void LayOut(const LevelFile* base, const std::vector<EditorPiece>& pieces, LevelFile& out, std::vector<eng::Vec3>* starts,
-            eng::Vec3* end = nullptr, float* endYaw = nullptr, std::vector<int>* routeOf = nullptr) {
-    CourseCursor c = base ? CourseCursor(out, *base) : CourseCursor(out);
-    if (routeOf) routeOf->assign(out.route.size(), -1);
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        const EditorPiece& p = pieces[i];
-        if (starts) starts->push_back(IsRoadPiece(p.kind) ? c.Position() : p.position);
-        if (IsRoadPiece(p.kind)) LayRoad(c, p);
-        else c.Add(PropTemplate(p.kind), p.position, p.yaw);
-        if (routeOf) routeOf->resize(out.route.size(), int(i));
+}  // namespace
+
+// The course laid out up to some piece: the level so far, the cursor at its open end, and for
+// each piece its snapping point and for each route point the piece that laid it (-1: the base's).
+struct EditorCourse::Laid {
+    LevelFile lf;
+    CourseCursor cursor;
+    std::vector<EditorPiece> pieces;
+    std::vector<eng::Vec3> starts;
+    std::vector<int> routeOf;
+    explicit Laid(const LevelFile* base) : cursor(base ? CourseCursor(lf, *base) : CourseCursor(lf)) {
+        routeOf.assign(lf.route.size(), -1);
     }
-    if (end) *end = c.Position();
-    if (endYaw) *endYaw = c.Yaw();
+    void Lay(const EditorPiece& p) {
+        starts.push_back(IsRoadPiece(p.kind) ? cursor.Position() : p.position);
+        if (IsRoadPiece(p.kind)) LayRoad(cursor, p);
+        else cursor.Add(PropTemplate(p.kind), p.position, p.yaw);
+        routeOf.resize(lf.route.size(), int(pieces.size()));
+        pieces.push_back(p);
+    }
+};
+
+EditorCourse::LayoutCache::LayoutCache() = default;
+EditorCourse::LayoutCache::~LayoutCache() = default;
+EditorCourse::LayoutCache::LayoutCache(const LayoutCache&) {}
+EditorCourse::LayoutCache::LayoutCache(LayoutCache&&) noexcept = default;
+EditorCourse::LayoutCache& EditorCourse::LayoutCache::operator=(const LayoutCache&) {
+    laid.reset();
+    return *this;
+}
+EditorCourse::LayoutCache& EditorCourse::LayoutCache::operator=(LayoutCache&&) noexcept = default;
+
+const EditorCourse::Laid& EditorCourse::Layout() const {
+    Laid* l = layout_.laid.get();
+    const bool prefix = l && l->pieces.size() <= pieces_.size() && std::equal(l->pieces.begin(), l->pieces.end(), pieces_.begin());
+    if (!prefix) {
+        layout_.laid = std::make_unique<Laid>(Base());
+        l = layout_.laid.get();
+        if (!hasBase_) {
+            l->lf.index = kCourseIndex;
+            l->lf.look = "noon";
+        }
+    }
+    for (size_t i = l->pieces.size(); i < pieces_.size(); ++i) l->Lay(pieces_[i]);
+    return *l;
 }
 
-}  // namespace
+const LevelFile& EditorCourse::LaidOut() const { return Layout().lf; }
 
 void EditorCourse::Edit() { history_.Record(pieces_); }
 
@@ -68,6 +97,7 @@ void EditorCourse::Import(const LevelFile& level) {
     Clear();
     hasBase_ = true;
     base_ = level;
+    layout_.laid.reset();
     title = level.title.empty() ? title : level.title;
 }
 
@@ -75,10 +105,8 @@ bool EditorCourse::Add(PieceKind kind) {
     EditorPiece p = EditorPiece::Default(kind);
     if (!IsRoadPiece(kind)) {
         // On the road just laid, facing along it.
-        LevelFile scratch;
-        eng::Vec3 end;
-        float yaw = 0;
-        LayOut(Base(), pieces_, scratch, nullptr, &end, &yaw);
+        const eng::Vec3 end = OpenEnd();
+        const float yaw = OpenEndYaw();
         const float r = yaw * 3.14159265f / 180.0f;
         p.position = end - eng::Vec3(std::sin(r), 0, std::cos(r)) * 10.0f;
         p.yaw = yaw;
@@ -143,33 +171,20 @@ bool EditorCourse::Redo() {
     return true;
 }
 
-eng::Vec3 EditorCourse::OpenEnd() const {
-    LevelFile scratch;
-    eng::Vec3 end;
-    LayOut(Base(), pieces_, scratch, nullptr, &end);
-    return end;
-}
+eng::Vec3 EditorCourse::OpenEnd() const { return Layout().cursor.Position(); }
 
-float EditorCourse::OpenEndYaw() const {
-    LevelFile scratch;
-    eng::Vec3 end;
-    float yaw = 0;
-    LayOut(Base(), pieces_, scratch, nullptr, &end, &yaw);
-    return yaw;
-}
+float EditorCourse::OpenEndYaw() const { return Layout().cursor.Yaw(); }
 
 eng::Vec3 EditorCourse::StartOf(int index) const {
-    LevelFile scratch;
-    std::vector<eng::Vec3> starts;
-    LayOut(Base(), pieces_, scratch, &starts);
-    return index >= 0 && index < int(starts.size()) ? starts[index] : eng::Vec3(0);
+    const std::vector<eng::Vec3>& starts = Layout().starts;
+    return index >= 0 && index < int(starts.size()) ? starts[size_t(index)] : eng::Vec3(0);
 }
 
 int EditorCourse::PieceAt(const eng::Vec3& point) const {
     // The route's stretch nearest the point: each stretch runs to a point some piece laid.
-    LevelFile lf;
-    std::vector<int> owner;
-    LayOut(Base(), pieces_, lf, nullptr, nullptr, nullptr, &owner);
+    const Laid& laid = Layout();
+    const LevelFile& lf = laid.lf;
+    const std::vector<int>& owner = laid.routeOf;
     int best = -1;
     float bestDistance = 0;
     for (size_t k = 1; k < lf.route.size(); ++k) {
@@ -187,12 +202,7 @@ int EditorCourse::PieceAt(const eng::Vec3& point) const {
 }
 
 LevelFile EditorCourse::Export() const {
-    LevelFile lf;
-    LayOut(Base(), pieces_, lf, nullptr);
-    if (!hasBase_) {
-        lf.index = kCourseIndex;
-        lf.look = "noon";
-    }
+    LevelFile lf = LaidOut();
     lf.title = title;
     return lf;
 }
@@ -279,6 +289,7 @@ bool EditorCourse::FromDocument(const json& doc, const LevelFile& level, const s
 }
 
 void EditorCourse::Clear() {
+    layout_.laid.reset();
     hasBase_ = false;
     base_ = LevelFile{};
     pieces_.clear();

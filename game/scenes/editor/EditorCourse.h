@@ -3,6 +3,7 @@
 // edit history. Road pieces snap to the open end of the road laid before them; props stand where
 // they are put and turn freely. Export() lays the whole course into a level (objects and the
 // autopilot's route on the road's centre line) in the format of the shipped levels.
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -53,6 +54,10 @@ public:
 
     // The course as a level: every piece laid in order, the route along the road's centre line.
     LevelFile Export() const;
+    // The same without the title, kept between edits: laying a piece at the end lays only that
+    // piece, and what was laid before stays where it is (the editor draws only the new objects).
+    // Valid until the course changes.
+    const LevelFile& LaidOut() const;
     // The file's text: the level plus the editor's own list of pieces (key "editor"), which the
     // game's level reader passes over.
     std::string ToText() const;
@@ -67,6 +72,22 @@ public:
     bool HasBase() const { return hasBase_; }
 
 private:
+    struct Laid;
+    // The laid-out course, kept between edits. It is checked against the pieces before each use
+    // (the pieces it laid must begin the course's), so an edit anywhere but the end lays the
+    // course afresh; a copy of the course starts without one.
+    struct LayoutCache {
+        std::unique_ptr<Laid> laid;
+        LayoutCache();
+        ~LayoutCache();
+        LayoutCache(const LayoutCache&);
+        LayoutCache(LayoutCache&&) noexcept;
+        LayoutCache& operator=(const LayoutCache&);
+        LayoutCache& operator=(LayoutCache&&) noexcept;
+    };
+    const Laid& Layout() const;
+    mutable LayoutCache layout_;
+
     void Edit();  // records the state before an edit
     const LevelFile* Base() const;
     bool hasBase_ = false;

@@ -5,6 +5,7 @@
 #include "engine/base/MeshFactory.h"
 #include "engine/scene/Scene.h"
 #include "engine/systems/physics/BoxCollider.h"
+#include "engine/systems/platform/Translator.h"
 #include "engine/systems/render/Camera.h"
 #include "engine/systems/render/Light.h"
 #include "engine/systems/render/Material.h"
@@ -95,18 +96,18 @@ void BuildEditorScene(eng::Scene& s) {
         const char* label;
         eng::Color color;
     } tools[] = {
-        {"OnBtn_Undo", "Undo", "UNDO", menuui::kGrey},
-        {"OnBtn_Redo", "Redo", "REDO", menuui::kGrey},
-        {"OnBtn_Delete", "DeleteSelected", "DELETE", menuui::kRed},
+        {"OnBtn_Undo", "Undo", eng::TrMark("UNDO"), menuui::kGrey},
+        {"OnBtn_Redo", "Redo", eng::TrMark("REDO"), menuui::kGrey},
+        {"OnBtn_Delete", "DeleteSelected", eng::TrMark("DELETE"), menuui::kRed},
         {"OnBtn_SelectPrev", "SelectPrevious", "<", menuui::kGrey},
         {"OnBtn_SelectNext", "SelectNext", ">", menuui::kGrey},
-        {"OnBtn_TurnLeft", "RotateLeft", "TURN L", menuui::kGrey},
-        {"OnBtn_TurnRight", "RotateRight", "TURN R", menuui::kGrey},
-        {"OnBtn_Mirror", "Mirror", "MIRROR", menuui::kGrey},
-        {"OnBtn_Save", "Save", "SAVE", menuui::kGreen},
-        {"OnBtn_Load", "Load", "LOAD", menuui::kGreen},
-        {"OnBtn_TestDrive", "TestDrive", "TEST DRIVE", menuui::kGreen},
-        {"OnBtn_Verify", "Verify", "VERIFY", menuui::kGreen},
+        {"OnBtn_TurnLeft", "RotateLeft", eng::TrMark("TURN L"), menuui::kGrey},
+        {"OnBtn_TurnRight", "RotateRight", eng::TrMark("TURN R"), menuui::kGrey},
+        {"OnBtn_Mirror", "Mirror", eng::TrMark("MIRROR"), menuui::kGrey},
+        {"OnBtn_Save", "Save", eng::TrMark("SAVE"), menuui::kGreen},
+        {"OnBtn_Load", "Load", eng::TrMark("LOAD"), menuui::kGreen},
+        {"OnBtn_TestDrive", "TestDrive", eng::TrMark("TEST DRIVE"), menuui::kGreen},
+        {"OnBtn_Verify", "Verify", eng::TrMark("VERIFY"), menuui::kGreen},
     };
     float x = 210;
     for (const Tool& t : tools) {

@@ -1,21 +1,24 @@
 #include "game/scenes/editor/PieceKind.h"
 
+#include "engine/systems/platform/Translator.h"
+
 namespace game {
 
 namespace {
+// The names are the course files' kinds and, looked up in the catalog, the palette's labels.
 struct KindRow {
     PieceKind kind;
     const char* name;
     const char* propTemplate;
 };
 const KindRow kKinds[] = {
-    {PieceKind::Straight, "Straight", ""},     {PieceKind::Curve, "Curve", ""},
-    {PieceKind::Ramp, "Ramp", ""},             {PieceKind::Landing, "Landing", ""},
-    {PieceKind::Loop, "Loop", ""},             {PieceKind::Checkpoint, "Checkpoint", ""},
-    {PieceKind::Finish, "Finish", ""},         {PieceKind::Coins, "Coins", ""},
-    {PieceKind::Cannon, "Cannon", "Cannon"},   {PieceKind::Pendulum, "Pendulum", "Pendulum"},
-    {PieceKind::Mover, "Mover", "SlidingPlatform"}, {PieceKind::Rotator, "Rotator", "Turntable"},
-    {PieceKind::StartLight, "StartLight", "StartLight"},
+    {PieceKind::Straight, eng::TrMark("Straight"), ""},     {PieceKind::Curve, eng::TrMark("Curve"), ""},
+    {PieceKind::Ramp, eng::TrMark("Ramp"), ""},             {PieceKind::Landing, eng::TrMark("Landing"), ""},
+    {PieceKind::Loop, eng::TrMark("Loop"), ""},             {PieceKind::Checkpoint, eng::TrMark("Checkpoint"), ""},
+    {PieceKind::Finish, eng::TrMark("Finish"), ""},         {PieceKind::Coins, eng::TrMark("Coins"), ""},
+    {PieceKind::Cannon, eng::TrMark("Cannon"), "Cannon"},   {PieceKind::Pendulum, eng::TrMark("Pendulum"), "Pendulum"},
+    {PieceKind::Mover, eng::TrMark("Mover"), "SlidingPlatform"}, {PieceKind::Rotator, eng::TrMark("Rotator"), "Turntable"},
+    {PieceKind::StartLight, eng::TrMark("StartLight"), "StartLight"},
 };
 const KindRow& Row(PieceKind kind) { return kKinds[int(kind)]; }
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/runtime/Engine.h"
@@ -265,4 +266,58 @@ TEST(EditorCourse, APointOnTheCourseNamesTheRoadPieceLaidThere) {
         EXPECT_EQ(c.PieceAt(into + eng::Vec3(3, -4, 0)), i) << PieceKindName(c.Pieces()[size_t(i)].kind) << " (fallen off)";
     }
     EXPECT_EQ(EditorCourse{}.PieceAt({0, 30, 10}), -1) << "no pieces, no answer";
+}
+
+// The kept layout: after every kind of edit the course lays out exactly as a copy laid afresh
+// does (a copy starts without the kept layout).
+TEST(EditorCourse, TheKeptLayoutAlwaysMatchesTheCourseLaidAfresh) {
+    EditorCourse c;
+    struct Step {
+        const char* what;
+        std::function<void(EditorCourse&)> edit;
+    } steps[] = {
+        {"straight", [](EditorCourse& e) { e.Add(PieceKind::Straight); }},
+        {"curve", [](EditorCourse& e) { e.Add(PieceKind::Curve); }},
+        {"cannon", [](EditorCourse& e) { e.Add(PieceKind::Cannon); }},
+        {"ramp", [](EditorCourse& e) { e.Add(PieceKind::Ramp); }},
+        {"move the cannon", [](EditorCourse& e) { e.Select(2); e.MoveSelected({4, 0, 0}); }},
+        {"landing", [](EditorCourse& e) { e.Add(PieceKind::Landing); }},
+        {"delete the curve", [](EditorCourse& e) { e.Select(1); e.DeleteSelected(); }},
+        {"lengthen the straight", [](EditorCourse& e) { e.Select(0); EditorPiece p = e.Pieces()[0]; p.length = 55; e.ResizeSelected(p); }},
+        {"loop", [](EditorCourse& e) { e.Add(PieceKind::Loop); }},
+        {"undo", [](EditorCourse& e) { e.Undo(); }},
+        {"undo again", [](EditorCourse& e) { e.Undo(); }},
+        {"redo", [](EditorCourse& e) { e.Redo(); }},
+        {"finish", [](EditorCourse& e) { e.Add(PieceKind::Finish); }},
+        {"start over", [](EditorCourse& e) { e.Clear(); e.Add(PieceKind::Straight); }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.edit(c);
+        const EditorCourse fresh = c;
+        EXPECT_EQ(c.ToText(), fresh.ToText());
+        ExpectNear(c.OpenEnd(), fresh.OpenEnd(), "open end");
+        EXPECT_EQ(c.OpenEndYaw(), fresh.OpenEndYaw());
+        for (int i = 0; i < int(c.Pieces().size()); ++i) ExpectNear(c.StartOf(i), fresh.StartOf(i), "start");
+    }
+}
+
+// Past the history's limit the oldest steps go, the rest undo exactly, and redo after undo too.
+TEST(EditorCourse, TheHistoryPastItsLimitKeepsTheLastStepsExactly) {
+    EditorCourse c;
+    std::vector<std::string> texts;  // the file after each edit
+    const PieceKind kinds[] = {PieceKind::Straight, PieceKind::Curve, PieceKind::Coins, PieceKind::Ramp, PieceKind::Landing};
+    for (int i = 0; i < 260; ++i) {
+        c.Add(kinds[i % 5]);
+        texts.push_back(c.ToText());
+    }
+    for (int i = 0; i < int(EditHistory::kMaxSteps); ++i) ASSERT_TRUE(c.Undo()) << i;
+    EXPECT_FALSE(c.Undo());
+    EXPECT_EQ(c.ToText(), texts[259 - EditHistory::kMaxSteps]);
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(c.Redo());
+    EXPECT_EQ(c.ToText(), texts[259 - EditHistory::kMaxSteps + 30]);
+    c.Add(PieceKind::Finish);  // a new edit after undoing: the redo steps are gone
+    EXPECT_FALSE(c.Redo());
+    ASSERT_TRUE(c.Undo());
+    EXPECT_EQ(c.ToText(), texts[259 - EditHistory::kMaxSteps + 30]);
 }

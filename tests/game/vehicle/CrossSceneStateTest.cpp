@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "game/vehicle/CrossSceneState.h"
+#include "game/ghost/GhostFile.h"
 #include "game/state/RunState.h"
 #include "game/vehicle/CarLooks.h"
 #include "vehiclekit/ControlSettings.h"
@@ -66,6 +68,10 @@ const std::vector<Value>& Values() {
          [] { return !CurrentRun().ads.gameStartedLogged; }},
         {"menu reward handler", [] { CurrentRun().ads.MenuRewardHandler = [] {}; },
          [] { return !CurrentRun().ads.MenuRewardHandler; }},
+        {"ghost to race", [] { CurrentRun().ghosts.raceAgainst = std::make_shared<GhostRun>(); },
+         [] { return !CurrentRun().ghosts.raceAgainst; }},
+        {"run to replay", [] { CurrentRun().ghosts.watch = std::make_shared<GhostRun>(); },
+         [] { return !CurrentRun().ghosts.watch; }},
         {"store notice said", [] { CurrentRun().notices.storeNotWritableShown = true; },
          [] { return !CurrentRun().notices.storeNotWritableShown; }},
         {"last toast", [] { CurrentRun().notices.toastString = "Video is not Ready yet"; },
