@@ -139,6 +139,16 @@ TEST_P(TextFit, MainMenuPanels) {
     ASSERT_TRUE(m.Click("OpenKeys"));
     m.Run(0.3);
     overflows.Audit(m.engine, "OpenKeys");
+    // Round the languages in the settings and back: every text shown again in the next language
+    // while the menu stays up (texts put together in code are put together anew).
+    ASSERT_TRUE(m.Click("CloseKeys"));
+    const size_t languages = eng::Translator::Languages().size();
+    for (size_t i = 1; i <= languages; ++i) {
+        ASSERT_TRUE(m.Click("LanguageUp_menu"));
+        m.Run(0.2);
+        overflows.Audit(m.engine, "switched to " + eng::Translator::Language() + " in the settings");
+    }
+    EXPECT_EQ(eng::Translator::Language(), GetParam().language) << "round the list and back";
     EXPECT_ALL_TEXTS_FIT();
 }
 
