@@ -9,7 +9,7 @@
 #include "game/state/RunState.h"
 
 namespace eng {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class Text;
 }  // namespace eng

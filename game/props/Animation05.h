@@ -6,7 +6,7 @@
 #include "game/props/StartLamps.h"
 
 namespace eng {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class Collider;
 }  // namespace eng

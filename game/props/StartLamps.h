@@ -8,7 +8,7 @@
 #include "engine/scene/Ref.h"
 
 namespace eng {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class MeshRenderer;
 }  // namespace eng

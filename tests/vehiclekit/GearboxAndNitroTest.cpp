@@ -128,7 +128,9 @@ TEST(Nitro, AnEmptyReserveGivesNoBoostPush) {
         ctl->inputs.boost = r.boost;
         engine.RunFor(2.0);
         r.speedKmh = ctl->Speed();
-        if (r.reserve == 0) EXPECT_FLOAT_EQ(ctl->nitro.reserve, 0) << "still empty";
+        if (r.reserve == 0) {
+            EXPECT_FLOAT_EQ(ctl->nitro.reserve, 0) << "still empty";
+        }
     }
     ASSERT_GT(runs[0].speedKmh, 20) << "the car drove";
     EXPECT_NEAR(runs[1].speedKmh, runs[0].speedKmh, 0.01f) << runs[1].what;

@@ -22,7 +22,9 @@ TEST(StaticColliderMove, AMovedStaticColliderIsWhereItsObjectIsAfterTheNextStep)
         GameObject* slab = MakeBox(s, "slab", {0, 0, 0}, {4, 1, 4});
         PhysicsWorld& world = s.System<PhysicsWorld>();
         RaycastHit hit;
-        if (c.queryBeforeFirstStep) EXPECT_TRUE(world.Raycast({0, 5, 0}, {0, -1, 0}, hit, 10));
+        if (c.queryBeforeFirstStep) {
+            EXPECT_TRUE(world.Raycast({0, 5, 0}, {0, -1, 0}, hit, 10));
+        }
         world.Step(0.02f);
         if (c.hiddenWhileMoved) slab->SetActive(false);
         slab->transform().SetPosition({100, 0, 0});

@@ -118,7 +118,9 @@ TEST(PrefsBatch, AnErrorAtAnyWriteOrSyncLeavesMemoryAndDiskAgreeingOnAllOrNothin
             if (fired) ++failed;
             EXPECT_EQ(saved, !fired) << "a failure is reported as one";
             EXPECT_EQ(InMemory(), saved ? "new" : "old");
-            if (!saved) EXPECT_EQ(log.Count("none of them changed"), 1);
+            if (!saved) {
+                EXPECT_EQ(log.Count("none of them changed"), 1);
+            }
             EXPECT_EQ(AfterACrash(dir.Path()), InMemory()) << "a crash now would not change the story";
 
             Prefs::SetInt("level1", 1);  // the game goes on

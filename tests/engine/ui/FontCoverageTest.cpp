@@ -49,7 +49,9 @@ TEST(FontCoverage, EveryGlyphOfBothWeightsFitsInTheAtlas) {
     for (FontStyle style : {FontStyle::Normal, FontStyle::Bold})
         for (uint32_t c : LanguageCharacters()) {
             const eng::Glyph& g = atlas.GetGlyph(c, style);
-            if (c != ' ' && c != 0xa0 && c != 0x202f && c != 0xad) EXPECT_GT(g.w, 0) << Hex(c);
+            if (c != ' ' && c != 0xa0 && c != 0x202f && c != 0xad) {
+                EXPECT_GT(g.w, 0) << Hex(c);
+            }
         }
     EXPECT_FALSE(atlas.Full());
 }
