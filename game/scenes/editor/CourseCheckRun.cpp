@@ -1,7 +1,9 @@
 #include "game/scenes/editor/CourseCheckRun.h"
+#include "engine/systems/platform/Translator.h"
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -32,12 +34,12 @@ std::string CourseCheckRun::CheckerPath() {
 
 bool CourseCheckRun::Start(const std::string& checker, const std::string& course, std::string& error) {
     if (pid_ > 0) {
-        error = "A check is already running";
+        error = eng::Tr("A check is already running");
         return false;
     }
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
-        error = std::string("Cannot start the check: ") + std::strerror(errno);
+        error = eng::TrFill("Cannot start the check: %s", {std::strerror(errno)});
         return false;
     }
     posix_spawn_file_actions_t actions;
@@ -54,7 +56,7 @@ bool CourseCheckRun::Start(const std::string& checker, const std::string& course
     close(fds[1]);
     if (rc != 0) {
         close(fds[0]);
-        error = "Cannot start the check: " + checker + ": " + std::strerror(rc);
+        error = eng::TrFill("Cannot start the check: %s", {checker + ": " + std::strerror(rc)});
         return false;
     }
     fcntl(fds[0], F_SETFL, fcntl(fds[0], F_GETFL) | O_NONBLOCK);
@@ -119,23 +121,27 @@ std::string CourseCheckRun::Summary(const std::string& output) {
     std::string finished, time, checkpoints, lives, coins, difficulty, note;
     if (row.empty() || !(in >> finished >> time >> checkpoints >> lives >> coins >> difficulty) ||
         (finished != "yes" && finished != "no"))
-        return "The check did not run" + (last.empty() ? std::string() : ": " + last);
+        return last.empty() ? eng::Tr("The check did not run") : eng::TrFill("The check did not run: %s", {last});
     std::getline(in >> std::ws, note);
     // Hours only when there are any: "01:12" rather than "00:01:12".
     if (time.size() == 8 && time.compare(0, 3, "00:") == 0) time = time.substr(3);
+    // Whole sentences for the catalog, so each language can order and inflect them its own way.
+    const auto count = [](const std::string& n) { return std::strtoul(n.c_str(), nullptr, 10); };
     if (finished == "yes")
-        return "Finished in " + time + ", " + lives + (lives == "1" ? " life left" : " lives left");
+        return eng::Translator::Fill(eng::TrN("Finished in %s, %s life left", "Finished in %s, %s lives left", count(lives)),
+                                     {time, lives});
+    const std::string cps =
+        eng::Translator::Fill(eng::TrN("%s checkpoint", "%s checkpoints", count(checkpoints)), {checkpoints});
     // Where it went wrong, when the checker could tell.
-    const std::string at = " at piece " + std::to_string(FailedPiece(output));
-    const std::string cps = ", " + checkpoints + (checkpoints == "1" ? " checkpoint" : " checkpoints");
+    const std::string piece = std::to_string(FailedPiece(output));
     if (FailedPiece(output) > 0) {
         const std::string failure = ResultValue(output, "failure");
-        if (failure == "fell") return "Fell" + at + " after " + time + cps;
-        if (failure == "stuck") return "Got stuck" + at + " after " + time + cps;
-        if (failure == "timeout") return "Did not reach the finish in " + time + "; last" + at;
+        if (failure == "fell") return eng::TrFill("Fell at piece %s after %s, %s", {piece, time, cps});
+        if (failure == "stuck") return eng::TrFill("Got stuck at piece %s after %s, %s", {piece, time, cps});
+        if (failure == "timeout") return eng::TrFill("Did not reach the finish in %s; last at piece %s", {time, piece});
     }
-    return "The autopilot did not finish (" + (note.empty() ? std::string("stopped") : note) + ") after " + time +
-           ", " + checkpoints + (checkpoints == "1" ? " checkpoint" : " checkpoints");
+    return eng::TrFill("The autopilot did not finish (%s) after %s, %s",
+                       {note.empty() ? eng::Tr("stopped") : note, time, cps});
 }
 
 }  // namespace game
