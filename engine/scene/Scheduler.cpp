@@ -51,16 +51,16 @@ SequenceHandle Scheduler::Start(Component& owner, Sequence seq) {
 }
 
 void Scheduler::Stop(SequenceHandle h) {
-    for (auto& r : running_)
-        if (r.id == h.id) r.stopped = true;
+    for (size_t i = 0; i < running_.size(); ++i)
+        if (running_[i].id == h.id) MarkStopped(i);
     Sweep();
 }
 
 void Scheduler::StopAll(const Component& owner) {
     // Most components never schedule anything: taking down a level of them searches nothing.
     if (!owner.scheduled_) return;
-    for (auto& r : running_)
-        if (r.owner.Get() == &owner) r.stopped = true;
+    for (size_t i = 0; i < running_.size(); ++i)
+        if (running_[i].owner.Get() == &owner) MarkStopped(i);
     Sweep();
 }
 
@@ -76,19 +76,16 @@ void Scheduler::Resume(size_t index) {
     ++depth_;
     h.resume();
     --depth_;
-    // The vector may have grown meanwhile: find the entry again by handle.
-    for (auto& r : running_) {
-        if (r.handle != h) continue;
-        if (h.done()) {
-            r.stopped = true;
-        } else {
-            // Relative waits become absolute now.
-            WaitState& w = h.promise().wait;
-            if (w.kind == WaitKind::Scaled) w.until += clock_.Time();
-            else if (w.kind == WaitKind::Realtime) w.until += clock_.RealTime();
-            else if (w.kind == WaitKind::NextFrame) w.frame = clock_.FrameCount();
-        }
-        break;
+    // The vector may have grown meanwhile, but nothing is removed from it while a sequence
+    // runs (depth_ > 0), so the entry is still at `index`.
+    if (h.done()) {
+        MarkStopped(index);
+    } else {
+        // Relative waits become absolute now.
+        WaitState& w = h.promise().wait;
+        if (w.kind == WaitKind::Scaled) w.until += clock_.Time();
+        else if (w.kind == WaitKind::Realtime) w.until += clock_.RealTime();
+        else if (w.kind == WaitKind::NextFrame) w.frame = clock_.FrameCount();
     }
     Sweep();
 }
@@ -105,8 +102,30 @@ bool Scheduler::Due(const WaitState& w) const {
     return true;
 }
 
+void Scheduler::MarkStopped(size_t index) {
+    Running& r = running_[index];
+    if (r.stopped) return;
+    r.stopped = true;
+    if (passes_ > 0) finished_.push_back(index);
+}
+
 void Scheduler::Sweep() {
     if (depth_ > 0) return;
+    if (passes_ > 0) {
+        // Inside a pass the list keeps its slots, so the pass can walk it by index. The
+        // sequences stopped since the last sweep are still thrown away now, in list order, as
+        // the full sweep would; their slots go at the pass's end.
+        std::vector<size_t> gone;
+        gone.swap(finished_);
+        std::sort(gone.begin(), gone.end());
+        for (size_t i : gone)
+            if (running_[i].handle) {
+                running_[i].handle.destroy();
+                running_[i].handle = {};
+            }
+        return;
+    }
+    finished_.clear();
     for (auto& r : running_)
         if (r.stopped || !r.owner) {
             if (r.handle) r.handle.destroy();
@@ -117,34 +136,31 @@ void Scheduler::Sweep() {
 }
 
 void Scheduler::RunPhysicsStepWaits() {
-    // Snapshot of ids: sequences started during the pass wait for the next one.
-    std::vector<unsigned long long> ids;
-    for (auto& r : running_)
-        if (!r.stopped && r.handle.promise().wait.kind == WaitKind::PhysicsStep) ids.push_back(r.id);
-    for (auto id : ids) {
-        for (size_t i = 0; i < running_.size(); ++i) {
-            if (running_[i].id != id) continue;
-            if (!running_[i].stopped && running_[i].owner) Resume(i);
-            break;
-        }
-    }
+    // Snapshot of slots: sequences started during the pass wait for the next one. Nothing is
+    // removed from the list until the pass ends, so the slots stay put.
+    std::vector<size_t> slots;
+    for (size_t i = 0; i < running_.size(); ++i)
+        if (!running_[i].stopped && running_[i].handle.promise().wait.kind == WaitKind::PhysicsStep)
+            slots.push_back(i);
+    ++passes_;
+    for (size_t i : slots)
+        if (!running_[i].stopped && running_[i].owner) Resume(i);
+    --passes_;
     Sweep();
 }
 
 void Scheduler::RunFramePass() {
-    std::vector<unsigned long long> ids;
-    for (auto& r : running_)
-        if (!r.stopped) ids.push_back(r.id);
-    for (auto id : ids) {
-        for (size_t i = 0; i < running_.size(); ++i) {
-            auto& r = running_[i];
-            if (r.id != id) continue;
-            if (!r.stopped && r.owner && r.handle.promise().wait.kind != WaitKind::PhysicsStep &&
-                Due(r.handle.promise().wait))
-                Resume(i);
-            break;
-        }
+    // The sequences there when the pass begins, in the order they were started; one started
+    // during the pass appends a slot past `count` and waits for the next pass.
+    const size_t count = running_.size();
+    ++passes_;
+    for (size_t i = 0; i < count; ++i) {
+        const Running& r = running_[i];
+        if (!r.stopped && r.owner && r.handle.promise().wait.kind != WaitKind::PhysicsStep &&
+            Due(r.handle.promise().wait))
+            Resume(i);
     }
+    --passes_;
     Sweep();
 
     // Delayed calls by name, in the order they fall due.

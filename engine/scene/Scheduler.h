@@ -51,13 +51,16 @@ private:
 
     bool Due(const WaitState& w) const;
     void Resume(size_t index);
+    void MarkStopped(size_t index);
     void Sweep();
 
     const Clock& clock_;
     std::vector<Running> running_;
     std::vector<Delayed> delayed_;
     unsigned long long nextId_ = 1;
-    int depth_ = 0;  // > 0 while a pass is running: removal waits for the sweep
+    int depth_ = 0;   // > 0 while a sequence runs: removal waits for the sweep
+    int passes_ = 0;  // > 0 while a pass walks running_ by slot: removal waits for its end
+    std::vector<size_t> finished_;  // slots stopped during a pass, still to be thrown away
 };
 
 }  // namespace eng

@@ -1,6 +1,10 @@
 // Time scale, timed sequences and delayed calls by name.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/runtime/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Time.h"
@@ -159,4 +163,64 @@ TEST_F(SequenceTest, ADisabledComponentHiddenAndShownNeverResumesASequence) {
         EXPECT_EQ(x->scaledDone, c.done) << c.what;
         EXPECT_EQ(engine.Sequences().RunningCount(*x), 0) << c.what;
     }
+}
+
+namespace {
+// Logs each step of its sequences, and (through a local that dies with the sequence) when a
+// sequence's state is thrown away.
+class Stepper : public Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    struct Farewell {
+        std::vector<std::string>* log;
+        std::string name;
+        ~Farewell() { log->push_back("~" + name); }
+    };
+    // Steps every frame; the first step also runs `first`.
+    Sequence Loop(std::string name, std::function<void()> first) {
+        Farewell f{log, name};
+        for (int i = 0;; ++i) {
+            co_await NextFrame();
+            log->push_back(name);
+            if (i == 0 && first) first();
+        }
+    }
+    // Logs at once, before its first wait, then steps every frame.
+    Sequence Eager(std::string name) {
+        log->push_back(name + "+");
+        for (;;) {
+            co_await NextFrame();
+            log->push_back(name);
+        }
+    }
+};
+}  // namespace
+
+// Within a frame the sequences run in the order they were started. One started during the pass
+// runs at once up to its first wait and not again in that pass. One stopped during the pass (by
+// its handle, or by hiding its owner) never runs again, and its state is thrown away right after
+// the step that stopped it, before the next sequence runs.
+TEST_F(SequenceTest, AFramePassKeepsStartOrderAndStopsAtOnce) {
+    std::vector<std::string> log;
+    Scene& s = *engine.Scenes().Active();
+    Stepper* p[4];
+    for (auto*& c : p) {
+        c = s.CreateObject("prop")->AddComponent<Stepper>();
+        c->log = &log;
+    }
+    SequenceHandle third;
+    p[0]->StartSequence(p[0]->Loop("A", [&] {
+        p[2]->StopSequence(third);
+        p[1]->StartSequence(p[1]->Eager("E"));
+    }));
+    p[1]->StartSequence(p[1]->Loop("B", [&] { p[3]->gameObject().SetActive(false); }));
+    third = p[2]->StartSequence(p[2]->Loop("C", {}));
+    p[3]->StartSequence(p[3]->Loop("D", {}));
+
+    engine.Frame(1 / 60.f);
+    EXPECT_EQ(log, (std::vector<std::string>{"A", "E+", "~C", "B", "~D"}));
+    log.clear();
+    engine.Frame(1 / 60.f);
+    EXPECT_EQ(log, (std::vector<std::string>{"A", "B", "E"}));
+    for (auto* c : p) c->StopAllSequences();  // while the log still lives
 }
