@@ -55,16 +55,19 @@ bool CourseStore::Save(const std::string& name, const EditorCourse& course, std:
     LevelFile check;
     if (!CheckText(text, path, check, error)) return false;
     // What is on disk now, to tell a changed course from the same one saved again. A damaged
-    // file stops the save unless the player said to replace it; then, as with no file at all,
-    // nothing says the kept results were set on this layout.
-    bool same = false;
+    // file stops the save unless the player said to replace it; then nothing says the kept
+    // results were set on this layout. With no file there is no layout they could belong to
+    // but this one (a fresh name, or results set up before the first save): they stay.
+    bool same = true;
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
         LevelFile old;
         std::string why;
         if (ReadLevel(path, old, why)) {
             same = SameLayout(old, check);
-        } else if (!replaceDamaged) {
+        } else if (replaceDamaged) {
+            same = false;
+        } else {
             error = why + " (the damaged file was kept; save under another name to keep both)";
             done.damaged = true;
             if (report) *report = done;

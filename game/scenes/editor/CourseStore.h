@@ -36,9 +36,9 @@ public:
     // Writes the course under `name`. false with one message: a bad name, a course the level
     // reader would refuse, a damaged file in the way (kept unless `replaceDamaged`), or the write
     // failing (the old file and the course's results are then untouched). When the written
-    // layout differs from the one on disk (SameLayout), or nothing readable was there, the best
+    // layout differs from the one on disk (SameLayout), or replaces a damaged file, the best
     // time and stars go in one store transaction and then the ghost file, both only after the
-    // new file is in place.
+    // new file is in place. A name with no file keeps whatever results it has.
     static bool Save(const std::string& name, const EditorCourse& course, std::string& error, bool replaceDamaged = false,
                      SaveReport* report = nullptr);
     // Whether two levels drive the same: the same objects (pieces and props, with their poses

@@ -143,22 +143,24 @@ TEST_F(CourseStoreTest, SavingAChangedLayoutRemovesItsResultsAndNothingElse) {
         std::function<void(EditorCourse&)> change;
         bool breakWrite;      // a directory in the way of the temporary file: the write fails
         bool damageFirst;     // the file on disk is damaged first, and replaced on purpose
+        bool removeFirst;     // no file on disk: the first save under the name
         bool saved;
         bool resultsKept;
     };
     const Case cases[] = {
-        {"the same course again", [](EditorCourse&) {}, false, false, true, true},
-        {"a new title only", [](EditorCourse& c) { c.title = "Harbour Sprint"; }, false, false, true, true},
-        {"a piece more", [](EditorCourse& c) { c.Add(PieceKind::Coins); }, false, false, true, false},
-        {"a prop moved", [](EditorCourse& c) { c.Select(2); c.MoveSelected({2, 0, 0}); }, false, false, true, false},
+        {"the same course again", [](EditorCourse&) {}, false, false, false, true, true},
+        {"a new title only", [](EditorCourse& c) { c.title = "Harbour Sprint"; }, false, false, false, true, true},
+        {"a first save under the name", [](EditorCourse& c) { c.Add(PieceKind::Coins); }, false, false, true, true, true},
+        {"a piece more", [](EditorCourse& c) { c.Add(PieceKind::Coins); }, false, false, false, true, false},
+        {"a prop moved", [](EditorCourse& c) { c.Select(2); c.MoveSelected({2, 0, 0}); }, false, false, false, true, false},
         {"a longer straight", [](EditorCourse& c) {
              c.Select(0);
              EditorPiece p = c.Pieces()[0];
              p.length += 5;
              c.ResizeSelected(p);
-         }, false, false, true, false},
-        {"a damaged file replaced", [](EditorCourse&) {}, false, true, true, false},
-        {"a new layout whose write fails", [](EditorCourse& c) { c.Add(PieceKind::Coins); }, true, false, false, true},
+         }, false, false, false, true, false},
+        {"a damaged file replaced", [](EditorCourse&) {}, false, true, false, true, false},
+        {"a new layout whose write fails", [](EditorCourse& c) { c.Add(PieceKind::Coins); }, true, false, false, false, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -172,6 +174,7 @@ TEST_F(CourseStoreTest, SavingAChangedLayoutRemovesItsResultsAndNothingElse) {
             std::ofstream(GhostStore::PathForCourse(name)) << "a kept run";
         }
         const std::string path = CourseStore::PathFor("harbour");
+        if (k.removeFirst) std::filesystem::remove(path);
         if (k.damageFirst) std::ofstream(path) << "{\"index\": 0, \"objects\": [";
         const std::string before = Slurp(path);
         const std::string blocker = path + ".tmp-" + std::to_string(::getpid());
