@@ -71,11 +71,11 @@ public:
 };
 
 struct Row {
-    int index;
-    bool finished;
-    float time;
-    int checkpoints;
-    int lives;
+    int index = 0;
+    bool finished = false;
+    float time = 0;
+    int checkpoints = 0;
+    int lives = 0;
     std::string note;
     int coinsPicked = 0, coinsReachable = 0, coinsTotal = 0;
     float difficulty = -1;
@@ -159,7 +159,8 @@ void FindFailure(Row& r, const std::string& path) {
 
 // Plays level `index`, or the course file at `course` when one is given.
 Row Play(int index, double limitSeconds, LevelGallery* gallery, const std::string& course = "") {
-    Row row{index, false, 0, 0, 0, ""};
+    Row row;
+    row.index = index;
     if (LevelFile lf; course.empty() && LevelFile::Exists(index) && LevelFile::Load(LevelFile::PathFor(index), lf, row.note))
         row.difficulty = lf.difficulty;
     HeadlessRun run(index);
@@ -274,7 +275,7 @@ Row Play(int index, double limitSeconds, LevelGallery* gallery, const std::strin
 // A race (levels 40-49): the player's place and time and each computer car's time. Finished when
 // every car has crossed the line.
 struct RaceRow {
-    int index;
+    int index = 0;
     bool finished = false;
     int place = 0;
     float playerTime = 0;
@@ -284,7 +285,8 @@ struct RaceRow {
 };
 
 RaceRow PlayRace(int index, double limitSeconds) {
-    RaceRow row{index};
+    RaceRow row;
+    row.index = index;
     HeadlessRun run(index);
     eng::Engine& engine = run.engine;
     std::string error;

@@ -1,6 +1,7 @@
 // carSelection: the roster side — start, the availability check, browsing with wrap-around (each
 // step resets the restyling), buying with coins, Continue into the mode's gameplay scene, Back,
 // the watch-video button and the interface slide.
+#include "engine/systems/platform/Translator.h"
 #include "engine/scene/Published.h"
 #include "engine/scene/FieldCodec.h"
 #include "game/garage/carSelection.h"
@@ -120,7 +121,7 @@ void carSelection::BuyVehicle_onCash() {
     if (purchaseConfirm && price <= eng::Prefs::GetInt(SaveKeys::TotalCash)) {
         const std::string name = Picks().CurrentVehicle < int(_PlayerCars.size())
                                      ? _PlayerCars[size_t(Picks().CurrentVehicle)].Name
-                                     : "this car";
+                                     : eng::Tr("this car");
         purchaseConfirm->Ask(name, price, [this] { CompletePurchase(); });
         return;
     }

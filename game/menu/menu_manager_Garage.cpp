@@ -1,5 +1,6 @@
 // menu_manager: the menu garage — opening it, the availability check, browsing with wrap-around,
 // buying with coins, Continue into the mode's gameplay scene, and Back.
+#include "engine/systems/platform/Translator.h"
 #include "game/garage/Roster.h"
 #include "engine/systems/audio/AudioSource.h"
 #include "engine/systems/platform/Platform.h"
@@ -82,7 +83,7 @@ void menu_manager::BuyVehicle_onCash() {
     if (purchaseConfirm && price <= eng::Prefs::GetInt(SaveKeys::TotalCash)) {
         const std::string name = CurrentRun().menu.CurrentVehicle < int(VehicleNames.size())
                                      ? VehicleNames[size_t(CurrentRun().menu.CurrentVehicle)]
-                                     : "this car";
+                                     : eng::Tr("this car");
         purchaseConfirm->Ask(name, price, [this] { CompletePurchase(); });
         return;
     }

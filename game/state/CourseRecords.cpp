@@ -43,6 +43,8 @@ bool CourseRecords::Record(const std::string& name, float seconds, int stars) {
 }
 
 bool CourseRecords::Forget(const std::string& name) {
+    // Nothing kept is nothing to remove (a course saved for the first time asks no write).
+    if (!eng::Prefs::HasKey(SaveKeys::CourseStars(name)) && !eng::Prefs::HasKey(SaveKeys::CourseBest(name))) return true;
     return eng::Prefs::DeleteKeys({SaveKeys::CourseStars(name), SaveKeys::CourseBest(name)});
 }
 

@@ -22,7 +22,8 @@ public:
     // when the store took it (or had nothing better to keep); false with a toast when the save
     // failed, and then nothing changed.
     static bool Record(const std::string& name, float seconds, int stars);
-    // Removes the course's results; true when they are gone.
+    // Removes the course's results, both keys in one transaction; true when they are gone (or
+    // there were none).
     static bool Forget(const std::string& name);
 };
 

@@ -6,7 +6,9 @@
 
 #include "engine/base/SafeFile.h"
 #include "engine/systems/storage/DataPaths.h"
+#include "game/ghost/GhostStore.h"
 #include "game/scenes/GamePlayBuild.h"
+#include "game/state/CourseRecords.h"
 #include "game/state/DataReader.h"
 
 namespace game {
@@ -40,8 +42,9 @@ bool CourseStore::ReadLevel(const std::string& path, LevelFile& out, std::string
 }
 
 bool CourseStore::Save(const std::string& name, const EditorCourse& course, std::string& error, bool replaceDamaged,
-                       bool* damaged) {
-    if (damaged) *damaged = false;
+                       SaveReport* report) {
+    SaveReport done;
+    if (report) *report = done;
     if (!ValidName(name, error)) return false;
     if (course.Export().route.size() < 2) {
         error = "the course needs at least one road piece";
@@ -51,18 +54,49 @@ bool CourseStore::Save(const std::string& name, const EditorCourse& course, std:
     const std::string text = course.ToText();
     LevelFile check;
     if (!CheckText(text, path, check, error)) return false;
+    // What is on disk now, to tell a changed course from the same one saved again. A damaged
+    // file stops the save unless the player said to replace it; then nothing says the kept
+    // results were set on this layout. With no file there is no layout they could belong to
+    // but this one (a fresh name, or results set up before the first save): they stay.
+    bool same = true;
     std::error_code ec;
-    if (!replaceDamaged && std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
         LevelFile old;
         std::string why;
-        if (!ReadLevel(path, old, why)) {
+        if (ReadLevel(path, old, why)) {
+            same = SameLayout(old, check);
+        } else if (replaceDamaged) {
+            same = false;
+        } else {
             error = why + " (the damaged file was kept; save under another name to keep both)";
-            if (damaged) *damaged = true;
+            done.damaged = true;
+            if (report) *report = done;
             return false;
         }
     }
     if (!eng::SafeFile::MakeFolders(eng::DataPaths::Root(), "levels", error)) return false;
-    return eng::SafeFile::Replace(path, text.data(), text.size(), error);
+    if (!eng::SafeFile::Replace(path, text.data(), text.size(), error)) return false;
+    if (!same) {
+        // The file is in place: now the results of the old layout. The two keys go together (both
+        // or neither), the ghost file after them.
+        const bool records = CourseRecords::Forget(name);
+        const bool ghost = GhostStore::ForgetCourse(name);
+        done.resultsCleared = records && ghost;
+        done.resultsStuck = !done.resultsCleared;
+    }
+    if (report) *report = done;
+    return true;
+}
+
+bool CourseStore::SameLayout(const LevelFile& a, const LevelFile& b) {
+    auto samePlacement = [](const LevelPlacement& x, const LevelPlacement& y) {
+        return x.templateName == y.templateName && x.position == y.position && x.rotation == y.rotation &&
+               x.scale == y.scale && x.fields == y.fields;
+    };
+    auto samePoint = [](const RoutePoint& x, const RoutePoint& y) { return x.position == y.position && x.speed == y.speed; };
+    return a.waterHeight == b.waterHeight && a.startPosition == b.startPosition && a.startRotation == b.startRotation &&
+           std::equal(a.objects.begin(), a.objects.end(), b.objects.begin(), b.objects.end(), samePlacement) &&
+           std::equal(a.route.begin(), a.route.end(), b.route.begin(), b.route.end(), samePoint);
 }
 
 bool CourseStore::Load(const std::string& name, EditorCourse& course, std::string& error) {

@@ -5,6 +5,9 @@
 // temporary file made exclusively, then renamed; links are replaced, never followed). A file that
 // is there but does not read is damaged: it is reported and kept, never overwritten unless the
 // player says so.
+//
+// A save that changes the course on disk also removes the results kept for it (best time, stars
+// and ghost), so My levels never shows, or races, a run set on another layout.
 #include <string>
 #include <vector>
 
@@ -23,12 +26,25 @@ public:
     static bool ValidName(const std::string& name, std::string& error);
     static std::string PathFor(const std::string& name);
 
+    // What a save did besides writing (or not writing) the file.
+    struct SaveReport {
+        bool damaged = false;         // a damaged file stopped the save
+        bool resultsCleared = false;  // the layout changed, so the course's results were removed
+        bool resultsStuck = false;    // ... but not all of them could be (the file is saved)
+    };
+
     // Writes the course under `name`. false with one message: a bad name, a course the level
     // reader would refuse, a damaged file in the way (kept unless `replaceDamaged`), or the write
-    // failing (the old file is then untouched).
-    // `damaged` (when given) is set when it was a damaged file that stopped the save.
+    // failing (the old file and the course's results are then untouched). When the written
+    // layout differs from the one on disk (SameLayout), or replaces a damaged file, the best
+    // time and stars go in one store transaction and then the ghost file, both only after the
+    // new file is in place. A name with no file keeps whatever results it has.
     static bool Save(const std::string& name, const EditorCourse& course, std::string& error, bool replaceDamaged = false,
-                     bool* damaged = nullptr);
+                     SaveReport* report = nullptr);
+    // Whether two levels drive the same: the same objects (pieces and props, with their poses
+    // and fields), route, start and water. The title, look, difficulty and signature name are
+    // left out: renaming or restyling a course keeps its results.
+    static bool SameLayout(const LevelFile& a, const LevelFile& b);
     // Reads a course file anywhere (the level checker takes any path) as a level; false with one
     // message. Links are refused inside the data folder.
     static bool ReadLevel(const std::string& path, LevelFile& out, std::string& error);

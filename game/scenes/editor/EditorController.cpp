@@ -249,12 +249,19 @@ void EditorController::Save() {
             return;
         }
     }
-    bool damaged = false;
-    const bool saved = CourseStore::Save(SessionName(), Session(), error, false, &damaged);
+    CourseStore::SaveReport report;
+    const bool saved = CourseStore::Save(SessionName(), Session(), error, false, &report);
     if (saved) SavedAs() = SessionName();
-    Say(saved ? eng::TrFill("Saved as levels/%s.json", {SessionName()}) : error);
+    Say(saved ? SavedText(report) : error);
     // A damaged file is only replaced when the player asks, with the button shown now.
-    if (replaceButton) replaceButton->SetActive(damaged);
+    if (replaceButton) replaceButton->SetActive(report.damaged);
+}
+
+std::string EditorController::SavedText(const CourseStore::SaveReport& report) {
+    // The new layout is saved either way; results of the old one that stayed are worth a word.
+    std::string text = eng::TrFill("Saved as levels/%s.json", {SessionName()});
+    if (report.resultsStuck) text += "; " + eng::Tr("its results could not all be removed");
+    return text;
 }
 
 void EditorController::Load() {
@@ -268,9 +275,10 @@ void EditorController::Load() {
 
 void EditorController::SaveReplacing() {
     std::string error;
-    if (CourseStore::Save(SessionName(), Session(), error, true)) {
+    CourseStore::SaveReport report;
+    if (CourseStore::Save(SessionName(), Session(), error, true, &report)) {
         SavedAs() = SessionName();
-        Say(eng::TrFill("Saved as levels/%s.json", {SessionName()}));
+        Say(SavedText(report));
     } else {
         Say(error);
     }

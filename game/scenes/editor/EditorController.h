@@ -13,6 +13,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/systems/platform/Translator.h"
 #include "game/scenes/editor/CourseCheckRun.h"
+#include "game/scenes/editor/CourseStore.h"
 #include "game/scenes/editor/EditorCamera.h"
 #include "game/scenes/editor/EditorCourse.h"
 
@@ -106,6 +107,8 @@ public:
 
 private:
     bool Drivable(std::string& error);
+    // "Saved as levels/NAME.json", and whether old results stayed behind.
+    static std::string SavedText(const CourseStore::SaveReport& report);
     // The checker's autopilot on the course, while it runs (see Verify).
     std::unique_ptr<CourseCheckRun> check_;
     void Changed(const std::string& what);

@@ -1,15 +1,21 @@
 // The player's courses on disk: saved atomically under the data folder's levels/, read back by
 // the shipped levels' reader, a damaged file reported and kept, a planted link never written
-// through, and a name never leading out of the folder.
+// through, a name never leading out of the folder, and a changed layout saved without the best
+// time, stars and ghost of the old one.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <unistd.h>
 
 #include "engine/runtime/Engine.h"
 #include "engine/systems/storage/DataPaths.h"
+#include "engine/systems/storage/Prefs.h"
+#include "game/ghost/GhostStore.h"
 #include "game/scenes/editor/CourseStore.h"
+#include "game/state/CourseRecords.h"
 #include "tests/support/TempDir.h"
 
 using namespace game;
@@ -129,4 +135,68 @@ TEST_F(CourseStoreTest, RemoveDeletesOnlyThatCourseAndNeverWhatALinkPointsTo) {
         EXPECT_NE(error.find("expected a course name"), std::string::npos) << error;
     }
     EXPECT_TRUE(std::filesystem::exists(CourseStore::PathFor("harbour run")));
+}
+
+TEST_F(CourseStoreTest, SavingAChangedLayoutRemovesItsResultsAndNothingElse) {
+    struct Case {
+        const char* what;
+        std::function<void(EditorCourse&)> change;
+        bool breakWrite;      // a directory in the way of the temporary file: the write fails
+        bool damageFirst;     // the file on disk is damaged first, and replaced on purpose
+        bool removeFirst;     // no file on disk: the first save under the name
+        bool saved;
+        bool resultsKept;
+    };
+    const Case cases[] = {
+        {"the same course again", [](EditorCourse&) {}, false, false, false, true, true},
+        {"a new title only", [](EditorCourse& c) { c.title = "Harbour Sprint"; }, false, false, false, true, true},
+        {"a first save under the name", [](EditorCourse& c) { c.Add(PieceKind::Coins); }, false, false, true, true, true},
+        {"a piece more", [](EditorCourse& c) { c.Add(PieceKind::Coins); }, false, false, false, true, false},
+        {"a prop moved", [](EditorCourse& c) { c.Select(2); c.MoveSelected({2, 0, 0}); }, false, false, false, true, false},
+        {"a longer straight", [](EditorCourse& c) {
+             c.Select(0);
+             EditorPiece p = c.Pieces()[0];
+             p.length += 5;
+             c.ResizeSelected(p);
+         }, false, false, false, true, false},
+        {"a damaged file replaced", [](EditorCourse&) {}, false, true, false, true, false},
+        {"a new layout whose write fails", [](EditorCourse& c) { c.Add(PieceKind::Coins); }, true, false, false, false, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        eng::Prefs::OpenInMemory();
+        std::string error;
+        ASSERT_TRUE(CourseStore::Save("harbour", Sample(), error)) << error;
+        ASSERT_TRUE(CourseStore::Save("harbour run", Sample(), error)) << error;
+        std::filesystem::create_directories(data.Path() + "/ghosts");
+        for (const char* name : {"harbour", "harbour run"}) {
+            ASSERT_TRUE(CourseRecords::Record(name, 48.27f, 2));
+            std::ofstream(GhostStore::PathForCourse(name)) << "a kept run";
+        }
+        const std::string path = CourseStore::PathFor("harbour");
+        if (k.removeFirst) std::filesystem::remove(path);
+        if (k.damageFirst) std::ofstream(path) << "{\"index\": 0, \"objects\": [";
+        const std::string before = Slurp(path);
+        const std::string blocker = path + ".tmp-" + std::to_string(::getpid());
+        if (k.breakWrite) std::filesystem::create_directories(blocker + "/inside");
+
+        EditorCourse c = Sample();
+        k.change(c);
+        CourseStore::SaveReport report;
+        EXPECT_EQ(CourseStore::Save("harbour", c, error, k.damageFirst, &report), k.saved) << error;
+        EXPECT_EQ(Slurp(path), k.saved ? c.ToText() : before);
+        EXPECT_EQ(CourseRecords::BestMs("harbour").has_value(), k.resultsKept);
+        EXPECT_EQ(CourseRecords::Stars("harbour"), k.resultsKept ? 2 : 0);
+        EXPECT_EQ(std::filesystem::exists(GhostStore::PathForCourse("harbour")), k.resultsKept);
+        EXPECT_EQ(report.resultsCleared, !k.resultsKept);
+        EXPECT_FALSE(report.resultsStuck);
+        // Another course's results are its own.
+        EXPECT_EQ(CourseRecords::BestMs("harbour run"), 48270);
+        EXPECT_EQ(CourseRecords::Stars("harbour run"), 2);
+        EXPECT_TRUE(std::filesystem::exists(GhostStore::PathForCourse("harbour run")));
+        std::filesystem::remove_all(blocker);
+        std::filesystem::remove_all(data.Path() + "/levels");
+        std::filesystem::remove_all(data.Path() + "/ghosts");
+    }
+    eng::Prefs::OpenInMemory();
 }
