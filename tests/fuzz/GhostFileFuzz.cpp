@@ -1,7 +1,8 @@
 // Fuzzes the kept-run reader: any bytes are a whole run or a refusal with a reason, never a
 // crash. Half the inputs get a correct checksum, so the fuzzer reaches past the CRC into the
-// counts and samples; a run that reads back is played back over its whole length and must write
+// counts and samples; a run that reads back is played back across its whole length and must write
 // out to the same bytes it was read from.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -27,7 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     GhostPlayback play(run);
-    for (double t = -1; t <= play.Duration() + 1; t += 0.37) (void)play.At(t);
+    // Over the whole length, but in at most a few thousand looks: a finish may lie hours past the
+    // last sample (a run longer than the samples kept), and every look costs the same anyway.
+    const double step = std::max(0.37, (play.Duration() + 2) / 4096);
+    for (double t = -1; t <= play.Duration() + 1; t += step) (void)play.At(t);
+    (void)play.At(play.Duration());
     GhostRun again;
     if (!GhostFile::Decode(GhostFile::Encode(run), again, error) || again.finishSteps != run.finishSteps ||
         again.samples.size() != run.samples.size())
